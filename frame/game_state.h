@@ -1,0 +1,5 @@
+// The saved game and its new-game reset.
+#pragma once
+
+// Clears the game state for a new game.
+void ResetGameState();

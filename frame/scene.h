@@ -1,0 +1,54 @@
+// The frame loop, the scene ids and the values every scene shares.
+#pragma once
+
+#include <cstdint>
+
+// The scene the next pass runs; any code changes scene by writing sceneId.
+enum SceneId : int32_t {
+    TitleStart = 0,
+    Title = 1,
+    RoomLoad = 2,
+    InGame = 3,
+    GameOver = 4,
+    StatusMenu = 5,
+    ItemObtained = 6,
+    Save = 7,
+    Load = 8,
+    ReturnToTitle = 9,
+    StaffRoll = 10,
+    Options = 11,
+    TrialEnd = 12,
+};
+
+// Program-wide values of the frame loop; live for the whole run.
+extern int32_t sceneId;        // starts at TitleStart
+extern int32_t frameCounter;   // passes since the last game-state reset
+extern float frameDelta;       // seconds the previous pass took, at most 0.03
+extern int32_t lastFrameClock; // clock at the end of the previous pass
+extern int32_t musicHandle;    // the music that plays; 0 = none
+
+// The millisecond clock: the library's count with its top bit cleared.
+int32_t ReadClock();
+
+// Start-up before the first pass: 0, or -1 when the library or the back
+// buffer cannot be started (the library is then not shut down).
+int StartUp();
+// One pass of the frame loop, after its message and clear tests.
+void RunFramePass();
+// Runs the handler of the current scene once.
+void DispatchScene();
+
+// The scene handlers.
+void RunTitleStart();
+void UpdateTitleScreen();
+void LoadRoom();
+void UpdateInGame();
+void UpdateGameOver();
+void UpdateStatusMenu();
+void UpdateItemObtained();
+void UpdateSaveScreen();
+void UpdateLoadScreen();
+void UpdateReturnToTitlePrompt();
+void UpdateStaffRoll();
+void UpdateOptionsScreen();
+void UpdateTrialEnd();

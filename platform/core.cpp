@@ -1,0 +1,722 @@
+// The run of the game library: start-up and shutdown, the window and its
+// events, presenting frames at 60 per second, keyboard and pad, the clock,
+// waiting, the random generator, handle numbers, Log.txt, and the headless
+// mode's virtual clock, scripted input, scripted closing and call records.
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dxlib.h"
+#include "headless.h"
+#include "internal.h"
+
+namespace {
+
+// Settings made before DxLib_Init; they outlive a run.
+struct Settings {
+    std::string title;  // code page 932
+    int iconId = 0;
+    int windowed = 1;
+    bool headless = false;
+    uint32_t clockStart = 0;
+    int frameStep = -1;
+    bool seedSet = false;
+    uint32_t randSeed = 5489u;
+    std::string logPath;  // headless only; "" = nowhere
+    HeadlessFlipHook flipHook = nullptr;
+    void* flipHookUser = nullptr;
+    unsigned recordMask = kRecordSound | kRecordText | kRecordPrintf | kRecordLoad | kRecordWait;
+};
+Settings g_settings;
+
+// Everything of one run; reset at DxLib_Init, dropped at DxLib_End.
+struct Run {
+    bool running = false;
+    bool ended = false;  // DxLib_End was called: ProcessMessage stays nonzero
+    bool closeLatched = false;
+    FILE* log = nullptr;
+    std::vector<std::string> logLines;
+    std::mt19937 rng;
+    std::deque<int> queuedRand;
+    // Clock.
+    uint32_t virtualClock = 0;
+    int stepPhase = 0;
+    uint64_t realOrigin = 0;  // SDL performance counter at start
+    // Scripted window events (headless).
+    int closeAtProcessMessage = 0;
+    int closeAtFlip = 0;
+    bool closeAtNextWait = false;
+    bool inactive = false;
+    // Input.
+    HeadlessInput input{};
+    std::deque<HeadlessInput> inputQueue;
+    // Counters and records.
+    HeadlessCounters counters{};
+    std::vector<HeadlessCall> calls;
+    // Window (real mode).
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Joystick* pad = nullptr;
+    bool vsync = false;
+    uint64_t nextPresentTicks = 0;
+    std::vector<uint32_t> presented;  // the frame shown last, overlay included
+    int lockFd = -1;
+};
+Run g_run;
+
+// Handle numbers are never handed out twice in the process, so a stale
+// number kept by the game can never name a newer object.
+int g_nextHandle = 1;
+
+// DirectInput key codes of the SDL scancodes (position-based).
+int KeyCodeOfScancode(SDL_Scancode sc) {
+    switch (sc) {
+    case SDL_SCANCODE_ESCAPE: return 1;
+    case SDL_SCANCODE_1: return 2;
+    case SDL_SCANCODE_2: return 3;
+    case SDL_SCANCODE_3: return 4;
+    case SDL_SCANCODE_4: return 5;
+    case SDL_SCANCODE_5: return 6;
+    case SDL_SCANCODE_6: return 7;
+    case SDL_SCANCODE_7: return 8;
+    case SDL_SCANCODE_8: return 9;
+    case SDL_SCANCODE_9: return 10;
+    case SDL_SCANCODE_0: return 11;
+    case SDL_SCANCODE_MINUS: return 12;
+    case SDL_SCANCODE_EQUALS: return 13;
+    case SDL_SCANCODE_BACKSPACE: return 14;
+    case SDL_SCANCODE_TAB: return 15;
+    case SDL_SCANCODE_Q: return 16;
+    case SDL_SCANCODE_W: return 17;
+    case SDL_SCANCODE_E: return 18;
+    case SDL_SCANCODE_R: return 19;
+    case SDL_SCANCODE_T: return 20;
+    case SDL_SCANCODE_Y: return 21;
+    case SDL_SCANCODE_U: return 22;
+    case SDL_SCANCODE_I: return 23;
+    case SDL_SCANCODE_O: return 24;
+    case SDL_SCANCODE_P: return 25;
+    case SDL_SCANCODE_LEFTBRACKET: return 26;
+    case SDL_SCANCODE_RIGHTBRACKET: return 27;
+    case SDL_SCANCODE_RETURN: return 28;
+    case SDL_SCANCODE_LCTRL: return 29;
+    case SDL_SCANCODE_A: return 30;
+    case SDL_SCANCODE_S: return 31;
+    case SDL_SCANCODE_D: return 32;
+    case SDL_SCANCODE_F: return 33;
+    case SDL_SCANCODE_G: return 34;
+    case SDL_SCANCODE_H: return 35;
+    case SDL_SCANCODE_J: return 36;
+    case SDL_SCANCODE_K: return 37;
+    case SDL_SCANCODE_L: return 38;
+    case SDL_SCANCODE_SEMICOLON: return 39;
+    case SDL_SCANCODE_APOSTROPHE: return 40;
+    case SDL_SCANCODE_GRAVE: return 41;
+    case SDL_SCANCODE_LSHIFT: return 42;
+    case SDL_SCANCODE_BACKSLASH: return 43;
+    case SDL_SCANCODE_Z: return 44;
+    case SDL_SCANCODE_X: return 45;
+    case SDL_SCANCODE_C: return 46;
+    case SDL_SCANCODE_V: return 47;
+    case SDL_SCANCODE_B: return 48;
+    case SDL_SCANCODE_N: return 49;
+    case SDL_SCANCODE_M: return 50;
+    case SDL_SCANCODE_COMMA: return 51;
+    case SDL_SCANCODE_PERIOD: return 52;
+    case SDL_SCANCODE_SLASH: return 53;
+    case SDL_SCANCODE_RSHIFT: return 54;
+    case SDL_SCANCODE_SPACE: return 57;
+    case SDL_SCANCODE_F1: return 59;
+    case SDL_SCANCODE_F2: return 60;
+    case SDL_SCANCODE_F3: return 61;
+    case SDL_SCANCODE_F4: return 62;
+    case SDL_SCANCODE_F5: return 63;
+    case SDL_SCANCODE_RCTRL: return 157;
+    case SDL_SCANCODE_HOME: return 199;
+    case SDL_SCANCODE_UP: return 200;
+    case SDL_SCANCODE_PAGEUP: return 201;
+    case SDL_SCANCODE_LEFT: return 203;
+    case SDL_SCANCODE_RIGHT: return 205;
+    case SDL_SCANCODE_END: return 207;
+    case SDL_SCANCODE_DOWN: return 208;
+    case SDL_SCANCODE_PAGEDOWN: return 209;
+    case SDL_SCANCODE_INSERT: return 210;
+    case SDL_SCANCODE_DELETE: return 211;
+    default: return -1;
+    }
+}
+
+void LatchClose() { g_run.closeLatched = true; }
+
+void OpenFirstPad() {
+    if (g_run.pad != nullptr) return;
+    for (int i = 0; i < SDL_NumJoysticks(); i++) {
+        g_run.pad = SDL_JoystickOpen(i);
+        if (g_run.pad != nullptr) return;
+    }
+}
+
+void HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        LatchClose();
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: LatchClose(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: g_run.inactive = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: g_run.inactive = false; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (!g_run.presented.empty() && g_run.renderer != nullptr) {
+                SDL_RenderClear(g_run.renderer);
+                SDL_RenderCopy(g_run.renderer, g_run.texture, nullptr, nullptr);
+                SDL_RenderPresent(g_run.renderer);
+            }
+            break;
+        default: break;
+        }
+        break;
+    case SDL_JOYDEVICEADDED:
+        OpenFirstPad();
+        break;
+    case SDL_JOYDEVICEREMOVED:
+        if (g_run.pad != nullptr && SDL_JoystickInstanceID(g_run.pad) == e.jdevice.which) {
+            SDL_JoystickClose(g_run.pad);
+            g_run.pad = nullptr;
+            OpenFirstPad();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+uint64_t RealMs() {
+    return SDL_GetTicks64();
+}
+
+// One sixtieth of a second on the virtual clock: 17, 17, 16 repeating.
+uint32_t NextVirtualStep() {
+    if (g_settings.frameStep >= 0) return static_cast<uint32_t>(g_settings.frameStep);
+    const uint32_t steps[3] = {17, 17, 16};
+    uint32_t s = steps[g_run.stepPhase];
+    g_run.stepPhase = (g_run.stepPhase + 1) % 3;
+    return s;
+}
+
+bool AcquireSingleInstanceLock() {
+    const char* dir = getenv("XDG_RUNTIME_DIR");
+    std::string path;
+    if (dir != nullptr && dir[0] != '\0') {
+        path = std::string(dir) + "/zorne.lock";
+    } else {
+        path = "/tmp/zorne-" + std::to_string(static_cast<unsigned>(getuid())) + ".lock";
+    }
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return true;  // no place for a lock: do not refuse to start
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return false;
+    }
+    g_run.lockFd = fd;
+    return true;
+}
+
+void ReleaseSingleInstanceLock() {
+    if (g_run.lockFd >= 0) {
+        flock(g_run.lockFd, LOCK_UN);
+        close(g_run.lockFd);
+        g_run.lockFd = -1;
+    }
+}
+
+bool OpenWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
+        plat::Log("The window system could not be started: %s", SDL_GetError());
+        return false;
+    }
+    std::string title = plat::Cp932ToUtf8(g_settings.title.c_str());
+    g_run.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    kScreenWidth, kScreenHeight, SDL_WINDOW_SHOWN);
+    if (g_run.window == nullptr) {
+        plat::Log("The window could not be opened: %s", SDL_GetError());
+        return false;
+    }
+    // Vertical-blank pacing only where the display runs at about 60 Hz;
+    // elsewhere a 60 Hz limiter, since the game counts frames.
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(g_run.window);
+    bool sixty = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 &&
+                 mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+    Uint32 flags = sixty ? SDL_RENDERER_PRESENTVSYNC : 0;
+    g_run.renderer = SDL_CreateRenderer(g_run.window, -1, flags | SDL_RENDERER_ACCELERATED);
+    if (g_run.renderer == nullptr) g_run.renderer = SDL_CreateRenderer(g_run.window, -1, flags);
+    if (g_run.renderer == nullptr) g_run.renderer = SDL_CreateRenderer(g_run.window, -1, SDL_RENDERER_SOFTWARE);
+    if (g_run.renderer == nullptr) {
+        plat::Log("No renderer for the window: %s", SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    g_run.vsync = sixty && SDL_GetRendererInfo(g_run.renderer, &info) == 0 &&
+                  (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    g_run.texture = SDL_CreateTexture(g_run.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                      kScreenWidth, kScreenHeight);
+    if (g_run.texture == nullptr) {
+        plat::Log("No texture for the window: %s", SDL_GetError());
+        return false;
+    }
+    SDL_JoystickEventState(SDL_ENABLE);
+    OpenFirstPad();
+    return true;
+}
+
+void CloseWindow() {
+    if (g_run.pad != nullptr) SDL_JoystickClose(g_run.pad);
+    if (g_run.texture != nullptr) SDL_DestroyTexture(g_run.texture);
+    if (g_run.renderer != nullptr) SDL_DestroyRenderer(g_run.renderer);
+    if (g_run.window != nullptr) SDL_DestroyWindow(g_run.window);
+    g_run.pad = nullptr;
+    g_run.texture = nullptr;
+    g_run.renderer = nullptr;
+    g_run.window = nullptr;
+}
+
+void OpenLog() {
+    std::string path;
+    if (g_settings.headless) {
+        path = g_settings.logPath;
+    } else {
+        path = "Log.txt";
+    }
+    if (!path.empty()) g_run.log = fopen(path.c_str(), "w");
+}
+
+}  // namespace
+
+// ---- platform-internal services --------------------------------------------
+
+namespace plat {
+
+bool Headless() { return g_settings.headless; }
+bool Running() { return g_run.running; }
+
+int NewHandle() {
+    int h = g_nextHandle++;
+    if (g_nextHandle <= 0) g_nextHandle = 1;  // would take billions of loads
+    return h;
+}
+
+void Log(const char* format, ...) {
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    g_run.logLines.emplace_back(line);
+    if (g_run.log != nullptr) {
+        fprintf(g_run.log, "%s\n", line);
+        fflush(g_run.log);
+    }
+}
+
+bool Recording(unsigned kind) {
+    return g_settings.headless && g_run.running && (g_settings.recordMask & kind) != 0;
+}
+
+void Record(HeadlessCall call) {
+    call.clockMs = NowMs();
+    g_run.calls.push_back(std::move(call));
+}
+
+uint32_t NowMs() {
+    if (g_settings.headless) return g_run.virtualClock;
+    if (!g_run.running) return 0;
+    return static_cast<uint32_t>(RealMs() - g_run.realOrigin);
+}
+
+bool PumpEvents() {
+    if (!g_settings.headless && g_run.window != nullptr) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) HandleEvent(e);
+    }
+    return g_run.closeLatched;
+}
+
+bool CloseLatched() { return g_run.closeLatched; }
+
+bool Wait(uint32_t ms) {
+    if (!g_run.running) return false;
+    if (g_settings.headless) {
+        if (g_run.closeAtNextWait) {
+            g_run.closeAtNextWait = false;
+            LatchClose();
+        }
+        if (g_run.closeLatched) return true;
+        g_run.virtualClock += ms;
+        return false;
+    }
+    uint64_t deadline = RealMs() + ms;
+    for (;;) {
+        if (PumpEvents()) return true;
+        uint64_t now = RealMs();
+        if (now >= deadline) return false;
+        uint64_t left = deadline - now;
+        SDL_Delay(static_cast<Uint32>(left < 5 ? left : 5));
+    }
+}
+
+void Present(const uint32_t* frame) {
+    if (!g_run.running) return;
+    g_run.presented.assign(frame, frame + kScreenWidth * kScreenHeight);
+    DrawOverlay(g_run.presented.data());
+    if (g_settings.headless) {
+        if (g_settings.flipHook != nullptr) g_settings.flipHook(g_run.presented.data(), g_settings.flipHookUser);
+        return;
+    }
+    if (g_run.renderer == nullptr) return;
+    SDL_UpdateTexture(g_run.texture, nullptr, g_run.presented.data(), kScreenWidth * 4);
+    SDL_RenderClear(g_run.renderer);
+    SDL_RenderCopy(g_run.renderer, g_run.texture, nullptr, nullptr);
+    SDL_RenderPresent(g_run.renderer);
+    if (!g_run.vsync) {
+        // 60 frames per second on the performance counter; a late frame
+        // starts a new schedule rather than rushing to catch up.
+        uint64_t freq = SDL_GetPerformanceFrequency();
+        uint64_t period = freq / 60;
+        uint64_t now = SDL_GetPerformanceCounter();
+        if (g_run.nextPresentTicks == 0 || now > g_run.nextPresentTicks + period) {
+            g_run.nextPresentTicks = now + period;
+        } else {
+            while (now < g_run.nextPresentTicks) {
+                uint64_t leftMs = (g_run.nextPresentTicks - now) * 1000 / freq;
+                if (leftMs > 1) SDL_Delay(static_cast<Uint32>(leftMs - 1));
+                now = SDL_GetPerformanceCounter();
+            }
+            g_run.nextPresentTicks += period;
+        }
+    }
+}
+
+}  // namespace plat
+
+// ---- start-up, loop and shutdown -------------------------------------------
+
+int SetMainWindowText(const char* title) {
+    g_settings.title = title != nullptr ? title : "";
+    if (g_run.window != nullptr) {
+        SDL_SetWindowTitle(g_run.window, plat::Cp932ToUtf8(g_settings.title.c_str()).c_str());
+    }
+    return 0;
+}
+
+// There are no resources on Linux; the window keeps the desktop's default icon.
+int SetWindowIconID(int resourceId) {
+    g_settings.iconId = resourceId;
+    return 0;
+}
+
+int ChangeWindowMode(int windowed) {
+    g_settings.windowed = windowed;
+    return 0;
+}
+
+int DxLib_Init() {
+    if (g_run.running) return 0;
+    // What a test scripted before the start carries into the run.
+    Run scripted = std::move(g_run);
+    g_run = Run{};
+    g_run.input = scripted.input;
+    g_run.inputQueue = std::move(scripted.inputQueue);
+    g_run.closeAtProcessMessage = scripted.closeAtProcessMessage;
+    g_run.closeAtFlip = scripted.closeAtFlip;
+    g_run.closeAtNextWait = scripted.closeAtNextWait;
+    g_run.inactive = scripted.inactive;
+    g_run.queuedRand = std::move(scripted.queuedRand);
+    OpenLog();
+    if (!g_settings.headless) {
+        if (!AcquireSingleInstanceLock()) {
+            plat::Log("Another copy of the game is already running.");
+            if (g_run.log != nullptr) fclose(g_run.log);
+            g_run.log = nullptr;
+            return -1;
+        }
+        if (!OpenWindow()) {
+            CloseWindow();
+            SDL_Quit();
+            ReleaseSingleInstanceLock();
+            if (g_run.log != nullptr) fclose(g_run.log);
+            g_run.log = nullptr;
+            return -1;
+        }
+        g_run.realOrigin = RealMs();
+    } else {
+        g_run.virtualClock = g_settings.clockStart;
+    }
+    uint32_t seed = g_settings.seedSet ? g_settings.randSeed : static_cast<uint32_t>(time(nullptr));
+    g_run.rng.seed(seed);
+    g_run.running = true;
+    plat::GraphicsInit();
+    plat::TextInit();
+    bool audio = false;
+    if (!g_settings.headless) {
+        audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audio) plat::Log("No sound device (%s): the game runs silent.", SDL_GetError());
+    }
+    plat::SoundInit(audio);
+    return 0;
+}
+
+int DxLib_End() {
+    if (!g_run.running) return -1;
+    plat::MovieAudioStop();
+    plat::SoundShutdown();
+    plat::TextShutdown();
+    plat::GraphicsShutdown();
+    plat::FilesShutdown();
+    if (!g_settings.headless) {
+        CloseWindow();
+        SDL_Quit();
+        ReleaseSingleInstanceLock();
+    }
+    if (g_run.log != nullptr) fclose(g_run.log);
+    g_run.log = nullptr;
+    g_run.running = false;
+    g_run.ended = true;
+    // Scripts of this run do not reach the next one.
+    g_run.closeLatched = false;
+    g_run.input = HeadlessInput{};
+    g_run.inputQueue.clear();
+    g_run.closeAtProcessMessage = 0;
+    g_run.closeAtFlip = 0;
+    g_run.closeAtNextWait = false;
+    g_run.inactive = false;
+    g_run.queuedRand.clear();
+    return 0;
+}
+
+int SetDrawScreen(int screen) {
+    return screen == -2 ? 0 : -1;
+}
+
+int ProcessMessage() {
+    if (!g_run.running) return -1;
+    g_run.counters.processMessageCalls++;
+    if (g_settings.headless) {
+        if (g_run.closeAtProcessMessage > 0 && --g_run.closeAtProcessMessage == 0) LatchClose();
+        if (g_run.inactive) g_run.counters.inactiveWaits++;
+        return g_run.closeLatched ? -1 : 0;
+    }
+    plat::PumpEvents();
+    // An inactive window holds the game here until it is active again.
+    while (g_run.inactive && !g_run.closeLatched) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);
+    }
+    return g_run.closeLatched ? -1 : 0;
+}
+
+int ScreenFlip() {
+    if (!g_run.running) return -1;
+    g_run.counters.flips++;
+    plat::Present(plat::BackBuffer());
+    if (g_settings.headless) {
+        g_run.virtualClock += NextVirtualStep();
+        if (g_run.closeAtFlip > 0 && --g_run.closeAtFlip == 0) LatchClose();
+    } else {
+        plat::PumpEvents();  // a close during loops that process no messages is remembered
+    }
+    return 0;
+}
+
+// ---- input ------------------------------------------------------------------
+
+int GetHitKeyStateAll(char* keyStateBuf) {
+    if (keyStateBuf == nullptr) return -1;
+    memset(keyStateBuf, 0, 256);
+    if (!g_run.running) return -1;
+    g_run.counters.keyReads++;
+    if (g_settings.headless) {
+        if (!g_run.inputQueue.empty()) {
+            g_run.input = g_run.inputQueue.front();
+            g_run.inputQueue.pop_front();
+        }
+        for (int k = 0; k < 256; k++) keyStateBuf[k] = g_run.input.keys[k] ? 1 : 0;
+        return 0;
+    }
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    for (int sc = 0; sc < count; sc++) {
+        if (!state[sc]) continue;
+        int code = KeyCodeOfScancode(static_cast<SDL_Scancode>(sc));
+        if (code >= 0 && code < 256) keyStateBuf[code] = 1;
+    }
+    return 0;
+}
+
+int GetJoypadInputState(int inputType) {
+    if (!g_run.running || inputType != 1) return 0;
+    if (g_settings.headless) return g_run.input.pad & 0xFFFF;
+    SDL_Joystick* pad = g_run.pad;
+    if (pad == nullptr) return 0;
+    int mask = 0;
+    const int half = 16384;
+    int ax = SDL_JoystickNumAxes(pad) > 0 ? SDL_JoystickGetAxis(pad, 0) : 0;
+    int ay = SDL_JoystickNumAxes(pad) > 1 ? SDL_JoystickGetAxis(pad, 1) : 0;
+    Uint8 hat = SDL_JoystickNumHats(pad) > 0 ? SDL_JoystickGetHat(pad, 0) : SDL_HAT_CENTERED;
+    if (ay > half || (hat & SDL_HAT_DOWN)) mask |= 1 << 0;
+    if (ax < -half || (hat & SDL_HAT_LEFT)) mask |= 1 << 1;
+    if (ax > half || (hat & SDL_HAT_RIGHT)) mask |= 1 << 2;
+    if (ay < -half || (hat & SDL_HAT_UP)) mask |= 1 << 3;
+    int buttons = SDL_JoystickNumButtons(pad);
+    for (int b = 0; b < 12 && b < buttons; b++) {
+        if (SDL_JoystickGetButton(pad, b)) mask |= 1 << (4 + b);
+    }
+    return mask;
+}
+
+// ---- timing and random --------------------------------------------------------
+
+int GetNowCount(int) {
+    return static_cast<int>(plat::NowMs());
+}
+
+int WaitTimer(int ms) {
+    if (!g_run.running) return -1;
+    if (plat::Recording(kRecordWait)) {
+        HeadlessCall c;
+        c.call = "WaitTimer";
+        c.a = ms;
+        plat::Record(std::move(c));
+    }
+    plat::Wait(ms > 0 ? static_cast<uint32_t>(ms) : 0u);
+    return 0;
+}
+
+int GetRand(int max) {
+    if (max <= 0) return 0;
+    if (!g_run.queuedRand.empty()) {
+        int v = g_run.queuedRand.front();
+        g_run.queuedRand.pop_front();
+        return v < 0 ? 0 : (v > max ? max : v);
+    }
+    std::uniform_int_distribution<int> dist(0, max);
+    return dist(g_run.rng);
+}
+
+// ---- headless control ---------------------------------------------------------
+
+void PlatformSetHeadless(bool headless) { g_settings.headless = headless; }
+bool PlatformIsHeadless() { return g_settings.headless; }
+
+void HeadlessSetClock(uint32_t ms) {
+    g_settings.clockStart = ms;
+    if (g_run.running && g_settings.headless) g_run.virtualClock = ms;
+}
+void HeadlessSetFrameStep(int ms) {
+    g_settings.frameStep = ms < 0 ? -1 : ms;
+    g_run.stepPhase = 0;
+}
+void HeadlessAdvanceClock(uint32_t ms) { g_run.virtualClock += ms; }
+uint32_t HeadlessClock() { return g_run.virtualClock; }
+
+void HeadlessSetInput(const HeadlessInput& input) { g_run.input = input; }
+void HeadlessSetKey(int keyCode, bool down) {
+    if (keyCode >= 0 && keyCode < 256) g_run.input.keys[keyCode] = down ? 1 : 0;
+}
+void HeadlessSetPad(int mask) { g_run.input.pad = mask; }
+void HeadlessQueueInput(const HeadlessInput& input) { g_run.inputQueue.push_back(input); }
+size_t HeadlessQueuedInputs() { return g_run.inputQueue.size(); }
+
+void HeadlessRequestClose() { LatchClose(); }
+void HeadlessCloseAtProcessMessage(int n) { g_run.closeAtProcessMessage = n; }
+void HeadlessCloseAtFlip(int n) { g_run.closeAtFlip = n; }
+void HeadlessCloseAtNextWait() { g_run.closeAtNextWait = true; }
+void HeadlessSetInactive(bool inactive) { g_run.inactive = inactive; }
+
+HeadlessCounters HeadlessGetCounters() {
+    HeadlessCounters c = g_run.counters;
+    c.liveGraphs = plat::LiveGraphCount();
+    c.liveSounds = plat::LiveSoundCount();
+    c.liveFonts = plat::LiveFontCount();
+    c.liveFiles = plat::LiveFileCount();
+    return c;
+}
+
+void HeadlessSetFlipHook(HeadlessFlipHook hook, void* user) {
+    g_settings.flipHook = hook;
+    g_settings.flipHookUser = user;
+}
+
+void HeadlessSetRecordMask(unsigned mask) { g_settings.recordMask = mask; }
+const std::vector<HeadlessCall>& HeadlessCalls() { return g_run.calls; }
+void HeadlessClearCalls() { g_run.calls.clear(); }
+
+namespace {
+void AppendJsonString(std::string* out, const std::string& s) {
+    out->push_back('"');
+    for (unsigned char ch : s) {
+        switch (ch) {
+        case '"': *out += "\\\""; break;
+        case '\\': *out += "\\\\"; break;
+        case '\n': *out += "\\n"; break;
+        case '\r': *out += "\\r"; break;
+        case '\t': *out += "\\t"; break;
+        default:
+            if (ch < 0x20) {
+                char buf[8];
+                snprintf(buf, sizeof buf, "\\u%04x", ch);
+                *out += buf;
+            } else {
+                out->push_back(static_cast<char>(ch));
+            }
+        }
+    }
+    out->push_back('"');
+}
+}  // namespace
+
+std::string HeadlessCallToJson(const HeadlessCall& c) {
+    std::string out = "{\"call\":";
+    AppendJsonString(&out, c.call);
+    if (!c.file.empty()) {
+        out += ",\"file\":";
+        AppendJsonString(&out, c.file);
+    }
+    if (!c.text.empty()) {
+        out += ",\"text\":";
+        AppendJsonString(&out, c.text);
+    }
+    char buf[512];
+    snprintf(buf, sizeof buf,
+             ",\"handle\":%d,\"frame\":%d,\"x\":%d,\"y\":%d,\"a\":%d,\"b\":%d,\"c\":%d,"
+             "\"scale\":%.17g,\"angle\":%.17g,\"blend\":[%d,%d],\"bright\":[%d,%d,%d],\"clock\":%u}",
+             c.handle, c.frame, c.x, c.y, c.a, c.b, c.c, c.scale, c.angle, c.blendMode, c.blendParam, c.brightR,
+             c.brightG, c.brightB, c.clockMs);
+    out += buf;
+    return out;
+}
+
+void HeadlessSetLogPath(const std::string& utf8Path) { g_settings.logPath = utf8Path; }
+const std::vector<std::string>& HeadlessLogLines() { return g_run.logLines; }
+
+void HeadlessSetRandSeed(uint32_t seed) {
+    g_settings.seedSet = true;
+    g_settings.randSeed = seed;
+    if (g_run.running) g_run.rng.seed(seed);
+}
+void HeadlessQueueRand(const std::vector<int>& values) {
+    for (int v : values) g_run.queuedRand.push_back(v);
+}
