@@ -11,10 +11,6 @@ int LoadAssets() {
     return 0;
 }
 
-void ResetGameState() {
-    frameCounter = 0;
-}
-
 void UpdateTitleScreen() {}
 void LoadRoom() {}
 void UpdateInGame() {}

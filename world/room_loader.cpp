@@ -1,0 +1,3 @@
+#include "world/room_loader.h"
+
+uint8_t loadedFromSave = 0;
