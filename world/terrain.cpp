@@ -1,0 +1,4 @@
+#include "world/terrain.h"
+
+TerrainLine terrainLines[kTerrainLineSlots];
+int32_t terrainLineCount = 0;
