@@ -1,0 +1,76 @@
+// The replay runner as a program: scripts, options and reports.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class ReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/zorne-replay-XXXXXX";
+        dir_ = mkdtemp(pattern);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    int Run(const std::string& args) {
+        std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ + " " + args +
+                              " >" + dir_ + "/out.txt 2>&1";
+        int status = system(command.c_str());
+        return WEXITSTATUS(status);
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir_ + "/" + name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
+    }
+    std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(ReplayTest, RunsTheGivenPassesAndDumpsTheState) {
+    ASSERT_EQ(Run("--frames 5 --frame-ms 20 --clock-start 1000 --set storyStage=7 --set flag[11]=1 --dump " + dir_ +
+                  "/d.json --trace " + dir_ + "/t.jsonl"),
+              0)
+        << Read("out.txt");
+    std::string dump = Read("d.json");
+    EXPECT_NE(dump.find("\"passes\":5"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"flips\":5"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"clockMs\":1100"), std::string::npos) << dump;
+    // The title start of the first pass resets the game state, so what
+    // --set wrote before it is gone.
+    EXPECT_NE(dump.find("\"storyStage\":0"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"sceneId\":1"), std::string::npos) << dump;
+    std::string trace = Read("t.jsonl");
+    size_t lines = 0;
+    for (char c : trace) lines += c == '\n';
+    EXPECT_EQ(lines, 5u);
+}
+
+TEST_F(ReplayTest, SameScriptAndSeedGiveTheSameDump) {
+    Write("in.txt", "1 z\n3 left,pad:5\n4 -\n");
+    std::string args = "--frames 8 --seed 42 --input " + dir_ + "/in.txt --dump " + dir_ + "/";
+    ASSERT_EQ(Run(args + "a.json"), 0) << Read("out.txt");
+    ASSERT_EQ(Run(args + "b.json"), 0) << Read("out.txt");
+    EXPECT_EQ(Read("a.json"), Read("b.json"));
+}
+
+TEST_F(ReplayTest, BadOptionsAndScriptsAreRefused) {
+    EXPECT_EQ(Run("--frames x"), 2);
+    EXPECT_EQ(Run("--set nothing=1"), 2);
+    EXPECT_EQ(Run("--set flag[200]=1"), 2);
+    Write("bad.txt", "1 jump\n");
+    EXPECT_EQ(Run("--input " + dir_ + "/bad.txt"), 2);
+    Write("short.dat", "abc");
+    EXPECT_EQ(Run("--state " + dir_ + "/short.dat"), 2);
+}

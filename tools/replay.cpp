@@ -1,0 +1,371 @@
+// zorne-replay: runs the real game headless from an input script and reports
+// what happened (state, pictures, the library's call log).
+//
+// The same script, seed and options give the same result on every run, so a
+// report can be reproduced exactly.
+//
+// Usage: zorne-replay [options]
+//   --dir DIR            working directory of the run (holds dat/; saves land there)
+//   --frames N           passes of the frame loop to run (0: until the game ends)
+//   --input FILE         lines "PASS BUTTONS": BUTTONS is a comma list of
+//                        left,up,right,down,x,z,s,esc,c,a, pad:N, or "-";
+//                        held from that pass (1-based) until the next line
+//   --state FILE         a 6612-byte game-state image copied in after start-up
+//   --set NAME=VALUE     before the first pass (repeatable); see kSettable
+//   --seed N             seed of both random generators
+//   --clock-start MS     first value of the clock
+//   --frame-ms MS        clock step per flip (default: 17, 17, 16 repeating)
+//   --shot PASS:FILE.png the picture shown at the end of that pass (repeatable)
+//   --dump FILE          JSON of the state at the end
+//   --trace FILE         the same fields as one JSON line per pass
+//   --log FILE           the library's call log as JSON lines
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "action/player_state.h"
+#include "frame/camera.h"
+#include "frame/game_state.h"
+#include "frame/random.h"
+#include "frame/scene.h"
+#include "headless.h"
+#include "dxlib.h"
+#include "world/room_loader.h"
+
+namespace {
+
+struct RunOptions {
+    std::string dir = ".";
+    long frames = 0;
+    std::string inputFile;
+    std::string stateFile;
+    std::vector<std::pair<std::string, std::string>> sets;
+    bool seedGiven = false;
+    uint32_t seed = 1;
+    bool clockGiven = false;
+    uint32_t clockStart = 0;
+    int frameMs = -1;
+    std::map<long, std::vector<std::string>> shots;
+    std::string dumpFile;
+    std::string traceFile;
+    std::string logFile;
+};
+
+[[noreturn]] void Usage(const char* message) {
+    fprintf(stderr, "zorne-replay: %s\n", message);
+    fprintf(stderr,
+            "usage: zorne-replay [--dir DIR] [--frames N] [--input FILE] [--state FILE] [--set NAME=VALUE]...\n"
+            "                    [--seed N] [--clock-start MS] [--frame-ms MS] [--shot PASS:FILE.png]...\n"
+            "                    [--dump FILE] [--trace FILE] [--log FILE]\n");
+    exit(2);
+}
+
+long ParseNumber(const std::string& text, const char* what) {
+    char* end = nullptr;
+    long v = strtol(text.c_str(), &end, 0);
+    if (text.empty() || *end != '\0') Usage((std::string("not a number for ") + what + ": " + text).c_str());
+    return v;
+}
+
+RunOptions ParseOptions(int argc, char** argv) {
+    RunOptions o;
+    for (int i = 1; i < argc; i++) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) Usage((arg + " needs a value").c_str());
+            return argv[++i];
+        };
+        if (arg == "--dir") o.dir = value();
+        else if (arg == "--frames") o.frames = ParseNumber(value(), "--frames");
+        else if (arg == "--input") o.inputFile = value();
+        else if (arg == "--state") o.stateFile = value();
+        else if (arg == "--set") {
+            std::string v = value();
+            size_t eq = v.find('=');
+            if (eq == std::string::npos) Usage("--set takes NAME=VALUE");
+            o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (arg == "--seed") {
+            o.seedGiven = true;
+            o.seed = static_cast<uint32_t>(ParseNumber(value(), "--seed"));
+        } else if (arg == "--clock-start") {
+            o.clockGiven = true;
+            o.clockStart = static_cast<uint32_t>(std::stoul(value(), nullptr, 0));
+        } else if (arg == "--frame-ms") o.frameMs = static_cast<int>(ParseNumber(value(), "--frame-ms"));
+        else if (arg == "--shot") {
+            std::string v = value();
+            size_t colon = v.find(':');
+            if (colon == std::string::npos) Usage("--shot takes PASS:FILE.png");
+            o.shots[ParseNumber(v.substr(0, colon), "--shot")].push_back(v.substr(colon + 1));
+        } else if (arg == "--dump") o.dumpFile = value();
+        else if (arg == "--trace") o.traceFile = value();
+        else if (arg == "--log") o.logFile = value();
+        else if (arg == "--help" || arg == "-h") Usage("help");
+        else Usage(("unknown option " + arg).c_str());
+    }
+    return o;
+}
+
+// ---- the input script --------------------------------------------------------
+
+// Key codes of the logical buttons' keys, by the names the script uses.
+const struct {
+    const char* name;
+    int key;
+} kKeyNames[] = {
+    {"left", 203}, {"up", 200}, {"right", 205}, {"down", 208}, {"x", 45},
+    {"z", 44},     {"s", 31},   {"esc", 1},     {"c", 46},     {"a", 30},
+};
+
+struct ScriptLine {
+    long pass;
+    HeadlessInput input;
+};
+
+std::vector<ScriptLine> ReadScript(const std::string& path) {
+    std::vector<ScriptLine> lines;
+    if (path.empty()) return lines;
+    std::ifstream in(path);
+    if (!in) Usage(("cannot read the input script " + path).c_str());
+    std::string text;
+    int lineNumber = 0;
+    while (std::getline(in, text)) {
+        lineNumber++;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        size_t start = text.find_first_not_of(" \t");
+        if (start == std::string::npos || text[start] == '#') continue;
+        std::istringstream fields(text);
+        std::string passText, buttons;
+        fields >> passText >> buttons;
+        ScriptLine line{};
+        line.pass = ParseNumber(passText, "a script pass");
+        if (buttons.empty()) Usage(("script line " + std::to_string(lineNumber) + " has no buttons").c_str());
+        if (buttons != "-") {
+            std::stringstream list(buttons);
+            std::string name;
+            while (std::getline(list, name, ',')) {
+                if (name.rfind("pad:", 0) == 0) {
+                    long bit = ParseNumber(name.substr(4), "a pad bit");
+                    if (bit < 0 || bit > 15) Usage(("pad bit out of 0..15: " + name).c_str());
+                    line.input.pad |= 1 << bit;
+                    continue;
+                }
+                bool found = false;
+                for (const auto& k : kKeyNames) {
+                    if (name == k.name) {
+                        line.input.keys[k.key] = 1;
+                        found = true;
+                    }
+                }
+                if (!found) Usage(("unknown button " + name).c_str());
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// ---- settable values ------------------------------------------------------------
+
+struct Settable {
+    const char* name;
+    int32_t* i32;
+    float* f32;
+    uint8_t* u8;
+};
+
+const Settable kSettable[] = {
+    {"sceneId", &sceneId, nullptr, nullptr},
+    {"roomId", &gameState.roomId, nullptr, nullptr},
+    {"previousRoomId", &gameState.previousRoomId, nullptr, nullptr},
+    {"storyStage", &gameState.storyStage, nullptr, nullptr},
+    {"entryPointId", &gameState.entryPointId, nullptr, nullptr},
+    {"loadedFromSave", nullptr, nullptr, &loadedFromSave},
+    {"playerX", nullptr, &playerX, nullptr},
+    {"playerY", nullptr, &playerY, nullptr},
+    {"playerHp", &playerStatus.playerHp, nullptr, nullptr},
+    {"playerMaxHp", &gameState.playerMaxHp, nullptr, nullptr},
+    {"currentForm", &gameState.currentForm, nullptr, nullptr},
+    {"coinCount", &gameState.coinCount, nullptr, nullptr},
+    {"frameCounter", &frameCounter, nullptr, nullptr},
+};
+
+void ApplySet(const std::string& name, const std::string& value) {
+    if (name.rfind("flag[", 0) == 0 && name.back() == ']') {
+        long index = ParseNumber(name.substr(5, name.size() - 6), "a flag index");
+        if (index < 0 || index >= 200) Usage(("flag index out of 0..199: " + name).c_str());
+        gameState.eventFlags[index] = static_cast<uint8_t>(ParseNumber(value, name.c_str()));
+        return;
+    }
+    for (const Settable& s : kSettable) {
+        if (name != s.name) continue;
+        if (s.f32 != nullptr) {
+            char* end = nullptr;
+            double v = strtod(value.c_str(), &end);
+            if (value.empty() || *end != '\0') Usage(("not a number for " + name).c_str());
+            *s.f32 = static_cast<float>(v);
+        } else if (s.i32 != nullptr) {
+            *s.i32 = static_cast<int32_t>(ParseNumber(value, s.name));
+        } else {
+            *s.u8 = static_cast<uint8_t>(ParseNumber(value, s.name));
+        }
+        return;
+    }
+    Usage(("unknown name for --set: " + name).c_str());
+}
+
+// ---- reports --------------------------------------------------------------------
+
+struct RunReport {
+    long passes = 0;
+};
+
+std::string Hex(const void* data, size_t size) {
+    static const char digits[] = "0123456789abcdef";
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    std::string out;
+    out.reserve(size * 2);
+    for (size_t i = 0; i < size; i++) {
+        out.push_back(digits[bytes[i] >> 4]);
+        out.push_back(digits[bytes[i] & 15]);
+    }
+    return out;
+}
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x20) {
+            char buf[8];
+            snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    return out + "\"";
+}
+
+std::string StateJson(const RunReport& report, bool withGameState) {
+    HeadlessCounters counters = HeadlessGetCounters();
+    HeadlessSoundInfo music = HeadlessGetSound(musicHandle);
+    char buf[1024];
+    snprintf(buf, sizeof buf,
+             "{\"sceneId\":%d,\"roomId\":%d,\"previousRoomId\":%d,\"storyStage\":%d,\"frameCounter\":%d,"
+             "\"passes\":%ld,\"flips\":%lld,\"clockMs\":%u,\"playerX\":%.9g,\"playerY\":%.9g,\"playerHp\":%d,"
+             "\"playerMaxHp\":%d,\"cameraX\":%.9g,\"cameraY\":%.9g,\"music\":",
+             sceneId, gameState.roomId, gameState.previousRoomId, gameState.storyStage, frameCounter,
+             report.passes, static_cast<long long>(counters.flips), HeadlessClock(), playerX, playerY,
+             playerStatus.playerHp, gameState.playerMaxHp, cameraX, cameraY);
+    std::string out = buf;
+    out += music.live ? JsonString(music.file) : "null";
+    if (withGameState) out += ",\"gameState\":\"" + Hex(&gameState, sizeof gameState) + "\"";
+    out += "}";
+    return out;
+}
+
+// The frame shown by the last flip, kept for --shot.
+std::vector<uint32_t> g_lastShown(kScreenWidth * kScreenHeight, 0);
+
+void KeepShownFrame(const uint32_t* frame, void*) {
+    memcpy(g_lastShown.data(), frame, g_lastShown.size() * sizeof(uint32_t));
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RunOptions o = ParseOptions(argc, argv);
+    std::vector<ScriptLine> script = ReadScript(o.inputFile);
+    std::vector<char> stateImage;
+    if (!o.stateFile.empty()) {
+        std::ifstream in(o.stateFile, std::ios::binary);
+        stateImage.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (stateImage.size() != sizeof(GameState)) {
+            fprintf(stderr, "zorne-replay: %s holds %zu bytes, not %zu\n", o.stateFile.c_str(), stateImage.size(),
+                    sizeof(GameState));
+            return 2;
+        }
+    }
+    // Reports are written relative to where the runner was started.
+    char startDir[4096];
+    if (getcwd(startDir, sizeof startDir) == nullptr) return 2;
+    auto outPath = [&](const std::string& p) { return p.empty() || p[0] == '/' ? p : std::string(startDir) + "/" + p; };
+    if (chdir(o.dir.c_str()) != 0) {
+        fprintf(stderr, "zorne-replay: cannot enter %s\n", o.dir.c_str());
+        return 2;
+    }
+
+    PlatformSetHeadless(true);
+    HeadlessSetRecordMask(kRecordSound | kRecordText | kRecordPrintf | kRecordLoad | kRecordWait);
+    HeadlessSetLogPath("Log.txt");
+    HeadlessSetFrameStep(o.frameMs);
+    if (o.clockGiven) HeadlessSetClock(o.clockStart);
+    if (o.seedGiven) {
+        HeadlessSetRandSeed(o.seed);
+        randomState = o.seed;
+        randomSeeded = 1;
+    }
+    HeadlessSetFlipHook(KeepShownFrame, nullptr);
+
+    if (StartUp() != 0) {
+        fprintf(stderr, "zorne-replay: the game did not start (see Log.txt)\n");
+        return 1;
+    }
+    if (!stateImage.empty()) memcpy(&gameState, stateImage.data(), sizeof gameState);
+    for (const auto& s : o.sets) ApplySet(s.first, s.second);
+
+    std::ofstream trace;
+    if (!o.traceFile.empty()) trace.open(outPath(o.traceFile), std::ios::binary);
+    RunReport report;
+    size_t nextLine = 0;
+    HeadlessInput held{};
+    bool ended = false;
+    for (;;) {
+        if (o.frames > 0 && report.passes >= o.frames) break;
+        if (ProcessMessage() != 0 || ClearDrawScreen() != 0) {
+            ended = true;
+            break;
+        }
+        long pass = report.passes + 1;
+        while (nextLine < script.size() && script[nextLine].pass <= pass) held = script[nextLine++].input;
+        HeadlessSetInput(held);
+        RunFramePass();
+        report.passes = pass;
+        if (trace.is_open()) trace << StateJson(report, false) << "\n";
+        auto shot = o.shots.find(pass);
+        if (shot != o.shots.end()) {
+            for (const std::string& file : shot->second) {
+                if (!HeadlessWritePng(outPath(file).c_str(), g_lastShown.data(), kScreenWidth, kScreenHeight)) {
+                    fprintf(stderr, "zorne-replay: could not write %s\n", file.c_str());
+                }
+            }
+        }
+    }
+    std::string finalState = StateJson(report, true);
+    if (!o.logFile.empty()) {
+        std::string lines;
+        for (const HeadlessCall& c : HeadlessCalls()) lines += HeadlessCallToJson(c) + "\n";
+        if (!WriteText(outPath(o.logFile), lines)) fprintf(stderr, "zorne-replay: could not write %s\n", o.logFile.c_str());
+    }
+    if (!o.dumpFile.empty() && !WriteText(outPath(o.dumpFile), finalState + "\n")) {
+        fprintf(stderr, "zorne-replay: could not write %s\n", o.dumpFile.c_str());
+    }
+    DxLib_End();
+    printf("%s passes: %ld\n", ended ? "game ended after" : "stopped after", report.passes);
+    return 0;
+}
