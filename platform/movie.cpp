@@ -18,7 +18,6 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -55,6 +54,7 @@ struct Timeline {
     int64_t durationMs = 0;  // until the last picture has had its time
     int64_t videoPackets = 0;
 };
+
 // The opened file with its decoders and converters. The destructor frees
 // everything, so each failure path can simply return.
 struct Movie {
