@@ -15,8 +15,8 @@
 //    the size, a bold face by (thickness - 3) % (it is bold already);
 //  - type 3 puts a one-pixel black edge under the glyphs (the coverage
 //    dilated by one pixel in every direction); type 2 and others have none.
-// Rendered glyphs are kept per font, so drawing the same texts every frame
-// costs only the compositing.
+// Rendered glyphs and recently drawn lines are kept per font, so drawing the
+// same texts every frame costs only the compositing.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -168,6 +168,13 @@ struct Glyph {
     std::vector<uint8_t> edge;  // fonts with an edge only
 };
 
+// A line as drawn once: premultiplied pixels and their offset from the top
+// left of the text cell (width 0 when nothing is visible).
+struct RenderedLine {
+    int ox = 0, oy = 0, width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+
 struct Font {
     int size = 0, thick = 0, type = 0;
     FT_Face face = nullptr;
@@ -175,7 +182,15 @@ struct Font {
     FT_Pos strength = 0;    // outline widening, 26.6
     bool withEdge = false;
     std::unordered_map<char32_t, Glyph> glyphs;
+    // Lines drawn before, by their code page 932 bytes and colour: menus and
+    // counters draw the same lines every frame.
+    std::unordered_map<std::string, RenderedLine> lines;
+    size_t lineBytes = 0;
 };
+
+// Bound of the line cache of one font; when full it starts afresh (the
+// typewriter's growing rows would otherwise pile up).
+constexpr size_t kLineCacheBytes = 2u << 20;
 
 struct TextState {
     FT_Library library = nullptr;
@@ -185,9 +200,12 @@ struct TextState {
     bool overlayFontTried = false;
     std::vector<std::u32string> overlayLines;
     bool overlayLineOpen = false;  // the last line has not ended yet
+    std::vector<RenderedLine> overlayRendered;  // by line; redone after printfDx
+    bool overlayDirty = false;
     // Scratch buffers, reused from draw to draw.
     std::vector<uint8_t> cover, edge;
     std::vector<uint32_t> pixels;
+    std::string lineKey;
 };
 TextState g_text;
 
@@ -324,14 +342,18 @@ bool RenderLine(Font& font, const std::u32string& text, uint32_t colour, int* ox
         if (g.width > 0) {
             int x0 = static_cast<int>((pen + 32) >> 6) + g.left - minX;
             int y0 = font.ascent - g.top - minY;
-            for (int y = 0; y < g.height; y++) {
+            // Locals, so the byte stores cannot make the compiler reload
+            // the glyph's size in the inner loops.
+            const int gw = g.width, gh = g.height;
+            const bool withEdge = !g.edge.empty();
+            for (int y = 0; y < gh; y++) {
                 uint8_t* cover = &g_text.cover[(y0 + y) * width + x0];
-                const uint8_t* src = &g.cover[y * g.width];
-                for (int x = 0; x < g.width; x++) cover[x] = std::max(cover[x], src[x]);
-                if (!g.edge.empty()) {
+                const uint8_t* src = &g.cover[y * gw];
+                for (int x = 0; x < gw; x++) cover[x] = std::max(cover[x], src[x]);
+                if (withEdge) {
                     uint8_t* edge = &g_text.edge[(y0 + y) * width + x0];
-                    const uint8_t* esrc = &g.edge[y * g.width];
-                    for (int x = 0; x < g.width; x++) edge[x] = std::max(edge[x], esrc[x]);
+                    const uint8_t* esrc = &g.edge[y * gw];
+                    for (int x = 0; x < gw; x++) edge[x] = std::max(edge[x], esrc[x]);
                 }
             }
         }
@@ -342,6 +364,10 @@ bool RenderLine(Font& font, const std::u32string& text, uint32_t colour, int* ox
     for (size_t i = 0; i < area; i++) {
         uint32_t c = g_text.cover[i];
         uint32_t e = g_text.edge[i];
+        if ((c | e) == 0) {
+            g_text.pixels[i] = 0;
+            continue;
+        }
         uint32_t a = c + Scale255(e, 255 - c);
         g_text.pixels[i] = a << 24 | Scale255(r, c) << 16 | Scale255(gr, c) << 8 | Scale255(b, c);
     }
@@ -350,6 +376,29 @@ bool RenderLine(Font& font, const std::u32string& text, uint32_t colour, int* ox
     *w = width;
     *h = height;
     return true;
+}
+
+// The rendered form of a line, from the font's cache or rendered now.
+// Nothing visible gives null.
+const RenderedLine* CachedLine(Font& font, const char* cp932, uint32_t colour) {
+    std::string& key = g_text.lineKey;
+    key.assign(cp932);
+    key.append(reinterpret_cast<const char*>(&colour), sizeof colour);
+    auto found = font.lines.find(key);
+    if (found == font.lines.end()) {
+        RenderedLine line;
+        if (RenderLine(font, plat::Cp932ToUtf32(cp932), colour, &line.ox, &line.oy, &line.width, &line.height)) {
+            line.pixels.assign(g_text.pixels.begin(), g_text.pixels.end());
+        }
+        size_t bytes = line.pixels.size() * sizeof(uint32_t) + key.size() + sizeof(RenderedLine);
+        if (font.lineBytes + bytes > kLineCacheBytes) {
+            font.lines.clear();
+            font.lineBytes = 0;
+        }
+        font.lineBytes += bytes;
+        found = font.lines.emplace(key, std::move(line)).first;
+    }
+    return found->second.width > 0 ? &found->second : nullptr;
 }
 
 // printf into a stack buffer, or the heap for the rare long text.
@@ -390,6 +439,7 @@ void AppendOverlay(const std::u32string& text) {
         g_text.overlayLines.erase(g_text.overlayLines.begin(),
                                   g_text.overlayLines.end() - kOverlayLines);
     }
+    g_text.overlayDirty = true;
 }
 
 }  // namespace
@@ -411,6 +461,8 @@ void TextShutdown() {
     g_text.overlayFontTried = false;
     g_text.overlayLines.clear();
     g_text.overlayLineOpen = false;
+    g_text.overlayRendered.clear();
+    g_text.overlayDirty = false;
     if (g_text.library != nullptr) FT_Done_FreeType(g_text.library);
     g_text.library = nullptr;
     if (g_text.fontConfig != nullptr) FcConfigDestroy(g_text.fontConfig);
@@ -426,23 +478,34 @@ void DrawOverlay(uint32_t* frame) {
         g_text.overlayFont = OpenFont(ChooseFace(""), kOverlaySize, 0, 3);
     }
     if (!g_text.overlayFont) return;
-    for (size_t line = 0; line < g_text.overlayLines.size(); line++) {
-        int ox, oy, w, h;
-        if (!RenderLine(*g_text.overlayFont, g_text.overlayLines[line], 0xFFFFFF, &ox, &oy, &w, &h)) continue;
-        int left = 2 + ox, top = static_cast<int>(line) * kOverlaySize + oy;
-        for (int y = std::max(0, -top); y < h && top + y < kScreenHeight; y++) {
+    if (g_text.overlayDirty) {
+        g_text.overlayDirty = false;
+        g_text.overlayRendered.assign(g_text.overlayLines.size(), RenderedLine{});
+        for (size_t line = 0; line < g_text.overlayLines.size(); line++) {
+            RenderedLine& r = g_text.overlayRendered[line];
+            if (RenderLine(*g_text.overlayFont, g_text.overlayLines[line], 0xFFFFFF, &r.ox, &r.oy, &r.width,
+                           &r.height)) {
+                r.pixels.assign(g_text.pixels.begin(), g_text.pixels.end());
+            }
+        }
+    }
+    for (size_t line = 0; line < g_text.overlayRendered.size(); line++) {
+        const RenderedLine& r = g_text.overlayRendered[line];
+        if (r.width == 0) continue;
+        int left = 2 + r.ox, top = static_cast<int>(line) * kOverlaySize + r.oy;
+        for (int y = std::max(0, -top); y < r.height && top + y < kScreenHeight; y++) {
             uint32_t* dst = frame + (top + y) * kScreenWidth;
-            const uint32_t* src = &g_text.pixels[static_cast<size_t>(y) * w];
-            for (int x = std::max(0, -left); x < w && left + x < kScreenWidth; x++) {
+            const uint32_t* src = &r.pixels[static_cast<size_t>(y) * r.width];
+            for (int x = std::max(0, -left); x < r.width && left + x < kScreenWidth; x++) {
                 uint32_t s = src[x];
                 uint32_t a = s >> 24;
                 if (a == 0) continue;
                 uint32_t d = dst[left + x];
                 uint32_t inv = 255 - a;
-                uint32_t r = ((s >> 16) & 0xFF) + Scale255((d >> 16) & 0xFF, inv);
-                uint32_t g = ((s >> 8) & 0xFF) + Scale255((d >> 8) & 0xFF, inv);
-                uint32_t b = (s & 0xFF) + Scale255(d & 0xFF, inv);
-                dst[left + x] = std::min(r, 255u) << 16 | std::min(g, 255u) << 8 | std::min(b, 255u);
+                uint32_t red = ((s >> 16) & 0xFF) + Scale255((d >> 16) & 0xFF, inv);
+                uint32_t green = ((s >> 8) & 0xFF) + Scale255((d >> 8) & 0xFF, inv);
+                uint32_t blue = (s & 0xFF) + Scale255(d & 0xFF, inv);
+                dst[left + x] = std::min(red, 255u) << 16 | std::min(green, 255u) << 8 | std::min(blue, 255u);
             }
         }
     }
@@ -504,9 +567,9 @@ int DrawFormatStringToHandle(int x, int y, unsigned int colour, int fontHandle, 
     }
     Font& font = *found->second;
     if (font.face == nullptr) return 0;
-    int ox, oy, w, h;
-    if (RenderLine(font, plat::Cp932ToUtf32(formatted.text), colour & 0xFFFFFF, &ox, &oy, &w, &h)) {
-        plat::BlitPremultiplied(g_text.pixels.data(), w, h, w * 4, x + ox, y + oy);
+    if (const RenderedLine* line = CachedLine(font, formatted.text, colour & 0xFFFFFF)) {
+        plat::BlitPremultiplied(line->pixels.data(), line->width, line->height, line->width * 4, x + line->ox,
+                                y + line->oy);
     }
     return 0;
 }

@@ -144,9 +144,12 @@ TEST_F(TextTest, TextDrawsInsideItsCell) {
     }
 }
 
-// The colour is the text's; anti-aliased pixels are shades of it.
+// The colour is the text's; anti-aliased pixels are shades of it. The same
+// text drawn before in another colour must not come back in that colour.
 TEST_F(TextTest, TextTakesItsColour) {
     int font = MakeFont(23, 3, 2);
+    DrawFormatStringToHandle(10, 10, kWhite, font, "団子");
+    ClearDrawScreen();
     DrawFormatStringToHandle(10, 10, GetColor(255, 255, 128), font, "団子");
     const uint32_t* p = HeadlessBackBuffer();
     bool full = false;
@@ -285,6 +288,11 @@ TEST_F(TextTest, FontsWorkAgainAfterARestart) {
         int font = MakeFont(23, 3, 3);
         EXPECT_NE(font, old);
         DrawFormatStringToHandle(0, 0, kWhite, font, "あ");
+        EXPECT_FALSE(InkBox(HeadlessBackBuffer()).empty());
+        ClearDrawScreen();
+        // A name not asked for before makes the run look the face up anew.
+        int named = CreateFontToHandle(run == 0 ? "ＭＳ ゴシック" : "IPAPGothic", 15, 6, 3, -1, -1, 0, -1, -1);
+        DrawFormatStringToHandle(0, 0, kWhite, named, "あ");
         EXPECT_FALSE(InkBox(HeadlessBackBuffer()).empty());
         ClearDrawScreen();
         old = font;
