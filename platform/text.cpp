@@ -128,7 +128,7 @@ FaceChoice ChooseFace(const std::string& family) {
             FcPattern* font = MatchFace(config, f.c_str());
             FaceChoice c;
             if (font != nullptr && HasFamily(font, f.c_str()) && CoversJapanese(font) && TakeFace(font, &c)) {
-                if (c.bold) {
+                if (c.bold || (&f == &families.front() && !family.empty())) {
                     choice = c;
                     done = true;
                 } else {
