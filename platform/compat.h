@@ -14,6 +14,8 @@
 constexpr int kCompatOk = 0;
 constexpr int kCompatEinval = 22;
 constexpr int kCompatErange = 34;
+// strncpy_s with kCompatTruncate when the text had to be cut.
+constexpr int kCompatStruncate = 80;
 // `count` value of strncpy_s that asks for truncation instead of failure.
 constexpr size_t kCompatTruncate = static_cast<size_t>(-1);
 
