@@ -117,3 +117,43 @@ TEST(FrameLoop, WinMainRunsUntilTheWindowClosesThenShutsDown) {
     chdir(oldDir.c_str());
     std::filesystem::remove_all(dir);
 }
+
+#include "encode.h"
+
+#include <vector>
+
+// The title start loops the title music from its start; coming back to it
+// from the game deletes the game's music first.
+TEST_F(FrameLoopTest, TitleStartLoopsTheTitleMusicAndReplacesTheOld) {
+    std::filesystem::create_directories(Path("dat/music"));
+    std::vector<int16_t> tone(22050);
+    for (size_t i = 0; i < tone.size(); i++) tone[i] = static_cast<int16_t>((i % 50) * 400 - 10000);
+    ASSERT_TRUE(EncodeOggVorbis(Path(reinterpret_cast<const char*>(u8"dat/music/タイトル.ogg")).c_str(), tone.data(),
+                                static_cast<int>(tone.size()), 22050, 1));
+    HeadlessClearCalls();
+    RunFramePass();
+    EXPECT_EQ(sceneId, Title);
+    std::vector<std::string> calls;
+    for (const HeadlessCall& c : HeadlessCalls()) {
+        if (c.call.find("Sound") != std::string::npos) calls.push_back(c.call);
+    }
+    const std::vector<std::string> first = {"LoadSoundMem", "SetLoopPosSoundMem", "PlaySoundMem"};
+    EXPECT_EQ(calls, first) << "nothing to delete at the first title start";
+    int title = musicHandle;
+    HeadlessSoundInfo music = HeadlessGetSound(title);
+    EXPECT_TRUE(music.playing);
+    EXPECT_TRUE(music.streamed);
+    EXPECT_EQ(music.playType, 3);
+    EXPECT_EQ(music.file, reinterpret_cast<const char*>(u8"./dat/music/タイトル.ogg"));
+
+    // Back to the title from the game.
+    sceneId = TitleStart;
+    HeadlessClearCalls();
+    RunFramePass();
+    ASSERT_FALSE(HeadlessCalls().empty());
+    EXPECT_EQ(HeadlessCalls().front().call, "DeleteSoundMem");
+    EXPECT_EQ(HeadlessCalls().front().handle, title);
+    EXPECT_FALSE(HeadlessGetSound(title).live);
+    EXPECT_NE(musicHandle, title);
+    EXPECT_TRUE(HeadlessGetSound(musicHandle).playing);
+}
