@@ -1,12 +1,14 @@
 // The software renderer: the 640 x 480 back buffer, the table of graphs
 // (loaded pictures, strip frames, screen captures) and every drawing call.
 //
-// The back buffer and every graph are wrapped as pixman images. Scaled and
-// rotated draws sample their picture through a pixman transform with
-// nearest-neighbour filtering into a scratch buffer; unscaled draws read the
-// picture directly. Either way the pixels then go through the row kernels of
+// The back buffer is a pixman x8r8g8b8 image (cleared with pixman_fill,
+// captured with a pixman copy that makes every pixel opaque). Scaled and
+// turned draws map screen pixels to picture pixels through a pixman
+// transform with nearest-neighbour sampling; unscaled draws read the picture
+// directly. Either way the pixels then go through the row kernels of
 // blend.cpp, whose fixed integer arithmetic applies the blend mode and the
-// brightness, so every frame comes out the same on every machine.
+// brightness, so every frame comes out the same on every machine. No draw
+// allocates memory.
 //
 // Graphs keep straight (not premultiplied) pixels, because a picture drawn
 // with transparency off shows the colours of its transparent pixels too.
@@ -54,8 +56,6 @@ struct Graph {
     int x0 = 0, y0 = 0, w = 0, h = 0;
     int frame = -1;          // index in its strip, -1 for whole pictures
     bool hasAlpha = false;   // some pixel of the rectangle is not opaque
-    PixmanImage view;        // a8r8g8b8 over the rectangle, nearest filter
-    PixmanImage opaqueView;  // x8r8g8b8 over the rectangle, made on first need
 
     uint32_t* Pixels() const {
         return source->picture.pixels.data() + size_t(y0) * source->picture.width + x0;
@@ -70,8 +70,6 @@ struct State {
     int bright[3] = {255, 255, 255};
     Pen pen;
     PixmanImage backImage;
-    PixmanImage scratchImage;
-    std::vector<uint32_t> scratch;
 };
 State g_state;
 
@@ -98,12 +96,6 @@ Graph* FindGraph(int handle) {
     return it == g_state.graphs.end() ? nullptr : &it->second;
 }
 
-PixmanImage MakeView(const Graph& g, pixman_format_code_t format) {
-    pixman_image_t* image = pixman_image_create_bits(format, g.w, g.h, g.Pixels(), g.Stride() * 4);
-    if (image != nullptr) pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
-    return PixmanImage(image);
-}
-
 bool RectHasAlpha(const Graph& g) {
     for (int y = 0; y < g.h; y++) {
         const uint32_t* row = g.Pixels() + size_t(y) * g.Stride();
@@ -114,7 +106,7 @@ bool RectHasAlpha(const Graph& g) {
     return false;
 }
 
-// Registers a graph over a rectangle of the source; 0 when pixman fails.
+// Registers a graph over a rectangle of the source.
 int AddGraph(const std::shared_ptr<Source>& source, int x0, int y0, int w, int h, int frame) {
     Graph g;
     g.source = source;
@@ -124,8 +116,6 @@ int AddGraph(const std::shared_ptr<Source>& source, int x0, int y0, int w, int h
     g.h = h;
     g.frame = frame;
     g.hasAlpha = RectHasAlpha(g);
-    g.view = MakeView(g, PIXMAN_a8r8g8b8);
-    if (!g.view) return 0;
     int handle = plat::NewHandle();
     g_state.graphs.emplace(handle, std::move(g));
     return handle;
@@ -218,15 +208,41 @@ bool ToFixed(double v, pixman_fixed_t* out) {
     return true;
 }
 
+int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Narrows [*lo, *hi) to the samples i with 0 <= start + i * step < limit.
+void SamplesWithin(int64_t start, int64_t step, int64_t limit, int64_t* lo, int64_t* hi) {
+    int64_t from, to;
+    if (step == 0) {
+        if (start >= 0 && start < limit) return;
+        from = 0;
+        to = 0;
+    } else if (step > 0) {
+        from = -FloorDiv(start, step);                // ceil(-start / step)
+        to = -FloorDiv(start - limit, step);          // ceil((limit - start) / step)
+    } else {
+        from = FloorDiv(start - limit, -step) + 1;   // first i with start + i*step < limit
+        to = FloorDiv(start, -step) + 1;             // past the last i with start + i*step >= 0
+    }
+    if (from > *lo) *lo = from;
+    if (to < *hi) *hi = to;
+}
+
 // Draws a graph centred at (cx, cy), scaled and turned clockwise by angle,
 // mirrored left to right in its own space first when mirror is set.
 //
 // Screen pixel (X, Y) shows the picture point
 //   u = w/2 +- ( cos(angle) (X + 0.5 - cx) + sin(angle) (Y + 0.5 - cy)) / scale
 //   v = h/2 +  (-sin(angle) (X + 0.5 - cx) + cos(angle) (Y + 0.5 - cy)) / scale
-// (minus for mirrored draws), sampled nearest; so the picture's left edge is
-// at cx - w * scale / 2 before turning.
-void BlitTransformed(Graph& g, int cx, int cy, double scale, double angle, bool trans, bool mirror) {
+// (minus for mirrored draws), so the picture's left edge is at
+// cx - w * scale / 2 before turning. The mapping is a pixman transform in
+// 16.16 fixed point; sampling is nearest-neighbour with pixman's rule (a
+// point on a pixel edge takes the pixel to the left or above), done here
+// row by row, straight into the blend, with the same integer steps pixman's
+// nearest affine fetch takes, so the result is pixman's to the bit.
+void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle, bool trans, bool mirror) {
     if (!std::isfinite(scale) || !std::isfinite(angle) || scale == 0.0) return;
     const double cs = std::cos(angle), sn = std::sin(angle);
     const double hw = g.w * 0.5 * std::fabs(scale), hh = g.h * 0.5 * std::fabs(scale);
@@ -242,17 +258,7 @@ void BlitTransformed(Graph& g, int cx, int cy, double scale, double angle, bool 
     const int bw = bx1 - bx0, bh = by1 - by0;
     if (bw <= 0 || bh <= 0) return;
 
-    // Pictures with alpha drawn with transparency off are read through their
-    // x8r8g8b8 view: opaque inside, transparent outside. Everything else is
-    // read with its alpha, which is 255 for pictures without transparency.
-    pixman_image_t* src = g.view.get();
-    if (!trans && g.hasAlpha) {
-        if (!g.opaqueView) g.opaqueView = MakeView(g, PIXMAN_x8r8g8b8);
-        if (!g.opaqueView) return;
-        src = g.opaqueView.get();
-    }
-
-    // Scratch pixel (i, j) is screen pixel (bx0 + i, by0 + j); pixman samples
+    // Bounding-box pixel (i, j) is screen pixel (bx0 + i, by0 + j), sampled
     // at (i + 0.5, j + 0.5).
     const double m = mirror ? -1.0 : 1.0;
     const double a = cs / scale, b = sn / scale, c = -sn / scale, d = cs / scale;
@@ -264,11 +270,42 @@ void BlitTransformed(Graph& g, int cx, int cy, double scale, double angle, bool 
               ToFixed(d, &t.matrix[1][1]) && ToFixed(c * ox + d * oy + g.h * 0.5, &t.matrix[1][2]);
     if (!ok) return;  // a scale so small the picture covers no pixel centre
     t.matrix[2][2] = pixman_fixed_1;
-    pixman_image_set_transform(src, &t);
-    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, g_state.scratchImage.get(), 0, 0, 0, 0, 0, 0, bw, bh);
+
+    // Row 0 starts where pixman puts it; row j starts m01 * j (or m11 * j)
+    // further, exactly, since the sample points of the rows differ by whole
+    // pixels. Coordinates are kept in 64 bits (pixman's are 32-bit; they
+    // agree wherever pixman's do not overflow).
+    pixman_vector_t v0;
+    v0.vector[0] = pixman_fixed_1 / 2;
+    v0.vector[1] = pixman_fixed_1 / 2;
+    v0.vector[2] = pixman_fixed_1;
+    if (!pixman_transform_point_3d(&t, &v0)) return;
+    const int64_t ux = t.matrix[0][0], uy = t.matrix[1][0];
+    const int64_t limitX = int64_t(g.w) << 16, limitY = int64_t(g.h) << 16;
+
+    // Transparency off shows every pixel of the picture opaque; pixels
+    // outside the picture are not touched either way.
+    const uint32_t opaqueBits = trans ? 0u : 0xFF000000u;
+    const uint32_t* pixels = g.Pixels();
+    const int stride = g.Stride();
+    uint32_t row[kW];
     for (int j = 0; j < bh; j++) {
-        plat::gfx::BlendRow(g_back + (by0 + j) * kW + bx0, g_state.scratch.data() + size_t(j) * kW, bw,
-                            g_state.pen, true);
+        // Sample i of the row lies at (x + i * ux, y + i * uy), less one unit
+        // so that a point on a pixel edge falls to the left or above; the
+        // pixel is that >> 16. Only the run of samples inside the picture
+        // is read.
+        const int64_t x = int64_t(v0.vector[0]) + int64_t(t.matrix[0][1]) * j - 1;
+        const int64_t y = int64_t(v0.vector[1]) + int64_t(t.matrix[1][1]) * j - 1;
+        int64_t lo = 0, hi = bw;
+        SamplesWithin(x, ux, limitX, &lo, &hi);
+        SamplesWithin(y, uy, limitY, &lo, &hi);
+        if (lo >= hi) continue;
+        int64_t sx = x + lo * ux, sy = y + lo * uy;
+        for (int64_t i = lo; i < hi; i++, sx += ux, sy += uy) {
+            row[i] = pixels[size_t(sy >> 16) * stride + size_t(sx >> 16)] | opaqueBits;
+        }
+        plat::gfx::BlendRow(g_back + (by0 + j) * kW + bx0 + lo, row + lo, static_cast<int>(hi - lo), g_state.pen,
+                            true);
     }
 }
 
@@ -297,19 +334,14 @@ namespace plat {
 void GraphicsInit() {
     GraphicsShutdown();
     g_state.backImage.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, g_back, kW * 4));
-    g_state.scratch.assign(size_t(kW) * kH, 0u);
-    g_state.scratchImage.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, kW, kH, g_state.scratch.data(), kW * 4));
     memset(g_back, 0, sizeof g_back);
-    g_state.ready = g_state.backImage && g_state.scratchImage;
+    g_state.ready = g_state.backImage != nullptr;
     if (!g_state.ready) Log("The drawing surface could not be created.");
 }
 
 void GraphicsShutdown() {
     g_state.graphs.clear();
-    g_state.scratchImage.reset();
     g_state.backImage.reset();
-    g_state.scratch.clear();
-    g_state.scratch.shrink_to_fit();
     g_state.ready = false;
     ResetDrawState();
 }
@@ -351,10 +383,6 @@ int LoadGraph(const char* path, int) {
     if (source) {
         const Picture& p = source->picture;
         handle = AddGraph(source, 0, 0, p.width, p.height, -1);
-        if (handle == 0) {
-            plat::Log("Could not load %s: out of memory", source->file.c_str());
-            handle = -1;
-        }
     }
     RecordLoad("LoadGraph", plat::Cp932ToUtf8(path), handle);
     return handle;
@@ -385,9 +413,7 @@ int LoadDivGraph(const char* path, int count, int across, int down, int w, int h
         const int64_t col = i % across, row = i / across;
         const int64_t fx = col * w, fy = row * h;
         if (row >= down || fx + w > p.width || fy + h > p.height) continue;
-        int handle = AddGraph(source, static_cast<int>(fx), static_cast<int>(fy), w, h, i);
-        if (handle == 0) continue;
-        handles[i] = handle;
+        handles[i] = AddGraph(source, static_cast<int>(fx), static_cast<int>(fy), w, h, i);
         cut++;
     }
     if (cut < count) {
@@ -409,7 +435,6 @@ int MakeGraph(int w, int h, int) {
         source->picture.height = h;
         source->picture.pixels.assign(size_t(w) * h, 0xFF000000u);
         handle = AddGraph(source, 0, 0, w, h, -1);
-        if (handle == 0) handle = -1;
     }
     RecordLoad("MakeGraph", std::string(), handle, w, h);
     return handle;
@@ -435,7 +460,9 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
     if (ch > g->h) ch = g->h;
     if (cw <= 0 || ch <= 0) return -1;
     // x8r8g8b8 to a8r8g8b8: pixman makes every copied pixel opaque.
-    pixman_image_composite32(PIXMAN_OP_SRC, g_state.backImage.get(), nullptr, g->view.get(), sx, sy, 0, 0, 0, 0, cw,
+    PixmanImage target(pixman_image_create_bits(PIXMAN_a8r8g8b8, g->w, g->h, g->Pixels(), g->Stride() * 4));
+    if (!target) return -1;
+    pixman_image_composite32(PIXMAN_OP_SRC, g_state.backImage.get(), nullptr, target.get(), sx, sy, 0, 0, 0, 0, cw,
                              ch);
     g->hasAlpha = RectHasAlpha(*g);
     return 0;
