@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -342,7 +343,7 @@ struct RotaCase {
 };
 
 TEST_F(GraphicsTest, RotaGraphCentreMirrorScaleAndQuarterTurn) {
-    const double quarter = M_PI / 2;
+    const double quarter = std::numbers::pi / 2;
     const RotaCase cases[] = {
         // 32 x 32 centred at (100, 200): x 84..115, y 184..215.
         {"centre", 1.0, 0.0, 0, {{84, 184, 0, 0}, {115, 215, 31, 31}, {90, 200, 6, 16}, {83, 184, -1, -1},
@@ -362,7 +363,7 @@ TEST_F(GraphicsTest, RotaGraphCentreMirrorScaleAndQuarterTurn) {
                                            {110, 190, 6, 5}, {83, 200, -1, -1}, {116, 200, -1, -1}}},
         // Mirrored first, then turned.
         {"mirror and quarter turn", 1.0, quarter, 1, {{115, 184, 31, 0}, {84, 184, 31, 31}, {110, 190, 25, 5}}},
-        {"half turn", 1.0, M_PI, 0, {{84, 184, 31, 31}, {115, 215, 0, 0}}},
+        {"half turn", 1.0, std::numbers::pi, 0, {{84, 184, 31, 31}, {115, 215, 0, 0}}},
     };
     int h = LoadGraph(WritePicture("coords.png", 32, 32, Coords).c_str());
     ASSERT_GT(h, 0);
@@ -405,7 +406,7 @@ TEST_F(GraphicsTest, RotatedDrawsKeepTransparencyAndClip) {
     int h = LoadGraph(WritePicture("corner.png", 20, 20, [](int x, int y) {
         return x < 2 && y < 2 ? 0xFFFFFFFFu : 0x00FFFFFFu;
     }).c_str());
-    DrawRotaGraph(50, 50, 1.0, M_PI / 2, h, 1, 0);
+    DrawRotaGraph(50, 50, 1.0, std::numbers::pi / 2, h, 1, 0);
     // Turned clockwise, the block sits at the top right: x 58..59, y 40..41.
     EXPECT_EQ(Back(59, 40), 0xFFFFFFu);
     EXPECT_EQ(Back(58, 41), 0xFFFFFFu);
