@@ -357,6 +357,8 @@ bool PumpEvents() {
 
 bool CloseLatched() { return g_run.closeLatched; }
 
+void NoteClear() { g_run.counters.clearCalls++; }
+
 bool Wait(uint32_t ms) {
     if (!g_run.running) return false;
     if (g_settings.headless) {

@@ -1,30 +1,650 @@
-// Placeholder until the software renderer lands.
+// The software renderer: the 640 x 480 back buffer, the table of graphs
+// (loaded pictures, strip frames, screen captures) and every drawing call.
+//
+// The back buffer is a pixman x8r8g8b8 image (cleared with pixman_fill,
+// captured with a pixman copy that makes every pixel opaque). Scaled and
+// turned draws map screen pixels to picture pixels through a pixman
+// transform with nearest-neighbour sampling; unscaled draws read the picture
+// directly. Either way the pixels then go through the row kernels of
+// blend.cpp, whose fixed integer arithmetic applies the blend mode and the
+// brightness, so every frame comes out the same on every machine. No draw
+// allocates memory.
+//
+// Graphs keep straight (not premultiplied) pixels, because a picture drawn
+// with transparency off shows the colours of its transparent pixels too.
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
 #include "dxlib.h"
+#include "encode.h"
+#include "graphics_internal.h"
+#include "headless.h"
 #include "internal.h"
-#include <vector>
-static std::vector<uint32_t> g_back(640 * 480);
+
+namespace {
+
+using plat::gfx::Pen;
+using plat::gfx::Picture;
+
+constexpr int kW = kScreenWidth;
+constexpr int kH = kScreenHeight;
+
+// The back buffer lives for the whole process, so BackBuffer() is valid even
+// before the first start; its top byte is always 0.
+alignas(16) uint32_t g_back[kW * kH];
+
+struct PixmanUnref {
+    void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
+};
+using PixmanImage = std::unique_ptr<pixman_image_t, PixmanUnref>;
+
+// A loaded or made picture, shared by the frames cut from it.
+struct Source {
+    Picture picture;
+    std::string file;  // UTF-8; "" for MakeGraph
+};
+
+// One graph handle: a rectangle of a shared picture.
+struct Graph {
+    std::shared_ptr<Source> source;
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    int frame = -1;          // index in its strip, -1 for whole pictures
+    bool hasAlpha = false;   // some pixel of the rectangle is not opaque
+
+    uint32_t* Pixels() const {
+        return source->picture.pixels.data() + size_t(y0) * source->picture.width + x0;
+    }
+    int Stride() const { return source->picture.width; }
+};
+
+struct State {
+    bool ready = false;
+    std::unordered_map<int, Graph> graphs;
+    int blendMode = 0, blendParam = 0;
+    int bright[3] = {255, 255, 255};
+    Pen pen;
+    PixmanImage backImage;
+};
+State g_state;
+
+int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+
+void UpdatePen() {
+    Pen pen;
+    pen.additive = g_state.blendMode == 2;
+    pen.level = g_state.blendMode == 0 ? 255 : g_state.blendParam;
+    for (int i = 0; i < 3; i++) pen.bright[i] = g_state.bright[i];
+    g_state.pen = pen;
+}
+
+void ResetDrawState() {
+    g_state.blendMode = 0;
+    g_state.blendParam = 0;
+    for (int& b : g_state.bright) b = 255;
+    UpdatePen();
+}
+
+Graph* FindGraph(int handle) {
+    if (!g_state.ready) return nullptr;
+    auto it = g_state.graphs.find(handle);
+    return it == g_state.graphs.end() ? nullptr : &it->second;
+}
+
+bool RectHasAlpha(const Graph& g) {
+    for (int y = 0; y < g.h; y++) {
+        const uint32_t* row = g.Pixels() + size_t(y) * g.Stride();
+        for (int x = 0; x < g.w; x++) {
+            if ((row[x] >> 24) != 255) return true;
+        }
+    }
+    return false;
+}
+
+// Registers a graph over a rectangle of the source.
+int AddGraph(const std::shared_ptr<Source>& source, int x0, int y0, int w, int h, int frame) {
+    Graph g;
+    g.source = source;
+    g.x0 = x0;
+    g.y0 = y0;
+    g.w = w;
+    g.h = h;
+    g.frame = frame;
+    g.hasAlpha = RectHasAlpha(g);
+    int handle = plat::NewHandle();
+    g_state.graphs.emplace(handle, std::move(g));
+    return handle;
+}
+
+// Reads and decodes a picture file; logs and returns nullptr on failure.
+std::shared_ptr<Source> LoadSource(const char* path) {
+    std::string utf8 = plat::Cp932ToUtf8(path);
+    std::string fsPath = plat::ResolvePath(path);
+    FILE* f = fsPath.empty() ? nullptr : fopen(fsPath.c_str(), "rb");
+    if (f == nullptr) {
+        plat::Log("Could not load %s: file not found", utf8.c_str());
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    bool readError = ferror(f) != 0;
+    fclose(f);
+    if (readError) {
+        plat::Log("Could not load %s: read error", utf8.c_str());
+        return nullptr;
+    }
+    auto source = std::make_shared<Source>();
+    std::string error;
+    if (!plat::gfx::DecodeImage(bytes, &source->picture, &error)) {
+        plat::Log("Could not load %s: %s", utf8.c_str(), error.c_str());
+        return nullptr;
+    }
+    source->file = std::move(utf8);
+    return source;
+}
+
+// ---- records ---------------------------------------------------------------
+
+HeadlessCall DrawRecord(const char* call, int handle) {
+    HeadlessCall c;
+    c.call = call;
+    c.handle = handle;
+    if (handle != 0) plat::DescribeGraph(handle, &c.file, &c.frame);
+    c.blendMode = g_state.blendMode;
+    c.blendParam = g_state.blendParam;
+    c.brightR = g_state.bright[0];
+    c.brightG = g_state.bright[1];
+    c.brightB = g_state.bright[2];
+    return c;
+}
+
+void RecordLoad(const char* call, const std::string& file, int handle, int a = 0, int b = 0, int c = 0) {
+    if (!plat::Recording(kRecordLoad)) return;
+    HeadlessCall r;
+    r.call = call;
+    r.file = file;
+    r.handle = handle;
+    r.a = a;
+    r.b = b;
+    r.c = c;
+    plat::Record(std::move(r));
+}
+
+// ---- drawing -----------------------------------------------------------------
+
+// Draws a graph unscaled with its top-left at (left, top); mirrored draws
+// read each row right to left.
+void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool mirror) {
+    const int x0 = static_cast<int>(std::clamp<int64_t>(left, 0, kW));
+    const int x1 = static_cast<int>(std::clamp<int64_t>(left + g.w, 0, kW));
+    const int y0 = static_cast<int>(std::clamp<int64_t>(top, 0, kH));
+    const int y1 = static_cast<int>(std::clamp<int64_t>(top + g.h, 0, kH));
+    if (x0 >= x1 || y0 >= y1) return;
+    const int n = x1 - x0;
+    const int stride = g.Stride();
+    const uint32_t* base = g.Pixels();
+    for (int y = y0; y < y1; y++) {
+        const uint32_t* srcRow = base + size_t(y - top) * stride;
+        uint32_t* dst = g_back + y * kW + x0;
+        if (mirror) {
+            plat::gfx::BlendRowReversed(dst, srcRow + (g.w - 1 - (x0 - left)), n, g_state.pen, useAlpha);
+        } else {
+            plat::gfx::BlendRow(dst, srcRow + (x0 - left), n, g_state.pen, useAlpha);
+        }
+    }
+}
+
+bool ToFixed(double v, pixman_fixed_t* out) {
+    double f = std::nearbyint(v * 65536.0);
+    if (!(f > -2147483647.0 && f < 2147483647.0)) return false;
+    *out = static_cast<pixman_fixed_t>(f);
+    return true;
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Narrows [*lo, *hi) to the samples i with 0 <= start + i * step < limit.
+void SamplesWithin(int64_t start, int64_t step, int64_t limit, int64_t* lo, int64_t* hi) {
+    int64_t from, to;
+    if (step == 0) {
+        if (start >= 0 && start < limit) return;
+        from = 0;
+        to = 0;
+    } else if (step > 0) {
+        from = -FloorDiv(start, step);                // ceil(-start / step)
+        to = -FloorDiv(start - limit, step);          // ceil((limit - start) / step)
+    } else {
+        from = FloorDiv(start - limit, -step) + 1;   // first i with start + i*step < limit
+        to = FloorDiv(start, -step) + 1;             // past the last i with start + i*step >= 0
+    }
+    if (from > *lo) *lo = from;
+    if (to < *hi) *hi = to;
+}
+
+// Draws a graph centred at (cx, cy), scaled and turned clockwise by angle,
+// mirrored left to right in its own space first when mirror is set.
+//
+// Screen pixel (X, Y) shows the picture point
+//   u = w/2 +- ( cos(angle) (X + 0.5 - cx) + sin(angle) (Y + 0.5 - cy)) / scale
+//   v = h/2 +  (-sin(angle) (X + 0.5 - cx) + cos(angle) (Y + 0.5 - cy)) / scale
+// (minus for mirrored draws), so the picture's left edge is at
+// cx - w * scale / 2 before turning. The mapping is a pixman transform in
+// 16.16 fixed point; sampling is nearest-neighbour with pixman's rule (a
+// point on a pixel edge takes the pixel to the left or above), done here
+// row by row, straight into the blend, with the same integer steps pixman's
+// nearest affine fetch takes, so the result is pixman's to the bit.
+void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle, bool trans, bool mirror) {
+    if (!std::isfinite(scale) || !std::isfinite(angle) || scale == 0.0) return;
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    const double hw = g.w * 0.5 * std::fabs(scale), hh = g.h * 0.5 * std::fabs(scale);
+    const double ex = std::fabs(hw * cs) + std::fabs(hh * sn);
+    const double ey = std::fabs(hw * sn) + std::fabs(hh * cs);
+    double fx0 = std::floor(cx - ex), fx1 = std::ceil(cx + ex);
+    double fy0 = std::floor(cy - ey), fy1 = std::ceil(cy + ey);
+    if (fx1 <= 0 || fy1 <= 0 || fx0 >= kW || fy0 >= kH) return;
+    const int bx0 = fx0 < 0 ? 0 : static_cast<int>(fx0);
+    const int by0 = fy0 < 0 ? 0 : static_cast<int>(fy0);
+    const int bx1 = fx1 > kW ? kW : static_cast<int>(fx1);
+    const int by1 = fy1 > kH ? kH : static_cast<int>(fy1);
+    const int bw = bx1 - bx0, bh = by1 - by0;
+    if (bw <= 0 || bh <= 0) return;
+
+    // Bounding-box pixel (i, j) is screen pixel (bx0 + i, by0 + j), sampled
+    // at (i + 0.5, j + 0.5).
+    const double m = mirror ? -1.0 : 1.0;
+    const double a = cs / scale, b = sn / scale, c = -sn / scale, d = cs / scale;
+    const double ox = double(bx0) - cx, oy = double(by0) - cy;
+    pixman_transform_t t;
+    memset(&t, 0, sizeof t);
+    bool ok = ToFixed(m * a, &t.matrix[0][0]) && ToFixed(m * b, &t.matrix[0][1]) &&
+              ToFixed(m * (a * ox + b * oy) + g.w * 0.5, &t.matrix[0][2]) && ToFixed(c, &t.matrix[1][0]) &&
+              ToFixed(d, &t.matrix[1][1]) && ToFixed(c * ox + d * oy + g.h * 0.5, &t.matrix[1][2]);
+    if (!ok) return;  // a scale so small the picture covers no pixel centre
+    t.matrix[2][2] = pixman_fixed_1;
+
+    // Row 0 starts where pixman puts it; row j starts m01 * j (or m11 * j)
+    // further, exactly, since the sample points of the rows differ by whole
+    // pixels. Coordinates are kept in 64 bits (pixman's are 32-bit; they
+    // agree wherever pixman's do not overflow).
+    pixman_vector_t v0;
+    v0.vector[0] = pixman_fixed_1 / 2;
+    v0.vector[1] = pixman_fixed_1 / 2;
+    v0.vector[2] = pixman_fixed_1;
+    if (!pixman_transform_point_3d(&t, &v0)) return;
+    const int64_t ux = t.matrix[0][0], uy = t.matrix[1][0];
+    const int64_t limitX = int64_t(g.w) << 16, limitY = int64_t(g.h) << 16;
+
+    // Transparency off shows every pixel of the picture opaque; pixels
+    // outside the picture are not touched either way.
+    const uint32_t opaqueBits = trans ? 0u : 0xFF000000u;
+    const uint32_t* pixels = g.Pixels();
+    const int stride = g.Stride();
+    uint32_t row[kW];
+    for (int j = 0; j < bh; j++) {
+        // Sample i of the row lies at (x + i * ux, y + i * uy), less one unit
+        // so that a point on a pixel edge falls to the left or above; the
+        // pixel is that >> 16. Only the run of samples inside the picture
+        // is read.
+        const int64_t x = int64_t(v0.vector[0]) + int64_t(t.matrix[0][1]) * j - 1;
+        const int64_t y = int64_t(v0.vector[1]) + int64_t(t.matrix[1][1]) * j - 1;
+        int64_t lo = 0, hi = bw;
+        SamplesWithin(x, ux, limitX, &lo, &hi);
+        SamplesWithin(y, uy, limitY, &lo, &hi);
+        if (lo >= hi) continue;
+        int64_t sx = x + lo * ux, sy = y + lo * uy;
+        for (int64_t i = lo; i < hi; i++, sx += ux, sy += uy) {
+            row[i] = pixels[size_t(sy >> 16) * stride + size_t(sx >> 16)] | opaqueBits;
+        }
+        plat::gfx::BlendRow(g_back + (by0 + j) * kW + bx0 + lo, row + lo, static_cast<int>(hi - lo), g_state.pen,
+                            true);
+    }
+}
+
+void FillSpan(int y, int x0, int x1, uint32_t colour) {
+    if (y < 0 || y >= kH) return;
+    if (x0 < 0) x0 = 0;
+    if (x1 > kW) x1 = kW;
+    if (x0 >= x1) return;
+    plat::gfx::FillRow(g_back + y * kW + x0, x1 - x0, colour, g_state.pen);
+}
+
+// floor(sqrt(v)) for v >= 0.
+int64_t ISqrt(int64_t v) {
+    int64_t r = static_cast<int64_t>(std::sqrt(static_cast<double>(v)));
+    while (r * r > v) r--;
+    while ((r + 1) * (r + 1) <= v) r++;
+    return r;
+}
+
+}  // namespace
+
+// ---- platform-internal services ----------------------------------------------
+
 namespace plat {
-void GraphicsInit() {}
-void GraphicsShutdown() {}
-uint32_t* BackBuffer() { return g_back.data(); }
-void BlitPremultiplied(const uint32_t*, int, int, int, int, int) {}
-void DescribeGraph(int, std::string*, int*) {}
-DrawState CurrentDrawState() { return {0, 0, 255, 255, 255}; }
+
+void GraphicsInit() {
+    GraphicsShutdown();
+    g_state.backImage.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, g_back, kW * 4));
+    memset(g_back, 0, sizeof g_back);
+    g_state.ready = g_state.backImage != nullptr;
+    if (!g_state.ready) Log("The drawing surface could not be created.");
+}
+
+void GraphicsShutdown() {
+    g_state.graphs.clear();
+    g_state.backImage.reset();
+    g_state.ready = false;
+    ResetDrawState();
+}
+
+uint32_t* BackBuffer() { return g_back; }
+
+void BlitPremultiplied(const uint32_t* pixels, int width, int height, int strideBytes, int x, int y) {
+    if (!g_state.ready || pixels == nullptr || width <= 0 || height <= 0 || strideBytes < width * 4) return;
+    const int x0 = x < 0 ? 0 : x, x1 = x + width > kW ? kW : x + width;
+    const int y0 = y < 0 ? 0 : y, y1 = y + height > kH ? kH : y + height;
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int row = y0; row < y1; row++) {
+        const uint32_t* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                                                size_t(row - y) * strideBytes) + (x0 - x);
+        gfx::BlendRowPremultiplied(g_back + row * kW + x0, src, x1 - x0, g_state.pen);
+    }
+}
+
+void DescribeGraph(int handle, std::string* utf8File, int* frame) {
+    const Graph* g = FindGraph(handle);
+    if (utf8File != nullptr) *utf8File = g != nullptr ? g->source->file : std::string();
+    if (frame != nullptr) *frame = g != nullptr ? g->frame : -1;
+}
+
+DrawState CurrentDrawState() {
+    return {g_state.blendMode, g_state.blendParam, g_state.bright[0], g_state.bright[1], g_state.bright[2]};
+}
+
+int LiveGraphCount() { return static_cast<int>(g_state.graphs.size()); }
+
 }  // namespace plat
-int LoadGraph(const char*, int) { return -1; }
-int LoadDivGraph(const char*, int count, int, int, int, int, int* h) { for (int i = 0; i < count; i++) h[i] = -1; return -1; }
-int MakeGraph(int, int, int) { return -1; }
-int GetDrawScreenGraph(int, int, int, int, int, int) { return -1; }
-int DeleteGraph(int, int) { return -1; }
-int DrawGraph(int, int, int, int) { return -1; }
-int DrawRotaGraph(int, int, double, double, int, int, int) { return -1; }
-int DrawBox(int, int, int, int, unsigned int, int) { return 0; }
-int DrawCircle(int, int, int, unsigned int, int) { return 0; }
-unsigned int GetColor(int r, int g, int b) { return (unsigned)((r & 255) << 16 | (g & 255) << 8 | (b & 255)); }
-int SetDrawBlendMode(int, int) { return 0; }
-int SetDrawBright(int, int, int) { return 0; }
-int ClearDrawScreen() { std::fill(g_back.begin(), g_back.end(), 0u); return 0; }
-const uint32_t* HeadlessBackBuffer() { return g_back.data(); }
-bool HeadlessGraphPixels(int, int*, int*, std::vector<uint32_t>*) { return false; }
-bool HeadlessWritePng(const char*, const uint32_t*, int, int) { return false; }
-namespace plat { int LiveGraphCount() { return 0; } }
+
+// ---- loading and releasing -----------------------------------------------------
+
+int LoadGraph(const char* path, int) {
+    if (!g_state.ready || path == nullptr) return -1;
+    std::shared_ptr<Source> source = LoadSource(path);
+    int handle = -1;
+    if (source) {
+        const Picture& p = source->picture;
+        handle = AddGraph(source, 0, 0, p.width, p.height, -1);
+    }
+    RecordLoad("LoadGraph", plat::Cp932ToUtf8(path), handle);
+    return handle;
+}
+
+// Frames are cut row by row from the top-left corner: frame i is column
+// i % across, row i / across. A frame that does not lie wholly inside the
+// picture (or beyond `down` rows) gets -1. Records: handle = first frame,
+// a = count, b = frames cut, c = result.
+int LoadDivGraph(const char* path, int count, int across, int down, int w, int h, int* handles) {
+    if (handles == nullptr || count <= 0) return -1;
+    for (int i = 0; i < count; i++) handles[i] = -1;
+    if (!g_state.ready || path == nullptr) return -1;
+    std::string utf8 = plat::Cp932ToUtf8(path);
+    if (across <= 0 || down <= 0 || w <= 0 || h <= 0) {
+        plat::Log("Could not load %s: bad frame grid %d x %d of %d x %d", utf8.c_str(), across, down, w, h);
+        RecordLoad("LoadDivGraph", utf8, -1, count, 0, -1);
+        return -1;
+    }
+    std::shared_ptr<Source> source = LoadSource(path);
+    if (!source) {
+        RecordLoad("LoadDivGraph", utf8, -1, count, 0, -1);
+        return -1;
+    }
+    const Picture& p = source->picture;
+    int cut = 0;
+    for (int i = 0; i < count; i++) {
+        const int64_t col = i % across, row = i / across;
+        const int64_t fx = col * w, fy = row * h;
+        if (row >= down || fx + w > p.width || fy + h > p.height) continue;
+        handles[i] = AddGraph(source, static_cast<int>(fx), static_cast<int>(fy), w, h, i);
+        cut++;
+    }
+    if (cut < count) {
+        plat::Log("%s: %d of %d frames of %d x %d lie outside the %d x %d picture", utf8.c_str(), count - cut, count,
+                  w, h, p.width, p.height);
+    }
+    RecordLoad("LoadDivGraph", utf8, handles[0], count, cut, 0);
+    return 0;
+}
+
+// A new picture of opaque black. Records: a = w, b = h.
+int MakeGraph(int w, int h, int) {
+    if (!g_state.ready) return -1;
+    int handle = -1;
+    if (w > 0 && h > 0 && w <= plat::gfx::kMaxPictureSide && h <= plat::gfx::kMaxPictureSide &&
+        int64_t(w) * h <= plat::gfx::kMaxPicturePixels) {
+        auto source = std::make_shared<Source>();
+        source->picture.width = w;
+        source->picture.height = h;
+        source->picture.pixels.assign(size_t(w) * h, 0xFF000000u);
+        handle = AddGraph(source, 0, 0, w, h, -1);
+    }
+    RecordLoad("MakeGraph", std::string(), handle, w, h);
+    return handle;
+}
+
+// Copies the back buffer rectangle (x1, y1)-(x2, y2), as drawn so far, into
+// the graph's top-left corner. The copy is opaque.
+int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
+    Graph* g = FindGraph(handle);
+    if (plat::Recording(kRecordImage)) {
+        HeadlessCall c = DrawRecord("GetDrawScreenGraph", handle);
+        c.x = x1;
+        c.y = y1;
+        c.a = x2;
+        c.b = y2;
+        plat::Record(std::move(c));
+    }
+    if (g == nullptr) return -1;
+    int sx = x1 < 0 ? 0 : x1, sy = y1 < 0 ? 0 : y1;
+    int ex = x2 > kW ? kW : x2, ey = y2 > kH ? kH : y2;
+    int cw = ex - sx, ch = ey - sy;
+    if (cw > g->w) cw = g->w;
+    if (ch > g->h) ch = g->h;
+    if (cw <= 0 || ch <= 0) return -1;
+    // x8r8g8b8 to a8r8g8b8: pixman makes every copied pixel opaque.
+    PixmanImage target(pixman_image_create_bits(PIXMAN_a8r8g8b8, g->w, g->h, g->Pixels(), g->Stride() * 4));
+    if (!target) return -1;
+    pixman_image_composite32(PIXMAN_OP_SRC, g_state.backImage.get(), nullptr, target.get(), sx, sy, 0, 0, 0, 0, cw,
+                             ch);
+    g->hasAlpha = RectHasAlpha(*g);
+    return 0;
+}
+
+// Releases one graph; other frames of its strip keep the shared picture.
+int DeleteGraph(int handle, int) {
+    if (!g_state.ready) return -1;
+    auto it = g_state.graphs.find(handle);
+    std::string file = it != g_state.graphs.end() ? it->second.source->file : std::string();
+    int result = -1;
+    if (it != g_state.graphs.end()) {
+        g_state.graphs.erase(it);
+        result = 0;
+    }
+    RecordLoad("DeleteGraph", file, handle, 0, 0, result);
+    return result;
+}
+
+// ---- drawing calls ---------------------------------------------------------------
+
+// Records: a = trans.
+int DrawGraph(int x, int y, int handle, int trans) {
+    if (!g_state.ready) return -1;
+    if (plat::Recording(kRecordImage)) {
+        HeadlessCall c = DrawRecord("DrawGraph", handle);
+        c.x = x;
+        c.y = y;
+        c.a = trans;
+        plat::Record(std::move(c));
+    }
+    const Graph* g = FindGraph(handle);
+    if (g == nullptr) return -1;
+    BlitUnscaled(*g, x, y, trans != 0 && g->hasAlpha, false);
+    return 0;
+}
+
+// Records: a = trans, b = turn.
+int DrawRotaGraph(int cx, int cy, double scale, double angle, int handle, int trans, int turn) {
+    if (!g_state.ready) return -1;
+    if (plat::Recording(kRecordImage)) {
+        HeadlessCall c = DrawRecord("DrawRotaGraph", handle);
+        c.x = cx;
+        c.y = cy;
+        c.scale = scale;
+        c.angle = angle;
+        c.a = trans;
+        c.b = turn;
+        plat::Record(std::move(c));
+    }
+    Graph* g = FindGraph(handle);
+    if (g == nullptr) return -1;
+    const bool mirror = turn != 0;
+    if (scale == 1.0 && angle == 0.0) {
+        // The same pixels the transformed path samples, without sampling:
+        // even sizes sit at cx - w/2; odd sizes put their half pixel where
+        // the nearest rule does (to the right, or left when mirrored).
+        const int64_t left = int64_t(cx) - (mirror ? (g->w + 1) / 2 : g->w / 2);
+        BlitUnscaled(*g, left, int64_t(cy) - g->h / 2, trans != 0 && g->hasAlpha, mirror);
+        return 0;
+    }
+    BlitTransformed(*g, cx, cy, scale, angle, trans != 0, mirror);
+    return 0;
+}
+
+// Records: x, y = x1, y1; a, b = x2, y2; c = colour; frame = fill.
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fill) {
+    if (!g_state.ready) return -1;
+    if (plat::Recording(kRecordImage)) {
+        HeadlessCall c = DrawRecord("DrawBox", 0);
+        c.x = x1;
+        c.y = y1;
+        c.a = x2;
+        c.b = y2;
+        c.c = static_cast<int>(colour);
+        c.frame = fill;
+        plat::Record(std::move(c));
+    }
+    if (x2 <= x1 || y2 <= y1) return 0;
+    const uint32_t rgb = colour & 0x00FFFFFFu;
+    if (fill != 0) {
+        const int top = y1 < 0 ? 0 : y1, bottom = y2 > kH ? kH : y2;
+        for (int y = top; y < bottom; y++) FillSpan(y, x1, x2, rgb);
+        return 0;
+    }
+    // The outline: the rectangle's outermost pixels, each blended once.
+    FillSpan(y1, x1, x2, rgb);
+    if (y2 - 1 > y1) FillSpan(y2 - 1, x1, x2, rgb);
+    const int top = (y1 + 1) < 0 ? 0 : y1 + 1, bottom = (y2 - 1) > kH ? kH : y2 - 1;
+    for (int y = top; y < bottom; y++) {
+        FillSpan(y, x1, x1 + 1, rgb);
+        if (x2 - 1 > x1) FillSpan(y, x2 - 1, x2, rgb);
+    }
+    return 0;
+}
+
+// Pixel (i, j) is covered when (i - x)^2 + (j - y)^2 <= r^2: radius 0 is
+// one pixel, a negative radius draws nothing. The outline (fill 0) is the
+// disc of r without the disc of r - 1. Records: a = r, b = fill, c = colour.
+int DrawCircle(int x, int y, int r, unsigned int colour, int fill) {
+    if (!g_state.ready) return -1;
+    if (plat::Recording(kRecordImage)) {
+        HeadlessCall c = DrawRecord("DrawCircle", 0);
+        c.x = x;
+        c.y = y;
+        c.a = r;
+        c.b = fill;
+        c.c = static_cast<int>(colour);
+        plat::Record(std::move(c));
+    }
+    if (r < 0) return 0;
+    const uint32_t rgb = colour & 0x00FFFFFFu;
+    const int64_t rr = int64_t(r) * r;
+    const int64_t inner = int64_t(r - 1) * (r - 1);
+    const int64_t jFrom = std::max<int64_t>(int64_t(y) - r, 0);
+    const int64_t jTo = std::min<int64_t>(int64_t(y) + r, kH - 1);
+    for (int64_t j = jFrom; j <= jTo; j++) {
+        const int64_t dy = j - y;
+        const int64_t half = ISqrt(rr - dy * dy);
+        const int64_t left = std::max<int64_t>(int64_t(x) - half, -1);
+        const int64_t right = std::min<int64_t>(int64_t(x) + half + 1, kW + 1);
+        if (fill != 0 || r == 0 || dy * dy > inner) {
+            FillSpan(static_cast<int>(j), static_cast<int>(left), static_cast<int>(right), rgb);
+            continue;
+        }
+        const int64_t in = ISqrt(inner - dy * dy);
+        const int64_t innerLeft = std::max<int64_t>(int64_t(x) - in, -1);
+        const int64_t innerRight = std::min<int64_t>(int64_t(x) + in + 1, kW + 1);
+        FillSpan(static_cast<int>(j), static_cast<int>(left), static_cast<int>(innerLeft), rgb);
+        FillSpan(static_cast<int>(j), static_cast<int>(innerRight), static_cast<int>(right), rgb);
+    }
+    return 0;
+}
+
+// Channels are clamped to 0..255.
+unsigned int GetColor(int red, int green, int blue) {
+    return static_cast<unsigned int>(Clamp255(red) << 16 | Clamp255(green) << 8 | Clamp255(blue));
+}
+
+int SetDrawBlendMode(int mode, int param) {
+    g_state.blendMode = (mode == 1 || mode == 2) ? mode : 0;
+    g_state.blendParam = Clamp255(param);
+    UpdatePen();
+    return 0;
+}
+
+int SetDrawBright(int red, int green, int blue) {
+    g_state.bright[0] = Clamp255(red);
+    g_state.bright[1] = Clamp255(green);
+    g_state.bright[2] = Clamp255(blue);
+    UpdatePen();
+    return 0;
+}
+
+// Black, whatever the blend mode and brightness.
+int ClearDrawScreen() {
+    if (!g_state.ready) return -1;
+    plat::NoteClear();
+    if (!pixman_fill(g_back, kW, 32, 0, 0, kW, kH, 0)) memset(g_back, 0, sizeof g_back);
+    return 0;
+}
+
+// ---- headless read-back --------------------------------------------------------
+
+const uint32_t* HeadlessBackBuffer() { return g_back; }
+
+bool HeadlessGraphPixels(int handle, int* width, int* height, std::vector<uint32_t>* pixels) {
+    const Graph* g = FindGraph(handle);
+    if (g == nullptr) return false;
+    if (width != nullptr) *width = g->w;
+    if (height != nullptr) *height = g->h;
+    if (pixels != nullptr) {
+        pixels->resize(size_t(g->w) * g->h);
+        for (int y = 0; y < g->h; y++) {
+            const uint32_t* row = g->Pixels() + size_t(y) * g->Stride();
+            std::copy(row, row + g->w, pixels->data() + size_t(y) * g->w);
+        }
+    }
+    return true;
+}
+
+bool HeadlessWritePng(const char* utf8Path, const uint32_t* pixels, int width, int height) {
+    if (utf8Path == nullptr || pixels == nullptr) return false;
+    return EncodePng(utf8Path, pixels, width, height, false);
+}

@@ -33,6 +33,8 @@ bool Wait(uint32_t ms);
 // headless mode. True when a close request is latched.
 bool PumpEvents();
 bool CloseLatched();
+// Counts a ClearDrawScreen for the headless counters (graphics.cpp calls it).
+void NoteClear();
 // Live handle counts of each module, for the headless counters.
 int LiveGraphCount();
 int LiveSoundCount();

@@ -1,0 +1,268 @@
+// The pixel arithmetic of every draw: blending rows of straight or
+// premultiplied source pixels, and solid colours, onto the back buffer under
+// the blend mode and brightness in force. The formulas are in
+// graphics_internal.h; the SSE2 paths compute exactly what the scalar paths
+// compute, four pixels at a time, so results never depend on the machine.
+#include <cstring>
+#include <utility>
+
+#include "graphics_internal.h"
+
+#if defined(__SSE2__) && !defined(ZORNE_BLEND_SCALAR)
+#include <emmintrin.h>
+#define ZORNE_BLEND_SSE2 1
+#endif
+
+namespace plat::gfx {
+namespace {
+
+// x / 255 rounded to nearest, exact for 0 <= x <= 65025.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+constexpr uint32_t kRgbMask = 0x00FFFFFFu;
+
+// One pixel by the formulas, specialised on which parts apply.
+template <bool kAlpha, bool kBright, bool kLevel, bool kAdd>
+inline uint32_t BlendPixel(uint32_t d, uint32_t s, const Pen& pen) {
+    uint32_t a = kAlpha ? (s >> 24) : 255u;
+    if (kLevel) a = Div255(a * static_cast<uint32_t>(pen.level));
+    if (a == 0) return d;
+    uint32_t out = 0;
+    for (int ch = 0; ch < 3; ch++) {
+        const int shift = 16 - 8 * ch;  // r, g, b
+        uint32_t c = (s >> shift) & 255u;
+        if (kBright) c = Div255(c * static_cast<uint32_t>(pen.bright[ch]));
+        uint32_t dc = (d >> shift) & 255u;
+        uint32_t r;
+        if (kAdd) {
+            r = dc + Div255(c * a);
+            if (r > 255) r = 255;
+        } else {
+            r = Div255(c * a + dc * (255u - a));
+        }
+        out |= r << shift;
+    }
+    return out;
+}
+
+#if ZORNE_BLEND_SSE2
+inline __m128i Div255x8(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+inline __m128i BroadcastAlpha(__m128i px16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, 0xFF), 0xFF);
+}
+#endif
+
+// A row of straight pixels. kReverse reads the source right to left.
+template <bool kAlpha, bool kBright, bool kLevel, bool kAdd, bool kReverse>
+void Row(uint32_t* dst, const uint32_t* src, int n, const Pen& pen) {
+    int i = 0;
+#if ZORNE_BLEND_SSE2
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c255 = _mm_set1_epi16(255);
+    const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
+    const __m128i level = _mm_set1_epi16(static_cast<short>(pen.level));
+    // Lanes are b, g, r, a per pixel; the alpha lane is left as it is.
+    const __m128i bright = _mm_set_epi16(255, static_cast<short>(pen.bright[0]), static_cast<short>(pen.bright[1]),
+                                         static_cast<short>(pen.bright[2]), 255,
+                                         static_cast<short>(pen.bright[0]), static_cast<short>(pen.bright[1]),
+                                         static_cast<short>(pen.bright[2]));
+    const __m128i constAlpha = kLevel ? level : c255;  // used when the alpha is not honoured
+    for (; i + 4 <= n; i += 4) {
+        __m128i s;
+        if (kReverse) {
+            s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src - i - 3));
+            s = _mm_shuffle_epi32(s, 0x1B);
+        } else {
+            s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        }
+        if (kAlpha) {
+            __m128i a32 = _mm_srli_epi32(s, 24);
+            int zeroMask = _mm_movemask_epi8(_mm_cmpeq_epi32(a32, zero));
+            if (zeroMask == 0xFFFF) continue;  // four transparent pixels
+            if (!kBright && !kLevel && !kAdd) {
+                int fullMask = _mm_movemask_epi8(_mm_cmpeq_epi32(a32, _mm_set1_epi32(255)));
+                if (fullMask == 0xFFFF) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(s, rgbMask));
+                    continue;
+                }
+            }
+        } else if (!kBright && !kLevel && !kAdd) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(s, rgbMask));
+            continue;
+        }
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i slo = _mm_unpacklo_epi8(s, zero);
+        __m128i shi = _mm_unpackhi_epi8(s, zero);
+        __m128i alo, ahi;
+        if (kAlpha) {
+            alo = BroadcastAlpha(slo);
+            ahi = BroadcastAlpha(shi);
+            if (kLevel) {
+                alo = Div255x8(_mm_mullo_epi16(alo, level));
+                ahi = Div255x8(_mm_mullo_epi16(ahi, level));
+            }
+        } else {
+            alo = constAlpha;
+            ahi = constAlpha;
+        }
+        if (kBright) {
+            slo = Div255x8(_mm_mullo_epi16(slo, bright));
+            shi = Div255x8(_mm_mullo_epi16(shi, bright));
+        }
+        __m128i r;
+        if (kAdd) {
+            __m128i tlo = Div255x8(_mm_mullo_epi16(slo, alo));
+            __m128i thi = Div255x8(_mm_mullo_epi16(shi, ahi));
+            r = _mm_adds_epu8(d, _mm_packus_epi16(tlo, thi));
+        } else {
+            __m128i dlo = _mm_unpacklo_epi8(d, zero);
+            __m128i dhi = _mm_unpackhi_epi8(d, zero);
+            __m128i rlo = Div255x8(_mm_add_epi16(_mm_mullo_epi16(slo, alo), _mm_mullo_epi16(dlo, _mm_sub_epi16(c255, alo))));
+            __m128i rhi = Div255x8(_mm_add_epi16(_mm_mullo_epi16(shi, ahi), _mm_mullo_epi16(dhi, _mm_sub_epi16(c255, ahi))));
+            r = _mm_packus_epi16(rlo, rhi);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(r, rgbMask));
+    }
+#endif
+    for (; i < n; i++) {
+        uint32_t s = kReverse ? src[-i] : src[i];
+        if (!kAlpha && !kBright && !kLevel && !kAdd) {
+            dst[i] = s & kRgbMask;
+        } else {
+            dst[i] = BlendPixel<kAlpha, kBright, kLevel, kAdd>(dst[i], s, pen);
+        }
+    }
+}
+
+using RowFn = void (*)(uint32_t*, const uint32_t*, int, const Pen&);
+
+template <int kIndex>
+constexpr RowFn RowOf() {
+    return &Row<(kIndex & 1) != 0, (kIndex & 2) != 0, (kIndex & 4) != 0, (kIndex & 8) != 0, (kIndex & 16) != 0>;
+}
+
+template <int... kI>
+constexpr auto MakeTable(std::integer_sequence<int, kI...>) {
+    struct Table {
+        RowFn fn[sizeof...(kI)];
+    };
+    return Table{{RowOf<kI>()...}};
+}
+
+constexpr auto kRows = MakeTable(std::make_integer_sequence<int, 32>{});
+
+inline int RowIndex(const Pen& pen, bool useAlpha, bool reverse) {
+    bool bright = pen.bright[0] != 255 || pen.bright[1] != 255 || pen.bright[2] != 255;
+    return (useAlpha ? 1 : 0) | (bright ? 2 : 0) | (pen.level != 255 ? 4 : 0) | (pen.additive ? 8 : 0) |
+           (reverse ? 16 : 0);
+}
+
+}  // namespace
+
+void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha) {
+    if (n <= 0 || pen.Invisible()) return;
+    kRows.fn[RowIndex(pen, useAlpha, false)](dst, src, n, pen);
+}
+
+void BlendRowReversed(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha) {
+    if (n <= 0 || pen.Invisible()) return;
+    kRows.fn[RowIndex(pen, useAlpha, true)](dst, src, n, pen);
+}
+
+void FillRow(uint32_t* dst, int n, uint32_t colour, const Pen& pen) {
+    if (n <= 0 || pen.Invisible()) return;
+    const uint32_t a = static_cast<uint32_t>(pen.level);
+    uint32_t c[3];
+    for (int ch = 0; ch < 3; ch++) {
+        c[ch] = Div255(((colour >> (16 - 8 * ch)) & 255u) * static_cast<uint32_t>(pen.bright[ch]));
+    }
+    if (pen.additive) {
+        // d + D(c' * A), saturating.
+        uint32_t add = Div255(c[0] * a) << 16 | Div255(c[1] * a) << 8 | Div255(c[2] * a);
+        if (add == 0) return;
+        int i = 0;
+#if ZORNE_BLEND_SSE2
+        const __m128i addv = _mm_set1_epi32(static_cast<int>(add));
+        for (; i + 4 <= n; i += 4) {
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_adds_epu8(d, addv));
+        }
+#endif
+        for (; i < n; i++) {
+            uint32_t d = dst[i];
+            uint32_t out = 0;
+            for (int ch = 0; ch < 3; ch++) {
+                const int shift = 16 - 8 * ch;
+                uint32_t r = ((d >> shift) & 255u) + ((add >> shift) & 255u);
+                out |= (r > 255 ? 255u : r) << shift;
+            }
+            dst[i] = out;
+        }
+        return;
+    }
+    if (a == 255) {
+        uint32_t v = c[0] << 16 | c[1] << 8 | c[2];
+        for (int i = 0; i < n; i++) dst[i] = v;
+        return;
+    }
+    // D(c' * A + d * (255 - A)).
+    const uint32_t inv = 255u - a;
+    int i = 0;
+#if ZORNE_BLEND_SSE2
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i term = _mm_set_epi16(0, static_cast<short>(c[0] * a), static_cast<short>(c[1] * a),
+                                       static_cast<short>(c[2] * a), 0, static_cast<short>(c[0] * a),
+                                       static_cast<short>(c[1] * a), static_cast<short>(c[2] * a));
+    const __m128i invv = _mm_set1_epi16(static_cast<short>(inv));
+    const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
+    for (; i + 4 <= n; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i dlo = _mm_unpacklo_epi8(d, zero);
+        __m128i dhi = _mm_unpackhi_epi8(d, zero);
+        __m128i rlo = Div255x8(_mm_add_epi16(term, _mm_mullo_epi16(dlo, invv)));
+        __m128i rhi = Div255x8(_mm_add_epi16(term, _mm_mullo_epi16(dhi, invv)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(_mm_packus_epi16(rlo, rhi), rgbMask));
+    }
+#endif
+    for (; i < n; i++) {
+        uint32_t d = dst[i];
+        uint32_t out = 0;
+        for (int ch = 0; ch < 3; ch++) {
+            const int shift = 16 - 8 * ch;
+            out |= Div255(c[ch] * a + ((d >> shift) & 255u) * inv) << shift;
+        }
+        dst[i] = out;
+    }
+}
+
+void BlendRowPremultiplied(uint32_t* dst, const uint32_t* src, int n, const Pen& pen) {
+    if (n <= 0 || pen.Invisible()) return;
+    const uint32_t level = static_cast<uint32_t>(pen.level);
+    const bool plain = pen.Plain();
+    for (int i = 0; i < n; i++) {
+        uint32_t s = src[i];
+        uint32_t sa = s >> 24;
+        if (sa == 0 && (s & kRgbMask) == 0) continue;
+        uint32_t a = plain ? sa : Div255(sa * level);
+        uint32_t d = dst[i];
+        uint32_t out = 0;
+        for (int ch = 0; ch < 3; ch++) {
+            const int shift = 16 - 8 * ch;
+            uint32_t c = (s >> shift) & 255u;
+            if (!plain) c = Div255(Div255(c * static_cast<uint32_t>(pen.bright[ch])) * level);
+            uint32_t dc = (d >> shift) & 255u;
+            uint32_t r = pen.additive ? dc + c : c + Div255(dc * (255u - a));
+            out |= (r > 255 ? 255u : r) << shift;
+        }
+        dst[i] = out;
+    }
+}
+
+}  // namespace plat::gfx

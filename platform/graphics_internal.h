@@ -1,0 +1,70 @@
+// What the software renderer's files share: decoded pictures and the pixel
+// arithmetic of drawing. Only graphics.cpp, image_decode.cpp and blend.cpp
+// include it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat::gfx {
+
+// ---- image_decode.cpp ------------------------------------------------------
+
+// A decoded picture: straight (not premultiplied) 0xAARRGGBB pixels, row by
+// row without padding. Pictures without an alpha channel have alpha 255.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+// Decodes a PNG or JPEG file held in memory; the format is told by the
+// content, never by the file name. On failure returns false and says why in
+// *error (a short phrase for the log line).
+bool DecodeImage(const std::vector<uint8_t>& bytes, Picture* out, std::string* error);
+
+// The largest picture accepted (room pictures reach 4000 x 800 and
+// 3000 x 1500; this leaves room and refuses absurd headers).
+constexpr int kMaxPictureSide = 16384;
+constexpr int64_t kMaxPicturePixels = int64_t(64) << 20;
+
+// ---- blend.cpp -------------------------------------------------------------
+//
+// Every draw ends in one of the row kernels below, whose arithmetic is fixed
+// (the same result on every machine, SIMD or not). With D(x) = x / 255
+// rounded to nearest (x >= 0; a tie cannot occur):
+//
+//   source pixel (a, c) straight; a = 255 when the alpha is not honoured
+//   c' = D(c * bright_c)                 brightness, per colour channel
+//   A  = D(a * level)                    level = 255 in mode 0, else param
+//   modes 0 and 1: d = D(c' * A + d * (255 - A))
+//   mode 2:        d = min(255, d + D(c' * A))
+//
+// For premultiplied sources (text) the colour is scaled by the level too:
+//   c'' = D(D(cp * bright_c) * level), A as above
+//   modes 0 and 1: d = c'' + D(d * (255 - A))
+//   mode 2:        d = min(255, d + c'')
+//
+// The back buffer's top byte is kept 0.
+
+struct Pen {
+    bool additive = false;  // mode 2
+    int level = 255;        // 0..255
+    int bright[3] = {255, 255, 255};  // r, g, b, each 0..255
+    bool Plain() const { return !additive && level == 255 && bright[0] == 255 && bright[1] == 255 && bright[2] == 255; }
+    bool Invisible() const { return level == 0; }
+};
+
+// Blends n straight source pixels onto n back-buffer pixels. useAlpha false
+// treats every source pixel as opaque.
+void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha);
+// The same with the source read right to left (mirrored draws): src points
+// at the source pixel that lands on dst[0], the next one is src[-1].
+void BlendRowReversed(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha);
+// Blends an opaque colour (0x00RRGGBB) onto n pixels.
+void FillRow(uint32_t* dst, int n, uint32_t colour, const Pen& pen);
+// Blends n premultiplied 0xAARRGGBB pixels onto n pixels.
+void BlendRowPremultiplied(uint32_t* dst, const uint32_t* src, int n, const Pen& pen);
+
+}  // namespace plat::gfx

@@ -1,0 +1,766 @@
+// The software renderer: graph handles, picture decoding, strip cutting,
+// unscaled and rotated draws, blend modes, brightness, boxes, circles,
+// captures, clipping and the call records.
+//
+// Expected pixels follow the drawing rules: with D(x) = x / 255 rounded,
+// brightness gives c' = D(c * bright), the level A = D(alpha * param), alpha
+// blending D(c' * A + d * (255 - A)) and additive blending
+// min(255, d + D(c' * A)).
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "encode.h"
+#include "headless_fixture.h"
+
+namespace {
+
+const std::filesystem::path kDataDir = std::filesystem::path(__FILE__).parent_path() / "data";
+
+uint32_t Back(int x, int y) { return HeadlessBackBuffer()[y * kScreenWidth + x]; }
+
+// A picture written into the working directory; returns its game path.
+std::string WritePicture(const std::string& name, int w, int h, const std::function<uint32_t(int, int)>& pixel,
+                         bool withAlpha = true) {
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) px[size_t(y) * w + x] = pixel(x, y);
+    }
+    EXPECT_TRUE(EncodePng(name.c_str(), px.data(), w, h, withAlpha));
+    return "./" + name;
+}
+
+std::string CopyFixture(const std::string& name) {
+    std::filesystem::copy_file(kDataDir / name, name);
+    return "./" + name;
+}
+
+std::vector<uint32_t> GraphPixels(int handle, int* w = nullptr, int* h = nullptr) {
+    int gw = 0, gh = 0;
+    std::vector<uint32_t> px;
+    EXPECT_TRUE(HeadlessGraphPixels(handle, &gw, &gh, &px));
+    if (w != nullptr) *w = gw;
+    if (h != nullptr) *h = gh;
+    return px;
+}
+
+bool LogMentions(const std::string& fragment) {
+    for (const std::string& line : HeadlessLogLines()) {
+        if (line.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// 32 x 32, opaque, every pixel telling its own coordinates: (8x, 8y, 0x40).
+uint32_t Coords(int x, int y) { return 0xFF000000u | uint32_t(x * 8) << 16 | uint32_t(y * 8) << 8 | 0x40u; }
+
+int CountLitPixels(const std::vector<uint32_t>& px) {
+    int n = 0;
+    for (uint32_t p : px) n += p != 0;
+    return n;
+}
+
+using GraphicsTest = HeadlessTest;
+
+// ---- handles -----------------------------------------------------------------
+
+TEST_F(GraphicsTest, HandlesAreNeverZeroOrMinusOneAndNeverReused) {
+    std::string path = WritePicture("a.png", 4, 4, [](int, int) { return 0xFFFFFFFFu; });
+    int h1 = LoadGraph(path.c_str());
+    int h2 = LoadGraph(path.c_str());
+    ASSERT_GT(h1, 0);
+    ASSERT_GT(h2, 0);
+    EXPECT_NE(h1, h2);
+    EXPECT_EQ(HeadlessGetCounters().liveGraphs, 2);
+
+    EXPECT_EQ(DeleteGraph(h1), 0);
+    EXPECT_EQ(DeleteGraph(h1), -1);  // stale: ignored
+    EXPECT_EQ(HeadlessGetCounters().liveGraphs, 1);
+    int h3 = LoadGraph(path.c_str());
+    EXPECT_NE(h3, h1);
+    EXPECT_NE(h3, h2);
+
+    // None, failure and stale numbers draw nothing.
+    for (int h : {0, -1, h1, 987654321}) {
+        EXPECT_EQ(DrawGraph(0, 0, h, 1), -1) << h;
+        EXPECT_EQ(DrawRotaGraph(20, 20, 1.0, 0.0, h, 1, 0), -1) << h;
+        EXPECT_EQ(DeleteGraph(h), -1) << h;
+        EXPECT_EQ(GetDrawScreenGraph(0, 0, 640, 480, h, 1), -1) << h;
+        EXPECT_FALSE(HeadlessGraphPixels(h, nullptr, nullptr, nullptr)) << h;
+    }
+    EXPECT_EQ(Back(0, 0), 0u);
+    EXPECT_EQ(Back(20, 20), 0u);
+}
+
+TEST_F(GraphicsTest, FailedLoadsReturnMinusOneAndSayWhyInTheLog) {
+    EXPECT_EQ(LoadGraph("./missing.png"), -1);
+    EXPECT_TRUE(LogMentions("missing.png"));
+
+    FILE* f = fopen("notes.png", "wb");
+    fputs("this is text, not a picture", f);
+    fclose(f);
+    EXPECT_EQ(LoadGraph("./notes.png"), -1);
+    EXPECT_TRUE(LogMentions("notes.png"));
+
+    // A PNG cut short in its pixel data.
+    std::string path = WritePicture("cut.png", 64, 64, [](int x, int y) { return 0xFF000000u | uint32_t(x * y); });
+    std::filesystem::resize_file("cut.png", std::filesystem::file_size("cut.png") / 2);
+    EXPECT_EQ(LoadGraph(path.c_str()), -1);
+    EXPECT_TRUE(LogMentions("cut.png"));
+    EXPECT_EQ(HeadlessGetCounters().liveGraphs, 0);
+}
+
+TEST_F(GraphicsTest, CallsAreHarmlessOutsideARunAndARestartDropsEverything) {
+    std::string path = WritePicture("a.png", 2, 2, [](int, int) { return 0xFFFFFFFFu; });
+    int h = LoadGraph(path.c_str());
+    ASSERT_GT(h, 0);
+    SetDrawBlendMode(2, 100);
+    SetDrawBright(10, 20, 30);
+    DxLib_End();
+
+    EXPECT_EQ(LoadGraph(path.c_str()), -1);
+    EXPECT_EQ(DrawGraph(0, 0, h, 1), -1);
+    EXPECT_EQ(ClearDrawScreen(), -1);
+    EXPECT_EQ(MakeGraph(640, 480, 0), -1);
+    EXPECT_EQ(DeleteGraph(h), -1);
+    DrawBox(0, 0, 640, 480, GetColor(255, 255, 255), 1);
+    DrawCircle(10, 10, 5, GetColor(255, 255, 255), 1);
+    int strip[2] = {7, 7};
+    EXPECT_EQ(LoadDivGraph(path.c_str(), 2, 2, 1, 1, 1, strip), -1);
+    EXPECT_EQ(strip[0], -1);
+    EXPECT_EQ(strip[1], -1);
+
+    ASSERT_EQ(DxLib_Init(), 0);
+    EXPECT_EQ(HeadlessGetCounters().liveGraphs, 0);
+    EXPECT_FALSE(HeadlessGraphPixels(h, nullptr, nullptr, nullptr));
+    EXPECT_EQ(Back(5, 5), 0u);
+    // Blend and brightness are back to none and full.
+    DrawBox(0, 0, 2, 2, GetColor(200, 100, 50), 1);
+    EXPECT_EQ(Back(0, 0), 0xC86432u);
+}
+
+// ---- decoding --------------------------------------------------------------------
+
+struct PictureCase {
+    const char* file;
+    int w, h;
+    std::vector<uint32_t> pixels;
+};
+
+TEST_F(GraphicsTest, PngVariantsDecodeToStraightArgb) {
+    std::vector<uint32_t> interlaced;
+    for (int y = 0; y < 9; y++) {
+        for (int x = 0; x < 9; x++) {
+            interlaced.push_back(0xFF000000u | uint32_t(20 * x) << 16 | uint32_t(20 * y) << 8 | uint32_t(x + y));
+        }
+    }
+    const PictureCase cases[] = {
+        // 2-bit palette; tRNS makes entry 0 clear and entry 1 half.
+        {"palette_trns.png", 4, 2,
+         {0x00FF0000, 0x8000FF00, 0xFF0000FF, 0xFF0A141E, 0xFF0A141E, 0xFF0000FF, 0x8000FF00, 0x00FF0000}},
+        // 4-bit grey widened: v * 17.
+        {"grey4.png", 4, 1, {0xFF000000, 0xFF555555, 0xFFAAAAAA, 0xFFFFFFFF}},
+        {"grey_alpha.png", 2, 1, {0x64C8C8C8, 0xFF323232}},
+        // 16 bits scaled to 8: v * 255 / 65535 rounded (0xAB54 -> 0xAB, 0x8080 -> 0x80).
+        {"rgba16.png", 2, 1, {0x80AB00FF, 0xFF12569A}},
+        // The colour key matches the first pixel only when all 16 bits are compared.
+        {"rgb16_trns.png", 2, 1, {0x00112233, 0xFF112233}},
+        {"rgb_trns.png", 3, 1, {0x00FF00FF, 0xFFFF00FE, 0xFF010203}},
+        {"interlaced.png", 9, 9, interlaced},
+    };
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        int h = LoadGraph(CopyFixture(c.file).c_str());
+        ASSERT_GT(h, 0);
+        int w = 0, ht = 0;
+        std::vector<uint32_t> px = GraphPixels(h, &w, &ht);
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(ht, c.h);
+        EXPECT_EQ(px, c.pixels);
+    }
+}
+
+TEST_F(GraphicsTest, RgbaAndRgbPngFromOurWriter) {
+    auto pattern = [](int x, int y) { return uint32_t(x * 60) << 24 | uint32_t(x * 50) << 16 | uint32_t(y * 90) << 8 | 7u; };
+    int rgba = LoadGraph(WritePicture("rgba.png", 4, 2, pattern, true).c_str());
+    int rgb = LoadGraph(WritePicture("rgb.png", 4, 2, pattern, false).c_str());
+    std::vector<uint32_t> a = GraphPixels(rgba), b = GraphPixels(rgb);
+    ASSERT_EQ(a.size(), 8u);
+    ASSERT_EQ(b.size(), 8u);
+    for (int y = 0; y < 2; y++) {
+        for (int x = 0; x < 4; x++) {
+            EXPECT_EQ(a[y * 4 + x], pattern(x, y));
+            EXPECT_EQ(b[y * 4 + x], pattern(x, y) | 0xFF000000u);  // no alpha channel: opaque
+        }
+    }
+}
+
+TEST_F(GraphicsTest, JpegDecodesAndTheFormatIsToldByContent) {
+    // Four flat 16 x 16 quadrants, each one whole JPEG block group.
+    const uint32_t colours[4] = {0xC81E1E, 0x1EB43C, 0x2828C8, 0x808080};
+    std::vector<uint32_t> px(32 * 32);
+    for (int y = 0; y < 32; y++) {
+        for (int x = 0; x < 32; x++) px[y * 32 + x] = colours[(y / 16) * 2 + x / 16];
+    }
+    // A JPEG named .png and a PNG named .jpg both load.
+    ASSERT_TRUE(EncodeJpeg("photo.png", px.data(), 32, 32, 95));
+    std::string png = WritePicture("picture.jpg", 2, 1, [](int x, int) { return x ? 0xFF123456u : 0x80654321u; });
+    int hj = LoadGraph("./photo.png");
+    int hp = LoadGraph(png.c_str());
+    ASSERT_GT(hj, 0);
+    ASSERT_GT(hp, 0);
+    EXPECT_EQ(GraphPixels(hp), (std::vector<uint32_t>{0x80654321u, 0xFF123456u}));
+
+    int w = 0, h = 0;
+    std::vector<uint32_t> got = GraphPixels(hj, &w, &h);
+    ASSERT_EQ(w, 32);
+    ASSERT_EQ(h, 32);
+    for (int q = 0; q < 4; q++) {
+        int cx = (q % 2) * 16 + 8, cy = (q / 2) * 16 + 8;
+        uint32_t g = got[cy * 32 + cx];
+        SCOPED_TRACE(q);
+        EXPECT_EQ(g >> 24, 0xFFu);  // JPEG pictures are opaque
+        for (int shift : {16, 8, 0}) {
+            int want = int(colours[q] >> shift & 255), have = int(g >> shift & 255);
+            EXPECT_NEAR(have, want, 4) << "channel shift " << shift;
+        }
+    }
+}
+
+TEST_F(GraphicsTest, RoomSizedPicturesLoad) {
+    for (auto [w, h] : {std::pair{4000, 800}, std::pair{3000, 1500}}) {
+        std::string path = WritePicture("room.png", w, h, [](int x, int y) { return 0xFF000000u | uint32_t(x ^ y); },
+                                        false);
+        int g = LoadGraph(path.c_str());
+        ASSERT_GT(g, 0) << w << " x " << h;
+        int gw = 0, gh = 0;
+        std::vector<uint32_t> px = GraphPixels(g, &gw, &gh);
+        EXPECT_EQ(gw, w);
+        EXPECT_EQ(gh, h);
+        EXPECT_EQ(px[size_t(h - 1) * w + (w - 1)], 0xFF000000u | uint32_t((w - 1) ^ (h - 1)));
+        DeleteGraph(g);
+    }
+}
+
+// ---- strips ----------------------------------------------------------------------
+
+// Frame f of a strip picture fills its cell with (f, x, y).
+uint32_t StripPixel(int f, int x, int y) { return 0xFF000000u | uint32_t(f) << 16 | uint32_t(x) << 8 | uint32_t(y); }
+
+TEST_F(GraphicsTest, ConveyorStripIsCutRowByRow) {
+    // 4 across, 2 down, 60 x 15: frame f sits at column f % 4, row f / 4.
+    std::string path = WritePicture("conveyor.png", 240, 30, [](int x, int y) {
+        return StripPixel((y / 15) * 4 + x / 60, x % 60, y % 15);
+    });
+    int frames[8];
+    ASSERT_EQ(LoadDivGraph(path.c_str(), 8, 4, 2, 60, 15, frames), 0);
+    EXPECT_EQ(HeadlessGetCounters().liveGraphs, 8);
+    for (int f = 0; f < 8; f++) {
+        SCOPED_TRACE(f);
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = GraphPixels(frames[f], &w, &h);
+        ASSERT_EQ(w, 60);
+        ASSERT_EQ(h, 15);
+        EXPECT_EQ(px[0], StripPixel(f, 0, 0));
+        EXPECT_EQ(px[14 * 60 + 59], StripPixel(f, 59, 14));
+    }
+
+    // A frame draws its own cell only.
+    DrawGraph(10, 10, frames[5], 1);
+    EXPECT_EQ(Back(10, 10), StripPixel(5, 0, 0) & 0xFFFFFF);
+    EXPECT_EQ(Back(69, 24), StripPixel(5, 59, 14) & 0xFFFFFF);
+    EXPECT_EQ(Back(70, 10), 0u);
+    EXPECT_EQ(Back(10, 25), 0u);
+
+    // Deleting one frame leaves the others whole.
+    EXPECT_EQ(DeleteGraph(frames[6]), 0);
+    EXPECT_EQ(HeadlessGetCounters().liveGraphs, 7);
+    ClearDrawScreen();
+    DrawGraph(0, 0, frames[6], 1);
+    DrawRotaGraph(100, 100, 1.0, 0.0, frames[7], 1, 0);  // 60 x 15 centred: left 70, top 93
+    EXPECT_EQ(Back(0, 0), 0u);
+    EXPECT_EQ(Back(70, 93), StripPixel(7, 0, 0) & 0xFFFFFF);
+    EXPECT_EQ(GraphPixels(frames[4])[0], StripPixel(4, 0, 0));
+}
+
+TEST_F(GraphicsTest, FramesOutsideThePictureGetMinusOne) {
+    // 100 x 20 cut into 40 x 15 frames, 3 across and 2 down: only the first
+    // two frames lie wholly inside.
+    std::string path = WritePicture("small.png", 100, 20, [](int x, int y) { return StripPixel(0, x, y); });
+    int frames[6];
+    EXPECT_EQ(LoadDivGraph(path.c_str(), 6, 3, 2, 40, 15, frames), 0);
+    EXPECT_GT(frames[0], 0);
+    EXPECT_GT(frames[1], 0);
+    for (int i = 2; i < 6; i++) EXPECT_EQ(frames[i], -1) << i;
+    EXPECT_EQ(GraphPixels(frames[1])[0], StripPixel(0, 40, 0));
+    EXPECT_TRUE(LogMentions("small.png"));
+
+    // A missing file fills every entry with -1.
+    int failed[3] = {5, 5, 5};
+    EXPECT_EQ(LoadDivGraph("./none.png", 3, 3, 1, 8, 8, failed), -1);
+    for (int h : failed) EXPECT_EQ(h, -1);
+}
+
+// ---- unscaled and rotated draws ---------------------------------------------------
+
+TEST_F(GraphicsTest, TransparencyFlag) {
+    // A clear red pixel and a half-transparent white one, over blue 128.
+    std::string path = WritePicture("t.png", 2, 1, [](int x, int) { return x ? 0x80FFFFFFu : 0x00FF0000u; });
+    int h = LoadGraph(path.c_str());
+    DrawBox(0, 0, 640, 480, GetColor(0, 0, 128), 1);
+    DrawGraph(10, 10, h, 1);
+    EXPECT_EQ(Back(10, 10), 0x000080u);  // alpha 0: nothing
+    // D(255 * 128 + d * 127): 128, 128, D(32640 + 16256) = 192.
+    EXPECT_EQ(Back(11, 10), 0x8080C0u);
+    DrawGraph(10, 20, h, 0);  // transparency off: the stored colours, opaque
+    EXPECT_EQ(Back(10, 20), 0xFF0000u);
+    EXPECT_EQ(Back(11, 20), 0xFFFFFFu);
+    // The same through the sampling path.
+    DrawRotaGraph(101, 31, 2.0, 0.0, h, 0, 0);  // 4 x 2 at (99, 30)
+    EXPECT_EQ(Back(99, 30), 0xFF0000u);
+    EXPECT_EQ(Back(102, 31), 0xFFFFFFu);
+    DrawRotaGraph(101, 41, 2.0, 0.0, h, 1, 0);
+    EXPECT_EQ(Back(99, 40), 0x000080u);
+    EXPECT_EQ(Back(102, 41), 0x8080C0u);
+}
+
+// A screen pixel and the picture pixel it must show (-1, -1: nothing).
+struct Probe {
+    int x, y;
+    int u, v;
+};
+
+struct RotaCase {
+    const char* name;
+    double scale, angle;
+    int turn;
+    std::vector<Probe> probes;
+};
+
+TEST_F(GraphicsTest, RotaGraphCentreMirrorScaleAndQuarterTurn) {
+    const double quarter = std::numbers::pi / 2;
+    const RotaCase cases[] = {
+        // 32 x 32 centred at (100, 200): x 84..115, y 184..215.
+        {"centre", 1.0, 0.0, 0, {{84, 184, 0, 0}, {115, 215, 31, 31}, {90, 200, 6, 16}, {83, 184, -1, -1},
+                                 {116, 184, -1, -1}, {84, 183, -1, -1}, {84, 216, -1, -1}}},
+        {"mirror", 1.0, 0.0, 1, {{84, 184, 31, 0}, {115, 184, 0, 0}, {90, 215, 25, 31}, {83, 184, -1, -1},
+                                 {116, 184, -1, -1}}},
+        // Scale 2: x 68..131, each picture pixel twice.
+        {"scale 2", 2.0, 0.0, 0, {{68, 168, 0, 0}, {69, 169, 0, 0}, {70, 168, 1, 0}, {131, 231, 31, 31},
+                                  {67, 200, -1, -1}, {132, 200, -1, -1}, {100, 167, -1, -1}, {100, 232, -1, -1}}},
+        // Scale 0.5: x 92..107; samples fall on picture pixel edges, where
+        // the pixel to the left (above) is taken.
+        {"scale 0.5", 0.5, 0.0, 0, {{92, 192, 0, 0}, {93, 192, 2, 0}, {107, 207, 30, 30}, {91, 200, -1, -1},
+                                    {108, 200, -1, -1}, {100, 191, -1, -1}, {100, 208, -1, -1}}},
+        // Clockwise: the top-left corner goes to the top right, the
+        // bottom-left corner to the top left.
+        {"quarter turn", 1.0, quarter, 0, {{115, 184, 0, 0}, {84, 184, 0, 31}, {84, 215, 31, 31}, {115, 215, 31, 0},
+                                           {110, 190, 6, 5}, {83, 200, -1, -1}, {116, 200, -1, -1}}},
+        // Mirrored first, then turned.
+        {"mirror and quarter turn", 1.0, quarter, 1, {{115, 184, 31, 0}, {84, 184, 31, 31}, {110, 190, 25, 5}}},
+        {"half turn", 1.0, std::numbers::pi, 0, {{84, 184, 31, 31}, {115, 215, 0, 0}}},
+    };
+    int h = LoadGraph(WritePicture("coords.png", 32, 32, Coords).c_str());
+    ASSERT_GT(h, 0);
+    for (const RotaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearDrawScreen();
+        EXPECT_EQ(DrawRotaGraph(100, 200, c.scale, c.angle, h, 1, c.turn), 0);
+        for (const Probe& p : c.probes) {
+            uint32_t want = p.u < 0 ? 0u : Coords(p.u, p.v) & 0xFFFFFF;
+            EXPECT_EQ(Back(p.x, p.y), want) << "at " << p.x << ", " << p.y;
+        }
+    }
+}
+
+// Scale 1 without turning is drawn without sampling; it must put every
+// pixel where the sampled path would (a scale a hair above 1 takes that
+// path with the same transform), odd sizes and mirroring included, so a
+// sprite does not jump when its scale moves off 1.
+TEST_F(GraphicsTest, UnscaledRotaGraphMatchesTheSampledPath) {
+    for (auto [w, h] : {std::pair{4, 4}, std::pair{5, 3}, std::pair{7, 6}, std::pair{1, 1}}) {
+        int g = LoadGraph(WritePicture("odd.png", w, h, Coords).c_str());
+        ASSERT_GT(g, 0);
+        for (int turn : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << w << " x " << h << " turn " << turn);
+            ClearDrawScreen();
+            DrawRotaGraph(50, 50, 1.0, 0.0, g, 1, turn);
+            std::vector<uint32_t> fast(HeadlessBackBuffer(), HeadlessBackBuffer() + 640 * 480);
+            ClearDrawScreen();
+            DrawRotaGraph(50, 50, 1.0 + 1e-12, 0.0, g, 1, turn);
+            std::vector<uint32_t> sampled(HeadlessBackBuffer(), HeadlessBackBuffer() + 640 * 480);
+            EXPECT_EQ(fast, sampled);
+            EXPECT_EQ(CountLitPixels(fast), w * h);
+        }
+        DeleteGraph(g);
+    }
+}
+
+TEST_F(GraphicsTest, RotatedDrawsKeepTransparencyAndClip) {
+    // Transparent except a 2 x 2 opaque block at the top-left corner.
+    int h = LoadGraph(WritePicture("corner.png", 20, 20, [](int x, int y) {
+        return x < 2 && y < 2 ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    }).c_str());
+    DrawRotaGraph(50, 50, 1.0, std::numbers::pi / 2, h, 1, 0);
+    // Turned clockwise, the block sits at the top right: x 58..59, y 40..41.
+    EXPECT_EQ(Back(59, 40), 0xFFFFFFu);
+    EXPECT_EQ(Back(58, 41), 0xFFFFFFu);
+    EXPECT_EQ(Back(40, 40), 0u);
+    EXPECT_EQ(Back(50, 50), 0u);
+
+    // Partly and wholly off screen, any angle, huge scales: clipped.
+    DrawRotaGraph(0, 0, 1.0, 0.3, h, 1, 0);
+    DrawRotaGraph(639, 479, 3.0, -2.0, h, 1, 1);
+    DrawRotaGraph(-100000, 5, 1.0, 1.0, h, 1, 0);
+    DrawRotaGraph(320, 240, 1000.0, 268435.455, h, 1, 0);
+    DrawRotaGraph(320, 240, 0.0, 0.0, h, 1, 0);
+    DrawRotaGraph(320, 240, 1e-9, 0.0, h, 1, 0);
+    DrawRotaGraph(320, 240, NAN, 0.0, h, 1, 0);
+}
+
+// ---- blending and brightness --------------------------------------------------
+
+struct BlendCase {
+    int mode, param;
+    uint32_t want;
+};
+
+TEST_F(GraphicsTest, BlendModesClampTheirParameter) {
+    // Source 0xC0A020 over 0x406080.
+    const BlendCase cases[] = {
+        {1, 300, 0xC0A020},  // clamped to 255: the source
+        {1, -20, 0x406080},  // clamped to 0: nothing
+        // D(192*128 + 64*127) = 128, D(160*128 + 96*127) = 128, D(32*128 + 128*127) = 80
+        {1, 128, 0x808050},
+        {2, 300, 0xFFFFA0},  // 64+192, 96+160 saturate; 128+32
+        {2, -20, 0x406080},
+        {2, 128, 0xA0B090},  // + D(192*128) = 96, D(160*128) = 80, D(32*128) = 16
+        {0, 77, 0xC0A020},
+        {7, 100, 0xC0A020},  // unknown modes draw as mode 0
+    };
+    HeadlessSetRecordMask(kRecordImage);
+    for (const BlendCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " param " << c.param);
+        SetDrawBlendMode(0, 0);
+        DrawBox(0, 0, 640, 480, 0x406080, 1);
+        SetDrawBlendMode(c.mode, c.param);
+        HeadlessClearCalls();
+        DrawBox(10, 10, 20, 20, 0xC0A020, 1);
+        EXPECT_EQ(Back(15, 15), c.want);
+        EXPECT_EQ(Back(5, 5), 0x406080u);
+        ASSERT_EQ(HeadlessCalls().size(), 1u);
+        EXPECT_EQ(HeadlessCalls()[0].blendParam, c.param < 0 ? 0 : (c.param > 255 ? 255 : c.param));
+        EXPECT_EQ(HeadlessCalls()[0].blendMode, c.mode == 7 ? 0 : c.mode);
+    }
+}
+
+TEST_F(GraphicsTest, BlendingAppliesToPicturesWithOrWithoutTransparency) {
+    int h = LoadGraph(WritePicture("p.png", 3, 1, [](int x, int) {
+        return x == 0 ? 0x80FFFFFFu : (x == 1 ? 0x80FF0000u : 0x00FFFFFFu);
+    }).c_str());
+    // Alpha 128 at level 128: A = D(128 * 128) = 64; white over black gives 64.
+    SetDrawBlendMode(1, 128);
+    DrawGraph(0, 0, h, 1);
+    EXPECT_EQ(Back(0, 0), 0x404040u);
+    EXPECT_EQ(Back(2, 0), 0u);
+    // Transparency off under alpha 150: D(255 * 150) = 150 on every pixel.
+    SetDrawBlendMode(1, 150);
+    DrawGraph(0, 1, h, 0);
+    EXPECT_EQ(Back(0, 1), 0x969696u);
+    EXPECT_EQ(Back(2, 1), 0x969696u);
+    // Additive at 255 over 0x406080: + D(255 * 128) = 128 on red.
+    SetDrawBlendMode(0, 0);
+    DrawBox(0, 2, 10, 3, 0x406080, 1);
+    SetDrawBlendMode(2, 255);
+    DrawGraph(0, 2, h, 1);
+    EXPECT_EQ(Back(1, 2), 0xC06080u);
+    EXPECT_EQ(Back(0, 2), 0xC0E0FFu);  // + 128 on each channel, blue saturates
+    EXPECT_EQ(Back(2, 2), 0x406080u);
+}
+
+struct BrightCase {
+    int r, g, b;
+    uint32_t box;      // a white box
+    uint32_t picture;  // the opaque pixel 0x804020
+};
+
+TEST_F(GraphicsTest, BrightnessMultipliesEachChannelAndPersists) {
+    const BrightCase cases[] = {
+        {255, 255, 255, 0xFFFFFF, 0x804020},
+        {128, 258, -5, 0x80FF00, 0x404000},  // clamped to 128, 255, 0; D(128*128) = 64
+        {128, 64, 255, 0x8040FF, 0x401020},  // D(64*64) = 16
+        {0, 0, 0, 0x000000, 0x000000},
+    };
+    int h = LoadGraph(WritePicture("p.png", 1, 1, [](int, int) { return 0xFF804020u; }).c_str());
+    for (const BrightCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.r << ", " << c.g << ", " << c.b);
+        ClearDrawScreen();
+        SetDrawBright(c.r, c.g, c.b);
+        ScreenFlip();  // the brightness stays set across frames
+        DrawBox(0, 0, 4, 4, 0xFFFFFF, 1);
+        DrawGraph(10, 10, h, 1);
+        DrawRotaGraph(21, 21, 2.0, 0.0, h, 1, 0);
+        EXPECT_EQ(Back(1, 1), c.box);
+        EXPECT_EQ(Back(10, 10), c.picture);
+        EXPECT_EQ(Back(20, 20), c.picture);
+    }
+    // With additive blending: + D(D(255 * 128) * 255) = 128 on 0x101010.
+    SetDrawBright(255, 255, 255);
+    DrawBox(0, 0, 4, 4, 0x101010, 1);
+    SetDrawBright(128, 128, 128);
+    SetDrawBlendMode(2, 255);
+    DrawBox(0, 0, 4, 4, 0xFFFFFF, 1);
+    EXPECT_EQ(Back(0, 0), 0x909090u);
+    // Clearing is not affected.
+    DrawBox(0, 0, 640, 480, 0xFFFFFF, 1);
+    EXPECT_EQ(ClearDrawScreen(), 0);
+    EXPECT_EQ(Back(0, 0), 0u);
+    EXPECT_EQ(Back(639, 479), 0u);
+}
+
+// ---- boxes and circles ----------------------------------------------------------
+
+TEST_F(GraphicsTest, BoxEdgesAreExclusive) {
+    const uint32_t white = GetColor(255, 255, 255);
+    EXPECT_EQ(white, 0xFFFFFFu);
+    EXPECT_EQ(GetColor(255, 80, 0), 0xFF5000u);
+    EXPECT_EQ(GetColor(0, 0, 0), 0u);
+    DrawBox(10, 20, 13, 22, white, 1);
+    EXPECT_EQ(Back(10, 20), white);
+    EXPECT_EQ(Back(12, 21), white);
+    EXPECT_EQ(Back(13, 20), 0u);
+    EXPECT_EQ(Back(10, 22), 0u);
+    EXPECT_EQ(Back(9, 20), 0u);
+    EXPECT_EQ(Back(10, 19), 0u);
+
+    // Empty boxes draw nothing.
+    DrawBox(50, 50, 50, 60, white, 1);
+    DrawBox(60, 50, 55, 60, white, 1);
+    DrawBox(50, 50, 60, 50, white, 1);
+    DrawBox(50, 50, 50, 50, white, 0);
+    for (int y = 45; y < 65; y++) {
+        for (int x = 45; x < 65; x++) EXPECT_EQ(Back(x, y), 0u) << x << ", " << y;
+    }
+
+    // Off-screen edges are clipped (the right edge 643 occurs).
+    DrawBox(-10, -10, 643, 3, white, 1);
+    EXPECT_EQ(Back(0, 0), white);
+    EXPECT_EQ(Back(639, 2), white);
+    EXPECT_EQ(Back(639, 3), 0u);
+}
+
+TEST_F(GraphicsTest, BoxOutlineIsOnePixelInsideAndBlendsEachPixelOnce) {
+    SetDrawBlendMode(1, 128);  // white at 128 over black: D(255 * 128) = 128
+    DrawBox(30, 30, 35, 34, 0xFFFFFF, 0);
+    const uint32_t half = 0x808080;
+    for (int x = 30; x < 35; x++) {
+        EXPECT_EQ(Back(x, 30), half) << x;
+        EXPECT_EQ(Back(x, 33), half) << x;
+    }
+    for (int y = 31; y < 33; y++) {
+        EXPECT_EQ(Back(30, y), half) << y;
+        EXPECT_EQ(Back(34, y), half) << y;
+        for (int x = 31; x < 34; x++) EXPECT_EQ(Back(x, y), 0u) << x << ", " << y;
+    }
+    EXPECT_EQ(Back(35, 30), 0u);
+    EXPECT_EQ(Back(30, 34), 0u);
+
+    // The whole-screen outline of (0, 0)-(640, 480).
+    SetDrawBlendMode(0, 0);
+    ClearDrawScreen();
+    DrawBox(0, 0, 640, 480, 0xFFFFFF, 0);
+    EXPECT_EQ(Back(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(Back(639, 479), 0xFFFFFFu);
+    EXPECT_EQ(Back(639, 200), 0xFFFFFFu);
+    EXPECT_EQ(Back(300, 479), 0xFFFFFFu);
+    EXPECT_EQ(Back(1, 1), 0u);
+    EXPECT_EQ(Back(638, 478), 0u);
+}
+
+int CountLit(int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; y++) {
+        for (int x = x0; x <= x1; x++) n += Back(x, y) != 0;
+    }
+    return n;
+}
+
+TEST_F(GraphicsTest, CircleCoversPixelsWithinTheRadius) {
+    const uint32_t white = 0xFFFFFF;
+    // Radius 0: the centre pixel alone.
+    DrawCircle(50, 50, 0, white, 1);
+    EXPECT_EQ(Back(50, 50), white);
+    EXPECT_EQ(CountLit(45, 45, 55, 55), 1);
+    // Radius 1: the centre and its four neighbours.
+    DrawCircle(80, 50, 1, white, 1);
+    EXPECT_EQ(CountLit(75, 45, 85, 55), 5);
+    EXPECT_EQ(Back(81, 51), 0u);
+    // Radius 2: dx^2 + dy^2 <= 4 -> rows of 1, 3, 5, 3, 1 pixels.
+    DrawCircle(100, 100, 2, white, 1);
+    EXPECT_EQ(CountLit(95, 95, 105, 105), 13);
+    EXPECT_EQ(Back(102, 100), white);
+    EXPECT_EQ(Back(101, 101), white);
+    EXPECT_EQ(Back(100, 102), white);
+    EXPECT_EQ(Back(102, 101), 0u);
+    EXPECT_EQ(Back(101, 102), 0u);
+    // Negative radius: nothing.
+    DrawCircle(200, 200, -1, white, 1);
+    EXPECT_EQ(CountLit(195, 195, 205, 205), 0);
+    // Radius 5 under alpha: every covered pixel blended once (D(255*100) = 100).
+    SetDrawBlendMode(1, 100);
+    DrawCircle(300, 300, 5, white, 1);
+    EXPECT_EQ(Back(300, 300), 0x646464u);
+    EXPECT_EQ(Back(305, 300), 0x646464u);
+    EXPECT_EQ(Back(303, 304), 0x646464u);  // 9 + 16 = 25
+    EXPECT_EQ(Back(304, 304), 0u);         // 32 > 25
+    // Partly off screen.
+    DrawCircle(-5, 2, 10, white, 1);
+    EXPECT_EQ(Back(0, 2), 0x646464u);
+    DrawCircle(639, 479, 100, white, 1);
+}
+
+// ---- captures ----------------------------------------------------------------------
+
+TEST_F(GraphicsTest, CaptureCopiesTheScreenAsDrawnSoFarAndIsOpaque) {
+    int h = MakeGraph(640, 480, 0);
+    ASSERT_GT(h, 0);
+    int w = 0, ht = 0;
+    std::vector<uint32_t> fresh = GraphPixels(h, &w, &ht);
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(ht, 480);
+    EXPECT_EQ(fresh[0], 0xFF000000u);  // a new graph is opaque black
+
+    DrawBox(0, 0, 320, 240, GetColor(255, 0, 0), 1);
+    printfDx("never in a capture");
+    ScreenFlip();  // the back buffer keeps its content
+    EXPECT_EQ(Back(0, 0), 0xFF0000u);
+    ASSERT_EQ(GetDrawScreenGraph(0, 0, 640, 480, h, 1), 0);
+    DrawBox(400, 300, 410, 310, GetColor(0, 255, 0), 1);  // after the capture
+
+    std::vector<uint32_t> cap = GraphPixels(h);
+    EXPECT_EQ(cap[0], 0xFFFF0000u);
+    EXPECT_EQ(cap[239 * 640 + 319], 0xFFFF0000u);
+    EXPECT_EQ(cap[240 * 640 + 320], 0xFF000000u);
+    EXPECT_EQ(cap[305 * 640 + 405], 0xFF000000u);
+
+    // Drawn back with transparency on over white: every pixel covers.
+    DrawBox(0, 0, 640, 480, 0xFFFFFF, 1);
+    DrawGraph(0, 0, h, 1);
+    for (int i = 0; i < 640 * 480; i++) {
+        ASSERT_EQ(HeadlessBackBuffer()[i], cap[i] & 0xFFFFFF) << i;
+    }
+}
+
+TEST_F(GraphicsTest, FarOffScreenDrawsClip) {
+    // 4000 pixels wide: column x shows (x & 255, x >> 8, y).
+    auto px = [](int x, int y) { return 0xFF000000u | uint32_t(x & 255) << 16 | uint32_t(x >> 8) << 8 | uint32_t(y); };
+    int h = LoadGraph(WritePicture("wide.png", 4000, 20, px).c_str());
+    ASSERT_GT(h, 0);
+    DrawGraph(-3000, -15, h, 1);
+    EXPECT_EQ(Back(0, 0), px(3000, 15) & 0xFFFFFF);
+    EXPECT_EQ(Back(639, 4), px(3639, 19) & 0xFFFFFF);
+    EXPECT_EQ(Back(0, 5), 0u);
+    DrawGraph(-5000, 0, h, 1);
+    DrawGraph(640, 100, h, 1);
+    DrawGraph(0, 480, h, 1);
+    DrawGraph(INT_MIN, INT_MIN, h, 1);
+    DrawGraph(INT_MAX, INT_MAX, h, 0);
+    DrawRotaGraph(INT_MIN, INT_MAX, 1.0, 0.0, h, 1, 1);
+    DrawRotaGraph(INT_MAX, INT_MIN, 1.5, 0.5, h, 1, 0);
+    DrawBox(INT_MIN, INT_MIN, INT_MAX, 1, 0xFFFFFF, 0);
+    DrawCircle(INT_MAX, INT_MIN, INT_MAX, 0xFFFFFF, 1);
+    EXPECT_EQ(Back(100, 200), 0u);
+    DrawBox(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0x000000, 1);
+    DrawRotaGraph(-3000, 300, 1.0, 0.0, h, 1, 1);
+    EXPECT_EQ(Back(100, 100), 0u);
+    EXPECT_EQ(Back(100, 300), 0u);
+    // Mirrored and centred: left edge at 320 - 2000, so screen x shows
+    // column 3999 - (x + 1680); top edge at 230.
+    DrawRotaGraph(320, 240, 1.0, 0.0, h, 1, 1);
+    EXPECT_EQ(Back(320, 240), px(1999, 10) & 0xFFFFFF);
+    EXPECT_EQ(Back(0, 230), px(2319, 0) & 0xFFFFFF);
+}
+
+// ---- records and read-back --------------------------------------------------------
+
+TEST_F(GraphicsTest, DrawsAndLoadsAreRecorded) {
+    HeadlessSetRecordMask(kRecordImage | kRecordLoad);
+    std::string path = WritePicture("strip.png", 20, 10, [](int, int) { return 0xFFFFFFFFu; });
+    int frames[2];
+    LoadDivGraph(path.c_str(), 2, 2, 1, 10, 10, frames);
+    int snap = MakeGraph(640, 480, 0);
+    SetDrawBlendMode(1, 999);
+    SetDrawBright(1, 2, 300);
+    DrawGraph(5, 6, frames[1], 0);
+    DrawRotaGraph(7, 8, 0.5, 1.25, frames[0], 1, 1);
+    DrawBox(1, 2, 3, 4, 0x123456, 0);
+    DrawCircle(9, 10, 11, 0x654321, 1);
+    GetDrawScreenGraph(0, 0, 640, 480, snap, 1);
+    DeleteGraph(snap);
+
+    const std::vector<HeadlessCall>& calls = HeadlessCalls();
+    ASSERT_EQ(calls.size(), 8u);
+    EXPECT_EQ(calls[0].call, "LoadDivGraph");
+    EXPECT_EQ(calls[0].file, "./strip.png");
+    EXPECT_EQ(calls[0].handle, frames[0]);
+    EXPECT_EQ(calls[0].a, 2);
+    EXPECT_EQ(calls[1].call, "MakeGraph");
+    EXPECT_EQ(calls[1].handle, snap);
+
+    const HeadlessCall& dg = calls[2];
+    EXPECT_EQ(dg.call, "DrawGraph");
+    EXPECT_EQ(dg.file, "./strip.png");
+    EXPECT_EQ(dg.frame, 1);
+    EXPECT_EQ(dg.x, 5);
+    EXPECT_EQ(dg.y, 6);
+    EXPECT_EQ(dg.a, 0);
+    EXPECT_EQ(dg.blendMode, 1);
+    EXPECT_EQ(dg.blendParam, 255);
+    EXPECT_EQ(dg.brightR, 1);
+    EXPECT_EQ(dg.brightG, 2);
+    EXPECT_EQ(dg.brightB, 255);
+
+    const HeadlessCall& rg = calls[3];
+    EXPECT_EQ(rg.call, "DrawRotaGraph");
+    EXPECT_EQ(rg.frame, 0);
+    EXPECT_EQ(rg.x, 7);
+    EXPECT_EQ(rg.y, 8);
+    EXPECT_EQ(rg.scale, 0.5);
+    EXPECT_EQ(rg.angle, 1.25);
+    EXPECT_EQ(rg.a, 1);
+    EXPECT_EQ(rg.b, 1);
+
+    EXPECT_EQ(calls[4].call, "DrawBox");
+    EXPECT_EQ(calls[4].a, 3);
+    EXPECT_EQ(calls[4].b, 4);
+    EXPECT_EQ(calls[4].c, 0x123456);
+    EXPECT_EQ(calls[5].call, "DrawCircle");
+    EXPECT_EQ(calls[5].x, 9);
+    EXPECT_EQ(calls[5].a, 11);
+    EXPECT_EQ(calls[5].c, 0x654321);
+    EXPECT_EQ(calls[6].call, "GetDrawScreenGraph");
+    EXPECT_EQ(calls[6].handle, snap);
+    EXPECT_EQ(calls[7].call, "DeleteGraph");
+    EXPECT_EQ(calls[7].handle, snap);
+}
+
+TEST_F(GraphicsTest, BackBufferWrittenAsPngReadsBackTheSame) {
+    DrawBox(0, 0, 640, 480, 0x336699, 1);
+    DrawCircle(320, 240, 50, 0xFFCC00, 1);
+    ASSERT_TRUE(HeadlessWritePng("frame.png", HeadlessBackBuffer(), 640, 480));
+    int h = LoadGraph("./frame.png");
+    ASSERT_GT(h, 0);
+    std::vector<uint32_t> px = GraphPixels(h);
+    ASSERT_EQ(px.size(), size_t(640 * 480));
+    for (int i = 0; i < 640 * 480; i++) ASSERT_EQ(px[i], HeadlessBackBuffer()[i] | 0xFF000000u) << i;
+    EXPECT_EQ(HeadlessGetCounters().clearCalls, 0);
+    ClearDrawScreen();
+    EXPECT_EQ(HeadlessGetCounters().clearCalls, 1);
+}
+
+}  // namespace
