@@ -82,7 +82,7 @@ void DispatchScene() {
 void RunTitleStart() {
     if (musicHandle != 0) DeleteSoundMem(musicHandle, 0);
     musicHandle = 0;
-    musicHandle = LoadSoundMem("./dat/music/タイトル.ogg", 3, -1);
+    musicHandle = LoadSoundMem(kRunTimeFiles[kFileTitleMusic], 3, -1);
     SetLoopPosSoundMem(0, musicHandle);
     PlaySoundMem(musicHandle, 3, 1);
     ResetGameState();

@@ -1,15 +1,8 @@
 // Scenes and services whose content is still to be built. Each handler runs
 // once per pass of its scene and, for now, does nothing.
 #include "dxlib.h"
-#include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/scene.h"
-
-int LoadAssets() {
-    // Every sound loaded from here on (all music) streams from its file.
-    SetCreateSoundDataType(3);
-    return 0;
-}
 
 void UpdateTitleScreen() {}
 void LoadRoom() {}

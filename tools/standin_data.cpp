@@ -1,0 +1,450 @@
+// zorne-standin-data DIR: writes a complete stand-in data folder DIR/dat/.
+//
+// Every file the game loads by name gets a small synthetic stand-in, made
+// from the game's own tables (the asset catalogue and the files loaded at run
+// time), so the game starts and plays without its real data and a screenshot
+// shows what is drawn where:
+//  - strips and pictures: PNG with alpha; each frame filled with a colour
+//    taken from a hash of the file name (shifted per frame), an opaque centre
+//    inside a half-transparent border band, a one-pixel outline and the frame
+//    number in small digits;
+//  - sound effects: WAV, one short tone per name (all well under 0.3 s, so
+//    the sounds the game waits for never hold it up);
+//  - music: Ogg Vorbis, a few notes per name, 3 s unless a table gives a loop
+//    point (then 3 s past it);
+//  - the movie: WMV, 160 x 120, 2 s at 10 frames per second, with a tone.
+// The output is the same, byte for byte, on every run: no clock, no random
+// source, only integer synthesis. File names on disk are the UTF-8 form of
+// the game's code page 932 paths.
+//
+// Exit status: 0 when every file was written, 1 when any could not be, 2 for
+// a wrong command line.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "encode.h"
+#include "frame/assets.h"
+#include "text_convert.h"
+
+namespace {
+
+// ---- What to write ----------------------------------------------------------
+
+enum class Kind { Picture, Sound, Music, Movie };
+
+// One stand-in file. Pictures are a grid of across x down frames of
+// width x height (a single picture is a grid of one).
+struct StandIn {
+    const char* path;  // code page 932, as the game names it
+    Kind kind;
+    int frames = 1;
+    int across = 1;
+    int down = 1;
+    int width = 0;
+    int height = 0;
+    int lengthMs = 0;  // music
+};
+
+constexpr int kMusicTailMs = 3000;  // music runs this long past its loop point
+
+bool EndsWith(const std::string& text, const char* tail) {
+    size_t n = std::strlen(tail);
+    return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
+}
+
+bool Contains(const char* text, const char* part) {
+    return std::strstr(text, part) != nullptr;
+}
+
+// Stand-in size of a picture the game loads whole (its size is the data's,
+// not the game's). Full-screen boards and backgrounds are 640 x 480; windows,
+// plates and props get a size that fits where the game draws them, so the
+// screen behind stays visible; the HUD's bars are one-pixel columns, as the
+// HUD draws one column per point; anything else is 64 x 64.
+void PictureSize(const char* path, int* width, int* height) {
+    struct Size {
+        int width, height;
+    };
+    Size size{64, 64};
+    if (Contains(path, "/img/board/") || Contains(path, "/img/map/") || Contains(path, "/ゲームオーバー/")) {
+        size = {640, 480};
+    }
+    *width = size.width;
+    *height = size.height;
+}
+
+void CatalogueImageSize(ImageId id, int* width, int* height) {
+    struct Size {
+        int width, height;
+    };
+    Size size{0, 0};
+    switch (id) {
+    // Windows and plates (message window at (80, 350), plates and the
+    // prompt window of the confirm boards and the area card).
+    case kImgMessageWindow: size = {480, 120}; break;
+    case kImgPlaceWindow1: size = {120, 40}; break;
+    case kImgPlaceWindow2: size = {200, 140}; break;
+    case kImgMenuPanel: size = {640, 420}; break;   // drawn at (0, 60)
+    case kImgMenuFormFrame: size = {40, 40}; break;
+    case kImgArrow: size = {32, 32}; break;
+    case kImgTitleLogo: size = {400, 300}; break;   // over the title backdrop
+    case kImgLogoBoard: size = {320, 240}; break;
+    case kImgGameOverBoard: size = {640, 290}; break;  // drawn at (0, 190)
+    // Title backdrop and event scenery: the layers scroll sideways, the
+    // pillars up and down.
+    case kImgFarForeground2: size = {800, 480}; break;
+    case kImgFarForeground1: size = {800, 133}; break;  // drawn at y 347
+    case kImgPillars2: size = {160, 480}; break;
+    case kImgPillar: size = {160, 580}; break;
+    case kImgSkyGardenView: size = {200, 150}; break;
+    case kImgPillar3: size = {150, 300}; break;
+    // HUD columns: frame rows 28 and 15, bars rows 30 and 17.
+    case kImgHudHp: size = {24, 12}; break;
+    case kImgHudHpFrame: size = {1, 8}; break;
+    case kImgHudHpBar: size = {1, 4}; break;
+    case kImgHudSpecialFrame: size = {1, 6}; break;
+    case kImgHudSpecialBar:
+    case kImgHudSpecialBar2:
+    case kImgHudSpecialBar3: size = {1, 2}; break;
+    case kImgBossHpBar: size = {1, 10}; break;
+    // Props of the rooms and the events.
+    case kImgBubble: size = {32, 32}; break;
+    case kImgVehicle:
+    case kImgVehicle2:
+    case kImgVehicle3: size = {96, 64}; break;
+    case kImgLift: size = {96, 16}; break;
+    case kImgPalaceDoorOpen:
+    case kImgElevatorOpen: size = {64, 96}; break;
+    case kImgDarkDoor: size = {32, 48}; break;
+    case kImgTreasureChest: size = {32, 32}; break;
+    case kImgWhiteKnight: size = {56, 72}; break;
+    case kImgWhiteMother: size = {142, 164}; break;
+    case kImgWhiteLastBoss:
+    case kImgLastWhite: size = {200, 200}; break;
+    default: break;
+    }
+    for (int32_t face : kFaceImageIds) {
+        if (face == id) size = {96, 96};  // inside the message window
+    }
+    for (int32_t icon : kItemIconIds) {
+        if (icon == id) size = {32, 32};  // one row of a menu list
+    }
+    if (size.width == 0) {
+        PictureSize(kImageTable[id].path, width, height);
+        return;
+    }
+    *width = size.width;
+    *height = size.height;
+}
+
+void CollectCatalogue(std::vector<StandIn>* out) {
+    for (int32_t id = 0; id < kImageCount; id++) {
+        const ImageEntry& e = kImageTable[id];
+        StandIn s{e.path, Kind::Picture};
+        if (e.frames == kSinglePicture) {
+            CatalogueImageSize(static_cast<ImageId>(id), &s.width, &s.height);
+        } else {
+            s.frames = e.frames;
+            s.across = e.across;
+            s.down = e.down;
+            s.width = e.width;
+            s.height = e.height;
+        }
+        out->push_back(s);
+    }
+    for (const SoundEntry& e : kSoundTable) out->push_back(StandIn{e.path, Kind::Sound});
+}
+
+// Files of kRunTimeFiles, by the kind their name ends in.
+void CollectByName(const char* path, int loopMs, std::vector<StandIn>* out) {
+    std::string name(path);
+    StandIn s{path, Kind::Picture};
+    if (EndsWith(name, ".png") || EndsWith(name, ".jpg")) {
+        PictureSize(path, &s.width, &s.height);
+    } else if (EndsWith(name, ".wav")) {
+        s.kind = Kind::Sound;
+    } else if (EndsWith(name, ".ogg")) {
+        s.kind = Kind::Music;
+        s.lengthMs = loopMs + kMusicTailMs;
+    } else if (EndsWith(name, ".wmv")) {
+        s.kind = Kind::Movie;
+    } else {
+        std::fprintf(stderr, "zorne-standin-data: no stand-in for the kind of %s\n", Cp932ToUtf8(path).c_str());
+        s.kind = Kind::Picture;
+        s.width = 0;  // written as a failure
+    }
+    out->push_back(s);
+}
+
+void CollectRunTimeFiles(std::vector<StandIn>* out) {
+    // The title and load music loop from 0 ms.
+    for (const char* path : kRunTimeFiles) CollectByName(path, 0, out);
+}
+
+// ---- Colours and the small digit font ---------------------------------------
+
+uint32_t HashName(const char* text) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; p++) {
+        h ^= *p;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+// 0x00RRGGBB of hue 0..359 at the given saturation and value (0..255).
+uint32_t HueColour(int hue, int saturation, int value) {
+    int sector = hue / 60;
+    int f = (hue % 60) * 255 / 60;
+    int p = value * (255 - saturation) / 255;
+    int q = value * (255 - saturation * f / 255) / 255;
+    int t = value * (255 - saturation * (255 - f) / 255) / 255;
+    int r = value, g = t, b = p;
+    switch (sector) {
+    case 0: r = value; g = t; b = p; break;
+    case 1: r = q; g = value; b = p; break;
+    case 2: r = p; g = value; b = t; break;
+    case 3: r = p; g = q; b = value; break;
+    case 4: r = t; g = p; b = value; break;
+    default: r = value; g = p; b = q; break;
+    }
+    return static_cast<uint32_t>(r << 16 | g << 8 | b);
+}
+
+// A frame's colour: the name picks hue, saturation and value; each frame
+// turns the hue by 47 degrees so neighbouring frames differ clearly.
+uint32_t FrameColour(uint32_t hash, int frame) {
+    int hue = static_cast<int>((hash % 360 + static_cast<uint32_t>(frame) * 47) % 360);
+    int saturation = 150 + static_cast<int>((hash >> 9) % 90);
+    int value = 190 + static_cast<int>((hash >> 17) % 60);
+    return HueColour(hue, saturation, value);
+}
+
+// Black on light colours, white on dark ones.
+uint32_t InkFor(uint32_t rgb) {
+    int r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
+    return (r * 299 + g * 587 + b * 114) / 1000 > 140 ? 0x000000u : 0xFFFFFFu;
+}
+
+// Digits 0..9, three pixels wide and five high; bit 2 is the left column.
+constexpr uint8_t kDigitFont[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
+
+// ---- Pictures -----------------------------------------------------------------
+
+struct Canvas {
+    int width, height;
+    std::vector<uint32_t> pixels;  // 0xAARRGGBB
+
+    void Put(int x, int y, uint32_t argb) {
+        if (x >= 0 && y >= 0 && x < width && y < height) pixels[static_cast<size_t>(y) * width + x] = argb;
+    }
+};
+
+// Writes `number` at (x, y), each font pixel a scale x scale block.
+void DrawNumber(Canvas* canvas, int x, int y, int number, int scale, uint32_t argb) {
+    std::string digits = std::to_string(number);
+    for (size_t i = 0; i < digits.size(); i++) {
+        const uint8_t* glyph = kDigitFont[digits[i] - '0'];
+        int left = x + static_cast<int>(i) * 4 * scale;
+        for (int row = 0; row < 5; row++) {
+            for (int column = 0; column < 3; column++) {
+                if (!(glyph[row] >> (2 - column) & 1)) continue;
+                for (int dy = 0; dy < scale; dy++) {
+                    for (int dx = 0; dx < scale; dx++) canvas->Put(left + column * scale + dx, y + row * scale + dy, argb);
+                }
+            }
+        }
+    }
+}
+
+// One frame at (x0, y0): a half-transparent border band around an opaque
+// centre, a one-pixel outline and the frame number in the middle. Frames too
+// small for a band or the digits get what fits.
+void PaintFrame(Canvas* canvas, int x0, int y0, int width, int height, uint32_t rgb, int frame) {
+    int shortSide = width < height ? width : height;
+    int band = shortSide >= 8 ? shortSide / 8 : 0;
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            bool inBand = x < band || y < band || x >= width - band || y >= height - band;
+            canvas->Put(x0 + x, y0 + y, (inBand ? 0x80000000u : 0xFF000000u) | rgb);
+        }
+    }
+    uint32_t ink = 0xFF000000u | InkFor(rgb);
+    if (width >= 3 && height >= 3) {
+        for (int x = 0; x < width; x++) {
+            canvas->Put(x0 + x, y0, ink);
+            canvas->Put(x0 + x, y0 + height - 1, ink);
+        }
+        for (int y = 0; y < height; y++) {
+            canvas->Put(x0, y0 + y, ink);
+            canvas->Put(x0 + width - 1, y0 + y, ink);
+        }
+    }
+    int count = static_cast<int>(std::to_string(frame).size());
+    int textWidth = count * 4 - 1;
+    int fit = std::min((width - 4) / textWidth, (height - 4) / 5);
+    if (fit < 1) return;
+    int scale = std::min(fit, 1 + shortSide / 48);
+    DrawNumber(canvas, x0 + (width - textWidth * scale) / 2, y0 + (height - 5 * scale) / 2, frame, scale, ink);
+}
+
+bool WritePicture(const std::string& file, const StandIn& s) {
+    if (s.width <= 0 || s.height <= 0) return false;
+    Canvas canvas{s.across * s.width, s.down * s.height, {}};
+    canvas.pixels.assign(static_cast<size_t>(canvas.width) * canvas.height, 0);
+    uint32_t hash = HashName(s.path);
+    for (int frame = 0; frame < s.frames; frame++) {
+        int column = frame % s.across;
+        int row = frame / s.across;
+        PaintFrame(&canvas, column * s.width, row * s.height, s.width, s.height, FrameColour(hash, frame), frame);
+    }
+    if (EndsWith(file, ".jpg")) {
+        for (uint32_t& p : canvas.pixels) p &= 0x00FFFFFFu;
+        return EncodeJpeg(file.c_str(), canvas.pixels.data(), canvas.width, canvas.height);
+    }
+    return EncodePng(file.c_str(), canvas.pixels.data(), canvas.width, canvas.height, true);
+}
+
+// ---- Sounds -------------------------------------------------------------------
+
+constexpr int kRate = 22050;
+
+// A triangle wave from a 32-bit phase, amplitude +-amplitude.
+int16_t Triangle(uint32_t phase, int amplitude) {
+    int32_t ramp = static_cast<int32_t>(phase >> 16) - 32768;  // -32768..32767
+    int32_t tri = (ramp < 0 ? -ramp : ramp) * 2 - 32768;       // -32768..32766
+    return static_cast<int16_t>(tri * amplitude / 32768);
+}
+
+uint32_t PhaseStep(int hz) {
+    return static_cast<uint32_t>((static_cast<uint64_t>(hz) << 32) / kRate);
+}
+
+// Appends `ms` of a tone with a short fade at both ends (no clicks).
+void AppendTone(std::vector<int16_t>* samples, int hz, int ms, int amplitude) {
+    int count = kRate * ms / 1000;
+    int fade = std::min(count / 4, kRate / 200);
+    uint32_t phase = 0;
+    uint32_t step = PhaseStep(hz);
+    for (int i = 0; i < count; i++) {
+        int gain = 256;
+        if (i < fade) gain = 256 * i / fade;
+        if (count - 1 - i < fade) gain = 256 * (count - 1 - i) / fade;
+        samples->push_back(static_cast<int16_t>(Triangle(phase, amplitude) * gain / 256));
+        phase += step;
+    }
+}
+
+// A note of the scale from 220 Hz, 3 octaves: 220 * 2^(n/12), integer.
+int NoteHz(uint32_t n) {
+    static constexpr int kSemitone[12] = {220, 233, 247, 262, 277, 294, 311, 330, 349, 370, 392, 415};
+    return kSemitone[n % 12] << (n / 12 % 3);
+}
+
+// 80..219 ms: even the sounds the game waits for pass quickly.
+bool WriteSound(const std::string& file, const StandIn& s) {
+    uint32_t hash = HashName(s.path);
+    std::vector<int16_t> samples;
+    AppendTone(&samples, NoteHz(hash % 36), 80 + static_cast<int>(hash / 36 % 140), 12000);
+    return EncodeWav(file.c_str(), samples.data(), static_cast<int>(samples.size()), kRate, 1);
+}
+
+// Quarter-second notes, a tune of eight that repeats, to the given length.
+bool WriteMusic(const std::string& file, const StandIn& s) {
+    uint32_t hash = HashName(s.path);
+    std::vector<int16_t> samples;
+    int total = kRate * s.lengthMs / 1000;
+    for (int note = 0; static_cast<int>(samples.size()) < total; note++) {
+        uint32_t n = (hash >> (note % 8 * 3)) % 24;
+        AppendTone(&samples, NoteHz(n), 250, 9000);
+    }
+    samples.resize(static_cast<size_t>(total));
+    return EncodeOggVorbis(file.c_str(), samples.data(), total, kRate, 1);
+}
+
+// 160 x 120, 2 s at 10 frames per second: each frame in its own colour with
+// its number, a box crossing the picture, and one tone throughout.
+bool WriteMovie(const std::string& file, const StandIn& s) {
+    constexpr int kWidth = 160, kHeight = 120, kFps = 10, kFrames = 20;
+    uint32_t hash = HashName(s.path);
+    std::vector<std::vector<uint32_t>> frames(kFrames);
+    std::vector<const uint32_t*> framePointers;
+    for (int f = 0; f < kFrames; f++) {
+        Canvas canvas{kWidth, kHeight, std::vector<uint32_t>(kWidth * kHeight, 0)};
+        uint32_t rgb = FrameColour(hash, f);
+        PaintFrame(&canvas, 0, 0, kWidth, kHeight, rgb, f);
+        for (int y = 90; y < 110; y++) {
+            for (int x = 0; x < 20; x++) canvas.Put(f * 7 + x, y, 0xFF000000u | InkFor(rgb));
+        }
+        frames[f].resize(canvas.pixels.size());
+        for (size_t i = 0; i < canvas.pixels.size(); i++) frames[f][i] = canvas.pixels[i] & 0x00FFFFFFu;
+        framePointers.push_back(frames[f].data());
+    }
+    std::vector<int16_t> samples;
+    AppendTone(&samples, NoteHz(hash % 24), 1000 * kFrames / kFps, 8000);
+    return EncodeWmv(file.c_str(), framePointers.data(), kFrames, kWidth, kHeight, kFps, samples.data(),
+                     static_cast<int>(samples.size()), kRate, 1);
+}
+
+// ---- Writing ------------------------------------------------------------------
+
+struct Tally {
+    int pictures = 0, sounds = 0, music = 0, movies = 0;
+    std::vector<std::string> failed;
+};
+
+void Write(const std::string& root, const StandIn& s, std::set<std::string>* done, Tally* tally) {
+    std::string name = Cp932ToUtf8(s.path);
+    if (name.rfind("./", 0) == 0) name.erase(0, 2);
+    if (!done->insert(name).second) return;  // named by two tables: written once
+    std::filesystem::path file = std::filesystem::path(root) / name;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    bool ok = false;
+    switch (s.kind) {
+    case Kind::Picture: ok = WritePicture(file.string(), s); tally->pictures += ok; break;
+    case Kind::Sound: ok = WriteSound(file.string(), s); tally->sounds += ok; break;
+    case Kind::Music: ok = WriteMusic(file.string(), s); tally->music += ok; break;
+    case Kind::Movie: ok = WriteMovie(file.string(), s); tally->movies += ok; break;
+    }
+    if (!ok) tally->failed.push_back(name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 || argv[1][0] == 0) {
+        std::fprintf(stderr, "usage: zorne-standin-data DIR\n"
+                             "Writes stand-in game data for every file the game loads into DIR/dat/.\n");
+        return 2;
+    }
+    std::string root = argv[1];
+
+    std::vector<StandIn> files;
+    CollectCatalogue(&files);
+    CollectRunTimeFiles(&files);
+
+    std::set<std::string> done;
+    Tally tally;
+    for (const StandIn& s : files) Write(root, s, &done, &tally);
+
+    int written = tally.pictures + tally.sounds + tally.music + tally.movies;
+    std::printf("zorne-standin-data: wrote %d files under %s/dat (%d pictures, %d sounds, %d music, %d movies)\n",
+                written, root.c_str(), tally.pictures, tally.sounds, tally.music, tally.movies);
+    if (!tally.failed.empty()) {
+        for (const std::string& name : tally.failed) std::fprintf(stderr, "zorne-standin-data: could not write %s\n", name.c_str());
+        std::fprintf(stderr, "zorne-standin-data: %zu files could not be written\n", tally.failed.size());
+        return 1;
+    }
+    return 0;
+}
