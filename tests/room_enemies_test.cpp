@@ -108,7 +108,7 @@ TEST(PlacementTable, RecordsTakeTheirKindsValuesExceptTheNamedOnes) {
     struct Exception {
         int32_t room, slot;
     };
-    // Records whose own values the room descriptions name.
+    // Records whose own values the room design names.
     const Exception named[] = {{14, 0}, {14, 1}, {47, 0}, {47, 2}, {61, 5}, {47, 5},
                                {63, 18}, {47, 7}, {61, 9}, {62, 15}, {65, 7}, {94, 4}};
     auto isNamed = [&](int32_t room, int32_t slot) {

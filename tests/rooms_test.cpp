@@ -32,7 +32,7 @@ Arrival MakeArrival(int32_t room, int32_t from, int32_t entryPoint = 0, int32_t 
     return a;
 }
 
-// The 39 ids the room descriptions give no block.
+// The 39 ids the room design gives no block.
 const int32_t kIdsWithoutRow[] = {3,   8,   9,   16,  17,  18,  34,  35,  36,  37,  38,  39,  40,
                                   41,  42,  43,  45,  46,  88,  89,  90,  91,  92,  103, 104, 105,
                                   107, 109, 144, 145, 151, 154, 155, 158, 168, 169, 172, 173, 174};
@@ -305,7 +305,7 @@ TEST(RoomArrival, EntryRowsAsTheRoomsGiveThem) {
 
 TEST(RoomArrival, EveryNamedWayInHasItsOwnRow) {
     // The rooms and the rooms they are entered from that the room
-    // descriptions name, one row each.
+    // design names, one row each.
     struct Ways {
         int32_t room;
         std::vector<int32_t> from;
@@ -398,7 +398,7 @@ TEST(RoomArrival, LaidOutRowsStandAtTheWayBack) {
         {15, 14, 320, 32, 0, 0},
         // The vehicle arrives on its swap point.
         {157, 167, 520, 524, 0, 220},
-        // Position from the room's description, camera ours.
+        // Position from the room design, camera ours.
         {138, 139, 350, 366, 30, 0},
     };
     for (const Case& c : cases) {

@@ -42,7 +42,7 @@ const PlacedKindRow kPlacedKinds[kPlacedKindCount] = {
 // four urchins of rooms 29 and 50 never appear.
 //
 // Lists marked "laid out by us" give the kinds, behaviours, record counts,
-// drop counts and the records named above as the room descriptions state
+// drop counts and the records named above as the room design states
 // them; their other positions and drops are ours. Positions spread the
 // records evenly across the room, 96 pixels clear of the room's side
 // edges and of every entry and save point x, on the room's stand-in floor

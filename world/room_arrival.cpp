@@ -13,6 +13,15 @@ ArrivalContext CurrentArrival() {
                           gameState.storyStage, gameState.eventFlags};
 }
 
+namespace {
+
+// A story flag of the arrival; an arrival made up without flags has them all 0.
+int32_t FlagValue(const ArrivalContext& arrival, int32_t index) {
+    return arrival.eventFlags == nullptr ? 0 : arrival.eventFlags[index];
+}
+
+}  // namespace
+
 bool ArrivalConditionHolds(ArrivalCondition condition, const ArrivalContext& arrival) {
     int32_t from = arrival.previousRoomId;
     int32_t a = condition.a;
@@ -37,9 +46,9 @@ bool ArrivalConditionHolds(ArrivalCondition condition, const ArrivalContext& arr
         case StageFrom:
             return arrival.storyStage >= a;
         case FlagIs:
-            return arrival.eventFlags[a] == b;
+            return FlagValue(arrival, a) == b;
         case EitherFlagClear:
-            return arrival.eventFlags[a] == 0 || arrival.eventFlags[b] == 0;
+            return FlagValue(arrival, a) == 0 || FlagValue(arrival, b) == 0;
     }
     return false;
 }

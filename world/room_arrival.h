@@ -11,13 +11,14 @@
 #include <cstdint>
 
 // The values a room change is judged by, taken together so that a lookup can
-// be tried on any arrival without touching the game state.
+// be tried on any arrival without touching the game state. A value built
+// for each lookup.
 struct ArrivalContext {
     int32_t roomId;             // the room being built
     int32_t previousRoomId;     // the room the player comes from
     int32_t entryPointId;       // the door's entry point (0 for most doors)
     int32_t storyStage;
-    const uint8_t* eventFlags;  // the 200 story flags
+    const uint8_t* eventFlags;  // the 200 story flags; nullptr reads them all as 0
 };
 
 // The arrival now being loaded, read from gameState.
@@ -51,7 +52,7 @@ bool ArrivalConditionHolds(ArrivalCondition condition, const ArrivalContext& arr
 // Where a row's values come from. The rows the room scripts leave as a bare
 // condition are laid out by us from the room's doors and exits.
 enum EntryOrigin : uint8_t {
-    EntryGiven = 0,          // every value as the room's description gives it
+    EntryGiven = 0,          // every value as the room design gives it
     EntryCameraLaidOut = 1,  // position given; the camera laid out by us
     EntryLaidOut = 2,        // position (or part of it) and camera laid out by us
 };

@@ -114,7 +114,7 @@ const SavePoint kSavePoints[kSavePointCount] = {
 // room 137's flag row comes first because it overrides the others.
 //
 // Rows marked L are laid out by us (origin EntryLaidOut or EntryCameraLaidOut):
-// the room descriptions name these ways in without a position. A door
+// the room design names these ways in without a position. A door
 // arrival stands at the centre of the room's door back to the room left,
 // as the given rows stand at theirs; a walk-off arrival stands just inside
 // the room's exit back (x 16 pixels past the exit zone, at least 32 from
@@ -126,7 +126,7 @@ const SavePoint kSavePoints[kSavePointCount] = {
 // from room 54, which no trigger joins, starts at the left edge on the
 // stand-in floor. A laid-out camera shows the player at the middle of the
 // view, held inside the room: (x - 320, y - 240) clamped to the bounds.
-// Some positions come from the rooms' own descriptions with the camera ours;
+// Some positions come from the room design with the camera ours;
 // rooms 146 and 149 give only y, and x is laid out by the rules above.
 const EntryRow kEntryRows[] = {
     {0, {FromRoom, 143, 0}, 95, 304, 0, 0, 0, EntryGiven},

@@ -15,7 +15,9 @@ enum EnemySlotState : int32_t {
 };
 
 // One placed or spawned enemy. A cleared record (every field 0) is a free
-// slot.
+// slot. Lifetime: one room; every room load replaces the whole table (see
+// SetupRoomEnemies), kills clear a record, streaming restores it from its
+// template.
 struct RoomEnemy {
     int32_t state;            // EnemySlotState
     int32_t kind;             // species 1..67: strip, firing, contact damage, kill handling
@@ -54,7 +56,7 @@ extern int32_t roomEnemyCount;
 
 // One record of a placement list: the listed fields of the RoomEnemy it
 // becomes (state 0, innerRadius = radius - 2, facing 1, everything else 0).
-// Whole pixels.
+// Whole pixels. Constant data.
 struct EnemyPlacement {
     int16_t kind;
     int16_t behaviour;
@@ -68,6 +70,7 @@ struct EnemyPlacement {
 };
 
 // A room's list; the position of a record in the list is its slot.
+// Constant data.
 struct PlacementList {
     int16_t roomId;
     int16_t count;
@@ -83,7 +86,7 @@ extern const PlacementList kPlacementLists[kPlacementListCount];
 const PlacementList* FindPlacementList(int32_t roomId);
 
 // The usual values of a placed kind; a few records differ (see the
-// placement table).
+// placement table). Constant data.
 struct PlacedKindRow {
     int16_t kind;
     const char* strip;  // the strip the enemy frame draws it with

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+// One segment. Lifetime: one room; the room loader clears the whole table
+// before each room block, the reader replaces records 0..count - 1, the
+// lifts rewrite their lines every frame, and giving up, the return to the
+// title and the trial end clear the table.
 struct TerrainLine {
     float x1, y1;     // first end point, world pixels
     float x2, y2;     // second end point
@@ -15,8 +19,7 @@ struct TerrainLine {
 
 constexpr int kTerrainLineSlots = 500;
 
-// Lifetime: one room; cleared by the room loader before each room block,
-// replaced by LoadTerrainLines, rewritten in part by the lifts each frame.
+// Only lines 0..terrainLineCount - 1 are tested by the physics.
 extern TerrainLine terrainLines[kTerrainLineSlots];
 extern int32_t terrainLineCount;
 
