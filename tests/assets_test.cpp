@@ -426,7 +426,7 @@ TEST_F(LoadAssetsTest, StripFramesHaveTheirSizeAndAreTellApart) {
             if (width != e.width || height != e.height) continue;
             EXPECT_EQ(pixels[(height / 2) * width + width / 2] >> 24, 0xFFu) << e.path << " frame " << k;
             if (std::min(width, height) >= 16) {
-                uint32_t alpha = pixels[2 * width + width / 2] >> 24;  // inside the band, below the outline
+                uint32_t alpha = pixels[1 * width + width / 2] >> 24;  // inside the band, below the outline
                 EXPECT_GT(alpha, 0u) << e.path;
                 EXPECT_LT(alpha, 0xFFu) << e.path;
             }

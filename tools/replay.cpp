@@ -64,6 +64,7 @@ struct RunOptions {
             "usage: zorne-replay [--dir DIR] [--frames N] [--input FILE] [--state FILE] [--set NAME=VALUE]...\n"
             "                    [--seed N] [--clock-start MS] [--frame-ms MS] [--shot PASS:FILE.png]...\n"
             "                    [--dump FILE] [--trace FILE] [--log FILE]\n");
+    DxLib_End();  // a refused --set comes after the start: shut down cleanly
     exit(2);
 }
 
