@@ -59,3 +59,12 @@ void ScrollCameraDown(float p) {
     }
     RefreshCullRect();
 }
+
+void FollowPlayerWithCamera(float px, float py) {
+    if (WorldToScreenX(px) <= 240) ScrollCameraLeft(px);
+    // Measured again with the camera as the left rule left it; 399, not 400.
+    if (WorldToScreenX(px) >= 399) ScrollCameraRight(px);
+    if (WorldToScreenY(py) <= 240) ScrollCameraUp(py);
+    // 239, not 240: every frame runs the up rule, the down rule or both.
+    if (WorldToScreenY(py) >= 239) ScrollCameraDown(py);
+}

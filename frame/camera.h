@@ -28,3 +28,7 @@ void ScrollCameraLeft(float playerXPos);
 void ScrollCameraRight(float playerXPos);
 void ScrollCameraUp(float playerYPos);
 void ScrollCameraDown(float playerYPos);
+// The in-game frame's use of the four rules, once per frame after the
+// player has moved: the player moves freely between screen x 241 and 398 and
+// pushes the view beyond them; vertically the view holds him at screen y 240.
+void FollowPlayerWithCamera(float playerXPos, float playerYPos);

@@ -1,8 +1,8 @@
-// Scenes and services whose content is still to be built. Each handler runs
-// once per pass of its scene and, for now, does nothing.
-#include "dxlib.h"
-#include "frame/game_state.h"
+// Scenes and services whose content is still to be built. Each runs once per
+// pass (or per in-game frame) and, for now, does nothing.
+#include "events/events.h"
 #include "frame/scene.h"
+#include "screens/screens.h"
 
 void UpdateTitleScreen() {}
 void LoadRoom() {}
@@ -16,3 +16,12 @@ void UpdateReturnToTitlePrompt() {}
 void UpdateStaffRoll() {}
 void UpdateOptionsScreen() {}
 void UpdateTrialEnd() {}
+
+void RunRoomEventsLow() {}
+void RunRoomEventsHigh() {}
+void DrawMessageWindow() {}
+void DrawChoiceWindow() {}
+
+void OpenStatusMenu() {}
+void CloseStatusMenu() {}
+void UpdateCoinExchange() {}

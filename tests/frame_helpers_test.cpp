@@ -58,6 +58,34 @@ TEST(Camera, ScrollRulesFollowThePlayerAndClampAtTheRoomEdges) {
     }
 }
 
+// The thresholds of the follow rule: free between screen x 241 and 398,
+// pushed at 240 and 399; vertically held at 240.
+TEST(Camera, FollowHoldsThePlayerInsideTheFreeBand) {
+    struct Case {
+        const char* what;
+        float camX, camY, px, py;
+        float expectX, expectY;
+    };
+    const Case cases[] = {
+        {"screen x 300 stays", 0, 0, 300, 240, 0, 0},
+        {"screen x 398 stays", 100, 0, 498, 240, 100, 0},
+        {"screen x 399 pushes right", 100, 0, 499, 240, 99, 0},
+        {"screen x 500 pushes right", 500, 0, 1000, 240, 600, 0},
+        {"screen x 240 pushes left", 500, 0, 740, 240, 500, 0},
+        {"screen x 200 pushes left", 500, 0, 700, 240, 460, 0},
+        {"held at y 240 going down", 0, 100, 300, 400, 0, 160},
+        {"held at y 240 going up", 0, 300, 300, 500, 0, 260},
+    };
+    SetBounds(2000, 1500);
+    for (const Case& c : cases) {
+        cameraX = c.camX;
+        cameraY = c.camY;
+        FollowPlayerWithCamera(c.px, c.py);
+        EXPECT_EQ(cameraX, c.expectX) << c.what;
+        EXPECT_EQ(cameraY, c.expectY) << c.what;
+    }
+}
+
 TEST(Camera, WorldToScreenTruncatesTowardZero) {
     cameraX = 0;
     cameraY = 0;
@@ -168,6 +196,35 @@ TEST(Random, RandomIntSplitsTheDrawRangeEvenly) {
         randomState = StateBeforeDraw(c.draw);
         EXPECT_EQ(RandomInt(c.low, c.high), c.expected) << "draw " << c.draw;
     }
+}
+
+using DrawAnimTest = HeadlessTest;
+
+// The frame follows the clock: at 8 frames per second over 4 frames, 1000 ms
+// is frame 0 and 1130 ms frame 1; the position is truncated toward zero.
+TEST_F(DrawAnimTest, FrameAndPositionFollowTheClockAndTheCamera) {
+    int32_t frames[4];
+    for (int32_t& h : frames) h = MakeGraph(640, 480, 0);
+    HeadlessSetRecordMask(kRecordImage);
+    cameraX = 0;
+    cameraY = 0;
+    const struct {
+        uint32_t clock;
+        int frame;
+    } cases[] = {{1000, 0}, {1130, 1}, {1250, 2}, {1499, 3}, {0x80000000u + 1130, 1}};
+    for (const auto& c : cases) {
+        HeadlessSetClock(c.clock);
+        HeadlessClearCalls();
+        DrawAnimAtWorld(100.7f, 50.2f, 1, frames, 4, 8.0f, 1.0, 0.0);
+        ASSERT_EQ(HeadlessCalls().size(), 1u);
+        const HeadlessCall& call = HeadlessCalls()[0];
+        EXPECT_EQ(call.call, "DrawRotaGraph");
+        EXPECT_EQ(call.handle, frames[c.frame]) << "clock " << c.clock;
+        EXPECT_EQ(call.x, 100);
+        EXPECT_EQ(call.y, 50);
+        EXPECT_EQ(call.b, 1) << "mirrored";
+    }
+    HeadlessSetRecordMask(kRecordSound | kRecordText | kRecordPrintf | kRecordLoad | kRecordWait);
 }
 
 using RandomSpreadTest = HeadlessTest;

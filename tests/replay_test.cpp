@@ -74,3 +74,29 @@ TEST_F(ReplayTest, BadOptionsAndScriptsAreRefused) {
     Write("short.dat", "abc");
     EXPECT_EQ(Run("--state " + dir_ + "/short.dat"), 2);
 }
+
+// Start-up on the stand-in data reaches the title with its music looping
+// from the start; a missing picture leaves the game running and is named in
+// Log.txt.
+TEST_F(ReplayTest, StartUpOnStandInDataReachesTheTitleWithItsMusic) {
+    std::string generate = std::string(ZORNE_BUILD_DIR) + "/zorne-standin-data " + dir_ + " >/dev/null";
+    ASSERT_EQ(system(generate.c_str()), 0);
+    ASSERT_EQ(Run("--frames 3 --seed 1 --dump " + dir_ + "/d.json --log " + dir_ + "/l.jsonl"), 0)
+        << Read("out.txt");
+    std::string dump = Read("d.json");
+    EXPECT_NE(dump.find("\"sceneId\":1"), std::string::npos) << dump;
+    EXPECT_NE(dump.find(reinterpret_cast<const char*>(u8"\"music\":\"./dat/music/タイトル.ogg\"")), std::string::npos)
+        << dump;
+    std::string log = Read("l.jsonl");
+    EXPECT_NE(log.find("{\"call\":\"SetLoopPosSoundMem\""), std::string::npos);
+    size_t play = log.find(reinterpret_cast<const char*>(u8"{\"call\":\"PlaySoundMem\",\"file\":\"./dat/music/タイトル.ogg\""));
+    ASSERT_NE(play, std::string::npos) << log;
+    EXPECT_NE(log.find("\"a\":3,\"b\":1", play), std::string::npos) << "looped from the start";
+    EXPECT_EQ(Read("Log.txt"), "") << "every file of the catalogue loads";
+
+    std::filesystem::remove(dir_ + reinterpret_cast<const char*>(u8"/dat/img/enemy/忍者.png"));
+    ASSERT_EQ(Run("--frames 3 --dump " + dir_ + "/d2.json"), 0) << Read("out.txt");
+    EXPECT_NE(Read("d2.json").find("\"sceneId\":1"), std::string::npos);
+    EXPECT_NE(Read("Log.txt").find(reinterpret_cast<const char*>(u8"./dat/img/enemy/忍者.png")), std::string::npos)
+        << Read("Log.txt");
+}
