@@ -3,9 +3,9 @@
 #include "events/events.h"
 #include "frame/scene.h"
 #include "screens/screens.h"
+#include "world/field_reset.h"
 
 void UpdateTitleScreen() {}
-void LoadRoom() {}
 void UpdateInGame() {}
 void UpdateGameOver() {}
 void UpdateStatusMenu() {}
@@ -25,3 +25,8 @@ void DrawChoiceWindow() {}
 void OpenStatusMenu() {}
 void CloseStatusMenu() {}
 void UpdateCoinExchange() {}
+
+// The room loader's clearing of the shot tables; the field's attack and
+// bullet code fills these in.
+void ClearPlayerShots() {}
+void ClearEnemyBullets() {}

@@ -1,0 +1,3 @@
+#include "screens/title_boards.h"
+
+int32_t controlsBoard = 0;
