@@ -31,13 +31,16 @@
 #include <vector>
 
 #include "action/player_state.h"
+#include "events/event_state.h"
 #include "frame/camera.h"
 #include "frame/game_state.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "headless.h"
 #include "dxlib.h"
+#include "world/room_enemies.h"
 #include "world/room_loader.h"
+#include "world/terrain.h"
 
 namespace {
 
@@ -188,8 +191,12 @@ const Settable kSettable[] = {
     {"storyStage", &gameState.storyStage, nullptr, nullptr},
     {"entryPointId", &gameState.entryPointId, nullptr, nullptr},
     {"loadedFromSave", nullptr, nullptr, &loadedFromSave},
+    {"arrivedByElevator", nullptr, nullptr, &eventState.arrivedByElevator},
+    {"inWater", nullptr, nullptr, &inWater},
     {"playerX", nullptr, &playerX, nullptr},
     {"playerY", nullptr, &playerY, nullptr},
+    {"cameraX", nullptr, &cameraX, nullptr},
+    {"cameraY", nullptr, &cameraY, nullptr},
     {"playerHp", &playerStatus.playerHp, nullptr, nullptr},
     {"playerMaxHp", &gameState.playerMaxHp, nullptr, nullptr},
     {"currentForm", &gameState.currentForm, nullptr, nullptr},
@@ -263,10 +270,12 @@ std::string StateJson(const RunReport& report, bool withGameState) {
     snprintf(buf, sizeof buf,
              "{\"sceneId\":%d,\"roomId\":%d,\"previousRoomId\":%d,\"storyStage\":%d,\"frameCounter\":%d,"
              "\"passes\":%ld,\"flips\":%lld,\"clockMs\":%u,\"playerX\":%.9g,\"playerY\":%.9g,\"playerHp\":%d,"
-             "\"playerMaxHp\":%d,\"cameraX\":%.9g,\"cameraY\":%.9g,\"music\":",
+             "\"playerMaxHp\":%d,\"cameraX\":%.9g,\"cameraY\":%.9g,\"terrainLineCount\":%d,\"enemyCount\":%d,"
+             "\"loadedFromSave\":%d,\"music\":",
              sceneId, gameState.roomId, gameState.previousRoomId, gameState.storyStage, frameCounter,
              report.passes, static_cast<long long>(counters.flips), HeadlessClock(), playerX, playerY,
-             playerStatus.playerHp, gameState.playerMaxHp, cameraX, cameraY);
+             playerStatus.playerHp, gameState.playerMaxHp, cameraX, cameraY, terrainLineCount, roomEnemyCount,
+             loadedFromSave);
     std::string out = buf;
     out += music.live ? JsonString(music.file) : "null";
     if (withGameState) out += ",\"gameState\":\"" + Hex(&gameState, sizeof gameState) + "\"";
