@@ -1,14 +1,20 @@
 // Scenes and services whose content is still to be built. Each runs once per
-// pass (or per in-game frame) and, for now, does nothing.
+// pass (or per in-game frame) and, for now, does nothing beyond the scene
+// change its callers rely on.
+#include "action/in_game.h"
 #include "events/events.h"
 #include "frame/scene.h"
 #include "screens/screens.h"
+#include "screens/status_menu.h"
+#include "world/field_hooks.h"
 
 void UpdateTitleScreen() {}
 void LoadRoom() {}
-void UpdateInGame() {}
 void UpdateGameOver() {}
-void UpdateStatusMenu() {}
+// The menu closes at once until it has content.
+void UpdateStatusMenu() {
+    CloseStatusMenu();
+}
 void UpdateItemObtained() {}
 void UpdateSaveScreen() {}
 void UpdateLoadScreen() {}
@@ -22,6 +28,16 @@ void RunRoomEventsHigh() {}
 void DrawMessageWindow() {}
 void DrawChoiceWindow() {}
 
-void OpenStatusMenu() {}
-void CloseStatusMenu() {}
+// Without its slide: the field relies on the scene it leaves.
+void OpenStatusMenu() {
+    sceneId = StatusMenu;
+}
+void CloseStatusMenu() {
+    menuPauseMs = ReadClock() - menuOpenTime;
+    sceneId = InGame;
+}
 void UpdateCoinExchange() {}
+
+void UpdateRoomCoins() {}
+void UpdateRoomLifts() {}
+void UpdateRoomPushZones() {}
