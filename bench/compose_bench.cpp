@@ -184,5 +184,3 @@ BENCHMARK(HudColumns600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextLines3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

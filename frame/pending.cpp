@@ -1,14 +1,18 @@
 // Scenes and services whose content is still to be built. Each runs once per
-// pass (or per in-game frame) and, for now, does nothing.
+// pass (or per in-game frame) and, for now, does nothing beyond the scene
+// change its callers rely on.
+#include "action/in_game.h"
 #include "events/events.h"
 #include "frame/scene.h"
 #include "screens/screens.h"
-#include "world/field_reset.h"
+#include "screens/status_menu.h"
 
 void UpdateTitleScreen() {}
-void UpdateInGame() {}
 void UpdateGameOver() {}
-void UpdateStatusMenu() {}
+// The menu closes at once until it has content.
+void UpdateStatusMenu() {
+    CloseStatusMenu();
+}
 void UpdateItemObtained() {}
 void UpdateSaveScreen() {}
 void UpdateLoadScreen() {}
@@ -22,11 +26,13 @@ void RunRoomEventsHigh() {}
 void DrawMessageWindow() {}
 void DrawChoiceWindow() {}
 
-void OpenStatusMenu() {}
-void CloseStatusMenu() {}
+// Without its slide: the field relies on the scene it leaves.
+void OpenStatusMenu() {
+    sceneId = StatusMenu;
+}
+void CloseStatusMenu() {
+    menuPauseMs = ReadClock() - menuOpenTime;
+    sceneId = InGame;
+}
 void UpdateCoinExchange() {}
 
-// The room loader's clearing of the shot tables; the field's attack and
-// bullet code fills these in.
-void ClearPlayerShots() {}
-void ClearEnemyBullets() {}

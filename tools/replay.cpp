@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "action/player_state.h"
+#include "action/shots.h"
 #include "events/event_state.h"
 #include "frame/camera.h"
 #include "frame/game_state.h"
@@ -271,11 +272,13 @@ std::string StateJson(const RunReport& report, bool withGameState) {
              "{\"sceneId\":%d,\"roomId\":%d,\"previousRoomId\":%d,\"storyStage\":%d,\"frameCounter\":%d,"
              "\"passes\":%ld,\"flips\":%lld,\"clockMs\":%u,\"playerX\":%.9g,\"playerY\":%.9g,\"playerHp\":%d,"
              "\"playerMaxHp\":%d,\"cameraX\":%.9g,\"cameraY\":%.9g,\"terrainLineCount\":%d,\"enemyCount\":%d,"
-             "\"loadedFromSave\":%d,\"music\":",
+             "\"loadedFromSave\":%d,\"playerSpeedX\":%.9g,\"playerVelocityY\":%.9g,\"playerJumping\":%d,"
+             "\"jumpCount\":%d,\"slideFrames\":%d,\"specialGauge\":%d,\"currentForm\":%d,\"shots\":%d,\"music\":",
              sceneId, gameState.roomId, gameState.previousRoomId, gameState.storyStage, frameCounter,
              report.passes, static_cast<long long>(counters.flips), HeadlessClock(), playerX, playerY,
              playerStatus.playerHp, gameState.playerMaxHp, cameraX, cameraY, terrainLineCount, roomEnemyCount,
-             loadedFromSave);
+             loadedFromSave, playerSpeedX, playerVelocityY, playerJumping, playerStatus.jumpCount, slideFrames,
+             specialGauge, gameState.currentForm, CountActivePlayerShots());
     std::string out = buf;
     out += music.live ? JsonString(music.file) : "null";
     if (withGameState) out += ",\"gameState\":\"" + Hex(&gameState, sizeof gameState) + "\"";

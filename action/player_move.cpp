@@ -1,0 +1,310 @@
+// The hero's run control and movement steps.
+//
+// Each step reads the hold counts of this pass and the frame values that the
+// earlier steps of the frame left in frameMotion; the hero moves once, by
+// the frame velocity, in the last step. Whether the hero is "standing" is
+// always this frame's standing flag: a landing in this frame's collision
+// response, undone by a jump started since.
+#include "action/player_move.h"
+
+#include <cmath>
+
+#include "action/in_game.h"
+#include "action/player_state.h"
+#include "action/shots.h"
+#include "frame/assets.h"
+#include "frame/game_state.h"
+#include "frame/input.h"
+#include "frame/scene.h"
+#include "world/probes.h"
+
+FrameMotion frameMotion;
+
+const MotionRules& CurrentMotionRules() {
+    return inWater != 0 ? kWaterMotion : kDryMotion;
+}
+
+void BeginFrameMotion() {
+    frameMotion = FrameMotion{0.0f, 0.0f, 0, ProbeNone, -1, ProbeNone, -1};
+}
+
+namespace {
+
+// Below this magnitude a run that no direction drives is stopped outright,
+// so friction never leaves a creeping remainder.
+constexpr float kRunStopSpeed = 5.0f;
+
+bool Standing() {
+    return frameMotion.standing != 0;
+}
+
+// Input that moves the hero is read only in play: no event, scene InGame.
+bool PlayerInControl() {
+    return !EventRuns() && sceneId == InGame;
+}
+
+void ResetDiveDetector() {
+    diveTapTimer = kDiveTapWindow;
+    diveTapState = DiveTapIdle;
+}
+
+void StartJump() {
+    frameMotion.standing = 0;
+    frameMotion.vy += kJumpImpulse;
+    playerJumping = 1;
+    jumpLatch = 1;
+    PlayFieldSound(kSndJump);
+}
+
+void StartMidAirJump() {
+    playerVelocityY = 0.0f;
+    jumpLatch = 1;
+    playerStatus.playerSliding = 0;
+    slideFrames = kSlideFramesIdle;
+    playerStatus.jumpCount = 2;
+    frameMotion.vy = kMidAirJumpSpeed;
+    PlayFieldSound(kSndJump);
+}
+
+// One direction of the air-dash double tap. `tap` is that direction's
+// state, `otherTap` the opposite one's; `sign` is +1 for right, -1 for left.
+void RunDashTap(int32_t button, int32_t& tap, int32_t& otherTap, float sign) {
+    if (IsButtonHeld(button)) {
+        // A press in one direction cancels a pending tap in the other.
+        if (otherTap > DashTapIdle) {
+            dashTimer = 0;
+            otherTap = DashTapIdle;
+        }
+        if (tap == DashTapIdle) {
+            tap = DashTapFirstHeld;
+            dashTimer = kDashTapWindow;
+        } else if (tap == DashTapReleased && dashTimer > 0) {
+            tap = DashTapStarted;
+            playerSpeedX = sign * CurrentMotionRules().airDash;
+            playerStatus.airDashing = 1;
+            dashTimer = kAirDashFrames;
+            airDashCount += 1;
+            PlayFieldSound(kSndAirDash);
+        }
+    } else if (tap == DashTapFirstHeld) {
+        tap = DashTapReleased;
+    }
+}
+
+// One pass of the air-dash rules: both directions, then the window.
+void RunAirDashRules() {
+    RunDashTap(Right, dashTapRight, dashTapLeft, 1.0f);
+    RunDashTap(Left, dashTapLeft, dashTapRight, -1.0f);
+    bool pending = dashTapRight == DashTapFirstHeld || dashTapRight == DashTapReleased ||
+                   dashTapLeft == DashTapFirstHeld || dashTapLeft == DashTapReleased;
+    if (pending) dashTimer -= 1;
+    // A closed window also clears the state of a finished dash.
+    if (dashTimer <= 0) {
+        dashTimer = 0;
+        dashTapRight = DashTapIdle;
+        dashTapLeft = DashTapIdle;
+    }
+}
+
+}  // namespace
+
+void RunPlayerControl() {
+    const MotionRules& rules = CurrentMotionRules();
+    // A special attack or an air dash drives the hero by itself: no input,
+    // no friction and no limit.
+    if (playerStatus.specialActive == 0 && playerStatus.airDashing == 0) {
+        if (PlayerInControl()) {
+            if (IsButtonHeld(Left)) {
+                playerSpeedX -= rules.runAcceleration;
+                playerFacing = 1;
+            } else if (IsButtonHeld(Right)) {
+                playerSpeedX += rules.runAcceleration;
+                playerFacing = 0;
+            } else {
+                if (playerSpeedX > 0.0f) {
+                    playerSpeedX -= rules.friction;
+                } else if (playerSpeedX < 0.0f) {
+                    playerSpeedX += rules.friction;
+                }
+                // Friction may cross zero in one step; this stops it.
+                if (std::fabs(playerSpeedX) < kRunStopSpeed) {
+                    playerSpeedX = 0.0f;
+                    playerMoveX = 0.0f;
+                }
+            }
+        }
+        // The limit holds in events and outside play too; a slide may go
+        // faster than a run.
+        if (playerStatus.playerSliding == 0) {
+            if (playerSpeedX > rules.runLimit) playerSpeedX = rules.runLimit;
+            if (playerSpeedX < -rules.runLimit) playerSpeedX = -rules.runLimit;
+        }
+    }
+    frameMotion.vx = playerSpeedX;
+    frameMotion.vy = 0.0f;
+}
+
+void UpdateDive() {
+    if (Standing() || !PlayerInControl()) return;
+    if (IsButtonHeld(Down)) {
+        if (diveTapState == DiveTapIdle) {
+            diveTapState = DiveTapFirstHeld;
+            diveTapTimer = kDiveTapWindow;
+            diveTapTimer -= 1;
+        } else if (diveTapState == DiveTapFirstHeld) {
+            diveTapTimer -= 1;
+        } else if (diveTapState == DiveTapReleased) {
+            if (diveTapTimer > 0) {
+                ResetDiveDetector();
+                float diveSpeed = CurrentMotionRules().fallLimit;
+                playerVelocityY = diveSpeed;
+                frameMotion.vy = diveSpeed;
+            } else {
+                ResetDiveDetector();
+            }
+        }
+    } else if (diveTapState == DiveTapFirstHeld) {
+        // The timer stands still once the first press is released, so the
+        // second press may come at any later moment of the airborne phase.
+        diveTapState = DiveTapReleased;
+    }
+    // A first press held for the whole window cancels the double tap.
+    if (diveTapTimer <= 0) ResetDiveDetector();
+}
+
+void UpdateSlideStart() {
+    if (playerStatus.playerSliding != 0) slideFrames -= 1;
+    if (IsButtonHeld(Down) && IsButtonHeld(Z) && Standing() && jumpLatch == 0 && PlayerInControl() &&
+        playerStatus.attackPose == 0) {
+        jumpLatch = 1;
+        if (slideFrames == kSlideFramesIdle) {
+            playerStatus.playerSliding = 1;
+            PlayFieldSound(kSndSliding);
+        }
+        float speed = CurrentMotionRules().slideStart;
+        playerSpeedX = playerFacing == 0 ? speed : -speed;
+    }
+    // Sliding off an edge leaves the mid-air jump available.
+    if (playerStatus.playerSliding != 0 && !Standing()) playerStatus.jumpCount = 1;
+}
+
+void UpdateJump() {
+    const bool zHeld = IsButtonHeld(Z);
+    const bool early = gameState.storyStage < kStageMidAirJump;
+    if (zHeld && playerStatus.playerSliding == 0 && !EventRuns() && playerStatus.specialActive == 0 &&
+        sceneId == InGame && playerStatus.airDashing == 0) {
+        if (early) {
+            if (jumpLatch == 0 && Standing()) StartJump();
+        } else {
+            if (playerStatus.jumpCount == 0 && Standing() && jumpLatch == 0) {
+                StartJump();
+                playerStatus.jumpCount = 1;
+            }
+            // A jump of this frame has set the latch, so the mid-air jump
+            // needs a new press.
+            if (playerStatus.jumpCount == 1 && jumpLatch == 0) StartMidAirJump();
+        }
+    }
+    if (!zHeld && playerStatus.playerSliding == 0) {
+        if (!early && playerStatus.jumpCount == 1) jumpLatch = 0;
+        if (Standing()) {
+            if (!early) playerStatus.jumpCount = 0;
+            jumpLatch = 0;
+        } else if (playerVelocityY < 0.0f) {
+            // Releasing Z while rising cuts the rise every frame: the
+            // variable jump height.
+            playerVelocityY *= 0.5f;
+        }
+    }
+}
+
+void UpdateAirDash() {
+    if (gameState.storyStage < kStageAirDash) return;
+    // One dash per airborne phase, three from the last stage: the rules run
+    // for each dash count in turn, and only the one matching the count acts.
+    int32_t dashes = gameState.storyStage >= kStageTripleAirDash ? 3 : 1;
+    for (int32_t used = 0; used < dashes; ++used) {
+        if (playerStatus.jumpCount >= 1 && playerStatus.airDashing == 0 && airDashCount == used && !EventRuns()) {
+            RunAirDashRules();
+        }
+    }
+}
+
+void UpdateSlideTurnAndEnd() {
+    const MotionRules& rules = CurrentMotionRules();
+    if (playerStatus.playerSliding != 0 && Standing()) {
+        if (playerSpeedX > 0.0f && IsButtonHeld(Left)) {
+            playerSpeedX = -rules.slideTurn;
+        } else if (playerSpeedX <= 0.0f && IsButtonHeld(Right)) {
+            playerSpeedX = rules.slideTurn;
+        }
+    }
+    if (slideFrames <= 0) {
+        playerStatus.playerSliding = 0;
+        slideFrames = kSlideFramesIdle;
+        if (Standing()) {
+            playerSpeedX = 0.0f;
+            frameMotion.vx = 0.0f;
+            playerMoveX = 0.0f;
+        }
+    }
+}
+
+void ApplyParryBrake() {
+    // A bullet the tonfa destroyed brakes the hero once.
+    if (bulletParried == 1) {
+        bulletParried = 0;
+        frameMotion.vx *= 0.5f;
+        playerSpeedX *= 0.5f;
+        playerMoveX *= 0.5f;
+    }
+}
+
+void ApplyGravityAndMoveHero() {
+    const MotionRules& rules = CurrentMotionRules();
+    playerMoveX += frameMotion.vx;
+    playerVelocityY += frameMotion.vy;
+    if (!Standing()) {
+        playerVelocityY += rules.gravity * frameDelta;
+        if (playerStatus.airDashing != 0) playerVelocityY = 0.0f;
+        // In the frame of a jump the frame velocity holds the impulse plus
+        // the new vertical velocity, so that frame moves about twice as far.
+        frameMotion.vy += playerVelocityY;
+        if (playerStatus.playerHurt != 0) {
+            if (playerVelocityY < kHurtRiseLimit) playerVelocityY = kHurtRiseLimit;
+            if (frameMotion.vy < kHurtRiseLimit) frameMotion.vy = kHurtRiseLimit;
+        }
+        if (playerVelocityY > rules.fallLimit) playerVelocityY = rules.fallLimit;
+        if (frameMotion.vy > rules.fallLimit) frameMotion.vy = rules.fallLimit;
+    }
+    if (playerStatus.airDashing != 0) {
+        dashTimer -= 1;
+        if (dashTimer < 1) playerStatus.airDashing = 0;
+    }
+    if (EventRuns()) {
+        playerStatus.specialActive = 0;
+        specialGauge = 1;
+        shotTimer = 0;
+        playerStatus.playerHurt = 0;
+    }
+    // An event or a boss's stun holds the hero; the vertical velocity keeps
+    // its value.
+    if (EventRuns() || playerStatus.playerStunned != 0) {
+        frameMotion.vx = 0.0f;
+        frameMotion.vy = 0.0f;
+        playerSpeedX = 0.0f;
+        playerMoveX = 0.0f;
+    }
+    playerX += frameMotion.vx * frameDelta;
+    playerY += frameMotion.vy * frameDelta;
+}
+
+void RunPlayerMovementSteps() {
+    UpdateDive();
+    UpdateSlideStart();
+    UpdateJump();
+    UpdateAirDash();
+    UpdateSlideTurnAndEnd();
+    ApplyParryBrake();
+    ApplyGravityAndMoveHero();
+}

@@ -1,0 +1,340 @@
+// The terrain pass: probes and collision response of the hero and the room
+// enemies, the enemies' gravity and motion.
+//
+// Lines are visited in table order and only those flagged near the view in
+// this frame; each scan keeps the first non-zero floor result and the first
+// non-zero wall result, with their lines, and stops once it has both.
+//
+// Every one of the 50 enemy slots below roomEnemyCount takes part: the
+// per-slot flags and results cover the whole table, so a boss fight or a
+// placement list that reached slot 40 would still stand on the ground.
+#include "action/terrain_pass.h"
+
+#include <cmath>
+
+#include "action/in_game.h"
+#include "action/player_move.h"
+#include "action/player_state.h"
+#include "frame/game_state.h"
+#include "frame/geometry.h"
+#include "frame/scene.h"
+#include "world/probes.h"
+#include "world/terrain.h"
+
+EnemyTerrainContact enemyContacts[kRoomEnemySlots];
+
+namespace {
+
+// The hero's probe circles around (x, y): four at the feet, four at the
+// head, radius 5, in the order the probe tests read them.
+constexpr float kProbeRadius = 5.0f;
+
+// The hero's look-ahead against a wall starts 16 below and 14 above his
+// centre; an enemy's 16 below and 16 above.
+constexpr float kLookAheadFoot = 16.0f;
+constexpr float kLookAheadHead = 14.0f;
+constexpr float kEnemyLookAheadHead = 16.0f;
+
+// A walker standing on a floor or sunk under it is moved this far.
+constexpr float kEnemyNudge = 3.0f;
+constexpr float kEnemyNudgeBehaviour18 = 7.0f;
+
+// Kinds that keep moving by their velocity while hurt; the others are
+// moved only by their knockback then. Indexed by kind 0..67.
+constexpr bool MovesWhileHurt(int32_t kind) {
+    switch (kind) {
+    case 5: case 7: case 8: case 15: case 16: case 17: case 18: case 21: case 23: case 25: case 27:
+    case 30: case 31: case 32: case 33: case 34: case 35: case 36: case 37: case 39: case 41:
+    case 43: case 44: case 45: case 50: case 51: case 52: case 53: case 54: case 55: case 56:
+    case 57: case 58: case 59: case 62: case 63: case 64: case 65: case 66:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int32_t EnemySlotCount() {
+    int32_t n = roomEnemyCount;
+    if (n < 0) return 0;
+    return n > kRoomEnemySlots ? kRoomEnemySlots : n;
+}
+
+TerrainLine Segment(float x1, float y1, float x2, float y2) {
+    return TerrainLine{x1, y1, x2, y2, 0.0f, 0.0f, 0.0f, 0};
+}
+
+bool IsWallResult(int32_t result) {
+    return result == ProbeWall || result == ProbeHeadInJump;
+}
+
+bool IsFloorResult(int32_t result) {
+    return result == ProbeStanding || result == ProbeFromBelow;
+}
+
+// A velocity turned along a line of the given angle, so a run on a slope
+// follows the slope.
+void TurnAlongLine(float angle, float& vx, float& vy) {
+    float c = std::cos(angle);
+    float s = std::sin(angle);
+    float cx = c * vx;
+    float sy = s * vy;
+    float sx = s * vx;
+    float cy = c * vy;
+    vx = cx - sy;
+    vy = sx + cy;
+}
+
+void LandHero(const TerrainLine& line) {
+    playerVelocityY = 0.0f;
+    playerStatus.airDashing = 0;
+    playerStatus.jumpCount = 0;
+    airDashCount = 0;
+    dashTapRight = DashTapIdle;
+    dashTapLeft = DashTapIdle;
+    dashTimer = 0;
+    diveTapState = DiveTapIdle;
+    diveTapTimer = kDiveTapWindow;
+    frameMotion.standing = 1;
+    TurnAlongLine(line.angle, frameMotion.vx, frameMotion.vy);
+}
+
+// A wall ahead stops the hero; a dash or slide into it bounces him back.
+void BlockHeroAtWall(const TerrainLine& wall) {
+    const float x = playerX;
+    const float y = playerY;
+    const TerrainLine ahead[4] = {
+        Segment(x, y + kLookAheadFoot, x + playerMoveX, y + kLookAheadFoot + playerVelocityY),
+        Segment(x, y + kLookAheadFoot, x + playerSpeedX, y + kLookAheadFoot),
+        Segment(x, y - kLookAheadHead, x + playerMoveX, y + kLookAheadFoot + playerVelocityY),
+        Segment(x, y - kLookAheadHead, x + playerSpeedX, y + kLookAheadFoot),
+    };
+    bool blocked = false;
+    for (const TerrainLine& segment : ahead) {
+        if (SegmentsIntersect(segment, wall)) {
+            blocked = true;
+            break;
+        }
+    }
+    if (!blocked) return;
+    frameMotion.vx = 0.0f;
+    frameMotion.vy = 0.0f;
+    playerSpeedX *= 0.5f;
+    playerMoveX = 0.0f;
+    if (playerStatus.airDashing != 0 || playerStatus.playerSliding != 0) {
+        playerSpeedX = playerFacing == 0 ? -kWallBounceSpeed : kWallBounceSpeed;
+    }
+    playerStatus.airDashing = 0;
+    playerStatus.playerSliding = 0;
+    slideFrames = kSlideFramesIdle;
+}
+
+void RespondToHeroFloor(int32_t result, const TerrainLine& line) {
+    if (result != ProbeFromBelow) playerMoveX = 0.0f;
+    if (playerJumping == 1) {
+        if (playerStatus.airDashing != 0) {
+            frameMotion.vx = 0.0f;
+            frameMotion.vy = 0.0f;
+            playerStatus.airDashing = 0;
+            playerSpeedX *= 0.5f;
+            playerMoveX = 0.0f;
+        }
+        if (playerVelocityY > 0.0f && result == ProbeStanding) {
+            playerJumping = 0;
+            LandHero(line);
+        } else if (playerVelocityY < 0.0f && result == ProbeFromBelow && gameState.roomId != 2) {
+            // Head bump: a third of the rise, downwards. In room 2 the rise
+            // goes on against the line.
+            playerVelocityY = -playerVelocityY / 3.0f;
+            playerStatus.knockbackActive = 0;
+            playerStatus.airDashing = 0;
+        }
+    } else if (result == ProbeStanding) {
+        LandHero(line);
+    }
+    // A lift's line carries whoever touches it, also a hero jumping up
+    // through it.
+    if (line.carryX != 0.0f || line.carryY != 0.0f) {
+        playerX += line.carryX * frameDelta;
+        playerY += line.carryY * frameDelta;
+    }
+}
+
+void ScanHero() {
+    const float x = playerX;
+    const float y = playerY;
+    const ProbeCircle foot[4] = {
+        {x - 6.0f, y + 12.0f, kProbeRadius},
+        {x + 6.0f, y + 12.0f, kProbeRadius},
+        {x - 5.0f, y + 10.0f, kProbeRadius},
+        {x + 5.0f, y + 10.0f, kProbeRadius},
+    };
+    const ProbeCircle head[4] = {
+        {x - 7.0f, y - 12.0f, kProbeRadius},
+        {x + 7.0f, y - 12.0f, kProbeRadius},
+        {x + 5.0f, y - 10.0f, kProbeRadius},
+        {x - 5.0f, y - 10.0f, kProbeRadius},
+    };
+    const int32_t count = TestedLineCount();
+    for (int32_t i = 0; i < count; ++i) {
+        if (terrainLines[i].nearView == 0) continue;
+        int32_t line = -1;
+        if (frameMotion.floorResult == ProbeNone) {
+            int32_t result = TestProbesAgainstFloorLine(i, foot, head, &line);
+            if (result != ProbeNone) {
+                frameMotion.floorResult = result;
+                frameMotion.floorLine = line;
+            }
+        }
+        if (frameMotion.wallResult == ProbeNone) {
+            int32_t result = TestProbesAgainstWallLine(i, foot, head, &line);
+            if (result != ProbeNone) {
+                frameMotion.wallResult = result;
+                frameMotion.wallLine = line;
+            }
+        }
+        if (frameMotion.floorResult != ProbeNone && frameMotion.wallResult != ProbeNone) break;
+    }
+}
+
+void ScanEnemy(int32_t slot) {
+    const RoomEnemy& enemy = roomEnemies[slot];
+    EnemyTerrainContact& contact = enemyContacts[slot];
+    const ProbeCircle circle{enemy.x, enemy.y, enemy.radius};
+    const int32_t count = TestedLineCount();
+    for (int32_t i = 0; i < count; ++i) {
+        if (terrainLines[i].nearView == 0) continue;
+        int32_t line = -1;
+        if (contact.floorResult == ProbeNone) {
+            int32_t result = TestCircleAgainstFloorLine(i, circle, &line);
+            if (result != ProbeNone) {
+                contact.floorResult = result;
+                contact.floorLine = line;
+            }
+        }
+        if (contact.wallResult == ProbeNone) {
+            int32_t result = TestCircleAgainstWallLine(i, circle, &line);
+            if (result != ProbeNone) {
+                contact.wallResult = result;
+                contact.wallLine = line;
+            }
+        }
+        if (contact.floorResult != ProbeNone && contact.wallResult != ProbeNone) break;
+    }
+}
+
+bool TakesPartInTerrain(const RoomEnemy& enemy) {
+    return enemy.state == EnemyActive && enemy.ignoresTerrain == 0;
+}
+
+void RespondToEnemyFloor(int32_t slot, const TerrainLine& line, int32_t result) {
+    RoomEnemy& enemy = roomEnemies[slot];
+    const float nudge = enemy.behaviour == 18 ? kEnemyNudgeBehaviour18 : kEnemyNudge;
+    if (enemyJumping[slot] == 1) {
+        if (enemy.vy > 0.0f && result == ProbeStanding) {
+            enemy.vy = 0.0f;
+            enemyJumping[slot] = 0;
+            enemyOnGround[slot] = 1;
+        } else if (enemy.vy < 0.0f && result == ProbeFromBelow) {
+            enemy.vy = 0.0f;
+        }
+    } else if (result == ProbeFromBelow) {
+        // Centre below the line: the enemy is pushed further down and turns.
+        enemy.y += nudge;
+        enemy.sideFlag ^= 1;
+    } else {
+        enemy.vy = 0.0f;
+        enemyOnGround[slot] = 1;
+        if (enemy.behaviour == 17 || enemy.behaviour == 18) {
+            enemy.y -= nudge;
+            enemy.sideFlag ^= 1;
+        }
+    }
+    if (enemyOnGround[slot] == 1) TurnAlongLine(line.angle, enemy.vx, enemy.vy);
+    if (line.carryX != 0.0f || line.carryY != 0.0f) {
+        enemy.x += line.carryX * frameDelta;
+        enemy.y += line.carryY * frameDelta;
+    }
+}
+
+void RespondToEnemyWall(int32_t slot, const TerrainLine& wall) {
+    RoomEnemy& enemy = roomEnemies[slot];
+    const float endX = enemy.x + enemy.vx;
+    const float endY = enemy.y + kLookAheadFoot + enemy.vy;
+    const TerrainLine fromFoot = Segment(enemy.x, enemy.y + kLookAheadFoot, endX, endY);
+    const TerrainLine fromHead = Segment(enemy.x, enemy.y - kEnemyLookAheadHead, endX, endY);
+    if (SegmentsIntersect(fromFoot, wall) || SegmentsIntersect(fromHead, wall)) {
+        enemy.vx = -enemy.vx;
+        enemy.sideFlag ^= 1;
+    }
+}
+
+}  // namespace
+
+int32_t TestedLineCount() {
+    int32_t n = terrainLineCount;
+    if (n < 0) return 0;
+    return n > kTerrainLineSlots ? kTerrainLineSlots : n;
+}
+
+void MarkNearViewLines() {
+    const int32_t count = TestedLineCount();
+    for (int32_t i = 0; i < count; ++i) {
+        terrainLines[i].nearView = IsSegmentNearView(terrainLines[i]) ? 1 : 0;
+    }
+}
+
+void ProbeTerrain() {
+    for (int32_t slot = 0; slot < kEnemyFlagSlots; ++slot) enemyOnGround[slot] = 0;
+    for (EnemyTerrainContact& contact : enemyContacts) contact = EnemyTerrainContact{ProbeNone, -1, ProbeNone, -1};
+    frameMotion.floorResult = ProbeNone;
+    frameMotion.floorLine = -1;
+    frameMotion.wallResult = ProbeNone;
+    frameMotion.wallLine = -1;
+    ScanHero();
+    const int32_t enemies = EnemySlotCount();
+    for (int32_t slot = 0; slot < enemies; ++slot) {
+        if (TakesPartInTerrain(roomEnemies[slot])) ScanEnemy(slot);
+    }
+}
+
+void RespondToPlayerTerrain() {
+    // Wall first (a ceiling met during a jump counts as a wall), then floor.
+    if (IsWallResult(frameMotion.wallResult)) {
+        playerStatus.knockbackActive = 0;  // touching a wall ends the knockback arc
+        BlockHeroAtWall(terrainLines[frameMotion.wallLine]);
+    }
+    if (IsFloorResult(frameMotion.floorResult)) {
+        RespondToHeroFloor(frameMotion.floorResult, terrainLines[frameMotion.floorLine]);
+    }
+}
+
+void RespondToEnemyTerrain() {
+    const int32_t enemies = EnemySlotCount();
+    for (int32_t slot = 0; slot < enemies; ++slot) {
+        RoomEnemy& enemy = roomEnemies[slot];
+        if (enemyJumping[slot] == 1) enemyOnGround[slot] = 0;
+        if (!TakesPartInTerrain(enemy)) continue;
+        const EnemyTerrainContact& contact = enemyContacts[slot];
+        if (IsFloorResult(contact.floorResult)) {
+            RespondToEnemyFloor(slot, terrainLines[contact.floorLine], contact.floorResult);
+        }
+        if (contact.wallResult == ProbeWall) RespondToEnemyWall(slot, terrainLines[contact.wallLine]);
+        // Kind 8 feels gravity even while it stands; behaviour 16 never
+        // gains speed from it but keeps the fall limit.
+        if (enemy.kind == 8 || enemyOnGround[slot] == 0) {
+            if (enemy.behaviour != 16) enemy.vy += kEnemyGravity * frameDelta;
+            if (enemy.vy > kEnemyFallLimit) enemy.vy = kEnemyFallLimit;
+        }
+    }
+}
+
+void MoveRoomEnemies() {
+    const int32_t enemies = EnemySlotCount();
+    for (int32_t slot = 0; slot < enemies; ++slot) {
+        RoomEnemy& enemy = roomEnemies[slot];
+        if (enemy.state != EnemyActive) continue;
+        if (enemy.hurt != 0 && !MovesWhileHurt(enemy.kind)) continue;
+        enemy.x += enemy.vx * frameDelta;
+        enemy.y += enemy.vy * frameDelta;
+    }
+}

@@ -1,0 +1,267 @@
+// Cost of one in-game frame, headless, in a busy room: 120 terrain lines,
+// 50 live enemy records standing and falling on them, 30 shots in flight
+// and all 500 enemy bullet slots in use, the hero running with the attack
+// button held.
+//
+// InGameFrameWithoutDrawing: every picture handle is 0, so each draw call
+// returns at once and the figure is the frame's own work (budget 170 µs).
+// InGameFrameDrawn: the catalogue and the room's pictures are loaded from
+// real files (the stand-in data), and the pass clears the screen first, as
+// the frame loop does (budget 2.5 ms).
+//
+// Every iteration starts from the same field: the tables and the hero are
+// copied back from a saved state outside the timed part.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "action/enemy_bullets.h"
+#include "action/in_game.h"
+#include "action/player_state.h"
+#include "action/shots.h"
+#include "dxlib.h"
+#include "encode.h"
+#include "frame/assets.h"
+#include "frame/camera.h"
+#include "frame/game_state.h"
+#include "frame/input.h"
+#include "frame/scene.h"
+#include "headless.h"
+#include "world/room_enemies.h"
+#include "world/room_loader.h"
+#include "world/terrain.h"
+
+namespace {
+
+// The hero's values an iteration starts from.
+struct HeroStart {
+    PlayerStatus status;
+    float x, y, speedX, moveX, velocityY;
+    int32_t facing, jumping, jumpLatch, attackLatch, slideFrames, specialGauge;
+    float cameraX, cameraY;
+    WorldRect cull;
+};
+
+struct FieldStart {
+    HeroStart hero;
+    PlayerShot shots[kPlayerShotSlots];
+    EnemyBullet bullets[kEnemyBulletSlots];
+    RoomEnemy enemies[kRoomEnemySlots];
+    TerrainLine lines[kTerrainLineSlots];
+    int32_t shotTimer;
+};
+
+FieldStart g_start;
+
+void AddLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    int32_t numbers[4] = {x1, y1, x2, y2};
+    terrainLines[terrainLineCount++] = MakeTerrainLine(numbers);
+}
+
+// Room 20's size with a floor of 30 segments, 70 short platforms and 20
+// walls: about the number of lines its terrain file holds.
+void BuildTerrain() {
+    memset(terrainLines, 0, sizeof terrainLines);
+    terrainLineCount = 0;
+    for (int i = 0; i < 30; ++i) AddLine(i * 100, 600, i * 100 + 100, 600);
+    for (int i = 0; i < 70; ++i) {
+        int x = 40 + (i * 173) % 2900;
+        int y = 200 + (i * 97) % 350;
+        AddLine(x, y, x + 120, y + (i % 3) * 10);
+    }
+    for (int i = 0; i < 20; ++i) {
+        int x = 150 + i * 145;
+        AddLine(x, 300 + (i % 4) * 40, x, 600);
+    }
+}
+
+void BuildField() {
+    ResetGameState();
+    SetDefaultPadMap();
+    gameState.roomId = 20;
+    gameState.storyStage = 15;
+    gameState.currentForm = Western;
+    gameState.weaponLevels[Western] = 2;
+    worldBounds = WorldRect{0.0f, 0.0f, 2999.0f, 639.0f, 3000.0f, 640.0f};
+    BuildTerrain();
+    // The hero on the floor at x 1000; the view as the camera rule leaves it.
+    playerX = 1000.0f;
+    playerY = 584.0f;
+    playerSpeedX = 240.0f;
+    playerFacing = 0;
+    slideFrames = 20;
+    specialGauge = 1;
+    cameraX = 600.0f;
+    cameraY = 160.0f;
+    cullRect = WorldRect{cameraX - 64, cameraY - 64, cameraX + 704, cameraY + 544, 768.0f, 608.0f};
+    // 50 walkers around the view, half standing on the floor, half falling.
+    memset(roomEnemies, 0, sizeof roomEnemies);
+    for (int i = 0; i < kRoomEnemySlots; ++i) {
+        RoomEnemy& e = roomEnemies[i];
+        e.state = EnemyActive;
+        e.kind = 1 + i % 20;
+        e.behaviour = 1;
+        e.x = 580.0f + i * 16.0f;
+        e.y = i % 2 == 0 ? 584.0f : 450.0f;
+        e.radius = 16.0f;
+        e.hp = 30;
+        e.vx = i % 2 == 0 ? 40.0f : -40.0f;
+    }
+    memcpy(roomEnemyTemplates, roomEnemies, sizeof roomEnemies);
+    roomEnemyCount = kRoomEnemySlots;
+    // 30 gun shots in flight across the view.
+    for (int i = 0; i < kPlayerShotSlots; ++i) {
+        playerShots[i] = PlayerShot{1, 5, 700.0f + i * 15.0f, 400.0f + (i % 10) * 15.0f, i % 2 ? 550.0f : -550.0f,
+                                    0.0f, i % 2};
+    }
+    shotTimer = 0;
+    for (int i = 0; i < kEnemyBulletSlots; ++i) {
+        enemyBullets[i] = EnemyBullet{1, 620.0f + (i % 50) * 12.0f, 180.0f + (i / 50) * 40.0f, 6.0f,
+                                      -60.0f, 90.0f, i % 12, 10, 0.0f, 0.0f, 0, 0.0f};
+    }
+    // Right and X held (not pressed) for the whole run.
+    padHoldCounts[padMap[Right]] = 5;
+    padHoldCounts[padMap[X]] = 5;
+    sceneId = InGame;
+    frameDelta = 1.0f / 60.0f;
+}
+
+void SaveStart() {
+    g_start.hero = HeroStart{playerStatus, playerX, playerY, playerSpeedX, playerMoveX, playerVelocityY,
+                             playerFacing, playerJumping, jumpLatch, attackLatch, slideFrames, specialGauge,
+                             cameraX, cameraY, cullRect};
+    memcpy(g_start.shots, playerShots, sizeof playerShots);
+    memcpy(g_start.bullets, enemyBullets, sizeof enemyBullets);
+    memcpy(g_start.enemies, roomEnemies, sizeof roomEnemies);
+    memcpy(g_start.lines, terrainLines, sizeof terrainLines);
+    g_start.shotTimer = shotTimer;
+}
+
+void RestoreStart() {
+    const HeroStart& h = g_start.hero;
+    playerStatus = h.status;
+    playerX = h.x;
+    playerY = h.y;
+    playerSpeedX = h.speedX;
+    playerMoveX = h.moveX;
+    playerVelocityY = h.velocityY;
+    playerFacing = h.facing;
+    playerJumping = h.jumping;
+    jumpLatch = h.jumpLatch;
+    attackLatch = h.attackLatch;
+    slideFrames = h.slideFrames;
+    specialGauge = h.specialGauge;
+    cameraX = h.cameraX;
+    cameraY = h.cameraY;
+    cullRect = h.cull;
+    memcpy(playerShots, g_start.shots, sizeof playerShots);
+    memcpy(enemyBullets, g_start.bullets, sizeof enemyBullets);
+    memcpy(roomEnemies, g_start.enemies, sizeof roomEnemies);
+    memcpy(terrainLines, g_start.lines, sizeof terrainLines);
+    shotTimer = g_start.shotTimer;
+}
+
+// A headless run in a fresh folder, left again at the end.
+class HeadlessRun {
+public:
+    bool Start(bool withPictures) {
+        oldDir_ = std::filesystem::current_path().string();
+        char pattern[] = "/tmp/zorne-bench-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) return false;
+        dir_ = pattern;
+        if (chdir(dir_.c_str()) != 0) return false;
+        if (withPictures && !WriteStandInData()) return false;
+        PlatformSetHeadless(true);
+        HeadlessSetRecordMask(0);
+        HeadlessSetRandSeed(3);
+        if (DxLib_Init() != 0) return false;
+        BuildField();
+        if (withPictures) {
+            LoadAssets();
+            // Without the pictures the figure would not be a drawn frame.
+            if (playerFormFrames[Western][4] <= 0 || StripHandles(kImgDigits)[0] <= 0) return false;
+            if (!LoadRoomPictures()) return false;
+        } else {
+            memset(imageHandles, 0, sizeof(int32_t) * kImageHandleLayout.first[kImageCount]);
+            memset(playerFormFrames, 0, sizeof playerFormFrames);
+            memset(soundHandles, 0, sizeof soundHandles);
+            roomImage = roomLayerA = roomLayerB = roomLayerC = roomLayerFront = 0;
+        }
+        SaveStart();
+        return true;
+    }
+    void Stop() {
+        roomImage = roomLayerA = roomLayerB = roomLayerC = roomLayerFront = 0;
+        DxLib_End();
+        if (chdir(oldDir_.c_str()) != 0) return;
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+private:
+    // The catalogue's stand-in pictures and sounds, written by the stand-in
+    // data tool that is built beside this program.
+    bool WriteStandInData() {
+        std::string self = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+        std::string command = self + "/zorne-standin-data " + dir_ + " >/dev/null 2>&1";
+        return system(command.c_str()) == 0;
+    }
+    // The room picture (3000 x 640) and two half-transparent layers.
+    bool LoadRoomPictures() {
+        struct Picture {
+            const char* name;
+            int w, h;
+            uint32_t argb;
+            int32_t* handle;
+        };
+        Picture pictures[] = {
+            {"room.png", 3000, 640, 0xC0406080u, &roomImage},
+            {"layer_a.png", 960, 480, 0x80A0C0E0u, &roomLayerA},
+            {"layer_b.png", 1000, 480, 0x60E0C0A0u, &roomLayerB},
+        };
+        for (const Picture& p : pictures) {
+            std::vector<uint32_t> pixels(size_t(p.w) * p.h, p.argb);
+            if (!EncodePng(p.name, pixels.data(), p.w, p.h, true)) return false;
+            *p.handle = LoadGraph((std::string("./") + p.name).c_str());
+            if (*p.handle <= 0) return false;
+        }
+        return true;
+    }
+    std::string dir_;
+    std::string oldDir_;
+};
+
+template <bool kDrawn>
+void InGameFrame(benchmark::State& state) {
+    HeadlessRun run;
+    if (!run.Start(kDrawn)) {
+        state.SkipWithError("set-up failed");
+        run.Stop();
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        RestoreStart();
+        frameCounter += 1;
+        state.ResumeTiming();
+        if (kDrawn) ClearDrawScreen();
+        UpdateInGame();
+        benchmark::DoNotOptimize(playerX);
+        benchmark::ClobberMemory();
+    }
+    run.Stop();
+}
+
+void InGameFrameWithoutDrawing(benchmark::State& state) { InGameFrame<false>(state); }
+void InGameFrameDrawn(benchmark::State& state) { InGameFrame<true>(state); }
+
+BENCHMARK(InGameFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InGameFrameDrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
