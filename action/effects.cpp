@@ -1,10 +1,15 @@
-// Burst effects, item drops and the boss HP bar. The effect and drop tables,
-// their spawning, drawing and pickup arrive with the enemy work, which is
-// the only source of bursts and drops; until then there is nothing to draw
-// or collect.
+// Burst effects, item drops and the boss HP bar. Their spawning, drawing and
+// pickup arrive with the enemy work, the only source of bursts and drops.
 #include "action/effects.h"
 
+BurstEffect burstEffects[kBurstEffectSlots];
+ItemDrop itemDrops[kItemDropSlots];
+
+void SpawnBurstEffect(BurstEffect) {}
 void UpdateBurstEffects() {}
+int32_t FindFreeDrop() { return -1; }
+void SpawnDrops(float, float, int32_t, int32_t) {}
+void SpawnEnemyDrops(int32_t) {}
 void UpdateDropPickup() {}
 void UpdateItemDrops() {}
 void DrawBossHpBar() {}

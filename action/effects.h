@@ -2,8 +2,46 @@
 // explosions, and the life chips and coins that killed enemies leave.
 #pragma once
 
+#include <cstdint>
+
+// One additive flash, passed by value when spawned.
+struct BurstEffect {
+    uint8_t active;         // slot in use
+    int32_t duration;       // lifetime in ms
+    int32_t start;          // clock when spawned
+    float x, y;             // world centre
+    const int32_t* frames;  // the animation strip
+    int32_t frameCount;
+    float fps;
+    uint8_t flip;           // drawn mirrored
+    float scale;            // grows every frame
+    float level;            // additive level 0..255
+};
+constexpr int kBurstEffectSlots = 16;
+
+// One life chip (kind 1) or coin (kind 2) lying in the room.
+struct ItemDrop {
+    uint8_t active;
+    float x, y;
+    int32_t lifetime;  // frames left; 300 at spawn
+    int32_t kind;      // 1 life chip, 2 coin
+};
+constexpr int kItemDropSlots = 10;
+
+// Lifetime: the whole run. Nothing clears either table as a whole: a room
+// change, a new game or a load leave them; entries expire on their timers.
+extern BurstEffect burstEffects[kBurstEffectSlots];
+extern ItemDrop itemDrops[kItemDropSlots];
+
+// Takes the first free slot (clock as its start); dropped when all are used.
+void SpawnBurstEffect(BurstEffect effect);
 // Draws and ages the burst effects; once per in-game frame.
 void UpdateBurstEffects();
+// The first free drop slot, or -1.
+int32_t FindFreeDrop();
+void SpawnDrops(float x, float y, int32_t kind, int32_t count);
+// The drops of the enemy in that roomEnemies slot.
+void SpawnEnemyDrops(int32_t enemySlot);
 // The hero collects the drops he touches; once per in-game frame.
 void UpdateDropPickup();
 // Ages, blinks and draws the lying drops; once per in-game frame while the
