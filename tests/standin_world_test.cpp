@@ -2,8 +2,6 @@
 // files that the game reads, a floor under every arrival, a way between any
 // two arrivals of a room, room pictures at the room's size, layers,
 // treasure pictures, tutorial boards and the room music.
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +15,7 @@
 
 #include "frame/assets.h"
 #include "headless_fixture.h"
+#include "standin_folder.h"
 #include "text_convert.h"
 #include "tools/standin_rooms.h"
 #include "world/probes.h"
@@ -28,46 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// ---- The generated folder ---------------------------------------------------
+// ---- The stand-in data ------------------------------------------------------
 
-std::string MakeTempDir(const char* stem) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back(0);
-    return mkdtemp(buffer.data());
-}
-
-// One stand-in data folder per test process, made on first use.
-struct GeneratedFolder {
-    std::string dir = MakeTempDir("zorne-standin-world");
-    std::string output;
-    int status = -1;
-
-    GeneratedFolder() {
-        fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "zorne-standin-data";
-        fs::path log = fs::path(dir) / "out.txt";
-        std::string command = "'" + tool.string() + "' '" + dir + "' >'" + log.string() + "' 2>&1";
-        int result = std::system(command.c_str());
-        status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-        std::ifstream in(log);
-        output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    ~GeneratedFolder() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-};
-
-const GeneratedFolder& Generated() {
-    static GeneratedFolder folder;
-    return folder;
-}
-
-// A headless run whose working directory holds the generated dat/.
+// A headless run whose working directory holds the shared stand-in dat/.
 class StandInWorldTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        const GeneratedFolder& folder = Generated();
+        const SharedStandIn& folder = SharedStandInFolder();
         ASSERT_EQ(folder.status, 0) << folder.output;
         MakeWorkDir();
         fs::create_directory_symlink(fs::path(folder.dir) / "dat", fs::path(dir_) / "dat");
@@ -380,12 +346,12 @@ TEST_F(StandInWorldTest, EveryArrivalReachesEveryOtherOfItsRoom) {
 // different rooms differ.
 TEST_F(StandInWorldTest, RoomPicturesLoadAtTheirRoomsSize) {
     std::vector<uint32_t> previousCorner;
+    std::vector<uint32_t> pixels;  // one store for all: the pictures are large
     for (const RoomRow& row : kRoomRows) {
         if (row.picture == nullptr) continue;
         int handle = LoadGraph(row.picture);
         ASSERT_GT(handle, 0) << Name(row.picture);
         int width = 0, height = 0;
-        std::vector<uint32_t> pixels;
         ASSERT_TRUE(HeadlessGraphPixels(handle, &width, &height, &pixels)) << Name(row.picture);
         EXPECT_EQ(width, row.width) << Name(row.picture);
         EXPECT_EQ(height, row.height) << Name(row.picture);
