@@ -149,20 +149,20 @@ inline void LayWalk(int x1, int x2, int level, std::vector<Ledge> steps, int wid
     // A strip of the base too narrow to stand on between two ledges, or
     // between a ledge and a side wall, goes to the ledge beside it: the hero
     // then steps from ledge to ledge.
-    for (size_t i = 0; i < walk.size(); i++) {
-        Piece& p = walk[i];
-        if (p.level != level || p.x2 - p.x1 >= kMinPiece) continue;
+    for (size_t i = 0; i < walk.size();) {
+        const Piece& p = walk[i];
         bool ledgeBefore = i > 0 && walk[i - 1].level != level;
         bool ledgeAfter = i + 1 < walk.size() && walk[i + 1].level != level;
-        if (ledgeBefore && (ledgeAfter || p.x2 >= width - 1)) {
+        bool narrow = p.level == level && p.x2 - p.x1 < kMinPiece;
+        if (narrow && ledgeBefore && (ledgeAfter || p.x2 >= width - 1)) {
             walk[i - 1].x2 = p.x2;
-        } else if (ledgeAfter && (ledgeBefore || p.x1 <= 0)) {
+        } else if (narrow && ledgeAfter && p.x1 <= 0) {
             walk[i + 1].x1 = p.x1;
         } else {
+            i++;
             continue;
         }
         walk.erase(walk.begin() + static_cast<long>(i));
-        i--;
     }
     // Neighbours at one height are one line.
     std::vector<Piece> merged;
@@ -337,15 +337,11 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     // Group the higher ledges by ladder: neighbours closer than kClusterGap
     // share one, and so do groups that lie high above the floor throughout.
     std::vector<std::vector<size_t>> groups;
+    int groupEnd = 0;  // right end of the last group's ledges
     for (size_t i = 0; i < high.size(); i++) {
-        if (!groups.empty()) {
-            const Ledge& previous = high[groups.back().back()];
-            if (high[i].x1 - previous.x2 <= kClusterGap) {
-                groups.back().push_back(i);
-                continue;
-            }
-        }
-        groups.push_back({i});
+        if (groups.empty() || high[i].x1 - groupEnd > kClusterGap) groups.push_back({});
+        groups.back().push_back(i);
+        groupEnd = std::max(groups.back().size() == 1 ? 0 : groupEnd, high[i].x2);
     }
     auto allHigh = [&](const std::vector<size_t>& group) {
         for (size_t i : group) {
@@ -372,7 +368,9 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     for (size_t g = 0; g < groups.size(); g++) {
         int ax = 0;
         if (!PlaceLadder(everything, static_cast<int>(g), width, ladderX, plan.lifts, &ax)) {
+            // The arrivals still stand on their ledges, which no ladder reaches.
             note("no free place for a ladder near x " + std::to_string(high[groups[g][0]].centre));
+            for (size_t i : groups[g]) floors.push_back({high[i].x1, high[i].x2, high[i].level});
             continue;
         }
         ladderX.push_back(ax);
