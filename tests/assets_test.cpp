@@ -17,6 +17,10 @@
 #include "frame/assets.h"
 #include "frame/scene.h"
 #include "headless_fixture.h"
+#include "standin_folder.h"
+#include "text_convert.h"
+#include "world/room_arrival.h"
+#include "world/room_table.h"
 
 namespace {
 
@@ -238,7 +242,7 @@ std::string MakeTempDir(const char* stem) {
     return mkdtemp(buffer.data());
 }
 
-// One stand-in data folder per test process, made on first use.
+// A fresh stand-in data folder, removed again at the end.
 struct StandInFolder {
     std::string dir;
     std::string output;
@@ -250,9 +254,9 @@ struct StandInFolder {
     }
 };
 
-const StandInFolder& StandIn() {
-    static StandInFolder folder;
-    return folder;
+// The folder the tests that only read the data share.
+const SharedStandIn& StandIn() {
+    return SharedStandInFolder();
 }
 
 // Relative path -> bytes of every file under root.
@@ -268,7 +272,7 @@ std::map<std::string, std::string> ReadTree(const fs::path& root) {
 }
 
 TEST(StandInGenerator, WritesEveryFileUnderItsUtf8Name) {
-    const StandInFolder& standIn = StandIn();
+    const SharedStandIn& standIn = StandIn();
     ASSERT_EQ(standIn.status, 0) << standIn.output;
     const char8_t* names[] = {
         u8"dat/img/effect/コピー ～ 爆発０４案０１.png",
@@ -288,18 +292,33 @@ TEST(StandInGenerator, WritesEveryFileUnderItsUtf8Name) {
         fs::path file = fs::path(standIn.dir) / U8(name);
         EXPECT_TRUE(fs::is_regular_file(file)) << U8(name);
     }
-    // Every catalogue entry and every file loaded by name, nothing else.
-    size_t expected = static_cast<size_t>(kImageCount) + static_cast<size_t>(kSoundCount) + kRunTimeFileCount;
-    EXPECT_EQ(ReadTree(fs::path(standIn.dir) / "dat").size(), expected);
+    // Every catalogue entry, every file loaded by name and every file the
+    // room tables name, each once, nothing else.
+    std::set<std::string> expected;
+    auto add = [&](const char* path) {
+        if (path != nullptr) expected.insert(Cp932ToUtf8(path).substr(std::strlen("./dat/")));
+    };
+    for (const ImageEntry& e : kImageTable) add(e.path);
+    for (const SoundEntry& e : kSoundTable) add(e.path);
+    for (const char* path : kRunTimeFiles) add(path);
+    for (const RoomRow& row : kRoomRows) {
+        for (const char* path : {row.terrainFile, row.picture, row.layerA, row.layerB, row.layerC, row.layerFront}) add(path);
+    }
+    for (const char* path : kTreasureImageFiles) add(path);
+    for (const char* path : kTutorialBoardFiles) add(path);
+    for (const MusicFile& music : kMusicFiles) add(music.path);
+    std::set<std::string> written;
+    for (const auto& [name, bytes] : ReadTree(fs::path(standIn.dir) / "dat")) written.insert(name);
+    EXPECT_EQ(written, expected);
 }
 
 TEST(StandInGenerator, WritesTheSameBytesOnEveryRun) {
-    const StandInFolder& first = StandIn();
+    const SharedStandIn& first = StandIn();
     ASSERT_EQ(first.status, 0) << first.output;
     StandInFolder second;
     ASSERT_EQ(second.status, 0) << second.output;
-    std::map<std::string, std::string> a = ReadTree(first.dir);
-    std::map<std::string, std::string> b = ReadTree(second.dir);
+    std::map<std::string, std::string> a = ReadTree(fs::path(first.dir) / "dat");
+    std::map<std::string, std::string> b = ReadTree(fs::path(second.dir) / "dat");
     ASSERT_EQ(a.size(), b.size());
     for (const auto& [name, bytes] : a) {
         auto other = b.find(name);
@@ -326,7 +345,7 @@ TEST(StandInGenerator, ReportsFilesItCannotWrite) {
 class LoadAssetsTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        const StandInFolder& standIn = StandIn();
+        const SharedStandIn& standIn = StandIn();
         ASSERT_EQ(standIn.status, 0) << standIn.output;
         MakeWorkDir();
         fs::create_directory_symlink(fs::path(standIn.dir) / "dat", fs::path(dir_) / "dat");

@@ -1,18 +1,25 @@
 // zorne-standin-data DIR: writes a complete stand-in data folder DIR/dat/.
 //
 // Every file the game loads by name gets a small synthetic stand-in, made
-// from the game's own tables (the asset catalogue and the files loaded at run
-// time), so the game starts and plays without its real data and a screenshot
-// shows what is drawn where:
+// from the game's own tables (the asset catalogue, the files loaded at run
+// time, the room table and the arrival tables), so the game starts and plays
+// without its real data and a screenshot shows what is drawn where:
 //  - strips and pictures: PNG with alpha; each frame filled with a colour
 //    taken from a hash of the file name (shifted per frame), an opaque centre
 //    inside a half-transparent border band, a one-pixel outline and the frame
-//    number in small digits;
+//    number in small digits (a treasure picture or a tutorial board shows its
+//    index instead);
 //  - sound effects: WAV, one short tone per name (all well under 0.3 s, so
 //    the sounds the game waits for never hold it up);
-//  - music: Ogg Vorbis, a few notes per name, 3 s unless a table gives a loop
-//    point (then 3 s past it);
-//  - the movie: WMV, 160 x 120, 2 s at 10 frames per second, with a tone.
+//  - music: Ogg Vorbis at 11025 Hz mono, a few notes per name, 3 s unless a
+//    table gives a loop point (then 3 s past it);
+//  - the movie: WMV, 160 x 120, 2 s at 10 frames per second, with a tone;
+//  - rooms: every terrain file, laid out from the arrivals of the rooms that
+//    read it (standin_terrain.h); every room picture at the room's size,
+//    opaque, with the room id, a grid with coordinates, the terrain lines and
+//    the arrivals drawn on it; every background layer at 640 x 480 and every
+//    front layer at its room's size, transparent but for a few numbered
+//    discs (standin_rooms.h).
 // The output is the same, byte for byte, on every run: no clock, no random
 // source, only integer synthesis. File names on disk are the UTF-8 form of
 // the game's code page 932 paths.
@@ -24,6 +31,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <system_error>
@@ -32,12 +40,17 @@
 #include "encode.h"
 #include "frame/assets.h"
 #include "text_convert.h"
+#include "tools/standin_rooms.h"
+#include "world/room_arrival.h"
+#include "world/room_table.h"
 
 namespace {
 
+using namespace standin;
+
 // ---- What to write ----------------------------------------------------------
 
-enum class Kind { Picture, Sound, Music, Movie };
+enum class Kind { Picture, Sound, Music, Movie, Terrain, RoomPicture, Layer };
 
 // One stand-in file. Pictures are a grid of across x down frames of
 // width x height (a single picture is a grid of one).
@@ -49,7 +62,10 @@ struct StandIn {
     int down = 1;
     int width = 0;
     int height = 0;
-    int lengthMs = 0;  // music
+    int lengthMs = 0;   // music
+    int number = -1;    // a single picture's number in place of its frame number
+    const RoomRow* room = nullptr;           // room picture
+    const TerrainLayout* terrain = nullptr;  // terrain file; the lines drawn on a room picture
 };
 
 constexpr int kMusicTailMs = 3000;  // music runs this long past its loop point
@@ -188,136 +204,144 @@ void CollectRunTimeFiles(std::vector<StandIn>* out) {
     for (const char* path : kRunTimeFiles) CollectByName(path, 0, out);
 }
 
-// ---- Colours and the small digit font ---------------------------------------
+// The terrain of every room, laid out once per file.
+struct RoomWorld {
+    std::vector<TerrainFile> files;
+    std::vector<TerrainLayout> layouts;  // by file
+    std::vector<std::string> notes;
 
-uint32_t HashName(const char* text) {
-    uint32_t h = 2166136261u;  // FNV-1a
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; p++) {
-        h ^= *p;
-        h *= 16777619u;
-    }
-    return h;
-}
-
-// 0x00RRGGBB of hue 0..359 at the given saturation and value (0..255).
-uint32_t HueColour(int hue, int saturation, int value) {
-    int sector = hue / 60;
-    int f = (hue % 60) * 255 / 60;
-    int p = value * (255 - saturation) / 255;
-    int q = value * (255 - saturation * f / 255) / 255;
-    int t = value * (255 - saturation * (255 - f) / 255) / 255;
-    int r = value, g = t, b = p;
-    switch (sector) {
-    case 0: r = value; g = t; b = p; break;
-    case 1: r = q; g = value; b = p; break;
-    case 2: r = p; g = value; b = t; break;
-    case 3: r = p; g = q; b = value; break;
-    case 4: r = t; g = p; b = value; break;
-    default: r = value; g = p; b = q; break;
-    }
-    return static_cast<uint32_t>(r << 16 | g << 8 | b);
-}
-
-// A frame's colour: the name picks hue, saturation and value; each frame
-// turns the hue by 47 degrees so neighbouring frames differ clearly.
-uint32_t FrameColour(uint32_t hash, int frame) {
-    int hue = static_cast<int>((hash % 360 + static_cast<uint32_t>(frame) * 47) % 360);
-    int saturation = 150 + static_cast<int>((hash >> 9) % 90);
-    int value = 190 + static_cast<int>((hash >> 17) % 60);
-    return HueColour(hue, saturation, value);
-}
-
-// Black on light colours, white on dark ones.
-uint32_t InkFor(uint32_t rgb) {
-    int r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
-    return (r * 299 + g * 587 + b * 114) / 1000 > 140 ? 0x000000u : 0xFFFFFFu;
-}
-
-// Digits 0..9, three pixels wide and five high; bit 2 is the left column.
-constexpr uint8_t kDigitFont[10][5] = {
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-};
-
-// ---- Pictures -----------------------------------------------------------------
-
-struct Canvas {
-    int width, height;
-    std::vector<uint32_t> pixels;  // 0xAARRGGBB
-
-    void Put(int x, int y, uint32_t argb) {
-        if (x >= 0 && y >= 0 && x < width && y < height) pixels[static_cast<size_t>(y) * width + x] = argb;
-    }
-};
-
-// Writes `number` at (x, y), each font pixel a scale x scale block.
-void DrawNumber(Canvas* canvas, int x, int y, int number, int scale, uint32_t argb) {
-    std::string digits = std::to_string(number);
-    for (size_t i = 0; i < digits.size(); i++) {
-        const uint8_t* glyph = kDigitFont[digits[i] - '0'];
-        int left = x + static_cast<int>(i) * 4 * scale;
-        for (int row = 0; row < 5; row++) {
-            for (int column = 0; column < 3; column++) {
-                if (!(glyph[row] >> (2 - column) & 1)) continue;
-                for (int dy = 0; dy < scale; dy++) {
-                    for (int dx = 0; dx < scale; dx++) canvas->Put(left + column * scale + dx, y + row * scale + dy, argb);
-                }
+    RoomWorld() : files(TerrainFiles(&notes)) {
+        for (const TerrainFile& file : files) {
+            layouts.push_back(LayOutTerrain(file.plan));
+            for (const std::string& text : layouts.back().notes) {
+                notes.push_back("room " + std::to_string(file.rooms.front()->roomId) + ": " + text);
             }
         }
     }
-}
 
-// One frame at (x0, y0): a half-transparent border band around an opaque
-// centre, a one-pixel outline and the frame number in the middle. Frames too
-// small for a band or the digits get what fits.
-void PaintFrame(Canvas* canvas, int x0, int y0, int width, int height, uint32_t rgb, int frame) {
-    int shortSide = width < height ? width : height;
-    int band = shortSide >= 8 ? shortSide / 8 : 0;
-    for (int y = 0; y < height; y++) {
-        for (int x = 0; x < width; x++) {
-            bool inBand = x < band || y < band || x >= width - band || y >= height - band;
-            canvas->Put(x0 + x, y0 + y, (inBand ? 0x80000000u : 0xFF000000u) | rgb);
+    const TerrainLayout* LayoutOf(const char* path) const {
+        for (size_t i = 0; i < files.size(); i++) {
+            if (path != nullptr && std::strcmp(files[i].path, path) == 0) return &layouts[i];
+        }
+        return nullptr;
+    }
+};
+
+// Everything the room table, the arrival tables and the room loader's
+// extra pictures name: terrain files, room pictures, layers, treasure
+// pictures, the tutorial boards and the room music.
+void CollectRooms(const RoomWorld& world, std::vector<StandIn>* out) {
+    for (size_t i = 0; i < world.files.size(); i++) {
+        StandIn s{world.files[i].path, Kind::Terrain};
+        s.terrain = &world.layouts[i];
+        out->push_back(s);
+    }
+    // Background layers are drawn around fixed points and tiled, so one
+    // screen's worth is enough; a front layer covers its room. A file used
+    // by several rooms or slots gets the largest size any of them needs.
+    std::map<std::string, std::pair<int, int>> layerSize;
+    for (const RoomRow& row : kRoomRows) {
+        for (const char* layer : {row.layerA, row.layerB, row.layerC}) {
+            if (layer == nullptr) continue;
+            auto& size = layerSize[layer];
+            size = {std::max(size.first, 640), std::max(size.second, 480)};
+        }
+        if (row.layerFront != nullptr) {
+            auto& size = layerSize[row.layerFront];
+            size = {std::max(size.first, row.width), std::max(size.second, row.height)};
         }
     }
-    uint32_t ink = 0xFF000000u | InkFor(rgb);
-    if (width >= 3 && height >= 3) {
-        for (int x = 0; x < width; x++) {
-            canvas->Put(x0 + x, y0, ink);
-            canvas->Put(x0 + x, y0 + height - 1, ink);
+    for (const RoomRow& row : kRoomRows) {
+        if (row.picture != nullptr) {
+            StandIn s{row.picture, Kind::RoomPicture};
+            s.room = &row;
+            s.terrain = world.LayoutOf(row.terrainFile);
+            s.width = row.width;
+            s.height = row.height;
+            out->push_back(s);
         }
-        for (int y = 0; y < height; y++) {
-            canvas->Put(x0, y0 + y, ink);
-            canvas->Put(x0 + width - 1, y0 + y, ink);
+        for (const char* layer : {row.layerA, row.layerB, row.layerC, row.layerFront}) {
+            if (layer == nullptr) continue;
+            StandIn s{layer, Kind::Layer};
+            s.width = layerSize[layer].first;
+            s.height = layerSize[layer].second;
+            out->push_back(s);
         }
     }
-    int count = static_cast<int>(std::to_string(frame).size());
-    int textWidth = count * 4 - 1;
-    int fit = std::min((width - 4) / textWidth, (height - 4) / 5);
-    if (fit < 1) return;
-    int scale = std::min(fit, 1 + shortSide / 48);
-    DrawNumber(canvas, x0 + (width - textWidth * scale) / 2, y0 + (height - 5 * scale) / 2, frame, scale, ink);
+    for (int32_t i = 0; i < kTreasureCount; i++) {
+        StandIn s{kTreasureImageFiles[i], Kind::Picture};
+        PictureSize(s.path, &s.width, &s.height);
+        s.number = i;
+        out->push_back(s);
+    }
+    for (int32_t i = 0; i < kTutorialBoardCount; i++) {
+        StandIn s{kTutorialBoardFiles[i], Kind::Picture};
+        PictureSize(s.path, &s.width, &s.height);
+        s.number = i;
+        out->push_back(s);
+    }
+    for (const MusicFile& music : kMusicFiles) CollectByName(music.path, music.loopMs, out);
 }
 
 bool WritePicture(const std::string& file, const StandIn& s) {
     if (s.width <= 0 || s.height <= 0) return false;
-    Canvas canvas{s.across * s.width, s.down * s.height, {}};
-    canvas.pixels.assign(static_cast<size_t>(canvas.width) * canvas.height, 0);
+    Canvas canvas = TakeCanvas(s.across * s.width, s.down * s.height);
     uint32_t hash = HashName(s.path);
     for (int frame = 0; frame < s.frames; frame++) {
         int column = frame % s.across;
         int row = frame / s.across;
-        PaintFrame(&canvas, column * s.width, row * s.height, s.width, s.height, FrameColour(hash, frame), frame);
+        PaintFrame(&canvas, column * s.width, row * s.height, s.width, s.height, FrameColour(hash, frame),
+                   s.number >= 0 ? s.number : frame);
     }
+    bool ok;
     if (EndsWith(file, ".jpg")) {
         for (uint32_t& p : canvas.pixels) p &= 0x00FFFFFFu;
-        return EncodeJpeg(file.c_str(), canvas.pixels.data(), canvas.width, canvas.height);
+        ok = EncodeJpeg(file.c_str(), canvas.pixels.data(), canvas.width, canvas.height);
+    } else {
+        ok = EncodePng(file.c_str(), canvas.pixels.data(), canvas.width, canvas.height, true);
     }
-    return EncodePng(file.c_str(), canvas.pixels.data(), canvas.width, canvas.height, true);
+    GiveBack(&canvas);
+    return ok;
+}
+
+// The room picture: opaque, so written without alpha.
+bool WriteRoomPicture(const std::string& file, const StandIn& s) {
+    if (s.width <= 0 || s.height <= 0) return false;
+    Canvas canvas = TakeCanvas(s.width, s.height);
+    PaintRoomPicture(&canvas, *s.room, s.terrain, ArrivalPoints(*s.room));
+    bool ok = EncodePng(file.c_str(), canvas.pixels.data(), canvas.width, canvas.height, false);
+    GiveBack(&canvas);
+    return ok;
+}
+
+// A layer: PNG with alpha, or an opaque JPEG when the room table names one.
+bool WriteLayer(const std::string& file, const StandIn& s) {
+    bool jpeg = EndsWith(file, ".jpg");
+    Canvas canvas = TakeCanvas(s.width, s.height);
+    PaintLayer(&canvas, s.path, jpeg);
+    bool ok;
+    if (jpeg) {
+        for (uint32_t& p : canvas.pixels) p &= 0x00FFFFFFu;
+        ok = EncodeJpeg(file.c_str(), canvas.pixels.data(), canvas.width, canvas.height);
+    } else {
+        ok = EncodePng(file.c_str(), canvas.pixels.data(), canvas.width, canvas.height, true);
+    }
+    GiveBack(&canvas);
+    return ok;
+}
+
+bool WriteTerrain(const std::string& file, const StandIn& s) {
+    std::string text = TerrainFileText(*s.terrain);
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (f == nullptr) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && ok;
 }
 
 // ---- Sounds -------------------------------------------------------------------
 
 constexpr int kRate = 22050;
+constexpr int kMusicRate = 11025;  // music is long: a low rate keeps its encoding quick
 
 // A triangle wave from a 32-bit phase, amplitude +-amplitude.
 int16_t Triangle(uint32_t phase, int amplitude) {
@@ -326,16 +350,16 @@ int16_t Triangle(uint32_t phase, int amplitude) {
     return static_cast<int16_t>(tri * amplitude / 32768);
 }
 
-uint32_t PhaseStep(int hz) {
-    return static_cast<uint32_t>((static_cast<uint64_t>(hz) << 32) / kRate);
+uint32_t PhaseStep(int hz, int rate) {
+    return static_cast<uint32_t>((static_cast<uint64_t>(hz) << 32) / static_cast<uint64_t>(rate));
 }
 
 // Appends `ms` of a tone with a short fade at both ends (no clicks).
-void AppendTone(std::vector<int16_t>* samples, int hz, int ms, int amplitude) {
-    int count = kRate * ms / 1000;
-    int fade = std::min(count / 4, kRate / 200);
+void AppendTone(std::vector<int16_t>* samples, int hz, int ms, int amplitude, int rate = kRate) {
+    int count = rate * ms / 1000;
+    int fade = std::min(count / 4, rate / 200);
     uint32_t phase = 0;
-    uint32_t step = PhaseStep(hz);
+    uint32_t step = PhaseStep(hz, rate);
     for (int i = 0; i < count; i++) {
         int gain = 256;
         if (i < fade) gain = 256 * i / fade;
@@ -363,13 +387,13 @@ bool WriteSound(const std::string& file, const StandIn& s) {
 bool WriteMusic(const std::string& file, const StandIn& s) {
     uint32_t hash = HashName(s.path);
     std::vector<int16_t> samples;
-    int total = kRate * s.lengthMs / 1000;
+    int total = static_cast<int>(static_cast<int64_t>(kMusicRate) * s.lengthMs / 1000);
     for (int note = 0; static_cast<int>(samples.size()) < total; note++) {
         uint32_t n = (hash >> (note % 8 * 3)) % 24;
-        AppendTone(&samples, NoteHz(n), 250, 9000);
+        AppendTone(&samples, NoteHz(n), 250, 9000, kMusicRate);
     }
     samples.resize(static_cast<size_t>(total));
-    return EncodeOggVorbis(file.c_str(), samples.data(), total, kRate, 1);
+    return EncodeOggVorbis(file.c_str(), samples.data(), total, kMusicRate, 1);
 }
 
 // 160 x 120, 2 s at 10 frames per second: each frame in its own colour with
@@ -399,7 +423,7 @@ bool WriteMovie(const std::string& file, const StandIn& s) {
 // ---- Writing ------------------------------------------------------------------
 
 struct Tally {
-    int pictures = 0, sounds = 0, music = 0, movies = 0;
+    int pictures = 0, sounds = 0, music = 0, movies = 0, terrain = 0;
     std::vector<std::string> failed;
 };
 
@@ -416,6 +440,9 @@ void Write(const std::string& root, const StandIn& s, std::set<std::string>* don
     case Kind::Sound: ok = WriteSound(file.string(), s); tally->sounds += ok; break;
     case Kind::Music: ok = WriteMusic(file.string(), s); tally->music += ok; break;
     case Kind::Movie: ok = WriteMovie(file.string(), s); tally->movies += ok; break;
+    case Kind::Terrain: ok = WriteTerrain(file.string(), s); tally->terrain += ok; break;
+    case Kind::RoomPicture: ok = WriteRoomPicture(file.string(), s); tally->pictures += ok; break;
+    case Kind::Layer: ok = WriteLayer(file.string(), s); tally->pictures += ok; break;
     }
     if (!ok) tally->failed.push_back(name);
 }
@@ -430,17 +457,23 @@ int main(int argc, char** argv) {
     }
     std::string root = argv[1];
 
+    RoomWorld world;
     std::vector<StandIn> files;
     CollectCatalogue(&files);
     CollectRunTimeFiles(&files);
+    CollectRooms(world, &files);
 
     std::set<std::string> done;
     Tally tally;
     for (const StandIn& s : files) Write(root, s, &done, &tally);
 
-    int written = tally.pictures + tally.sounds + tally.music + tally.movies;
-    std::printf("zorne-standin-data: wrote %d files under %s/dat (%d pictures, %d sounds, %d music, %d movies)\n",
-                written, root.c_str(), tally.pictures, tally.sounds, tally.music, tally.movies);
+    int written = tally.pictures + tally.sounds + tally.music + tally.movies + tally.terrain;
+    std::printf("zorne-standin-data: wrote %d files under %s/dat (%d pictures, %d sounds, %d music, %d movies, "
+                "%d terrain files)\n",
+                written, root.c_str(), tally.pictures, tally.sounds, tally.music, tally.movies, tally.terrain);
+    // What the terrain layout could not do as planned: the rooms still load,
+    // but a hero may not reach every arrival there.
+    for (const std::string& text : world.notes) std::printf("zorne-standin-data: note: %s\n", text.c_str());
     if (!tally.failed.empty()) {
         for (const std::string& name : tally.failed) std::fprintf(stderr, "zorne-standin-data: could not write %s\n", name.c_str());
         std::fprintf(stderr, "zorne-standin-data: %zu files could not be written\n", tally.failed.size());

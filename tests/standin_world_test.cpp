@@ -1,0 +1,439 @@
+// The stand-in world the generator writes from the room tables: terrain
+// files that the game reads, a floor under every arrival, a way between any
+// two arrivals of a room, room pictures at the room's size, layers,
+// treasure pictures, tutorial boards and the room music.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <queue>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/assets.h"
+#include "headless_fixture.h"
+#include "standin_folder.h"
+#include "text_convert.h"
+#include "tools/standin_rooms.h"
+#include "world/probes.h"
+#include "world/room_arrival.h"
+#include "world/room_table.h"
+#include "world/terrain.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- The stand-in data ------------------------------------------------------
+
+// A headless run whose working directory holds the shared stand-in dat/.
+class StandInWorldTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        const SharedStandIn& folder = SharedStandInFolder();
+        ASSERT_EQ(folder.status, 0) << folder.output;
+        MakeWorkDir();
+        fs::create_directory_symlink(fs::path(folder.dir) / "dat", fs::path(dir_) / "dat");
+        StartRun();
+    }
+};
+
+// A line of a terrain file: four signed whole numbers joined by single
+// commas, then the CR of the line end.
+bool WellFormedLine(const std::string& line) {
+    size_t at = 0;
+    for (int field = 0; field < 4; field++) {
+        if (at < line.size() && line[at] == '-') at++;
+        size_t digits = at;
+        while (at < line.size() && line[at] >= '0' && line[at] <= '9') at++;
+        if (at == digits) return false;
+        char end = field < 3 ? ',' : '\r';
+        if (at >= line.size() || line[at] != end) return false;
+        at++;
+    }
+    return at == line.size();
+}
+
+std::string Name(const char* cp932) {
+    return Cp932ToUtf8(cp932);
+}
+
+// ---- Arrivals -----------------------------------------------------------------
+
+struct Arrival {
+    int x, y;
+};
+
+// Where the hero stands after arriving in a room: the positions of its entry
+// rows that lie inside the room (a row that keeps a coordinate, or that
+// parks him far outside for an elevator ride, places him nowhere in it) and
+// its save point.
+std::vector<Arrival> ArrivalsOf(const RoomRow& row) {
+    std::vector<Arrival> arrivals;
+    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < row.width && y < row.height; };
+    for (int32_t i = 0; i < kEntryRowCount; i++) {
+        const EntryRow& e = kEntryRows[i];
+        if (e.roomId == row.roomId && e.keep == 0 && inside(e.x, e.y)) arrivals.push_back({e.x, e.y});
+    }
+    const SavePoint* save = FindSavePoint(row.roomId);
+    if (save != nullptr && inside(save->x, save->y)) arrivals.push_back({save->x, save->y});
+    return arrivals;
+}
+
+std::string Where(const RoomRow& row, const Arrival& a) {
+    return "room " + std::to_string(row.roomId) + " arrival (" + std::to_string(a.x) + ", " + std::to_string(a.y) + ")";
+}
+
+// How far below his arrival the hero's foot probe (radius 5, 12 px under
+// his centre) first stands on a line of the loaded table, going down a
+// pixel at a time; the line in *found. -1 when nothing within `limit`.
+int FloorDrop(const Arrival& a, int limit, int32_t* found) {
+    for (int drop = 0; drop <= limit; drop++) {
+        ProbeCircle foot{static_cast<float>(a.x), static_cast<float>(a.y + 12 + drop), 5.0f};
+        for (int32_t i = 0; i < terrainLineCount; i++) {
+            if (TestCircleAgainstFloorLine(i, foot, found) == ProbeStanding) return drop;
+        }
+    }
+    return -1;
+}
+
+// ---- A model of where the hero can go -------------------------------------------
+//
+// From the hero's movement rules: he stands 16 px above the line under him,
+// his head reaches 33 px above that line and 12 px to either side of his
+// centre, and a jump (390 px/s up against 680 px/s^2) lifts him about 115 px.
+// The model is coarser and more cautious than the game. Floors are the
+// horizontal floor-like lines of the room (lifts and the ceiling aside). From
+// a floor the hero walks off either end, unless a wall stands there, and
+// drops onto the first floor below; or he jumps onto another floor at most
+// kMaxClimb higher, or lower, taking off where his head is clear of it,
+// within kJumpReach of its near end, rising no more than he needs to, with no
+// floor over the way he rises and moves and no wall across it.
+
+constexpr int kHeadReach = 33;
+constexpr int kHeadSide = 12;
+constexpr int kMaxClimb = 96;
+constexpr int kJumpReach = 48;
+
+struct Floor {
+    int x1, x2, y;  // [x1, x2) at y
+};
+
+struct Wall {
+    int x, y1, y2;  // vertical, y1 < y2
+};
+
+struct RoomModel {
+    int width = 0;
+    std::vector<Floor> floors;
+    std::vector<Wall> walls;
+};
+
+RoomModel ModelOfLoadedTerrain(const RoomRow& row) {
+    RoomModel model;
+    model.width = row.width;
+    std::vector<int32_t> lifts;
+    for (const standin::RoomLift& lift : standin::kRoomLifts) {
+        if (lift.roomId == row.roomId) lifts.push_back(lift.lineIndex);
+    }
+    for (int32_t i = 0; i < terrainLineCount; i++) {
+        const TerrainLine& l = terrainLines[i];
+        if (std::find(lifts.begin(), lifts.end(), i) != lifts.end()) continue;
+        int x1 = static_cast<int>(l.x1), y1 = static_cast<int>(l.y1);
+        int x2 = static_cast<int>(l.x2), y2 = static_cast<int>(l.y2);
+        if (IsFloorLikeLine(l)) {
+            if (y1 == y2 && x1 < x2 && y1 > kHeadReach && x2 > 0 && x1 < row.width) model.floors.push_back({x1, x2, y1});
+        } else if (x1 == x2) {
+            model.walls.push_back({x1, std::min(y1, y2), std::max(y1, y2)});
+        }
+    }
+    return model;
+}
+
+// The floor the hero lands on falling from above y at x: the highest one
+// below y that holds x; -1 for none.
+int LandingFloor(const RoomModel& model, int x, int y) {
+    int best = -1;
+    for (size_t i = 0; i < model.floors.size(); i++) {
+        const Floor& f = model.floors[i];
+        if (f.y > y && f.x1 <= x && x < f.x2 && (best < 0 || f.y < model.floors[best].y)) best = static_cast<int>(i);
+    }
+    return best;
+}
+
+bool WallAcross(const RoomModel& model, int x1, int x2, int top, int bottom) {
+    for (const Wall& w : model.walls) {
+        if (w.x > x1 && w.x < x2 && w.y1 < bottom && w.y2 > top) return true;
+    }
+    return false;
+}
+
+// A jump from floor s, taking off at x, onto floor t.
+bool CanJump(const RoomModel& model, size_t s, size_t t, int x) {
+    const Floor& from = model.floors[s];
+    const Floor& to = model.floors[t];
+    if (from.y - to.y > kMaxClimb) return false;
+    bool right = x < to.x1;
+    if (!right && x < to.x2) return false;  // under or over it
+    int land = right ? to.x1 + 6 : to.x2 - 7;
+    if (std::abs(land - x) > kJumpReach + 6) return false;
+    if (to.y < from.y && (right ? x + kHeadSide >= to.x1 : x - kHeadSide < to.x2)) return false;  // knocks his head
+    int higher = std::min(from.y, to.y);
+    int top = higher - 4 - kHeadReach - 1;  // his head at the top of the rise, feet just over the higher floor
+    int bottom = std::max(from.y, to.y);
+    int left = std::min(x, land) - kHeadSide, rightEdge = std::max(x, land) + kHeadSide;
+    for (size_t i = 0; i < model.floors.size(); i++) {
+        const Floor& f = model.floors[i];
+        if (i == s || i == t) continue;
+        if (f.y > top && f.y < bottom && f.x1 < rightEdge && f.x2 > left) return false;
+    }
+    return !WallAcross(model, std::min(x, land), std::max(x, land), top, higher - 4);
+}
+
+// Floors reachable from floor `start`.
+std::vector<bool> Reachable(const RoomModel& model, size_t start) {
+    std::vector<bool> seen(model.floors.size(), false);
+    std::queue<size_t> next;
+    seen[start] = true;
+    next.push(start);
+    auto reach = [&](int floor) {
+        if (floor >= 0 && !seen[floor]) {
+            seen[floor] = true;
+            next.push(static_cast<size_t>(floor));
+        }
+    };
+    while (!next.empty()) {
+        size_t s = next.front();
+        next.pop();
+        const Floor& f = model.floors[s];
+        // Walking off an end, unless a wall rises there.
+        if (!WallAcross(model, f.x2 - 1, f.x2 + kHeadSide, f.y - kHeadReach, f.y)) reach(LandingFloor(model, f.x2 + 5, f.y));
+        if (!WallAcross(model, f.x1 - kHeadSide, f.x1, f.y - kHeadReach, f.y)) reach(LandingFloor(model, f.x1 - 6, f.y));
+        for (size_t t = 0; t < model.floors.size(); t++) {
+            if (t == s || seen[t]) continue;
+            const Floor& to = model.floors[t];
+            int lo = std::max(f.x1, to.x1 - kJumpReach - kHeadSide - 8);
+            int hi = std::min(f.x2 - 1, to.x2 + kJumpReach + kHeadSide + 8);
+            for (int x = lo; x <= hi; x += 2) {
+                if (CanJump(model, s, t, x)) {
+                    reach(static_cast<int>(t));
+                    break;
+                }
+            }
+        }
+    }
+    return seen;
+}
+
+int FloorUnder(const RoomModel& model, const Arrival& a) {
+    for (size_t i = 0; i < model.floors.size(); i++) {
+        const Floor& f = model.floors[i];
+        if (f.x1 <= a.x && a.x < f.x2 && f.y >= a.y + 16 && f.y <= a.y + 28) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// ---- Terrain ------------------------------------------------------------------
+
+// Every room's terrain file exists, holds only "x1,y1,x2,y2" lines ended by
+// CR LF, and reads whole into the table: between 1 and 500 lines, each
+// inside the room or (fillers before a lift's index) wholly outside it.
+TEST_F(StandInWorldTest, EveryTerrainFileIsWellFormedAndFitsTheTable) {
+    int files = 0;
+    for (const RoomRow& row : kRoomRows) {
+        if (row.terrainFile == nullptr) continue;
+        files++;
+        std::string name = Name(row.terrainFile).substr(2);
+        std::ifstream in(dir_ + "/" + name, std::ios::binary);
+        ASSERT_TRUE(in.good()) << name;
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << name;
+        std::istringstream lines(text);
+        int count = 0;
+        for (std::string line; std::getline(lines, line); count++) {
+            EXPECT_TRUE(WellFormedLine(line)) << name << " line " << count << ": " << line;
+        }
+        ASSERT_EQ(LoadTerrainLines(row.terrainFile), 0) << name;
+        EXPECT_EQ(terrainLineCount, count) << name;
+        EXPECT_GE(terrainLineCount, 1) << name;
+        EXPECT_LE(terrainLineCount, kTerrainLineSlots) << name;
+        for (int32_t i = 0; i < terrainLineCount; i++) {
+            const TerrainLine& l = terrainLines[i];
+            bool inside = std::min(l.x1, l.x2) >= 0 && std::max(l.x1, l.x2) <= row.width - 1 &&
+                          std::min(l.y1, l.y2) >= 0 && std::max(l.y1, l.y2) <= row.height - 1;
+            bool outside = std::max(l.x1, l.x2) < 0 && std::max(l.y1, l.y2) < 0;
+            EXPECT_TRUE(inside || outside) << name << " line " << i;
+        }
+    }
+    EXPECT_EQ(files, kRoomRowCount - 2);  // all but rooms 156 and 175
+}
+
+// The walls close both sides of each room; a lift's line is flat and given
+// from left to right (the lift keeps the angle read from the file) under
+// the lift's start centre at the index the lift table names.
+TEST_F(StandInWorldTest, WallsCloseTheRoomAndLiftLinesSitAtTheirIndexes) {
+    for (const RoomRow& row : kRoomRows) {
+        if (row.terrainFile == nullptr) continue;
+        ASSERT_EQ(LoadTerrainLines(row.terrainFile), 0) << row.roomId;
+        bool left = false, right = false;
+        for (int32_t i = 0; i < terrainLineCount; i++) {
+            const TerrainLine& l = terrainLines[i];
+            if (IsFloorLikeLine(l) || l.x1 != l.x2 || std::min(l.y1, l.y2) > 0 || std::max(l.y1, l.y2) < row.height - 1) {
+                continue;
+            }
+            left = left || l.x1 == 0;
+            right = right || l.x1 == row.width - 1;
+        }
+        EXPECT_TRUE(left && right) << "room " << row.roomId;
+        for (const standin::RoomLift& lift : standin::kRoomLifts) {
+            if (lift.roomId != row.roomId) continue;
+            ASSERT_LT(lift.lineIndex, terrainLineCount) << "room " << row.roomId;
+            const TerrainLine& l = terrainLines[lift.lineIndex];
+            EXPECT_EQ(l.angle, 0.0f) << "room " << row.roomId << " line " << lift.lineIndex;
+            EXPECT_EQ(l.y1, static_cast<float>(lift.y)) << "room " << row.roomId;
+            EXPECT_LT(l.x1, static_cast<float>(lift.x)) << "room " << row.roomId;
+            EXPECT_GT(l.x2, static_cast<float>(lift.x)) << "room " << row.roomId;
+        }
+    }
+}
+
+// A probe straight down from every arrival inside its room finds a
+// floor-like line of the room within 12 px under the hero's feet (16 px
+// under his centre).
+TEST_F(StandInWorldTest, EveryArrivalStandsOnAFloorJustUnderIt) {
+    for (const RoomRow& row : kRoomRows) {
+        if (row.terrainFile == nullptr) continue;
+        ASSERT_EQ(LoadTerrainLines(row.terrainFile), 0) << row.roomId;
+        for (const Arrival& a : ArrivalsOf(row)) {
+            int32_t line = -1;
+            int drop = FloorDrop(a, 64, &line);
+            ASSERT_GE(drop, 0) << Where(row, a) << ": no floor under it";
+            EXPECT_LE(drop, 12) << Where(row, a);
+            const TerrainLine& l = terrainLines[line];
+            EXPECT_TRUE(l.x1 >= 0 && l.x2 <= row.width - 1 && l.y1 < row.height) << Where(row, a);
+        }
+    }
+}
+
+// In the model above, the hero gets from every arrival of a room to every
+// other one.
+TEST_F(StandInWorldTest, EveryArrivalReachesEveryOtherOfItsRoom) {
+    for (const RoomRow& row : kRoomRows) {
+        if (row.terrainFile == nullptr) continue;
+        ASSERT_EQ(LoadTerrainLines(row.terrainFile), 0) << row.roomId;
+        RoomModel model = ModelOfLoadedTerrain(row);
+        std::vector<Arrival> arrivals = ArrivalsOf(row);
+        for (const Arrival& from : arrivals) {
+            int start = FloorUnder(model, from);
+            ASSERT_GE(start, 0) << Where(row, from);
+            std::vector<bool> reached = Reachable(model, static_cast<size_t>(start));
+            for (const Arrival& to : arrivals) {
+                int goal = FloorUnder(model, to);
+                ASSERT_GE(goal, 0) << Where(row, to);
+                EXPECT_TRUE(reached[goal]) << Where(row, from) << " cannot reach (" << to.x << ", " << to.y << ")";
+            }
+        }
+    }
+}
+
+// ---- Pictures and music -----------------------------------------------------------
+
+// Each room picture loads at its room's size and is opaque; pictures of
+// different rooms differ.
+TEST_F(StandInWorldTest, RoomPicturesLoadAtTheirRoomsSize) {
+    std::vector<uint32_t> previousCorner;
+    std::vector<uint32_t> pixels;  // one store for all: the pictures are large
+    for (const RoomRow& row : kRoomRows) {
+        if (row.picture == nullptr) continue;
+        int handle = LoadGraph(row.picture);
+        ASSERT_GT(handle, 0) << Name(row.picture);
+        int width = 0, height = 0;
+        ASSERT_TRUE(HeadlessGraphPixels(handle, &width, &height, &pixels)) << Name(row.picture);
+        EXPECT_EQ(width, row.width) << Name(row.picture);
+        EXPECT_EQ(height, row.height) << Name(row.picture);
+        EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; }))
+            << Name(row.picture);
+        // The top-left 200 x 100 holds the grid's origin and the room id.
+        std::vector<uint32_t> corner;
+        for (int y = 0; y < 100; y++) corner.insert(corner.end(), pixels.begin() + y * width, pixels.begin() + y * width + 200);
+        EXPECT_TRUE(corner != previousCorner) << Name(row.picture);
+        previousCorner = corner;
+        DeleteGraph(handle);
+    }
+}
+
+bool InCatalogue(const char* path) {
+    for (const ImageEntry& e : kImageTable) {
+        if (std::strcmp(e.path, path) == 0) return true;
+    }
+    return false;
+}
+
+// Layers load with an alpha channel that leaves most of a layer clear (the
+// one JPEG layer is opaque, and a layer that is also a picture of the
+// catalogue is painted as one); a front layer covers its room. Treasure
+// pictures and tutorial boards load, the boards at full screen size, each
+// different from the others.
+TEST_F(StandInWorldTest, LayersTreasuresAndBoardsLoad) {
+    for (const RoomRow& row : kRoomRows) {
+        const char* layers[] = {row.layerA, row.layerB, row.layerC, row.layerFront};
+        for (int slot = 0; slot < 4; slot++) {
+            if (layers[slot] == nullptr) continue;
+            std::string name = Name(layers[slot]);
+            int handle = LoadGraph(layers[slot]);
+            ASSERT_GT(handle, 0) << name;
+            int width = 0, height = 0;
+            std::vector<uint32_t> pixels;
+            ASSERT_TRUE(HeadlessGraphPixels(handle, &width, &height, &pixels)) << name;
+            bool jpeg = name.size() > 4 && name.substr(name.size() - 4) == ".jpg";
+            size_t clear = std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return p >> 24 == 0; });
+            if (jpeg) {
+                EXPECT_EQ(clear, 0u) << name;
+            } else if (!InCatalogue(layers[slot])) {
+                EXPECT_GT(clear, pixels.size() / 2) << name;
+                EXPECT_LT(clear, pixels.size()) << name;
+            }
+            if (slot == 3) {
+                EXPECT_GE(width, row.width) << name;
+                EXPECT_GE(height, row.height) << name;
+            }
+            DeleteGraph(handle);
+        }
+    }
+    for (int32_t i = 0; i < kTreasureCount; i++) {
+        int handle = LoadGraph(kTreasureImageFiles[i]);
+        EXPECT_GT(handle, 0) << Name(kTreasureImageFiles[i]);
+        DeleteGraph(handle);
+    }
+    std::vector<std::vector<uint32_t>> boards;
+    for (int32_t i = 0; i < kTutorialBoardCount; i++) {
+        int handle = LoadGraph(kTutorialBoardFiles[i]);
+        int width = 0, height = 0;
+        std::vector<uint32_t> pixels;
+        ASSERT_TRUE(HeadlessGraphPixels(handle, &width, &height, &pixels)) << Name(kTutorialBoardFiles[i]);
+        EXPECT_EQ(width, 640);
+        EXPECT_EQ(height, 480);
+        for (const std::vector<uint32_t>& other : boards) EXPECT_TRUE(other != pixels) << Name(kTutorialBoardFiles[i]);
+        boards.push_back(pixels);
+        DeleteGraph(handle);
+    }
+}
+
+// Every room music file plays on for a few seconds past its loop point, so
+// the loop point lies inside it.
+TEST_F(StandInWorldTest, RoomMusicRunsPastItsLoopPoint) {
+    for (const MusicFile& music : kMusicFiles) {
+        int handle = LoadSoundMem(music.path);
+        ASSERT_GT(handle, 0) << Name(music.path);
+        HeadlessSoundInfo info = HeadlessGetSound(handle);
+        EXPECT_GE(info.lengthMs, music.loopMs + 2000) << Name(music.path);
+        EXPECT_LE(info.lengthMs, music.loopMs + 4000) << Name(music.path);
+        DeleteSoundMem(handle);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,451 @@
+// Stand-in terrain: lays out a room's terrain lines from the places where
+// the hero arrives, so that every arrival stands on a floor and every floor
+// can be reached from every other by walking, dropping and jumping.
+//
+// The hero stands 16 pixels above the line under him, and a jump (an
+// impulse of 390 px/s against 680 px/s^2 of gravity) lifts him about 115
+// pixels. The layout keeps every climb well inside that:
+//  - the main floor runs across the whole room at the room's stand-in floor
+//    height (the placed enemies stand on it);
+//  - an arrival at most 12 pixels above the main floor stands on it (he drops
+//    those few pixels);
+//  - an arrival up to 48 pixels above it gets a raised step of the main floor
+//    under it, closed by risers (short walls) that the hero jumps over;
+//  - higher arrivals get a ledge that is reached by a ladder: two columns of
+//    short treads, 40 pixels apart in height, alternating between the
+//    columns; the hero jumps from the edge of one tread onto the next one up.
+//    A 16-pixel gap between the columns keeps his head clear of the next
+//    tread while he stands at the edge (his head reaches 12 pixels to each
+//    side), so the jump does not knock it.
+//    The ledges of the ladder's left side hang off its left column, those of
+//    its right side off its right column, each by an arm at the level of the
+//    tread nearest to the ledge, and a riser where the arm meets the ledge.
+//    Ledges far apart near the floor get ladders of their own; ledges high
+//    up share one, so no long arm hangs low over the main floor.
+// Floor lines are given from left to right (they must be, to be floor-like)
+// and ordered from the lowest to the highest: the probes take the first
+// floor that answers, so the floor the hero stands on is always found before
+// any line above his head. Walls close both sides of the room and a ceiling
+// line closes its top. Lift lines sit at the indexes the lift table names,
+// with harmless short lines outside the room filling any gap before them.
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+// One terrain segment, whole world pixels, as written to the file.
+struct Segment {
+    int x1, y1, x2, y2;
+};
+
+enum class LineRole { Floor, Riser, Wall, Ceiling, Lift, Filler };
+
+struct LaidLine {
+    Segment segment;
+    LineRole role;
+};
+
+// Where the hero arrives: his centre.
+struct StandPoint {
+    int x, y;
+};
+
+// A lift's line: its index in the file, its kind and its start centre. A
+// lift glides back and forth from there, up to 130 pixels up (a vertical
+// one) or to the right (a horizontal one).
+struct LiftStart {
+    int index;
+    bool vertical;
+    int x, y;
+};
+
+// Everything the layout of one terrain file depends on. A file shared by
+// several rooms gets the arrivals of all of them.
+struct TerrainPlan {
+    int width = 0, height = 0;
+    int floorY = 0;  // the main floor
+    std::vector<StandPoint> points;
+    std::vector<LiftStart> lifts;
+};
+
+struct TerrainLayout {
+    std::vector<LaidLine> lines;     // in file order
+    std::vector<std::string> notes;  // what the layout could not do as planned
+};
+
+constexpr int kHeroHalfHeight = 16;   // from the hero's centre to the line he stands on
+constexpr int kOnFloorTolerance = 12; // arrivals this close above a floor stand on it
+constexpr int kRaisedStepMax = 48;    // highest raised step of the main floor
+constexpr int kLedgeHalfWidth = 40;
+constexpr int kTreadRise = 40;        // between consecutive treads of a ladder
+constexpr int kColumnWidth = 40;      // of each of a ladder's two columns
+constexpr int kColumnGap = 16;        // between the columns
+constexpr int kLadderWidth = 2 * kColumnWidth + kColumnGap;
+constexpr int kLadderClearance = 12;  // between a ladder and any ledge
+constexpr int kLadderReach = 200;     // how far from its ledges a ladder may stand
+constexpr int kClusterGap = 600;      // ledges further apart get ladders of their own
+constexpr int kHighLedge = 200;       // ledges this far above the floor share a ladder
+constexpr int kMinPiece = 32;         // narrowest floor left between two ledges
+constexpr int kTopTread = 40;         // no tread above this y: the hero fits under the ceiling
+constexpr int kLiftTravel = 130;      // farthest a lift glides from its start
+constexpr int kMaxTerrainLines = 500;
+
+namespace detail {
+
+// A floor the hero stands on: a ledge under one or more arrivals.
+struct Ledge {
+    int x1, x2;  // [x1, x2)
+    int level;   // y of the line
+    int centre;  // x the ledge was laid out around
+    int ladder = -1;
+    bool left = false;  // hangs off the ladder's left column
+    int tread = 0;      // level of the tread it hangs off
+};
+
+// A piece of a walk: a floor line from x1 to x2 at a level.
+struct Piece {
+    int x1, x2, level;
+};
+
+inline bool Overlap(int a1, int a2, int b1, int b2) {
+    return a1 < b2 && b1 < a2;
+}
+
+// The distance between two x ranges, 0 when they overlap.
+inline int Gap(int a1, int a2, int b1, int b2) {
+    if (a2 <= b1) return b1 - a2;
+    if (b2 <= a1) return a1 - b2;
+    return 0;
+}
+
+// A walk along base level `level` over [x1, x2) that rises or sinks to each
+// ledge of `steps` over the ledge's range; where two neighbouring pieces
+// differ in height a riser joins them, except against the room's side walls.
+inline void LayWalk(int x1, int x2, int level, std::vector<Ledge> steps, int width, std::vector<Piece>* floors,
+                    std::vector<Segment>* risers) {
+    std::sort(steps.begin(), steps.end(), [](const Ledge& a, const Ledge& b) { return a.x1 < b.x1; });
+    // Ledges that overlap share the ground between their centres.
+    for (size_t i = 1; i < steps.size(); i++) {
+        if (steps[i].x1 < steps[i - 1].x2) {
+            int cut = (steps[i - 1].centre + steps[i].centre) / 2;
+            steps[i - 1].x2 = cut;
+            steps[i].x1 = cut;
+        }
+    }
+    std::vector<Piece> walk;
+    int cursor = x1;
+    for (const Ledge& s : steps) {
+        int a = std::max({s.x1, x1, cursor}), b = std::min(s.x2, x2);
+        if (a >= b) continue;
+        if (a > cursor) walk.push_back({cursor, a, level});
+        walk.push_back({a, b, s.level});
+        cursor = b;
+    }
+    if (cursor < x2) walk.push_back({cursor, x2, level});
+    // A strip of the base too narrow to stand on between two ledges, or
+    // between a ledge and a side wall, goes to the ledge beside it: the hero
+    // then steps from ledge to ledge.
+    for (size_t i = 0; i < walk.size();) {
+        const Piece& p = walk[i];
+        bool ledgeBefore = i > 0 && walk[i - 1].level != level;
+        bool ledgeAfter = i + 1 < walk.size() && walk[i + 1].level != level;
+        bool narrow = p.level == level && p.x2 - p.x1 < kMinPiece;
+        if (narrow && ledgeBefore && (ledgeAfter || p.x2 >= width - 1)) {
+            walk[i - 1].x2 = p.x2;
+        } else if (narrow && ledgeAfter && p.x1 <= 0) {
+            walk[i + 1].x1 = p.x1;
+        } else {
+            i++;
+            continue;
+        }
+        walk.erase(walk.begin() + static_cast<long>(i));
+    }
+    // Neighbours at one height are one line.
+    std::vector<Piece> merged;
+    for (const Piece& p : walk) {
+        if (!merged.empty() && merged.back().level == p.level && merged.back().x2 == p.x1) {
+            merged.back().x2 = p.x2;
+        } else {
+            merged.push_back(p);
+        }
+    }
+    for (size_t i = 0; i < merged.size(); i++) {
+        floors->push_back(merged[i]);
+        if (i == 0) continue;
+        const Piece& a = merged[i - 1];
+        const Piece& b = merged[i];
+        if (a.level == b.level || b.x1 <= 0 || b.x1 >= width - 1) continue;
+        risers->push_back({b.x1, std::min(a.level, b.level), b.x1, std::max(a.level, b.level)});
+    }
+}
+
+// Levels of the treads of a ladder standing on floorY: the right column
+// holds floorY - 80, floorY - 160, ...; the left column floorY - 40,
+// floorY - 120, ... The main floor is the right column's lowest tread.
+inline int NearestTread(int floorY, int level, bool left, std::string* note) {
+    int phase = left ? kTreadRise : 0;
+    // Tread k of the column is at floorY - phase - 2 * kTreadRise * k.
+    int span = 2 * kTreadRise;
+    int k = (floorY - phase - level + span / 2) / span;
+    if (!left && k < 1) k = 1;
+    int tread = floorY - phase - span * k;
+    while (tread < kTopTread) {
+        tread += span;
+        *note = "a ledge near the top hangs " + std::to_string(tread - level) + " px above its tread";
+    }
+    return tread;
+}
+
+// Picks the x of a ladder's left column for the given ledges: within
+// kLadderReach of them, kLadderClearance away from every ledge of the room
+// and from the ladders already placed, as close to its own ledges as it can
+// and, where the room leaves a choice, out of the way of the lifts.
+inline bool PlaceLadder(const std::vector<Ledge>& ledges, int ladder, int width, const std::vector<int>& placed,
+                        const std::vector<LiftStart>& lifts, int* x) {
+    int lo = width, hi = 0;
+    for (const Ledge& l : ledges) {
+        if (l.ladder != ladder) continue;
+        lo = std::min(lo, l.x1);
+        hi = std::max(hi, l.x2);
+    }
+    int first = std::max(8, lo - kLadderReach - kLadderWidth);
+    int last = std::min(width - 8 - kLadderWidth, hi + kLadderReach);
+    long best = -1;
+    for (int ax = first; ax <= last; ax += 4) {
+        int band1 = ax - kLadderClearance, band2 = ax + kLadderWidth + kLadderClearance;
+        bool free = true;
+        for (const Ledge& l : ledges) free = free && !Overlap(band1, band2, l.x1, l.x2);
+        for (int other : placed) free = free && !Overlap(band1, band2, other - kLadderClearance, other + kLadderWidth + kLadderClearance);
+        if (!free) continue;
+        long cost = 0;
+        for (const Ledge& l : ledges) {
+            if (l.ladder == ladder) cost += Gap(ax, ax + kLadderWidth, l.x1, l.x2);
+        }
+        for (const LiftStart& lift : lifts) {
+            int reach = lift.vertical ? 40 : 40 + kLiftTravel;
+            if (Overlap(band1, band2, lift.x - 40, lift.x + reach)) cost += 100000;
+        }
+        if (best < 0 || cost < best) {
+            best = cost;
+            *x = ax;
+        }
+    }
+    return best >= 0;
+}
+
+// Notes what the layout could not keep: an arrival without a floor just
+// under it, floors that overlap with too little head room between them, a
+// floor that runs through a riser.
+inline void CheckLayout(const TerrainPlan& plan, const std::vector<Piece>& floors, const std::vector<Segment>& risers,
+                        std::vector<std::string>* notes) {
+    for (const StandPoint& p : plan.points) {
+        int feet = p.y + kHeroHalfHeight;
+        bool under = false;
+        for (const Piece& f : floors) {
+            under = under || (f.x1 <= p.x && p.x < f.x2 && f.level >= feet && f.level <= feet + kOnFloorTolerance);
+        }
+        if (!under) notes->push_back("no floor just under (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+    }
+    constexpr int kHeadRoom = 36;  // the hero's head reaches 33 px above the line he stands on
+    for (size_t i = 0; i < floors.size(); i++) {
+        for (size_t j = i + 1; j < floors.size(); j++) {
+            const Piece& a = floors[i];
+            const Piece& b = floors[j];
+            if (Overlap(a.x1, a.x2, b.x1, b.x2) && std::abs(a.level - b.level) < kHeadRoom) {
+                notes->push_back("floors at y " + std::to_string(a.level) + " and " + std::to_string(b.level) +
+                                 " overlap over x " + std::to_string(std::max(a.x1, b.x1)) + ".." +
+                                 std::to_string(std::min(a.x2, b.x2)));
+            }
+        }
+        for (const Segment& r : risers) {
+            const Piece& f = floors[i];
+            if (f.x1 < r.x1 && r.x1 < f.x2 && r.y1 < f.level && f.level < r.y2) {
+                notes->push_back("the floor at y " + std::to_string(f.level) + " crosses the riser at x " +
+                                 std::to_string(r.x1));
+            }
+        }
+    }
+}
+
+}  // namespace detail
+
+// Lays out the lines of one terrain file.
+inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
+    using namespace detail;
+    TerrainLayout layout;
+    const int width = plan.width, height = plan.height, floorY = plan.floorY;
+    auto note = [&layout](const std::string& text) { layout.notes.push_back(text); };
+
+    // Ledges under the arrivals that do not stand on the main floor.
+    std::vector<Ledge> ledges;
+    for (const StandPoint& p : plan.points) {
+        int level = p.y + kHeroHalfHeight;
+        if (level > floorY) {
+            note("arrival (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") stands below the main floor");
+            continue;
+        }
+        if (floorY - level <= kOnFloorTolerance) continue;
+        int x1 = std::max(0, p.x - kLedgeHalfWidth), x2 = std::min(width - 1, p.x + kLedgeHalfWidth);
+        ledges.push_back({x1, x2, level, p.x});
+    }
+    // Ledges that overlap at nearly one height are one ledge, at the lower
+    // height (the higher arrival drops the few pixels onto it).
+    for (bool merging = true; merging;) {
+        merging = false;
+        for (size_t i = 0; i < ledges.size() && !merging; i++) {
+            for (size_t j = i + 1; j < ledges.size() && !merging; j++) {
+                Ledge& a = ledges[i];
+                const Ledge& b = ledges[j];
+                if (!Overlap(a.x1, a.x2, b.x1, b.x2) || std::abs(a.level - b.level) > kOnFloorTolerance) continue;
+                a.centre = (a.centre + b.centre) / 2;
+                a.x1 = std::min(a.x1, b.x1);
+                a.x2 = std::max(a.x2, b.x2);
+                a.level = std::max(a.level, b.level);
+                ledges.erase(ledges.begin() + static_cast<long>(j));
+                merging = true;
+            }
+        }
+    }
+    std::sort(ledges.begin(), ledges.end(), [](const Ledge& a, const Ledge& b) {
+        return a.x1 != b.x1 ? a.x1 < b.x1 : a.level < b.level;
+    });
+    for (size_t i = 0; i < ledges.size(); i++) {
+        for (size_t j = i + 1; j < ledges.size(); j++) {
+            const Ledge& a = ledges[i];
+            const Ledge& b = ledges[j];
+            int apart = std::abs(a.level - b.level);
+            if (Overlap(a.x1, a.x2, b.x1, b.x2) && apart < kTreadRise) {
+                note("ledges at x " + std::to_string(a.centre) + " and " + std::to_string(b.centre) + " overlap only " +
+                     std::to_string(apart) + " px apart in height");
+            }
+        }
+    }
+
+    std::vector<Piece> floors;
+    std::vector<Segment> risers;
+
+    // The main floor, with raised steps under the low ledges.
+    std::vector<Ledge> steps;
+    std::vector<Ledge> high;
+    for (const Ledge& l : ledges) (floorY - l.level <= kRaisedStepMax ? steps : high).push_back(l);
+    LayWalk(0, width - 1, floorY, steps, width, &floors, &risers);
+
+    // Group the higher ledges by ladder: neighbours closer than kClusterGap
+    // share one, and so do groups that lie high above the floor throughout.
+    std::vector<std::vector<size_t>> groups;
+    int groupEnd = 0;  // right end of the last group's ledges
+    for (size_t i = 0; i < high.size(); i++) {
+        if (groups.empty() || high[i].x1 - groupEnd > kClusterGap) groups.push_back({});
+        groups.back().push_back(i);
+        groupEnd = std::max(groups.back().size() == 1 ? 0 : groupEnd, high[i].x2);
+    }
+    auto allHigh = [&](const std::vector<size_t>& group) {
+        for (size_t i : group) {
+            if (floorY - high[i].level < kHighLedge) return false;
+        }
+        return true;
+    };
+    for (size_t g = 1; g < groups.size();) {
+        if (allHigh(groups[g - 1]) && allHigh(groups[g])) {
+            groups[g - 1].insert(groups[g - 1].end(), groups[g].begin(), groups[g].end());
+            groups.erase(groups.begin() + static_cast<long>(g));
+        } else {
+            g++;
+        }
+    }
+    for (size_t g = 0; g < groups.size(); g++) {
+        for (size_t i : groups[g]) high[i].ladder = static_cast<int>(g);
+    }
+
+    // The ladders.
+    std::vector<Ledge> everything = steps;
+    everything.insert(everything.end(), high.begin(), high.end());
+    std::vector<int> ladderX;
+    for (size_t g = 0; g < groups.size(); g++) {
+        int ax = 0;
+        if (!PlaceLadder(everything, static_cast<int>(g), width, ladderX, plan.lifts, &ax)) {
+            // The arrivals still stand on their ledges, which no ladder reaches.
+            note("no free place for a ladder near x " + std::to_string(high[groups[g][0]].centre));
+            for (size_t i : groups[g]) floors.push_back({high[i].x1, high[i].x2, high[i].level});
+            continue;
+        }
+        ladderX.push_back(ax);
+        const int leftEnd = ax + kColumnWidth;      // the left column is [ax, leftEnd)
+        const int rightStart = leftEnd + kColumnGap;  // the right one [rightStart, ax + kLadderWidth)
+        int top = floorY;
+        for (size_t i : groups[g]) {
+            Ledge& l = high[i];
+            l.left = l.centre < ax + kLadderWidth / 2;
+            std::string topNote;
+            l.tread = NearestTread(floorY, l.level, l.left, &topNote);
+            if (!topNote.empty()) note(topNote);
+            top = std::min(top, l.tread);
+        }
+        // Every tread from the floor up to the highest one a ledge needs;
+        // a tread with ledges becomes their arm.
+        for (int level = floorY - kTreadRise, k = 1; level >= top; level -= kTreadRise, k++) {
+            bool left = (k % 2) == 1;
+            std::vector<Ledge> hung;
+            int x1 = left ? ax : rightStart, x2 = left ? leftEnd : ax + kLadderWidth;
+            for (size_t i : groups[g]) {
+                const Ledge& l = high[i];
+                if (l.tread != level || l.left != left) continue;
+                hung.push_back(l);
+                x1 = std::min(x1, l.x1);
+                x2 = std::max(x2, l.x2);
+            }
+            LayWalk(x1, x2, level, hung, width, &floors, &risers);
+        }
+    }
+
+    CheckLayout(plan, floors, risers, &layout.notes);
+
+    // File order: floors from the lowest up, then the risers, the walls and
+    // the ceiling.
+    std::stable_sort(floors.begin(), floors.end(), [](const Piece& a, const Piece& b) {
+        return a.level != b.level ? a.level > b.level : a.x1 < b.x1;
+    });
+    std::vector<LaidLine> regular;
+    for (const Piece& p : floors) regular.push_back({{p.x1, p.level, p.x2, p.level}, LineRole::Floor});
+    for (const Segment& s : risers) regular.push_back({s, LineRole::Riser});
+    regular.push_back({{0, 0, 0, height - 1}, LineRole::Wall});
+    regular.push_back({{width - 1, 0, width - 1, height - 1}, LineRole::Wall});
+    regular.push_back({{0, 0, width - 1, 0}, LineRole::Ceiling});
+
+    // Lift lines at their indexes: flat, given from left to right, under the
+    // lift's start centre.
+    std::vector<LiftStart> lifts = plan.lifts;
+    std::sort(lifts.begin(), lifts.end(), [](const LiftStart& a, const LiftStart& b) { return a.index < b.index; });
+    size_t next = 0, lift = 0;
+    for (int index = 0; next < regular.size() || lift < lifts.size(); index++) {
+        if (lift < lifts.size() && lifts[lift].index == index) {
+            const LiftStart& s = lifts[lift++];
+            layout.lines.push_back({{s.x - 40, s.y, s.x + 40, s.y}, LineRole::Lift});
+        } else if (next < regular.size()) {
+            layout.lines.push_back(regular[next++]);
+        } else {
+            layout.lines.push_back({{-100, -100, -90, -100}, LineRole::Filler});
+        }
+    }
+    if (static_cast<int>(layout.lines.size()) > kMaxTerrainLines) {
+        note(std::to_string(layout.lines.size()) + " lines, more than the terrain table holds");
+    }
+    return layout;
+}
+
+// The file: one "x1,y1,x2,y2" line per segment, each ended by CR LF.
+inline std::string TerrainFileText(const TerrainLayout& layout) {
+    std::string text;
+    for (const LaidLine& line : layout.lines) {
+        const Segment& s = line.segment;
+        text += std::to_string(s.x1) + "," + std::to_string(s.y1) + "," + std::to_string(s.x2) + "," +
+                std::to_string(s.y2) + "\r\n";
+    }
+    return text;
+}
+
+}  // namespace standin
