@@ -29,6 +29,9 @@ bool WritePngBody(png_structp png, png_infop info, FILE* f, const uint32_t* pixe
                  withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 6);
+    // Opaque pictures are the large, mostly flat room pictures: unfiltered
+    // rows compress as well and write much faster.
+    if (!withAlpha) png_set_filter(png, 0, PNG_FILTER_NONE);
     png_write_info(png, info);
     const int channels = withAlpha ? 4 : 3;
     row->resize(size_t(width) * channels);

@@ -136,7 +136,7 @@ RoomModel ModelOfLoadedTerrain(const RoomRow& row) {
     RoomModel model;
     model.width = row.width;
     std::vector<int32_t> lifts;
-    for (const standin::RoomLift& lift : standin::kRoomLifts) {
+    for (const standin::RoomLift& lift : standin::RoomLifts()) {
         if (lift.roomId == row.roomId) lifts.push_back(lift.lineIndex);
     }
     for (int32_t i = 0; i < terrainLineCount; i++) {
@@ -289,7 +289,7 @@ TEST_F(StandInWorldTest, WallsCloseTheRoomAndLiftLinesSitAtTheirIndexes) {
             right = right || l.x1 == row.width - 1;
         }
         EXPECT_TRUE(left && right) << "room " << row.roomId;
-        for (const standin::RoomLift& lift : standin::kRoomLifts) {
+        for (const standin::RoomLift& lift : standin::RoomLifts()) {
             if (lift.roomId != row.roomId) continue;
             ASSERT_LT(lift.lineIndex, terrainLineCount) << "room " << row.roomId;
             const TerrainLine& l = terrainLines[lift.lineIndex];

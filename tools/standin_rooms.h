@@ -12,14 +12,14 @@
 #include "tools/standin_draw.h"
 #include "tools/standin_terrain.h"
 #include "world/room_arrival.h"
+#include "world/lifts.h"
 #include "world/room_table.h"
 #include "world/standin_floor.h"
 
 namespace standin {
 
-// The lifts' lines, kinds and start centres, by room. The room loader's lift
-// table names the same lines; until that table is shared, these rows repeat
-// its line indexes, kinds and start centres.
+// The lifts' lines, kinds and start centres, from the room loader's lift
+// table: the terrain file holds a flat line under each start centre.
 struct RoomLift {
     int roomId;
     int lineIndex;
@@ -27,13 +27,13 @@ struct RoomLift {
     int x, y;
 };
 
-constexpr RoomLift kRoomLifts[] = {
-    {20, 97, false, 285, 550},  {20, 98, false, 730, 550},  {20, 99, false, 1165, 450}, {20, 100, true, 2020, 550},
-    {21, 75, true, 150, 1205},  {21, 76, true, 320, 1770},  {21, 77, false, 320, 2050}, {21, 78, true, 150, 2340},
-    {21, 79, false, 300, 1300}, {21, 80, true, 150, 2000},  {22, 168, true, 940, 440},  {22, 169, true, 1330, 400},
-    {30, 141, false, 1020, 560}, {95, 132, false, 840, 50}, {95, 133, false, 520, 50},  {95, 134, true, 1654, 537},
-    {95, 135, true, 1487, 388}, {95, 136, true, 1487, 214},
-};
+inline std::vector<RoomLift> RoomLifts() {
+    std::vector<RoomLift> lifts;
+    for (const LiftRow& row : kLiftRows) {
+        lifts.push_back({row.roomId, row.line, row.kind == VerticalLift, row.startX, row.startY});
+    }
+    return lifts;
+}
 
 // The places where the hero arrives in a room and stands: every entry row
 // that puts him inside the room (a row that keeps a coordinate, or parks
@@ -87,7 +87,7 @@ inline std::vector<TerrainFile> TerrainFiles(std::vector<std::string>* notes) {
         file.rooms.push_back(&row);
         file.plan.floorY = std::max(file.plan.floorY, StandInFloorY(row.roomId));
         for (const StandPoint& p : ArrivalPoints(row)) file.plan.points.push_back(p);
-        for (const RoomLift& lift : kRoomLifts) {
+        for (const RoomLift& lift : RoomLifts()) {
             if (lift.roomId == row.roomId) file.plan.lifts.push_back({lift.lineIndex, lift.vertical, lift.x, lift.y});
         }
     }
