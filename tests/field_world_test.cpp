@@ -1,0 +1,100 @@
+// The hero in the stand-in world: in every room, at every place the hero
+// arrives, the real in-game frame lets him land and stand, and walking moves
+// him along the floor.
+#include <filesystem>
+
+#include "field_fixture.h"
+#include "standin_folder.h"
+
+#include "frame/assets.h"
+#include "world/room_arrival.h"
+#include "world/room_loader.h"
+#include "world/room_table.h"
+
+namespace {
+
+class FieldWorldTest : public FieldTest {
+protected:
+    void SetUp() override {
+        FieldTest::SetUp();
+        const SharedStandIn& standIn = SharedStandInFolder();
+        ASSERT_EQ(standIn.status, 0) << standIn.output;
+        std::filesystem::create_directory_symlink(std::filesystem::path(standIn.dir) / "dat",
+                                                  std::filesystem::path(dir_) / "dat");
+        LoadAssets();
+        // The cards and boards of a load are not what this test is about.
+        HeadlessRequestClose();
+    }
+};
+
+// Where the hero arrives in a room and is meant to stand: entry rows that
+// put him inside the room, and the save point.
+std::vector<std::pair<int32_t, int32_t>> ArrivalsOf(const RoomRow& row) {
+    std::vector<std::pair<int32_t, int32_t>> points;
+    auto add = [&](int32_t x, int32_t y) {
+        if (x >= 0 && y >= 0 && x < row.width && y < row.height) points.emplace_back(x, y);
+    };
+    for (int32_t i = 0; i < kEntryRowCount; i++) {
+        if (kEntryRows[i].roomId == row.roomId && kEntryRows[i].keep == 0) add(kEntryRows[i].x, kEntryRows[i].y);
+    }
+    if (const SavePoint* save = FindSavePoint(row.roomId)) add(save->x, save->y);
+    return points;
+}
+
+}  // namespace
+
+TEST_F(FieldWorldTest, TheHeroLandsAndStandsWhereverHeArrives) {
+    int stands = 0;
+    for (const RoomRow& row : kRoomRows) {
+        if (row.terrainFile == nullptr) continue;
+        gameState.roomId = row.roomId;
+        gameState.previousRoomId = row.roomId;
+        sceneId = RoomLoad;
+        LoadRoom();
+        ASSERT_EQ(sceneId, InGame) << "room " << row.roomId;
+        // Only the hero and the terrain: no enemy to push him about.
+        roomEnemyCount = 0;
+        for (const auto& [x, y] : ArrivalsOf(row)) {
+            playerX = static_cast<float>(x);
+            playerY = static_cast<float>(y);
+            playerSpeedX = playerMoveX = playerVelocityY = 0.0f;
+            playerJumping = 0;
+            playerStatus.jumpCount = 0;
+            // A fall of a few pixels, then a second of standing.
+            for (int frame = 0; frame < 60; frame++) UpdateInGame();
+            EXPECT_EQ(playerVelocityY, 0.0f) << "room " << row.roomId << " at " << x << "," << y;
+            EXPECT_EQ(playerJumping, 0) << "room " << row.roomId << " at " << x << "," << y;
+            EXPECT_LE(std::abs(playerY - static_cast<float>(y)), 16.0f)
+                << "room " << row.roomId << " at " << x << "," << y << " came to " << playerY;
+            stands++;
+        }
+    }
+    EXPECT_GT(stands, 0);
+}
+
+// Room 2 from the hero's house: three seconds of Right run him along the
+// floor past the middle of the view, and the camera follows.
+TEST_F(FieldWorldTest, WalkingRightRunsAlongTheFloor) {
+    gameState.roomId = 2;
+    gameState.previousRoomId = 1;
+    gameState.storyStage = 3;
+    sceneId = RoomLoad;
+    LoadRoom();
+    ASSERT_EQ(sceneId, InGame);
+    roomEnemyCount = 0;
+    for (int frame = 0; frame < 30; frame++) UpdateInGame();
+    float startX = playerX;
+    float startY = playerY;
+    HeadlessInput right{};
+    right.keys[kButtonKeys[Right]] = 1;
+    for (int frame = 0; frame < 150; frame++) {
+        HeadlessSetInput(right);
+        UpdateKeyHoldCounts();
+        UpdatePadHoldCounts();
+        UpdateInGame();
+    }
+    EXPECT_GT(playerX, startX + 400.0f);
+    EXPECT_EQ(playerY, startY);
+    EXPECT_EQ(playerJumping, 0);
+    EXPECT_GT(cameraX, 0.0f);
+}
