@@ -22,6 +22,14 @@ protected:
         ResetCombat();
     }
 
+    // Drops and flashes outlive a run (the next run's clock starts again,
+    // so a flash would live on); later tests of the same program must not
+    // meet them.
+    void TearDown() override {
+        ResetCombat();
+        FieldTest::TearDown();
+    }
+
     // What the field reset leaves and these tests read.
     static void ResetCombat() {
         memset(itemDrops, 0, sizeof itemDrops);
