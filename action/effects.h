@@ -1,5 +1,6 @@
 // Burst effects and item drops: the additive flashes of kills and bullet
-// explosions, and the life chips and coins that killed enemies leave.
+// explosions, and the life chips and coins that killed enemies leave; with
+// them the boss HP bar, drawn right after the drops.
 #pragma once
 
 #include <cstdint>
@@ -19,14 +20,26 @@ struct BurstEffect {
 };
 constexpr int kBurstEffectSlots = 16;
 
+// What a killed enemy leaves (its dropKind) and what a drop is.
+enum DropKind : int32_t {
+    DropNothing = 0,
+    DropLifeChip = 1,
+    DropCoin = 2,
+};
+
 // One life chip (kind 1) or coin (kind 2) lying in the room.
 struct ItemDrop {
     uint8_t active;
     float x, y;
     int32_t lifetime;  // frames left; 300 at spawn
-    int32_t kind;      // 1 life chip, 2 coin
+    int32_t kind;      // DropKind
 };
 constexpr int kItemDropSlots = 10;
+
+// A drop lies this many in-game frames (and one more) before it is freed,
+// blinking once fewer than kItemDropBlinkFrames are left.
+constexpr int32_t kItemDropLifetime = 300;
+constexpr int32_t kItemDropBlinkFrames = 120;
 
 // Lifetime: the whole run. Nothing clears either table as a whole: a room
 // change, a new game or a load leave them; entries expire on their timers.
@@ -39,10 +52,13 @@ void SpawnBurstEffect(BurstEffect effect);
 void UpdateBurstEffects();
 // The first free drop slot, or -1.
 int32_t FindFreeDrop();
+// `count` drops of `kind` at the point, the later ones scattered sideways;
+// those that find no free slot are lost.
 void SpawnDrops(float x, float y, int32_t kind, int32_t count);
 // The drops of the enemy in that roomEnemies slot.
 void SpawnEnemyDrops(int32_t enemySlot);
-// The hero collects the drops he touches; once per in-game frame.
+// The hero collects the drops he touches; once per in-game frame, after
+// combat. A dead hero (scene GameOver) collects nothing.
 void UpdateDropPickup();
 // Ages, blinks and draws the lying drops; once per in-game frame while the
 // world runs.
