@@ -15,6 +15,7 @@
 #include "action/enemy_bullets.h"
 #include "action/in_game.h"
 #include "action/player_move.h"
+#include "action/effects.h"
 #include "action/player_state.h"
 #include "action/shots.h"
 #include "encode.h"
@@ -66,6 +67,9 @@ protected:
         memset(enemyJumping, 0, sizeof enemyJumping);
         ClearPlayerShots();
         ClearEnemyBullets();
+        // Nothing in the game clears these as a whole; each test starts clean.
+        memset(itemDrops, 0, sizeof itemDrops);
+        memset(burstEffects, 0, sizeof burstEffects);
         shotTimer = 0;
         memset(terrainLines, 0, sizeof terrainLines);
         terrainLineCount = 0;
