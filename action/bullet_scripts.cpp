@@ -129,9 +129,13 @@ void BurstBigBall(float x) {
 void RunBouncerScript() {
     for (EnemyBullet& b : enemyBullets) {
         if (b.active != 1 || b.kind != kBulletRed) continue;
-        // Every test before the move.
+        // Every test before the move; a ball freed at the floor is left as
+        // it was freed.
         if (b.y >= 435.0f) b.vy2 = -b.vy2;
-        if (b.y >= 455.0f) b.active = 0;
+        if (b.y >= 455.0f) {
+            b.active = 0;
+            continue;
+        }
         if (b.x <= 10.0f || b.x >= 630.0f) b.vx2 = -b.vx2;
         if (frameCounter % 3 == 0) {
             const Vec2 v = VecAddScaled(b.vx2, b.vy2, 0.0f, kThrowGravity);
@@ -205,7 +209,10 @@ void RunPillarStormScript(const RoomEnemy& enemy) {
             SetCourse(b, 350.0f, b.angle);
         } else if (b.kind == kBulletRed) {
             if (b.y >= 540.0f) b.vy2 = -b.vy2;
-            if (b.y >= 571.0f) b.active = 0;
+            if (b.y >= 571.0f) {
+                b.active = 0;
+                continue;
+            }
             if (b.x <= 57.0f || b.x >= 743.0f) b.vx2 = -b.vx2;
             MoveThrown(b);
         } else if (b.kind == kBulletFfbBlue && homingStarts && b.y < 700.0f) {
