@@ -23,20 +23,20 @@ void FireGanymede(const FiringPass& f) {
     const int32_t s = e.aiState;
     if ((s == 1 || s == 13) && e.aiTimer == 3) {
         Rearm(f, 70);
-        FireOne(BulletSpec{e.x, e.y, 10.0f, 1, 15}, 260.0f, AimAtHero(e.x, e.y) + Spread(0.392699082), false, 12);
+        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 15}, 260.0f, AimAtHero(e.x, e.y) + Spread(0.392699082), false, 12);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == 4 || s == 17) {
         Rearm(f, 250);
         const float vx2 = s == 4 ? Spread(300.0) + 400.0f : Spread(300.0) - 400.0f;
         const float vy2 = Spread(270.0) - 420.0f;
-        ThrowOne(BulletSpec{e.x, e.y, 15.0f, kBulletBomb, 20}, vx2, vy2, 12);
+        ThrowOne(BulletStart{e.x, e.y, 15.0f, kBulletBomb, 20}, vx2, vy2, 12);
         PlayFieldSound(kSndBombThrow);
     }
     if (s == 10) {
         Rearm(f, 150);
         const float direction = e.x > playerX ? 2.3561945f + Spread(0.523598776) : 0.785398185f + Spread(0.523598776);
-        FireOne(BulletSpec{e.x, e.y, 10.0f, 1, 12}, 300.0f, direction, false, 15);
+        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 12}, 300.0f, direction, false, 15);
         PlayFieldSound(kSndGanymedeDash);
     }
 }
@@ -49,14 +49,14 @@ void FireDiver(const FiringPass& f) {
     const int32_t t = e.aiTimer;
     if (s == 2 || s == 4) {
         Rearm(f, 70);
-        FireOne(BulletSpec{e.x, e.y, 15.0f, kBulletFfb, 15}, 320.0f, AimAtHero(e.x, e.y) + Spread(0.523598776), false,
+        FireOne(BulletStart{e.x, e.y, 15.0f, kBulletFfb, 15}, 320.0f, AimAtHero(e.x, e.y) + Spread(0.523598776), false,
                 25);
         PlayFieldSound(kSndFfbIgnite);
     }
     if (s == 3) {
         // Straight down, then straight up.
         Rearm(f, 500);
-        FireFan(BulletSpec{e.x, e.y, 10.0f, 1, 15}, 2, kFireHalfPi, -2.0f * kFireHalfPi, 550.0f, false, kAll);
+        FireFan(BulletStart{e.x, e.y, 10.0f, 1, 15}, 2, kFireHalfPi, -2.0f * kFireHalfPi, 550.0f, false, kAll);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == 6 && t <= 400) {
@@ -65,8 +65,8 @@ void FireDiver(const FiringPass& f) {
         BulletCursor cursor = BulletRange(30);
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
-            const BulletSpec spec{500.0f + Spread(500.0), -10.0f, 10.0f, 5, 10};
-            LaunchBullet(slot, spec, 240.0f + Spread(100.0), kFireHalfPi, false);
+            const BulletStart from{500.0f + Spread(500.0), -10.0f, 10.0f, 5, 10};
+            LaunchBullet(slot, from, 240.0f + Spread(100.0), kFireHalfPi, false);
         }
     }
     if (s == 7) {
@@ -77,7 +77,7 @@ void FireDiver(const FiringPass& f) {
         for (float direction : kDiagonals) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletSpec{e.x, e.y, 10.0f, 1, 15}, 260.0f, direction, false);
+            LaunchBullet(slot, BulletStart{e.x, e.y, 10.0f, 1, 15}, 260.0f, direction, false);
         }
         PlayFieldSound(kSndGanymedeDash);
     }
@@ -85,8 +85,8 @@ void FireDiver(const FiringPass& f) {
     if (s == 8 && InWindows(t, kStrafeWindows)) {
         Rearm(f, 50);
         const bool left = e.x > playerX;
-        const BulletSpec spec{left ? e.x - 80.0f : e.x + 80.0f, e.y + 16.0f, 15.0f, kBulletFfb, 12};
-        FireOne(spec, 550.0f, left ? kFirePi : 0.0f, false, 20);
+        const BulletStart from{left ? e.x - 80.0f : e.x + 80.0f, e.y + 16.0f, 15.0f, kBulletFfb, 12};
+        FireOne(from, 550.0f, left ? kFirePi : 0.0f, false, 20);
         PlayFieldSound(kSndFfbIgnite);
     }
 }
@@ -99,7 +99,7 @@ void FireRingBoss(const FiringPass& f) {
     Rearm(f, 200);
     const float vx2 = Spread(300.0) - 400.0f;
     const float vy2 = Spread(300.0) - 320.0f;
-    ThrowOne(BulletSpec{e.x, e.y - 60.0f, 10.0f, 6, 20}, vx2, vy2, 16);
+    ThrowOne(BulletStart{e.x, e.y - 60.0f, 10.0f, 6, 20}, vx2, vy2, 16);
     PlayFieldSound(kSndBombThrow);
 }
 
@@ -112,19 +112,19 @@ void FireBlockTrain(const FiringPass& f) {
     if ((s == 5 || s == 6) && t >= 15 && t <= 134) {
         // Three arms of a turning wheel.
         Rearm(f, 80);
-        FireFan(BulletSpec{e.x, e.y, 10.0f, 6, 15}, 3, t * 0.5f, 2.09439516f, 400.0f, false, kAll);
+        FireFan(BulletStart{e.x, e.y, 10.0f, 6, 15}, 3, t * 0.5f, 2.09439516f, 400.0f, false, kAll);
         PlayFieldSound(kSndGanymedeDash);
     }
     static constexpr int32_t kBursts[] = {60, 180, 300, 420, 540, 660, 780, 900};
     if (s == 9 && FiresAt(t, kBursts)) {
         Rearm(f, 120);
-        FireFan(BulletSpec{e.x, e.y, 15.0f, kBulletFfb, 15}, 15, AimAtHero(e.x, e.y), 0.418879032f, 300.0f, false,
+        FireFan(BulletStart{e.x, e.y, 15.0f, kBulletFfb, 15}, 15, AimAtHero(e.x, e.y), 0.418879032f, 300.0f, false,
                 kAll);
         PlayFieldSound(kSndFfbIgnite);
     }
     if (s == 12 && t <= 300) {
         Rearm(f, 50);
-        FireFan(BulletSpec{e.x, e.y, 15.0f, kBulletFfb, 15}, 10, 0.0f, 0.628318548f, 300.0f, false, 400);
+        FireFan(BulletStart{e.x, e.y, 15.0f, kBulletFfb, 15}, 10, 0.0f, 0.628318548f, 300.0f, false, 400);
     }
 }
 
@@ -138,7 +138,7 @@ void FireNinja(const FiringPass& f) {
     if (((s == 0 && (t == 1 || t == 3)) || s == 3 || s == 4) && c == 15) {
         // Three shuriken fanning away from the middle of the room.
         const float step = e.x > 320.0f ? 0.2617993950843811f : -0.2617993950843811f;
-        FireFan(BulletSpec{e.x, e.y, 8.0f, 13, 15}, 3, AimAtHero(e.x, e.y), step, 550.0f, false, 100);
+        FireFan(BulletStart{e.x, e.y, 8.0f, 13, 15}, 3, AimAtHero(e.x, e.y), step, 550.0f, false, 100);
         PlayFieldSound(kSndSamuraiAttack);
         return;
     }
@@ -149,7 +149,7 @@ void FireNinja(const FiringPass& f) {
         for (int32_t j = 0; j < 4; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletSpec{e.x, e.y, 10.0f, kBulletFfb, 15}, 400.0f,
+            LaunchBullet(slot, BulletStart{e.x, e.y, 10.0f, kBulletFfb, 15}, 400.0f,
                          AimAtHero(e.x, e.y) + Spread(0.5235987755983), false);
         }
         PlayFieldSound(kSndFfbIgnite);
@@ -163,7 +163,7 @@ void FireNinja(const FiringPass& f) {
         for (float y : kHeights) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletSpec{x, y, 100.0f, 14, 40}, 500.0f, direction, false);
+            LaunchBullet(slot, BulletStart{x, y, 100.0f, 14, 40}, 500.0f, direction, false);
         }
         PlayFieldSound(kSndMeiruFall);
     } else if (t == 2) {
@@ -173,7 +173,7 @@ void FireNinja(const FiringPass& f) {
         for (int32_t j = 0; j < 8; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletSpec{x, 16.0f - 32.0f * j, 16.0f, kBulletThunder, 20}, 590.0f, kFireHalfPi,
+            LaunchBullet(slot, BulletStart{x, 16.0f - 32.0f * j, 16.0f, kBulletThunder, 20}, 590.0f, kFireHalfPi,
                          false);
         }
         PlayFieldSound(kSndGanymedeDash);
@@ -195,10 +195,10 @@ void FireCurtain(const RoomEnemy& e) {
                 PlayFieldSound(kSndEggBossWallCrash);
                 return;
             }
-            const BulletSpec spec = fromAbove
-                                        ? BulletSpec{40.0f + 100.0f * column, 16.0f - 32.0f * row, 16.0f, kBulletThunder, 25}
-                                        : BulletSpec{90.0f + 100.0f * column, 464.0f + 32.0f * row, 16.0f, kBulletThunder, 25};
-            LaunchBullet(slot, spec, 490.0f, fromAbove ? kFireHalfPi : -kFireHalfPi, false);
+            const BulletStart from = fromAbove
+                                        ? BulletStart{40.0f + 100.0f * column, 16.0f - 32.0f * row, 16.0f, kBulletThunder, 25}
+                                        : BulletStart{90.0f + 100.0f * column, 464.0f + 32.0f * row, 16.0f, kBulletThunder, 25};
+            LaunchBullet(slot, from, 490.0f, fromAbove ? kFireHalfPi : -kFireHalfPi, false);
         }
     }
     PlayFieldSound(kSndEggBossWallCrash);
@@ -210,42 +210,42 @@ void FireGanymedeGuardian(const FiringPass& f) {
     const int32_t t = e.aiTimer;
     if ((s == 1 || s == 13) && t == 2) {
         Rearm(f, 150);
-        FireOne(BulletSpec{e.x, e.y, 10.0f, 1, 15}, 360.0f, AimAtHero(e.x, e.y) + Spread(0.392699081698725), false, 200);
+        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 15}, 360.0f, AimAtHero(e.x, e.y) + Spread(0.392699081698725), false, 200);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == 2) {
         Rearm(f, 250);
         const float vx2 = Spread(300.0) + 400.0f;
         const float vy2 = Spread(270.0) - 420.0f;
-        ThrowOne(BulletSpec{e.x, e.y, 15.0f, kBulletBomb, 20}, vx2, vy2, 200);
+        ThrowOne(BulletStart{e.x, e.y, 15.0f, kBulletBomb, 20}, vx2, vy2, 200);
         PlayFieldSound(kSndBombThrow);
     }
     if (s == 3) {
         Rearm(f, 800);
-        FireFan(BulletSpec{e.x, e.y, 10.0f, kBulletFfb, 25}, 10, AimAtHero(e.x, e.y), 0.6283185482025146f, 200.0f,
+        FireFan(BulletStart{e.x, e.y, 10.0f, kBulletFfb, 25}, 10, AimAtHero(e.x, e.y), 0.6283185482025146f, 200.0f,
                 false, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == 5) {
         Rearm(f, 200);
         const float direction = AimAtHero(e.x, e.y) + Spread(0.17453292519943334);
-        FireOne(BulletSpec{e.x, e.y, 10.0f, 8 + GetRand(3), 15}, 280.0f, direction, false, 200);
+        FireOne(BulletStart{e.x, e.y, 10.0f, 8 + GetRand(3), 15}, 280.0f, direction, false, 200);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == 6 && t <= 150) {
         Rearm(f, 150);
-        FireOne(BulletSpec{e.x, e.y, 10.0f, 1, 20}, 130.0f, kFirePi + Spread(0.0872664626), false, 200);
+        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 20}, 130.0f, kFirePi + Spread(0.0872664626), false, 200);
         PlayFieldSound(kSndGanymedeDash);
     } else if (s == 6 && t >= 151 && t <= 240) {
         Rearm(f, 200);
         const float direction = AimAtHero(e.x, e.y) + Spread(0.174532925);
-        FireOne(BulletSpec{e.x, e.y, 28.0f, 15, 0}, 260.0f + Spread(100.0), direction, false, 200);
+        FireOne(BulletStart{e.x, e.y, 28.0f, 15, 0}, 260.0f + Spread(100.0), direction, false, 200);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == 8) {
         Rearm(f, 120);
         const float direction = Spread(0.174532925);
-        FireOne(BulletSpec{e.x, e.y, 10.0f, 8 + GetRand(3), 15}, 500.0f, direction, false, 200);
+        FireOne(BulletStart{e.x, e.y, 10.0f, 8 + GetRand(3), 15}, 500.0f, direction, false, 200);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == 11 && (t == 2 || e.aiCount == 123)) FireCurtain(e);
@@ -259,7 +259,7 @@ void FireSpider(const FiringPass& f) {
     const int32_t c = e.aiCount;
     if (s == 1 && c <= 540) {
         Rearm(f, 1500);
-        ThrowOne(BulletSpec{e.x, e.y + 60.0f, 10.0f, kBulletRed, 12}, Spread(170.0), 0.0f, kAll);
+        ThrowOne(BulletStart{e.x, e.y + 60.0f, 10.0f, kBulletRed, 12}, Spread(170.0), 0.0f, kAll);
         PlayFieldSound(kSndLaser);
     }
     if (s == 2 && c <= 250) {
@@ -267,13 +267,13 @@ void FireSpider(const FiringPass& f) {
         BulletCursor cursor = BulletRange(kAll);
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
-            const BulletSpec spec{320.0f + Spread(320.0), 130.0f, 20.0f, 19, 20};
-            LaunchBullet(slot, spec, 290.0f + Spread(100.0), kFireHalfPi, false);
+            const BulletStart from{320.0f + Spread(320.0), 130.0f, 20.0f, 19, 20};
+            LaunchBullet(slot, from, 290.0f + Spread(100.0), kFireHalfPi, false);
         }
     }
     if ((s == 3 || s == 5) && c <= 540) {
         Rearm(f, 2000);
-        FireOne(BulletSpec{e.x, e.y + 40.0f, 25.0f, kBulletBigBall, 30}, 650.0f, kFireHalfPi, false, kAll);
+        FireOne(BulletStart{e.x, e.y + 40.0f, 25.0f, kBulletBigBall, 30}, 650.0f, kFireHalfPi, false, kAll);
         PlayFieldSound(kSndSpecialTonfa);
     }
 }
@@ -289,7 +289,7 @@ void FireHoro(const FiringPass& f) {
         // Straight waves, and at 80 and 185 waves slanting down.
         float direction = e.facing == 1 ? kFirePi : 0.0f;
         if (t == 80 || t == 185) direction = e.facing == 1 ? 3.926991f : 5.4977875f;
-        FireOne(BulletSpec{e.x, e.y, 16.0f, 21, 25}, 550.0f, direction, true, kAll);
+        FireOne(BulletStart{e.x, e.y, 16.0f, 21, 25}, 550.0f, direction, true, kAll);
         PlayFieldSound(kSndHadouBeam);
     }
     static constexpr int32_t kSlashes[] = {30, 90, 150, 210};
@@ -297,11 +297,11 @@ void FireHoro(const FiringPass& f) {
         BulletCursor cursor = BulletRange(kAll);
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
-            LaunchBullet(slot, BulletSpec{e.x, e.y, 55.0f, 22, 40}, 450.0f + Spread(100.0), AimAtHero(e.x, e.y), true);
+            LaunchBullet(slot, BulletStart{e.x, e.y, 55.0f, 22, 40}, 450.0f + Spread(100.0), AimAtHero(e.x, e.y), true);
         }
     }
     if ((s == 4 && t == 30 && e.aiCount == 0) || (s == 10 && t == 30 && e.aiCount == 5)) {
-        FireOne(BulletSpec{e.x, e.y, 75.0f, 23, 40}, 500.0f, SideOf(e), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 75.0f, 23, 40}, 500.0f, SideOf(e), true, kAll);
     }
     if (s == 7 && t >= 65 && t <= 269) {
         Rearm(f, 230);
@@ -309,7 +309,7 @@ void FireHoro(const FiringPass& f) {
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
             const float direction = AimAtHero(e.x, e.y) + Spread(0.17453292519943334);
-            LaunchBullet(slot, BulletSpec{e.x, e.y, 16.0f, 21, 25}, 550.0f + Spread(100.0), direction, true);
+            LaunchBullet(slot, BulletStart{e.x, e.y, 16.0f, 21, 25}, 550.0f + Spread(100.0), direction, true);
         }
         PlayFieldSound(kSndHadouBeam);
     }
@@ -317,7 +317,7 @@ void FireHoro(const FiringPass& f) {
         // The phoenix from beyond the edge of the room away from the hero.
         const float x = playerX < e.x ? 740.0f : -100.0f;
         const float direction = AimAtHero(x, 302.0f) + Spread(0.17453292519943334);
-        FireOne(BulletSpec{x, 302.0f, 125.0f, kBulletPhoenix, 70}, 600.0f, direction, true, kAll);
+        FireOne(BulletStart{x, 302.0f, 125.0f, kBulletPhoenix, 70}, 600.0f, direction, true, kAll);
     }
 }
 
@@ -335,18 +335,18 @@ void FireTekken(const FiringPass& f) {
         BulletCursor cursor = BulletRange(kAll);
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
-            const BulletSpec spec{320.0f + Spread(270.0), 40.0f, 25.0f, kBulletBigBall, 30};
-            LaunchBullet(slot, spec, 300.0f + Spread(100.0), kFireHalfPi, false);
+            const BulletStart from{320.0f + Spread(270.0), 40.0f, 25.0f, kBulletBigBall, 30};
+            LaunchBullet(slot, from, 300.0f + Spread(100.0), kFireHalfPi, false);
         }
         PlayFieldSound(kSndBombThrow);
     }
     if (s == 3 && e.y == 304.0f && (t == 2 || e.aiCount2 == 1)) {
-        FireOne(BulletSpec{e.x, e.y, 20.0f, 21, 30}, 500.0f, e.facing == 1 ? kFirePi : 0.0f, true, kAll);
+        FireOne(BulletStart{e.x, e.y, 20.0f, 21, 30}, 500.0f, e.facing == 1 ? kFirePi : 0.0f, true, kAll);
         PlayFieldSound(kSndHadouBeam);
     }
     if (s == 9) {
         Rearm(f, 20);
-        FireOne(BulletSpec{e.x, e.y, 20.0f, 21, 30}, 460.0f, kFirePi + Spread(3.14159265), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 20.0f, 21, 30}, 460.0f, kFirePi + Spread(3.14159265), true, kAll);
     }
     if (s == 11 && t == 1) {
         BulletCursor cursor = BulletRange(400);
@@ -354,14 +354,14 @@ void FireTekken(const FiringPass& f) {
             for (int32_t row = 0; row < kRisingColumns[column]; ++row) {
                 const int32_t slot = TakeFreeBullet(cursor);
                 if (slot < 0) break;
-                const BulletSpec spec{80.0f + 120.0f * column, 464.0f + 40.0f * row, 20.0f, 21, 25};
-                LaunchBullet(slot, spec, 550.0f, -kFireHalfPi, true);
+                const BulletStart from{80.0f + 120.0f * column, 464.0f + 40.0f * row, 20.0f, 21, 25};
+                LaunchBullet(slot, from, 550.0f, -kFireHalfPi, true);
             }
         }
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == 11 && t == 130) {
-        FireOne(BulletSpec{320.0f, -180.0f, 200.0f, 25, 80}, 470.0f, kFireHalfPi, false, kAll);
+        FireOne(BulletStart{320.0f, -180.0f, 200.0f, 25, 80}, 470.0f, kFireHalfPi, false, kAll);
         PlayFieldSound(kSndBombThrow);
     }
 }

@@ -115,11 +115,11 @@ constexpr float kBurstStep = 0.785398185f;
 
 void BurstBigBall(float x) {
     BulletCursor cursor = BulletRange(kEnemyBulletSlots);
-    const BulletSpec spec{x, 433.0f, 5.0f, kBulletTinyBigBall, 15};
+    const BulletStart from{x, 433.0f, 5.0f, kBulletTinyBigBall, 15};
     for (int32_t j = 0; j < kBurstPieces; ++j) {
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot < 0) break;
-        LaunchBullet(slot, spec, 700.0f, 0.0f - j * kBurstStep, false);
+        LaunchBullet(slot, from, 700.0f, 0.0f - j * kBurstStep, false);
     }
     PlayFieldSound(kSndWesternAttack);
 }

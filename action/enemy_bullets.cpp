@@ -45,29 +45,29 @@ int32_t TakeFreeBullet(BulletCursor& cursor) {
     return -1;
 }
 
-void LaunchBullet(int32_t slot, const BulletSpec& spec, float speed, float direction, bool aimedByAngle) {
+void LaunchBullet(int32_t slot, const BulletStart& from, float speed, float direction, bool aimedByAngle) {
     EnemyBullet& b = enemyBullets[slot];
     b = EnemyBullet{};
     b.active = 1;
-    b.x = spec.x;
-    b.y = spec.y;
-    b.radius = spec.radius;
-    b.kind = spec.kind;
-    b.damage = spec.damage;
+    b.x = from.x;
+    b.y = from.y;
+    b.radius = from.radius;
+    b.kind = from.kind;
+    b.damage = from.damage;
     b.vx = speed * std::cos(direction);
     b.vy = speed * std::sin(direction);
     if (aimedByAngle) b.angle = direction;
 }
 
-void ThrowBullet(int32_t slot, const BulletSpec& spec, float vx2, float vy2) {
+void ThrowBullet(int32_t slot, const BulletStart& from, float vx2, float vy2) {
     EnemyBullet& b = enemyBullets[slot];
     b = EnemyBullet{};
     b.active = 1;
-    b.x = spec.x;
-    b.y = spec.y;
-    b.radius = spec.radius;
-    b.kind = spec.kind;
-    b.damage = spec.damage;
+    b.x = from.x;
+    b.y = from.y;
+    b.radius = from.radius;
+    b.kind = from.kind;
+    b.damage = from.damage;
     b.vx2 = vx2;
     b.vy2 = vy2;
 }

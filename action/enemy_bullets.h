@@ -64,7 +64,7 @@ BulletCursor BulletRange(int32_t limit);
 int32_t TakeFreeBullet(BulletCursor& cursor);
 
 // Where a new bullet starts and what it is.
-struct BulletSpec {
+struct BulletStart {
     float x, y;
     float radius;
     int32_t kind;
@@ -75,10 +75,10 @@ struct BulletSpec {
 // damage, the velocity speed x (cos, sin)(direction); second velocity,
 // counter and angle 0, except that a bullet `aimedByAngle` also keeps its
 // direction as its angle.
-void LaunchBullet(int32_t slot, const BulletSpec& spec, float speed, float direction, bool aimedByAngle);
+void LaunchBullet(int32_t slot, const BulletStart& from, float speed, float direction, bool aimedByAngle);
 // A thrown bullet: at rest in the bullet pass, it moves only by its second
 // velocity under the room scripts.
-void ThrowBullet(int32_t slot, const BulletSpec& spec, float vx2, float vy2);
+void ThrowBullet(int32_t slot, const BulletStart& from, float vx2, float vy2);
 
 // The direction from (x, y) toward the hero, radians (y grows downward).
 float AimAtHero(float x, float y);

@@ -24,26 +24,26 @@ void Rearm(const FiringPass& f, int32_t intervalMs) {
     f.e.nextShotTime = f.clock + intervalMs;
 }
 
-void FireOne(const BulletSpec& spec, float speed, float direction, bool aimedByAngle, int32_t limit) {
+void FireOne(const BulletStart& from, float speed, float direction, bool aimedByAngle, int32_t limit) {
     BulletCursor cursor = BulletRange(limit);
     const int32_t slot = TakeFreeBullet(cursor);
-    if (slot >= 0) LaunchBullet(slot, spec, speed, direction, aimedByAngle);
+    if (slot >= 0) LaunchBullet(slot, from, speed, direction, aimedByAngle);
 }
 
-void FireFan(const BulletSpec& spec, int32_t count, float direction0, float step, float speed, bool aimedByAngle,
+void FireFan(const BulletStart& from, int32_t count, float direction0, float step, float speed, bool aimedByAngle,
              int32_t limit) {
     BulletCursor cursor = BulletRange(limit);
     for (int32_t j = 0; j < count; ++j) {
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot < 0) return;
-        LaunchBullet(slot, spec, speed, direction0 + j * step, aimedByAngle);
+        LaunchBullet(slot, from, speed, direction0 + j * step, aimedByAngle);
     }
 }
 
-void ThrowOne(const BulletSpec& spec, float vx2, float vy2, int32_t limit) {
+void ThrowOne(const BulletStart& from, float vx2, float vy2, int32_t limit) {
     BulletCursor cursor = BulletRange(limit);
     const int32_t slot = TakeFreeBullet(cursor);
-    if (slot >= 0) ThrowBullet(slot, spec, vx2, vy2);
+    if (slot >= 0) ThrowBullet(slot, from, vx2, vy2);
 }
 
 float SideOf(const RoomEnemy& e) {
@@ -128,8 +128,8 @@ void FireSimplePattern(const FiringPass& f, const SimplePattern& p, float distan
     const bool weak = p.weakIntervalMs > 0 && e.hp < e.maxHp * 50 / 100;
     Rearm(f, weak ? p.weakIntervalMs : p.intervalMs);
     const float start = p.direction == FireAtHero ? AimAtHero(e.x, e.y) : SideOf(e);
-    const BulletSpec spec{e.x, e.y, p.radius, p.bulletKind, LaserDamage(p)};
-    FireFan(spec, p.count, start, p.step, p.speed, false, kEnemyBulletSlots);
+    const BulletStart from{e.x, e.y, p.radius, p.bulletKind, LaserDamage(p)};
+    FireFan(from, p.count, start, p.step, p.speed, false, kEnemyBulletSlots);
     if (p.sound >= 0) PlayFieldSound(p.sound);
 }
 
@@ -139,8 +139,8 @@ void FireMeteors(const FiringPass& f) {
     BulletCursor cursor = BulletRange(kEnemyBulletSlots);
     const int32_t slot = TakeFreeBullet(cursor);
     if (slot < 0) return;
-    const BulletSpec spec{400.0f + Spread(440.0), -32.0f, 16.0f, 7, 15};
-    LaunchBullet(slot, spec, 300.0f, 1.96349549f, false);
+    const BulletStart from{400.0f + Spread(440.0), -32.0f, 16.0f, 7, 15};
+    LaunchBullet(slot, from, 300.0f, 1.96349549f, false);
 }
 
 // Kind 29, the volcano core: lumps thrown up from above its centre, in the
@@ -152,8 +152,8 @@ void FireLava(const FiringPass& f) {
     if (slot < 0) return;
     const float vx2 = Spread(300.0);
     const float vy2 = Spread(300.0) - 320.0f;
-    const BulletSpec spec{f.e.x, f.e.y - 30.0f, 10.0f, 8 + GetRand(3), 10};
-    ThrowBullet(slot, spec, vx2, vy2);
+    const BulletStart from{f.e.x, f.e.y - 30.0f, 10.0f, 8 + GetRand(3), 10};
+    ThrowBullet(slot, from, vx2, vy2);
 }
 
 // Kind 33, the room-33 pool's core: a column of six thunderbolts falls at
@@ -166,7 +166,7 @@ void FireThunderColumn(const FiringPass& f) {
     for (int32_t j = 0; j < 6; ++j) {
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot < 0) break;
-        LaunchBullet(slot, BulletSpec{x, 16.0f - 32.0f * j, 16.0f, kBulletThunder, 20}, 430.0f, kFireHalfPi, false);
+        LaunchBullet(slot, BulletStart{x, 16.0f - 32.0f * j, 16.0f, kBulletThunder, 20}, 430.0f, kFireHalfPi, false);
     }
     PlayFieldSound(kSndGanymedeDash);
 }
@@ -182,7 +182,7 @@ void FireBombs(const FiringPass& f) {
         if (slot < 0) break;
         const float vx2 = e.x < playerX ? Spread(150.0) + 200.0f : Spread(150.0) - 200.0f;
         const float vy2 = Spread(50.0) - 70.0f;
-        ThrowBullet(slot, BulletSpec{e.x, e.y, 10.0f, kBulletYellow, 15}, vx2, vy2);
+        ThrowBullet(slot, BulletStart{e.x, e.y, 10.0f, kBulletYellow, 15}, vx2, vy2);
     }
     PlayFieldSound(kSndBombThrow);
 }
@@ -193,7 +193,7 @@ void FireCannon(const FiringPass& f) {
     const RoomEnemy& e = f.e;
     Rearm(f, 2000);
     const float muzzleX = e.x > playerX ? e.x - 50.0f : e.x + 50.0f;
-    FireOne(BulletSpec{muzzleX, e.y, 25.0f, kBulletBigBall, 30}, 600.0f, SideOf(e), false, kEnemyBulletSlots);
+    FireOne(BulletStart{muzzleX, e.y, 25.0f, kBulletBigBall, 30}, 600.0f, SideOf(e), false, kEnemyBulletSlots);
     PlayFieldSound(kSndSpecialTonfa);
 }
 
@@ -205,10 +205,10 @@ void FireGroundRunner(const FiringPass& f) {
     BulletCursor cursor = BulletRange(kEnemyBulletSlots);
     int32_t slot = TakeFreeBullet(cursor);
     if (slot >= 0) {
-        LaunchBullet(slot, BulletSpec{e.x, e.y + 30.0f, 10.0f, kBulletYellow, 15}, 150.0f, kFireHalfPi, false);
+        LaunchBullet(slot, BulletStart{e.x, e.y + 30.0f, 10.0f, kBulletYellow, 15}, 150.0f, kFireHalfPi, false);
         slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
-            LaunchBullet(slot, BulletSpec{e.x, e.y, 15.0f, kBulletSmallBigBall, 20}, 350.0f, SideOf(e), false);
+            LaunchBullet(slot, BulletStart{e.x, e.y, 15.0f, kBulletSmallBigBall, 20}, 350.0f, SideOf(e), false);
         }
     }
     PlayFieldSound(kSndLaser);

@@ -42,13 +42,13 @@ struct FiringPass {
 void Rearm(const FiringPass& f, int32_t intervalMs);
 
 // One bullet in the first free slot among the first `limit`.
-void FireOne(const BulletSpec& spec, float speed, float direction, bool aimedByAngle, int32_t limit);
+void FireOne(const BulletStart& from, float speed, float direction, bool aimedByAngle, int32_t limit);
 // `count` bullets from one start, bullet j at direction0 + j x step, in the
 // free slots among the first `limit` (fewer when too few are free).
-void FireFan(const BulletSpec& spec, int32_t count, float direction0, float step, float speed, bool aimedByAngle,
+void FireFan(const BulletStart& from, int32_t count, float direction0, float step, float speed, bool aimedByAngle,
              int32_t limit);
 // One thrown bullet in the first free slot among the first `limit`.
-void ThrowOne(const BulletSpec& spec, float vx2, float vy2, int32_t limit);
+void ThrowOne(const BulletStart& from, float vx2, float vy2, int32_t limit);
 
 // π when the enemy stands right of the hero, else 0.
 float SideOf(const RoomEnemy& e);

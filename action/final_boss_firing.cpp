@@ -37,7 +37,7 @@ void FireLady(const FiringPass& f) {
         if (slot >= 0) {
             const bool fromRight = e.x >= playerX;
             const float y = 242.0f + Spread(195.0);
-            LaunchBullet(slot, BulletSpec{fromRight ? 830.0f : -30.0f, y, 16.0f, kBulletFfb, 30},
+            LaunchBullet(slot, BulletStart{fromRight ? 830.0f : -30.0f, y, 16.0f, kBulletFfb, 30},
                          350.0f + Spread(200.0), fromRight ? kFirePi : 0.0f, false);
         }
     }
@@ -46,12 +46,12 @@ void FireLady(const FiringPass& f) {
         BulletCursor cursor = BulletRange(kAll);
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
-            const BulletSpec spec{400.0f + Spread(340.0), -40.0f, 16.0f, 26, 30};
-            LaunchBullet(slot, spec, 400.0f + Spread(100.0), kFireHalfPi, true);
+            const BulletStart from{400.0f + Spread(340.0), -40.0f, 16.0f, 26, 30};
+            LaunchBullet(slot, from, 400.0f + Spread(100.0), kFireHalfPi, true);
         }
     } else if (s == 2) {
         Rearm(f, 250);
-        FireOne(BulletSpec{e.x, e.y - 40.0f, 16.0f, 26, 30}, 530.0f, AimAtHero(e.x, e.y - 40.0f), true, kAll);
+        FireOne(BulletStart{e.x, e.y - 40.0f, 16.0f, 26, 30}, 530.0f, AimAtHero(e.x, e.y - 40.0f), true, kAll);
         PlayFieldSound(kSndHoroToEdge);
     }
     if (s == 4) {
@@ -61,24 +61,24 @@ void FireLady(const FiringPass& f) {
         for (int32_t j = 0; j < 7; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            const BulletSpec spec{playerX + Spread(40.0), 40.0f - 40.0f * j, 16.0f, kBulletFfb, 30};
-            LaunchBullet(slot, spec, 550.0f, kFireHalfPi, true);
+            const BulletStart from{playerX + Spread(40.0), 40.0f - 40.0f * j, 16.0f, kBulletFfb, 30};
+            LaunchBullet(slot, from, 550.0f, kFireHalfPi, true);
         }
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == 5 && t < 180) {
         Rearm(f, 150);
-        FireOne(BulletSpec{e.x, e.y, 16.0f, kBulletFfb, 30}, 230.0f, AimAtHero(e.x, e.y) + Spread(0.785398163), true,
+        FireOne(BulletStart{e.x, e.y, 16.0f, kBulletFfb, 30}, 230.0f, AimAtHero(e.x, e.y) + Spread(0.785398163), true,
                 kAll);
         PlayFieldSound(kSndFfbIgnite);
     }
     static constexpr int32_t kRings[] = {40, 130, 220, 310, 400};
     if (s == 6 && FiresAt(t, kRings)) {
-        FireFan(BulletSpec{e.x, e.y, 16.0f, 27, 30}, 12, AimAtHero(e.x, e.y), 0.5235987901687622f, 200.0f, true, kAll);
+        FireFan(BulletStart{e.x, e.y, 16.0f, 27, 30}, 12, AimAtHero(e.x, e.y), 0.5235987901687622f, 200.0f, true, kAll);
     }
     if (s == 7) {
         Rearm(f, 750);
-        FireOne(BulletSpec{e.x, e.y - 40.0f, 16.0f, 26, 30}, 450.0f, AimAtHero(e.x, e.y - 40.0f), true, kAll);
+        FireOne(BulletStart{e.x, e.y - 40.0f, 16.0f, 26, 30}, 450.0f, AimAtHero(e.x, e.y - 40.0f), true, kAll);
         PlayFieldSound(kSndHoroToEdge);
     }
     if (s == 9 && t >= 30) {
@@ -90,7 +90,7 @@ void FireLady(const FiringPass& f) {
             const RoomEnemy& source = roomEnemies[k];
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletSpec{source.x, source.y, 16.0f, kBulletFfb, 30}, 500.0f,
+            LaunchBullet(slot, BulletStart{source.x, source.y, 16.0f, kBulletFfb, 30}, 500.0f,
                          AimAtHero(source.x, source.y), true);
         }
         PlayFieldSound(kSndFfbIgnite);
@@ -101,7 +101,7 @@ void FireLady(const FiringPass& f) {
         for (int32_t j = 0; j < 8; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletSpec{50.0f + 100.0f * j, roomEnemies[0].y, 50.0f, 28, 100}, 0.0f, kFirePi, true);
+            LaunchBullet(slot, BulletStart{50.0f + 100.0f * j, roomEnemies[0].y, 50.0f, 28, 100}, 0.0f, kFirePi, true);
         }
     }
 }
@@ -111,7 +111,7 @@ void FireLady(const FiringPass& f) {
 void FireKnight(const FiringPass& f) {
     const RoomEnemy& e = f.e;
     const int32_t s = e.aiState;
-    const BulletSpec ball{e.x, e.y, 20.0f, kBulletLargeShot, 35};
+    const BulletStart ball{e.x, e.y, 20.0f, kBulletLargeShot, 35};
     if (s == 0) {
         Rearm(f, 900);
         FireOne(ball, 700.0f, SideOrEqual(e), false, kAll);
@@ -129,7 +129,7 @@ void FireKnight(const FiringPass& f) {
         PlayFieldSound(kSndFfbIgnite);
     }
     if (s == 6 && e.aiTimer == 252) {
-        FireOne(BulletSpec{e.x, e.y, 75.0f, 23, 60}, 850.0f, AimAtHero(e.x, e.y), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 75.0f, 23, 60}, 850.0f, AimAtHero(e.x, e.y), true, kAll);
         PlayFieldSound(kSndHoroShockwave);
     }
 }
@@ -145,33 +145,33 @@ void FireKnightFinal(const FiringPass& f) {
     constexpr float kRingStep = 0.6283185482025146f;
     if (s == 0 || s == 4 || s == 5) {
         Rearm(f, 1500);
-        FireFan(BulletSpec{e.x, e.y, 20.0f, kBulletLargeShot, 35}, 10, AimAtHero(e.x, e.y), kRingStep,
+        FireFan(BulletStart{e.x, e.y, 20.0f, kBulletLargeShot, 35}, 10, AimAtHero(e.x, e.y), kRingStep,
                 s == 0 ? 150.0f : 200.0f, true, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == 1 && left.state == EnemyActive) {
         Rearm(f, 900);
         const float direction = AimAtHero(left.x, left.y) + Spread(0.17453292519943334);
-        FireOne(BulletSpec{left.x, left.y, 20.0f, kBulletLargeShot, 35}, 500.0f, direction, false, kAll);
+        FireOne(BulletStart{left.x, left.y, 20.0f, kBulletLargeShot, 35}, 500.0f, direction, false, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == 2) {
         // The hands fire rings by turns.
         static constexpr int32_t kRightRings[] = {1, 120, 240, 360};
         static constexpr int32_t kLeftRings[] = {60, 180, 300, 420};
-        BulletSpec spec{0.0f, 0.0f, 15.0f, kBulletFfb, 30};
+        BulletStart from{0.0f, 0.0f, 15.0f, kBulletFfb, 30};
         bool fires = false;
         if (IsLive(1) && FiresAt(t, kRightRings)) {
-            spec.x = right.x + 10.0f;
-            spec.y = right.y;
+            from.x = right.x + 10.0f;
+            from.y = right.y;
             fires = true;
         } else if (IsLive(2) && FiresAt(t, kLeftRings)) {
-            spec.x = left.x - 10.0f;
-            spec.y = left.y;
+            from.x = left.x - 10.0f;
+            from.y = left.y;
             fires = true;
         }
         if (fires) {
-            FireFan(spec, 10, AimAtHero(spec.x, spec.y), kRingStep, 200.0f, false, kAll);
+            FireFan(from, 10, AimAtHero(from.x, from.y), kRingStep, 200.0f, false, kAll);
             PlayFieldSound(kSndFfbIgnite);
         }
     }
@@ -180,9 +180,9 @@ void FireKnightFinal(const FiringPass& f) {
         static constexpr int32_t kRightStreams[][2] = {{1, 30}, {120, 150}, {240, 270}, {360, 390}, {480, 510}, {600, 630}};
         static constexpr int32_t kLeftStreams[][2] = {{60, 90}, {180, 210}, {300, 330}, {420, 450}, {540, 570}};
         if (IsLive(1) && InWindows(t, kRightStreams)) {
-            FireOne(BulletSpec{right.x, right.y, 18.0f, 27, 30}, 400.0f, AimAtHero(right.x, right.y), true, kAll);
+            FireOne(BulletStart{right.x, right.y, 18.0f, 27, 30}, 400.0f, AimAtHero(right.x, right.y), true, kAll);
         } else if (IsLive(2) && InWindows(t, kLeftStreams)) {
-            FireOne(BulletSpec{left.x, left.y, 15.0f, kBulletFfb, 30}, 400.0f, AimAtHero(left.x, left.y), true, kAll);
+            FireOne(BulletStart{left.x, left.y, 15.0f, kBulletFfb, 30}, 400.0f, AimAtHero(left.x, left.y), true, kAll);
         }
     }
     if (s == 7 && e.aiCount == 1) {
@@ -191,7 +191,7 @@ void FireKnightFinal(const FiringPass& f) {
         for (int32_t j = 0; j < 8; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletSpec{roomEnemies[0].x, 50.0f + 100.0f * j, 50.0f, 28, 100}, 0.0f, kFireHalfPi,
+            LaunchBullet(slot, BulletStart{roomEnemies[0].x, 50.0f + 100.0f * j, 50.0f, 28, 100}, 0.0f, kFireHalfPi,
                          true);
         }
     }
@@ -208,7 +208,7 @@ void FireMother(const FiringPass& f) {
                                               {310, 340}, {380, 410}, {450, 480}};
     static constexpr int32_t kVolleys[] = {30, 90, 150, 210, 270, 330, 390, 450};
     if (s == 0 && InWindows(t, kStreams)) {
-        FireOne(BulletSpec{muzzleX, e.y, 18.0f, kBulletFfbBlue, 35}, 460.0f, AimAtHero(muzzleX, e.y), true, kAll);
+        FireOne(BulletStart{muzzleX, e.y, 18.0f, kBulletFfbBlue, 35}, 460.0f, AimAtHero(muzzleX, e.y), true, kAll);
     }
     if (s == 2 && FiresAt(t, kVolleys)) {
         // Three shots into the lower half-circle.
@@ -216,13 +216,13 @@ void FireMother(const FiringPass& f) {
         for (int32_t j = 0; j < 3; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletSpec{e.x, e.y, 20.0f, kBulletLargeShot, 35}, 350.0f,
+            LaunchBullet(slot, BulletStart{e.x, e.y, 20.0f, kBulletLargeShot, 35}, 350.0f,
                          1.5707964f + Spread(1.5707963), true);
         }
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == 3 && FiresAt(t, kVolleys)) {
-        FireOne(BulletSpec{muzzleX, e.y, 60.0f, 22, 40}, 300.0f, AimAtHero(muzzleX, e.y), true, kAll);
+        FireOne(BulletStart{muzzleX, e.y, 60.0f, 22, 40}, 300.0f, AimAtHero(muzzleX, e.y), true, kAll);
         PlayFieldSound(kSndHoroTornado);
     }
     if (s == 5) {
@@ -230,7 +230,7 @@ void FireMother(const FiringPass& f) {
         const float handX = e.facing == 1 ? e.x - 30.0f : e.x + 30.0f;
         const float vx2 = Spread(500.0);
         const float vy2 = Spread(300.0) + 600.0f;
-        ThrowOne(BulletSpec{handX, e.y, 10.0f, kBulletRed, 30}, vx2, vy2, kAll);
+        ThrowOne(BulletStart{handX, e.y, 10.0f, kBulletRed, 30}, vx2, vy2, kAll);
         PlayFieldSound(kSndLaser);
     }
     static constexpr int32_t kBalls[] = {50, 120, 190, 260, 330, 400};
@@ -238,21 +238,21 @@ void FireMother(const FiringPass& f) {
         BulletCursor cursor = BulletRange(kAll);
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
-            LaunchBullet(slot, BulletSpec{muzzleX, e.y + 10.0f, 25.0f, kBulletBigBall, 50}, 500.0f,
+            LaunchBullet(slot, BulletStart{muzzleX, e.y + 10.0f, 25.0f, kBulletBigBall, 50}, 500.0f,
                          e.facing == 1 ? kFirePi : 0.0f, false);
             enemyBullets[slot].angle = kFirePi;
         }
         PlayFieldSound(kSndSpecialTonfa);
     }
     if (s == 7 && t >= 1 && t <= 59) {
-        FireOne(BulletSpec{e.x, e.y - 30.0f, 15.0f, kBulletFfbBlue, 35}, 400.0f, -kFireHalfPi, true, kAll);
+        FireOne(BulletStart{e.x, e.y - 30.0f, 15.0f, kBulletFfbBlue, 35}, 400.0f, -kFireHalfPi, true, kAll);
     } else if (s == 7 && t >= 100 && t <= 449) {
         Rearm(f, 130);
         BulletCursor cursor = BulletRange(kAll);
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
-            const BulletSpec spec{500.0f + Spread(340.0), 30.0f, 16.0f, kBulletFfbBlue, 35};
-            LaunchBullet(slot, spec, 300.0f + Spread(100.0), kFireHalfPi, false);
+            const BulletStart from{500.0f + Spread(340.0), 30.0f, 16.0f, kBulletFfbBlue, 35};
+            LaunchBullet(slot, from, 300.0f + Spread(100.0), kFireHalfPi, false);
         }
     }
     if (s == 9 && e.aiCount == 1 && t <= 500) {
@@ -261,24 +261,24 @@ void FireMother(const FiringPass& f) {
         for (int32_t j = 0; j < 7; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            const BulletSpec spec{60.0f + 130.0f * j + e.aiCount2, 30.0f, 16.0f, kBulletFfb, 45};
-            LaunchBullet(slot, spec, 400.0f, kFireHalfPi, false);
+            const BulletStart from{60.0f + 130.0f * j + e.aiCount2, 30.0f, 16.0f, kBulletFfb, 45};
+            LaunchBullet(slot, from, 400.0f, kFireHalfPi, false);
         }
     }
     if (s == 10 && t >= 30) {
         Rearm(f, 400);
         // A hero high up meets a shockwave; one lower down a slow orb.
         if (playerY < 150.0f) {
-            FireOne(BulletSpec{e.x, e.y, 75.0f, 23, 80}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
+            FireOne(BulletStart{e.x, e.y, 75.0f, 23, 80}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
             PlayFieldSound(kSndHoroShockwave);
         } else {
-            FireOne(BulletSpec{muzzleX, e.y, 28.0f, 15, 0}, 300.0f, AimAtHero(muzzleX, e.y), true, kAll);
+            FireOne(BulletStart{muzzleX, e.y, 28.0f, 15, 0}, 300.0f, AimAtHero(muzzleX, e.y), true, kAll);
             PlayFieldSound(kSndFfbHoming);
         }
     }
     if (s == 11) {
         Rearm(f, 500);
-        FireOne(BulletSpec{e.x, e.y, 20.0f, kBulletFfbBlue, 35}, 0.0f, 0.0f, false, kAll);
+        FireOne(BulletStart{e.x, e.y, 20.0f, kBulletFfbBlue, 35}, 0.0f, 0.0f, false, kAll);
         PlayFieldSound(kSndFfbIgnite);
     }
     if (s == 14 && e.aiCount2 == 100) {
@@ -288,8 +288,8 @@ void FireMother(const FiringPass& f) {
             for (int32_t row = 0; row < 8; ++row) {
                 const int32_t slot = TakeFreeBullet(cursor);
                 if (slot < 0) break;
-                const BulletSpec spec{pillarColumns[k], 50.0f + 100.0f * row, 50.0f, 28, 150};
-                LaunchBullet(slot, spec, 0.0f, kFireHalfPi, true);
+                const BulletStart from{pillarColumns[k], 50.0f + 100.0f * row, 50.0f, 28, 150};
+                LaunchBullet(slot, from, 0.0f, kFireHalfPi, true);
             }
         }
         PlayFieldSound(kSndHoroPhoenix);
@@ -309,7 +309,7 @@ void FireLaserFan(const RoomEnemy& e, int32_t damage) {
     const bool heroRight = playerX > e.x;
     const float start = heroRight ? aim - 0.897597909f : aim + 0.897597909f;
     const float step = heroRight ? 0.157079637f : -0.157079637f;
-    FireFan(BulletSpec{e.x, e.y, 2.0f, 3, damage}, 8, start, step, 600.0f, true, kAll);
+    FireFan(BulletStart{e.x, e.y, 2.0f, 3, damage}, 8, start, step, 600.0f, true, kAll);
     PlayFieldSound(kSndLaser);
 }
 
@@ -323,18 +323,18 @@ void FireLastBossFirst(const FiringPass& f) {
     }
     if (s == 2) {
         Rearm(f, 500);
-        FireOne(BulletSpec{e.x, e.y, 16.0f, 33, 35}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 16.0f, 33, 35}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
         PlayFieldSound(kSndSpecialSamurai);
     }
     static constexpr int32_t kWindows[][2] = {{30, 59},   {90, 119},  {150, 179}, {210, 239},
                                               {270, 299}, {330, 359}, {390, 419}};
     if (s == 4 && InWindows(t, kWindows)) {
         if ((t - 30) % 60 == 0) streamAimA = AimAtHero(e.x, e.y);
-        FireOne(BulletSpec{e.x, e.y, 2.0f, 3, 30}, 900.0f, streamAimA, true, kAll);
+        FireOne(BulletStart{e.x, e.y, 2.0f, 3, 30}, 900.0f, streamAimA, true, kAll);
     }
     if (s == 7) {
         Rearm(f, 1200);
-        FireFan(BulletSpec{e.x, e.y, 2.0f, 3, 30}, 12, AimAtHero(e.x, e.y), 0.5235987901687622f, 400.0f, true, kAll);
+        FireFan(BulletStart{e.x, e.y, 2.0f, 3, 30}, 12, AimAtHero(e.x, e.y), 0.5235987901687622f, 400.0f, true, kAll);
         PlayFieldSound(kSndLaser);
     }
     if (s == 11) {
@@ -353,7 +353,7 @@ void FireLastBossFirst(const FiringPass& f) {
         } else {
             return;
         }
-        FireOne(BulletSpec{x, y, 75.0f, 32, 70}, 550.0f, AimAtHero(x, y), true, kAll);
+        FireOne(BulletStart{x, y, 75.0f, 32, 70}, 550.0f, AimAtHero(x, y), true, kAll);
         PlayFieldSound(kSndHoroPhoenix);
     }
 }
@@ -385,11 +385,11 @@ void FireLastBossSecond(const FiringPass& f) {
     const int32_t t = e.aiTimer;
     const bool even = frameCounter % 2 == 0;
     const Muzzles m = SecondFormMuzzles(e);
-    const BulletSpec armA{m.ax, m.ay, 6.0f, kBulletSecondFormArm, 30};
-    const BulletSpec armB{m.bx, m.by, 6.0f, kBulletSecondFormArm, 30};
+    const BulletStart armA{m.ax, m.ay, 6.0f, kBulletSecondFormArm, 30};
+    const BulletStart armB{m.bx, m.by, 6.0f, kBulletSecondFormArm, 30};
     if (s == 0) {
         Rearm(f, 800);
-        FireOne(BulletSpec{e.x, e.y, 15.0f, kBulletBigSmallBall, 30}, 600.0f, AimAtHero(e.x, e.y), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 15.0f, kBulletBigSmallBall, 30}, 600.0f, AimAtHero(e.x, e.y), true, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == 3 && even && InWindows(t, kStreamWindows)) {
@@ -398,14 +398,14 @@ void FireLastBossSecond(const FiringPass& f) {
     }
     if (s == 4) {
         Rearm(f, 1200);
-        FireFan(BulletSpec{e.x, e.y, 2.0f, 3, 30}, 16, AimAtHero(e.x, e.y), 0.39269909262657166f, 400.0f, true, kAll);
+        FireFan(BulletStart{e.x, e.y, 2.0f, 3, 30}, 16, AimAtHero(e.x, e.y), 0.39269909262657166f, 400.0f, true, kAll);
         PlayFieldSound(kSndLaser);
     }
     if (s == 5 && t >= 90) {
         Rearm(f, 1400);
         const float x = e.facing == 1 ? e.x - 100.0f : e.x + 100.0f;
         const float direction = e.x < playerX ? 0.0f : kFirePi;
-        FireOne(BulletSpec{x, e.y, 70.0f, 23, 40}, 600.0f, direction, true, kAll);
+        FireOne(BulletStart{x, e.y, 70.0f, 23, 40}, 600.0f, direction, true, kAll);
         PlayFieldSound(kSndHoroShockwave);
     }
     if (s == 7) {
@@ -419,7 +419,7 @@ void FireLastBossSecond(const FiringPass& f) {
         }
         static constexpr int32_t kDrops[] = {60, 150, 240, 320};
         if (FiresAt(t, kDrops)) {
-            FireOne(BulletSpec{e.x, e.y, 15.0f, kBulletBigSmallBall, 30}, 400.0f, kFireHalfPi, true, kAll);
+            FireOne(BulletStart{e.x, e.y, 15.0f, kBulletBigSmallBall, 30}, 400.0f, kFireHalfPi, true, kAll);
             PlayFieldSound(kSndFfbHoming);
         }
     }
@@ -440,7 +440,7 @@ void FireLastBossSecond(const FiringPass& f) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
             const float x = left ? body.x - 100.0f - 50.0f * j : body.x + 100.0f + 50.0f * j;
-            LaunchBullet(slot, BulletSpec{x, body.y, 50.0f, 34, 100}, 0.0f, left ? kFirePi : 0.0f, true);
+            LaunchBullet(slot, BulletStart{x, body.y, 50.0f, 34, 100}, 0.0f, left ? kFirePi : 0.0f, true);
         }
     }
 }
@@ -456,7 +456,7 @@ void FireFinalStream(const RoomEnemy& e, float& storedAim, int32_t firstWindowFr
     const float y = e.y - 35.0f + bob;
     const int32_t frames = t < 90 ? firstWindowFrames : 3;
     if (AtWindowStart(t, frames)) storedAim = AimAtHero(x, y);
-    FireOne(BulletSpec{x, y, 6.0f, kBulletThirdFormArm, 30}, 740.0f, storedAim, true, kAll);
+    FireOne(BulletStart{x, y, 6.0f, kBulletThirdFormArm, 30}, 740.0f, storedAim, true, kAll);
 }
 
 void FireLastBossFinal(const FiringPass& f) {
@@ -475,26 +475,26 @@ void FireLastBossFinal(const FiringPass& f) {
         for (int32_t j = 0; j < 8; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletSpec{x, 380.0f - 32.0f * j, 16.0f, kBulletThunder, 25}, 590.0f, kFireHalfPi,
+            LaunchBullet(slot, BulletStart{x, 380.0f - 32.0f * j, 16.0f, kBulletThunder, 25}, 590.0f, kFireHalfPi,
                          false);
         }
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == 3) {
         Rearm(f, 530);
-        FireOne(BulletSpec{e.x, e.y - 30.0f, 16.0f, 33, 30}, 800.0f, AimAtHero(e.x, e.y - 30.0f), true, kAll);
+        FireOne(BulletStart{e.x, e.y - 30.0f, 16.0f, 33, 30}, 800.0f, AimAtHero(e.x, e.y - 30.0f), true, kAll);
         PlayFieldSound(kSndSpecialSamurai);
     }
     if (s == 4) FireFinalStream(e, streamAimD, 3);
     if (s == 5) {
         Rearm(f, 1200);
-        FireFan(BulletSpec{e.x, e.y, 16.0f, 17, 25}, 10, AimAtHero(e.x, e.y), 0.6283185482025146f, 600.0f, true, kAll);
+        FireFan(BulletStart{e.x, e.y, 16.0f, 17, 25}, 10, AimAtHero(e.x, e.y), 0.6283185482025146f, 600.0f, true, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
     static constexpr int32_t kWaves[][2] = {{30, 60}, {100, 130}, {170, 200}, {240, 270}, {310, 340}, {380, 410}};
     if (s == 7 && InWindows(t, kWaves)) {
         const float x = e.facing == 0 ? e.x + 70.0f : e.x - 70.0f;
-        FireOne(BulletSpec{x, e.y - 30.0f, 18.0f, 21, 25}, 560.0f, AimAtHero(x, e.y - 30.0f), true, kAll);
+        FireOne(BulletStart{x, e.y - 30.0f, 18.0f, 21, 25}, 560.0f, AimAtHero(x, e.y - 30.0f), true, kAll);
     }
     if (s == 8) {
         // Tornadoes rising from below the arena.
@@ -503,7 +503,7 @@ void FireLastBossFinal(const FiringPass& f) {
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
             const float x = static_cast<float>(RandomInt(620, 1140));
-            LaunchBullet(slot, BulletSpec{x, 900.0f, 55.0f, 22, 30}, 300.0f, -kFireHalfPi, true);
+            LaunchBullet(slot, BulletStart{x, 900.0f, 55.0f, 22, 30}, 300.0f, -kFireHalfPi, true);
         }
         PlayFieldSound(kSndHoroTornado);
     }
@@ -512,12 +512,12 @@ void FireLastBossFinal(const FiringPass& f) {
         BulletCursor cursor = BulletRange(kAll);
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
-            LaunchBullet(slot, BulletSpec{960.0f + Spread(400.0), 360.0f, 16.0f, 7, 20}, 370.0f, 1.96349549f, false);
+            LaunchBullet(slot, BulletStart{960.0f + Spread(400.0), 360.0f, 16.0f, 7, 20}, 370.0f, 1.96349549f, false);
         }
     }
     if (s == 10) {
         Rearm(f, 1800);
-        FireOne(BulletSpec{e.x, e.y, 75.0f, 23, 40}, 650.0f, AimAtHero(e.x, e.y), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 75.0f, 23, 40}, 650.0f, AimAtHero(e.x, e.y), true, kAll);
         PlayFieldSound(kSndHoroShockwave);
     }
     if (s == 12 && t == 40) {
@@ -526,11 +526,11 @@ void FireLastBossFinal(const FiringPass& f) {
         for (int32_t j = 0; j < 11; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletSpec{body.x + 100.0f + 50.0f * j, body.y, 50.0f, 34, 80}, 0.0f, 0.0f, true);
+            LaunchBullet(slot, BulletStart{body.x + 100.0f + 50.0f * j, body.y, 50.0f, 34, 80}, 0.0f, 0.0f, true);
         }
     }
     if (s == 13 && e.aiCount2 == 255) {
-        FireOne(BulletSpec{540.0f, 380.0f, 100.0f, 32, 60}, 550.0f, AimAtHero(540.0f, 380.0f), true, kAll);
+        FireOne(BulletStart{540.0f, 380.0f, 100.0f, 32, 60}, 550.0f, AimAtHero(540.0f, 380.0f), true, kAll);
     }
 }
 
