@@ -188,19 +188,23 @@ constexpr int32_t kCurtainColumns[7] = {8, 7, 7, 7, 7, 14, 7};
 void FireCurtain(const RoomEnemy& e) {
     const bool fromAbove = e.aiTimer == 2;
     BulletCursor cursor = BulletRange(400);
-    for (int32_t column = 0; column < 7; ++column) {
+    bool slotsLeft = true;
+    for (int32_t column = 0; column < 7 && slotsLeft; ++column) {
         for (int32_t row = 0; row < kCurtainColumns[column]; ++row) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) {
-                PlayFieldSound(kSndEggBossWallCrash);
-                return;
+                slotsLeft = false;
+                break;
             }
             const BulletStart from = fromAbove
-                                        ? BulletStart{40.0f + 100.0f * column, 16.0f - 32.0f * row, 16.0f, kBulletThunder, 25}
-                                        : BulletStart{90.0f + 100.0f * column, 464.0f + 32.0f * row, 16.0f, kBulletThunder, 25};
+                                         ? BulletStart{40.0f + 100.0f * column, 16.0f - 32.0f * row, 16.0f,
+                                                       kBulletThunder, 25}
+                                         : BulletStart{90.0f + 100.0f * column, 464.0f + 32.0f * row, 16.0f,
+                                                       kBulletThunder, 25};
             LaunchBullet(slot, from, 490.0f, fromAbove ? kFireHalfPi : -kFireHalfPi, false);
         }
     }
+    // The sound plays also when the curtain is cut short.
     PlayFieldSound(kSndEggBossWallCrash);
 }
 

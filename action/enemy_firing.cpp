@@ -251,7 +251,7 @@ void FireRoomEnemy(int32_t slot) {
     // until the first firing enemy passes the gate after it.
     if (e.nextShotTime >= clock - menuPauseMs || !IsFiringKind(e.kind)) return;
     menuPauseMs = 0;
-    const FiringPass f{e, slot, clock};
+    const FiringPass f{e, clock};
     const float dx = e.x - playerX;
     const float dy = e.y - playerY;
     const float distanceSq = dx * dx + dy * dy;

@@ -29,11 +29,10 @@ extern float streamAimD;  // kind 66, state 4
 constexpr float kFirePi = 3.14159274f;
 constexpr float kFireHalfPi = 1.57079637f;
 
-// One pass of the firing gate: the enemy, its slot and the clock it used.
-// Lifetime: one call of FireRoomEnemy.
+// One pass of the firing gate: the enemy and the clock it used. Lifetime:
+// one call of FireRoomEnemy.
 struct FiringPass {
     RoomEnemy& e;
-    int32_t slot;
     int32_t clock;
 };
 
