@@ -11,11 +11,12 @@ namespace {
 
 class StreamingTest : public FieldTest {
 protected:
-    // One placed enemy in slot 0, inactive, with its template.
+    // One placed enemy in slot 0, inactive, with its template. It stands
+    // still (behaviour 0), so a restored record shows its placed position.
     static void Place(float x, float y, int32_t kind = 1) {
         RoomEnemy e{};
         e.kind = kind;
-        e.behaviour = 1;
+        e.behaviour = 0;
         e.x = x;
         e.y = y;
         e.radius = 16.0f;
