@@ -35,7 +35,7 @@ struct Settings {
     std::string logPath;  // headless only; "" = nowhere
     HeadlessFlipHook flipHook = nullptr;
     void* flipHookUser = nullptr;
-    unsigned recordMask = kRecordSound | kRecordText | kRecordPrintf | kRecordLoad | kRecordWait;
+    unsigned recordMask = kDefaultRecordMask;
 };
 Settings g_settings;
 

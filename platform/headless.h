@@ -104,7 +104,8 @@ enum HeadlessRecordKind : unsigned {
     kRecordLoad = 1u << 4,    // LoadGraph, LoadDivGraph, MakeGraph, DeleteGraph, font creation
     kRecordWait = 1u << 5,    // WaitTimer, PlayMovie
 };
-// Which calls are recorded; default: sound, text, printf, load and wait.
+// Which calls are recorded; it stays in force across runs until changed.
+constexpr unsigned kDefaultRecordMask = kRecordSound | kRecordText | kRecordPrintf | kRecordLoad | kRecordWait;
 void HeadlessSetRecordMask(unsigned mask);
 
 // One recorded call. Fields that do not apply keep their defaults.

@@ -224,7 +224,7 @@ TEST_F(DrawAnimTest, FrameAndPositionFollowTheClockAndTheCamera) {
         EXPECT_EQ(call.y, 50);
         EXPECT_EQ(call.b, 1) << "mirrored";
     }
-    HeadlessSetRecordMask(kRecordSound | kRecordText | kRecordPrintf | kRecordLoad | kRecordWait);
+    HeadlessSetRecordMask(kDefaultRecordMask);
 }
 
 using RandomSpreadTest = HeadlessTest;

@@ -21,6 +21,8 @@ protected:
     }
     void TearDown() override {
         DxLib_End();
+        // Settings outlive a run: the next test starts from the defaults.
+        HeadlessSetRecordMask(kDefaultRecordMask);
         HeadlessSetFlipHook(nullptr, nullptr);
         HeadlessSetFrameStep(-1);
         HeadlessSetClock(0);
@@ -36,6 +38,7 @@ protected:
     }
     void StartRun() {
         PlatformSetHeadless(true);
+        HeadlessSetRecordMask(kDefaultRecordMask);
         HeadlessSetRandSeed(12345);
         ASSERT_EQ(DxLib_Init(), 0);
     }

@@ -34,7 +34,7 @@ protected:
         SetCreateSoundDataType(3);
     }
     void TearDown() override {
-        HeadlessSetRecordMask(kRecordSound | kRecordText | kRecordPrintf | kRecordLoad | kRecordWait);
+        HeadlessSetRecordMask(kDefaultRecordMask);
         HeadlessTest::TearDown();
         ForgetWorld();
     }

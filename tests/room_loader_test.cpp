@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr unsigned kAllRecords = kRecordSound | kRecordText | kRecordPrintf | kRecordLoad | kRecordWait | kRecordImage;
+constexpr unsigned kAllRecords = kDefaultRecordMask | kRecordImage;
 
 class RoomLoaderTest : public RoomTest {
 protected:

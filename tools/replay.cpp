@@ -324,7 +324,7 @@ int main(int argc, char** argv) {
     }
 
     PlatformSetHeadless(true);
-    HeadlessSetRecordMask(kRecordSound | kRecordText | kRecordPrintf | kRecordLoad | kRecordWait);
+    HeadlessSetRecordMask(kDefaultRecordMask);
     HeadlessSetLogPath("Log.txt");
     HeadlessSetFrameStep(o.frameMs);
     if (o.clockGiven) HeadlessSetClock(o.clockStart);
