@@ -447,14 +447,13 @@ int DxLib_Init() {
     g_run.closeAtNextWait = scripted.closeAtNextWait;
     g_run.inactive = scripted.inactive;
     g_run.queuedRand = std::move(scripted.queuedRand);
+    if (!g_settings.headless && !AcquireSingleInstanceLock()) {
+        // The running copy's Log.txt is left as it is.
+        fprintf(stderr, "Another copy of the game is already running.\n");
+        return -1;
+    }
     OpenLog();
     if (!g_settings.headless) {
-        if (!AcquireSingleInstanceLock()) {
-            plat::Log("Another copy of the game is already running.");
-            if (g_run.log != nullptr) fclose(g_run.log);
-            g_run.log = nullptr;
-            return -1;
-        }
         if (!OpenWindow()) {
             CloseWindow();
             SDL_Quit();

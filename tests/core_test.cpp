@@ -181,12 +181,14 @@ TEST(SingleInstance, SecondCopyIsRefused) {
     PlatformSetHeadless(false);
     std::string oldDir = std::filesystem::current_path().string();
     chdir(dir.c_str());
+    // The running copy's log stays as it is.
+    { std::ofstream(dir + "/Log.txt") << "the first copy's log\n"; }
     EXPECT_EQ(DxLib_Init(), -1);
     PlatformSetHeadless(true);
     std::ifstream log(dir + "/Log.txt");
     std::string line;
     std::getline(log, line);
-    EXPECT_NE(line.find("already running"), std::string::npos) << line;
+    EXPECT_EQ(line, "the first copy's log");
     chdir(oldDir.c_str());
     close(fd);
     if (old) setenv("XDG_RUNTIME_DIR", saved.c_str(), 1); else unsetenv("XDG_RUNTIME_DIR");
