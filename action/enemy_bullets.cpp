@@ -45,7 +45,9 @@ int32_t TakeFreeBullet(BulletCursor& cursor) {
     return -1;
 }
 
-void LaunchBullet(int32_t slot, const BulletStart& from, float speed, float direction, bool aimedByAngle) {
+namespace {
+// A fresh bullet in the slot, every field but the start's zero.
+EnemyBullet& StartBullet(int32_t slot, const BulletStart& from) {
     EnemyBullet& b = enemyBullets[slot];
     b = EnemyBullet{};
     b.active = 1;
@@ -54,20 +56,19 @@ void LaunchBullet(int32_t slot, const BulletStart& from, float speed, float dire
     b.radius = from.radius;
     b.kind = from.kind;
     b.damage = from.damage;
+    return b;
+}
+}  // namespace
+
+void LaunchBullet(int32_t slot, const BulletStart& from, float speed, float direction, bool aimedByAngle) {
+    EnemyBullet& b = StartBullet(slot, from);
     b.vx = speed * std::cos(direction);
     b.vy = speed * std::sin(direction);
     if (aimedByAngle) b.angle = direction;
 }
 
 void ThrowBullet(int32_t slot, const BulletStart& from, float vx2, float vy2) {
-    EnemyBullet& b = enemyBullets[slot];
-    b = EnemyBullet{};
-    b.active = 1;
-    b.x = from.x;
-    b.y = from.y;
-    b.radius = from.radius;
-    b.kind = from.kind;
-    b.damage = from.damage;
+    EnemyBullet& b = StartBullet(slot, from);
     b.vx2 = vx2;
     b.vy2 = vy2;
 }
