@@ -665,40 +665,40 @@ void HeadlessSetRecordMask(unsigned mask) { g_settings.recordMask = mask; }
 const std::vector<HeadlessCall>& HeadlessCalls() { return g_run.calls; }
 void HeadlessClearCalls() { g_run.calls.clear(); }
 
-namespace {
-void AppendJsonString(std::string* out, const std::string& s) {
-    out->push_back('"');
+std::string HeadlessJsonString(const std::string& s) {
+    std::string out;
+    out.push_back('"');
     for (unsigned char ch : s) {
         switch (ch) {
-        case '"': *out += "\\\""; break;
-        case '\\': *out += "\\\\"; break;
-        case '\n': *out += "\\n"; break;
-        case '\r': *out += "\\r"; break;
-        case '\t': *out += "\\t"; break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
         default:
             if (ch < 0x20) {
                 char buf[8];
                 snprintf(buf, sizeof buf, "\\u%04x", ch);
-                *out += buf;
+                out += buf;
             } else {
-                out->push_back(static_cast<char>(ch));
+                out.push_back(static_cast<char>(ch));
             }
         }
     }
-    out->push_back('"');
+    out.push_back('"');
+    return out;
 }
-}  // namespace
 
 std::string HeadlessCallToJson(const HeadlessCall& c) {
     std::string out = "{\"call\":";
-    AppendJsonString(&out, c.call);
+    out += HeadlessJsonString(c.call);
     if (!c.file.empty()) {
         out += ",\"file\":";
-        AppendJsonString(&out, c.file);
+        out += HeadlessJsonString(c.file);
     }
     if (!c.text.empty()) {
         out += ",\"text\":";
-        AppendJsonString(&out, c.text);
+        out += HeadlessJsonString(c.text);
     }
     char buf[512];
     snprintf(buf, sizeof buf,

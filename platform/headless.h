@@ -126,6 +126,8 @@ const std::vector<HeadlessCall>& HeadlessCalls();
 void HeadlessClearCalls();
 // One JSON object, no line end.
 std::string HeadlessCallToJson(const HeadlessCall& call);
+// A JSON string literal of the text, quotes included.
+std::string HeadlessJsonString(const std::string& text);
 
 // ---- Log -------------------------------------------------------------------
 

@@ -247,23 +247,6 @@ std::string Hex(const void* data, size_t size) {
     return out;
 }
 
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out.push_back('\\');
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x20) {
-            char buf[8];
-            snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out.push_back(static_cast<char>(c));
-        }
-    }
-    return out + "\"";
-}
-
 std::string StateJson(const RunReport& report, bool withGameState) {
     HeadlessCounters counters = HeadlessGetCounters();
     HeadlessSoundInfo music = HeadlessGetSound(musicHandle);
@@ -280,7 +263,7 @@ std::string StateJson(const RunReport& report, bool withGameState) {
              loadedFromSave, playerSpeedX, playerVelocityY, playerJumping, playerStatus.jumpCount, slideFrames,
              specialGauge, gameState.currentForm, CountActivePlayerShots());
     std::string out = buf;
-    out += music.live ? JsonString(music.file) : "null";
+    out += music.live ? HeadlessJsonString(music.file) : "null";
     if (withGameState) out += ",\"gameState\":\"" + Hex(&gameState, sizeof gameState) + "\"";
     out += "}";
     return out;
