@@ -11,20 +11,16 @@
 #include <cstring>
 #include <numbers>
 
-#include "action/in_game.h"
-#include "action/player_state.h"
 #include "action/shots.h"
 #include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
-#include "world/field_reset.h"
-
-PlayerShot playerShots[kPlayerShotSlots];
-int32_t shotTimer = 0;
+#include "world/field.h"
 
 namespace {
 
@@ -133,7 +129,7 @@ void EndShot(PlayerShot& shot) {
 
 int32_t FirstFreeSlot(int32_t limit) {
     for (int32_t i = 0; i < limit; ++i) {
-        if (playerShots[i].active == 0) return i;
+        if (field.playerShots[i].active == 0) return i;
     }
     return -1;
 }
@@ -143,15 +139,15 @@ void StartShot(PlayerShot& shot, int32_t soundId) {
     PlayFieldSound(soundId);
     shot.active = 1;
     playerStatus.attackPose = 1;
-    shot.facing = playerFacing;
+    shot.facing = hero.playerFacing;
 }
 
 bool FacingLeft() {
-    return playerFacing == 1;
+    return hero.playerFacing == 1;
 }
 
 float Ahead(float offset) {
-    return FacingLeft() ? playerX - offset : playerX + offset;
+    return FacingLeft() ? hero.playerX - offset : hero.playerX + offset;
 }
 
 bool OutsideView(const PlayerShot& shot) {
@@ -166,31 +162,31 @@ double SpinAngle(int32_t period) {
 // Every shot picture follows the screen shake.
 void DrawShot(float x, float y, int32_t flip, const int32_t* frames, int32_t count, float fps, double scale,
               double angle) {
-    DrawAnimAtWorld(x + static_cast<float>(shakeOffsetX), y + static_cast<float>(shakeOffsetY), flip, frames, count,
+    DrawAnimAtWorld(x + static_cast<float>(screenShake.shakeOffsetX), y + static_cast<float>(screenShake.shakeOffsetY), flip, frames, count,
                     fps, scale, angle);
 }
 
 void DrawBoomerang(const PlayerShot& shot, int32_t level, int32_t spinPeriod) {
-    DrawShot(shot.x, shot.y, shot.facing, ShotStrip(Normal, level), 1, 1.0f, 1.0, SpinAngle(spinPeriod));
+    DrawShot(shot.x, shot.y, shot.facing, ShotStrip(PlayerForm::Normal, level), 1, 1.0f, 1.0, SpinAngle(spinPeriod));
 }
 
 void DrawBlade(const PlayerShot& shot, int32_t level) {
     // The hit point sweeps ahead while the blade stays at the hero.
-    float x = shot.facing == 1 ? playerX - kBladeReach[level] : playerX + kBladeReach[level];
-    DrawShot(x, shot.y, shot.facing, ShotStrip(Samurai, level), 4, 12.0f, 1.0, 0.0);
+    float x = shot.facing == 1 ? hero.playerX - kBladeReach[level] : hero.playerX + kBladeReach[level];
+    DrawShot(x, shot.y, shot.facing, ShotStrip(PlayerForm::Samurai, level), 4, 12.0f, 1.0, 0.0);
 }
 
 void DrawStone(const PlayerShot& shot, int32_t level) {
-    DrawShot(shot.x, shot.y, shot.facing, ShotStrip(Primitive, level), 1, 1.0f, 1.0, SpinAngle(20));
+    DrawShot(shot.x, shot.y, shot.facing, ShotStrip(PlayerForm::Primitive, level), 1, 1.0f, 1.0, SpinAngle(20));
 }
 
 void DrawGunShot(const PlayerShot& shot, int32_t level, bool specialPhase) {
     const GunLook& look = kGunLooks[level];
-    double scale = specialPhase ? look.scaleSpecial : (shotTimer > 0 ? look.scaleAfter : look.scaleIdle);
+    double scale = specialPhase ? look.scaleSpecial : (hero.shotTimer > 0 ? look.scaleAfter : look.scaleIdle);
     double angle = 0.0;
     if (look.angle == GunAngleSpin) angle = GetNowCount() / 200.0;
     if (look.angle == GunAngleUpright) angle = kPi / 2.0;
-    DrawShot(shot.x, shot.y, look.mirrored ? shot.facing : 0, ShotStrip(Western, level), look.frames,
+    DrawShot(shot.x, shot.y, look.mirrored ? shot.facing : 0, ShotStrip(PlayerForm::Western, level), look.frames,
              look.fps, scale, angle);
 }
 
@@ -202,53 +198,53 @@ void Fly(PlayerShot& shot, float dt) {
 // Homes a boomerang old enough and ends it once it is back at the hero.
 void HomeAndCatch(int32_t i) {
     HomeBoomerang(i);
-    PlayerShot& shot = playerShots[i];
-    float dx = playerX - shot.x;
-    float dy = playerY - shot.y;
+    PlayerShot& shot = field.playerShots[i];
+    float dx = hero.playerX - shot.x;
+    float dy = hero.playerY - shot.y;
     if (dx * dx + dy * dy < kCatchDistanceSq) EndShot(shot);
 }
 
 void UpdateSpecialShot(int32_t i, int32_t form, int32_t level, float dt) {
-    PlayerShot& shot = playerShots[i];
+    PlayerShot& shot = field.playerShots[i];
     switch (form) {
-    case Normal:
+    case PlayerForm::Normal:
         Fly(shot, dt);
-        if (shotTimer >= kShortSpecialFrames) {
-            shotTimer = 0;
+        if (hero.shotTimer >= kShortSpecialFrames) {
+            hero.shotTimer = 0;
             playerStatus.specialActive = 0;
         }
         if (shot.age >= kSpecialHomingAge) HomeAndCatch(i);
         if (shot.active != 0) DrawBoomerang(shot, level, 10);
         break;
-    case Samurai:
+    case PlayerForm::Samurai:
         shot.x += shot.vx * dt;
-        shot.y = playerY;
+        shot.y = hero.playerY;
         DrawBlade(shot, level);
         break;
-    case Western:
+    case PlayerForm::Western:
         Fly(shot, dt);
         DrawGunShot(shot, level, true);
-        if (shotTimer >= kSpecialPhaseFrames) playerStatus.specialActive = 0;
+        if (hero.shotTimer >= kSpecialPhaseFrames) playerStatus.specialActive = 0;
         break;
-    case Primitive:
+    case PlayerForm::Primitive:
         shot.vy += kStoneGravity * dt;
         Fly(shot, dt);
         DrawStone(shot, level);
-        if (shotTimer >= kShortSpecialFrames) {
+        if (hero.shotTimer >= kShortSpecialFrames) {
             // The stone stays in flight and goes on as a normal stone.
-            shotTimer = 0;
+            hero.shotTimer = 0;
             shot.age = 0;
             playerStatus.specialActive = 0;
         }
         break;
-    case Mafia:
-        shot.x = Ahead(Weapon(Mafia).offsetX);
-        shot.y = playerY;
-        if (shotTimer >= kTonfaSpecialFrames) {
+    case PlayerForm::Mafia:
+        shot.x = Ahead(Weapon(PlayerForm::Mafia).offsetX);
+        shot.y = hero.playerY;
+        if (hero.shotTimer >= kTonfaSpecialFrames) {
             // The tonfa dash stops dead.
-            playerSpeedX = 0.0f;
-            playerMoveX = 0.0f;
-            shotTimer = 0;
+            hero.playerSpeedX = 0.0f;
+            hero.playerMoveX = 0.0f;
+            hero.shotTimer = 0;
             playerStatus.specialActive = 0;
             EndShot(shot);
         }
@@ -259,36 +255,36 @@ void UpdateSpecialShot(int32_t i, int32_t form, int32_t level, float dt) {
 }
 
 void UpdateNormalShot(int32_t i, int32_t form, int32_t level, float dt) {
-    PlayerShot& shot = playerShots[i];
+    PlayerShot& shot = field.playerShots[i];
     switch (form) {
-    case Normal:
+    case PlayerForm::Normal:
         Fly(shot, dt);
         if (shot.age >= kHomingAge) HomeAndCatch(i);
         if (shot.active != 0) DrawBoomerang(shot, level, 20);
         break;
-    case Samurai:
+    case PlayerForm::Samurai:
         shot.x += shot.vx * dt;
-        shot.y = playerY;
+        shot.y = hero.playerY;
         if (shot.age >= kSwordLifetime) {
             EndShot(shot);
         } else {
             DrawBlade(shot, level);
         }
         break;
-    case Western:
+    case PlayerForm::Western:
         Fly(shot, dt);
         DrawGunShot(shot, level, false);
         break;
-    case Primitive:
+    case PlayerForm::Primitive:
         shot.vy += kStoneGravity * dt;
         Fly(shot, dt);
         if (shot.vy >= kStoneFallLimit) shot.vy = kStoneFallLimit;
         DrawStone(shot, level);
         break;
-    case Mafia:
+    case PlayerForm::Mafia:
         // Not drawn: the tonfa is part of the hero's attack pose.
-        shot.x = Ahead(Weapon(Mafia).offsetX);
-        shot.y = playerY;
+        shot.x = Ahead(Weapon(PlayerForm::Mafia).offsetX);
+        shot.y = hero.playerY;
         if (shot.age >= kTonfaLifetime) EndShot(shot);
         break;
     default:
@@ -301,38 +297,38 @@ float SpecialSpread() {
 }
 
 void PlaceSpecialShot(int32_t k, int32_t form) {
-    PlayerShot& shot = playerShots[k];
-    shot.x = playerX;
-    shot.y = playerY;
+    PlayerShot& shot = field.playerShots[k];
+    shot.x = hero.playerX;
+    shot.y = hero.playerY;
     shot.vy = 0.0f;
     switch (form) {
-    case Normal: {
+    case PlayerForm::Normal: {
         // Six directions 60 degrees apart from +x, whatever the facing.
         double a = k * kPi / 3.0;
         shot.vx = static_cast<float>(kBoomerangSpecialSpeed * std::cos(a));
         shot.vy = static_cast<float>(kBoomerangSpecialSpeed * std::sin(a));
         break;
     }
-    case Samurai:
+    case PlayerForm::Samurai:
         // The hero dashes with the blade and is untouchable meanwhile.
         playerStatus.playerHurt = 1;
-        playerSpeedX = FacingLeft() ? -kSwordDashSpeed : kSwordDashSpeed;
-        shot.x = Ahead(Weapon(Samurai).offsetX);
+        hero.playerSpeedX = FacingLeft() ? -kSwordDashSpeed : kSwordDashSpeed;
+        shot.x = Ahead(Weapon(PlayerForm::Samurai).offsetX);
         shot.vx = FacingLeft() ? kSwordSpecialSweepLeft : kSwordDashSpeed;
         break;
-    case Western:
-        shot.vx = FacingLeft() ? Weapon(Western).vxLeft[0] : Weapon(Western).vxRight[0];
+    case PlayerForm::Western:
+        shot.vx = FacingLeft() ? Weapon(PlayerForm::Western).vxLeft[0] : Weapon(PlayerForm::Western).vxRight[0];
         break;
-    case Primitive: {
+    case PlayerForm::Primitive: {
         float rx = SpecialSpread();
         shot.vx = FacingLeft() ? -250.0f + rx : 250.0f + rx;
         shot.vy = -270.0f + SpecialSpread();
         break;
     }
-    case Mafia:
+    case PlayerForm::Mafia:
         StartScreenShake(kTonfaShakeFrames, kTonfaShakeAmplitude);
-        playerSpeedX = FacingLeft() ? -kTonfaDashSpeed : kTonfaDashSpeed;
-        shot.x = Ahead(Weapon(Mafia).offsetX);
+        hero.playerSpeedX = FacingLeft() ? -kTonfaDashSpeed : kTonfaDashSpeed;
+        shot.x = Ahead(Weapon(PlayerForm::Mafia).offsetX);
         shot.vx = 0.0f;
         break;
     default:
@@ -342,17 +338,13 @@ void PlaceSpecialShot(int32_t k, int32_t form) {
 
 }  // namespace
 
-void ClearPlayerShots() {
-    memset(playerShots, 0, sizeof playerShots);
-}
-
 void EndShotsForFormSwitch() {
-    for (PlayerShot& shot : playerShots) EndShot(shot);
+    for (PlayerShot& shot : field.playerShots) EndShot(shot);
 }
 
 int32_t CountActivePlayerShots() {
     int32_t n = 0;
-    for (const PlayerShot& shot : playerShots) n += shot.active == 1 ? 1 : 0;
+    for (const PlayerShot& shot : field.playerShots) n += shot.active == 1 ? 1 : 0;
     return n;
 }
 
@@ -364,25 +356,25 @@ void FireAttack() {
     // so one is out at a time; at most six stones fly.
     if (slot < 0 || slot >= weapon.shotsAtOnce) return;
     const int32_t level = WeaponLevel(form);
-    PlayerShot& shot = playerShots[slot];
+    PlayerShot& shot = field.playerShots[slot];
     StartShot(shot, weapon.attackSounds[level]);
     shot.x = Ahead(weapon.offsetX);
-    shot.y = playerY;
+    shot.y = hero.playerY;
     shot.vx = FacingLeft() ? weapon.vxLeft[level] : weapon.vxRight[level];
     shot.vy = weapon.vy;
 }
 
 void FireGunRepeat() {
-    const FormWeapon& weapon = Weapon(Western);
+    const FormWeapon& weapon = Weapon(PlayerForm::Western);
     int32_t slot = FirstFreeSlot(kGunShotSlots);
     if (slot < 0) return;
     // While the special bullet's power lasts, only slot 0 may fire.
-    if (shotTimer > 0 && slot != 0) return;
-    const int32_t level = WeaponLevel(Western);
-    PlayerShot& shot = playerShots[slot];
+    if (hero.shotTimer > 0 && slot != 0) return;
+    const int32_t level = WeaponLevel(PlayerForm::Western);
+    PlayerShot& shot = field.playerShots[slot];
     StartShot(shot, weapon.attackSounds[level]);
-    shot.x = playerX;
-    shot.y = playerY;
+    shot.x = hero.playerX;
+    shot.y = hero.playerY;
     shot.vx = FacingLeft() ? weapon.vxLeft[level] : weapon.vxRight[level];
     shot.vy = 0.0f;
 }
@@ -392,20 +384,20 @@ void FireSpecialAttack() {
     const FormWeapon& weapon = Weapon(form);
     playerStatus.specialActive = 1;
     // Every shot in flight vanishes; ages stay.
-    for (PlayerShot& shot : playerShots) shot.active = 0;
+    for (PlayerShot& shot : field.playerShots) shot.active = 0;
     for (int32_t k = 0; k < weapon.specialShots; ++k) {
-        PlayerShot& shot = playerShots[k];
+        PlayerShot& shot = field.playerShots[k];
         StartShot(shot, weapon.specialSound);
         PlaceSpecialShot(k, form);
     }
 }
 
 void HomeBoomerang(int32_t i) {
-    PlayerShot& shot = playerShots[i];
-    float step = shot.age >= kHomingAge ? kHomingStep[WeaponLevel(Normal)] : 0.0f;
+    PlayerShot& shot = field.playerShots[i];
+    float step = shot.age >= kHomingAge ? kHomingStep[WeaponLevel(PlayerForm::Normal)] : 0.0f;
     // The velocity stays: the boomerang also drifts outward by it, so its
     // return speed is the homing step less that drift.
-    float a = std::atan2(playerY - shot.y, playerX - shot.x);
+    float a = std::atan2(hero.playerY - shot.y, hero.playerX - shot.x);
     shot.x += step * std::cos(a);
     shot.y += step * std::sin(a);
 }
@@ -417,7 +409,7 @@ void UpdatePlayerShots() {
     const int32_t level = WeaponLevel(form);
     const float dt = frameDelta;
     for (int32_t i = 0; i < kPlayerShotSlots; ++i) {
-        PlayerShot& shot = playerShots[i];
+        PlayerShot& shot = field.playerShots[i];
         if (shot.active == 0) continue;
         if (specialPhase) {
             UpdateSpecialShot(i, form, level, dt);
@@ -425,24 +417,24 @@ void UpdatePlayerShots() {
             UpdateNormalShot(i, form, level, dt);
         }
         // Boomerangs never end at the view's edge; they come back.
-        if (form != Normal && shot.active != 0 && OutsideView(shot)) {
+        if (form != PlayerForm::Normal && shot.active != 0 && OutsideView(shot)) {
             EndShot(shot);
             // A gun bullet leaving the view ends the special's after-power.
-            if (!specialPhase && form == Western) shotTimer = 0;
+            if (!specialPhase && form == PlayerForm::Western) hero.shotTimer = 0;
         }
         // Counted also in the frame that ended the shot.
         shot.age += 1;
     }
     if (specialPhase) {
-        shotTimer += 1;
-        if (shotTimer >= kSpecialPhaseFrames) {
+        hero.shotTimer += 1;
+        if (hero.shotTimer >= kSpecialPhaseFrames) {
             playerStatus.specialActive = 0;
             // The gun's special keeps its count until its bullet leaves.
-            if (form != Western) shotTimer = 0;
+            if (form != PlayerForm::Western) hero.shotTimer = 0;
         }
-    } else if (shotTimer >= kSpecialPhaseFrames && form != Western) {
+    } else if (hero.shotTimer >= kSpecialPhaseFrames && form != PlayerForm::Western) {
         // A gun special's count left over after a form change from the
         // status menu returns to 0 for the new form.
-        shotTimer = 0;
+        hero.shotTimer = 0;
     }
 }

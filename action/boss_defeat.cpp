@@ -20,12 +20,12 @@
 #include <cstring>
 #include <numbers>
 
-#include "action/in_game.h"
-#include "events/event_state.h"
 #include "frame/assets.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
 #include "frame/scene.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 
 namespace {
@@ -150,7 +150,7 @@ constexpr RoomDefeatRow kRoomDefeats[] = {
 };
 
 RoomEnemy& Boss() {
-    return roomEnemies[kBossSlot];
+    return field.roomEnemies[kBossSlot];
 }
 
 void DrawPicture(const DefeatPicture& picture, float x, float y, int32_t flip, double angle) {
@@ -182,8 +182,8 @@ bool DropPicture(int32_t entry, float step, float restY) {
 }
 
 void EndSequenceAtStage(const StageDefeatRow& row) {
-    if (row.clearsEnemies) memset(roomEnemies, 0, sizeof roomEnemies);  // the count stays
-    bossDefeatActive = 0;
+    if (row.clearsEnemies) memset(field.roomEnemies, 0, sizeof field.roomEnemies);  // the count stays
+    bossFight.bossDefeatActive = 0;
     gameState.storyStage = row.nextStage;
 }
 
@@ -231,7 +231,7 @@ void RunRoomRow(const RoomDefeatRow& row) {
             memset(&boss, 0, sizeof boss);
             break;
     }
-    bossDefeatActive = 0;
+    bossFight.bossDefeatActive = 0;
     gameState.eventFlags[row.afterFlag] = 1;
 }
 

@@ -7,11 +7,12 @@
 #include <initializer_list>
 
 #include "action/enemy_drawing.h"
-#include "action/player_state.h"
 #include "dxlib.h"
+#include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 
 namespace {
@@ -376,7 +377,7 @@ void DrawLastBossSecond(const BossPose& floating) {
     case 9: Frame(p, c >= 170 ? 3 : (c >= 101 ? 4 : 5)); return;
     case 10:
         // Shaking with the screen.
-        DrawEnemyFrame(p.strip, e.x + shakeOffsetX, e.y + shakeOffsetY, e.facing, 3, 0.0);
+        DrawEnemyFrame(p.strip, e.x + screenShake.shakeOffsetX, e.y + screenShake.shakeOffsetY, e.facing, 3, 0.0);
         return;
     case 11: Frame(p, t <= 10 ? 2 : (t <= 19 ? 1 : 0)); return;
     default: return;
@@ -402,7 +403,7 @@ void DrawLastBossFinal(const BossPose& p) {
 }  // namespace
 
 void DrawStateDrivenBoss(int32_t slot) {
-    const RoomEnemy& e = roomEnemies[slot];
+    const RoomEnemy& e = field.roomEnemies[slot];
     switch (e.kind) {
     case 11: DrawGanymede(BossPose{e, kImgGanymede, e.y}); return;
     case 36: DrawNinja(BossPose{e, kImgEnemyNinja, e.y}); return;

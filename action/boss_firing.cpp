@@ -6,10 +6,9 @@
 #include <cmath>
 
 #include "action/enemy_firing.h"
-#include "action/in_game.h"
-#include "action/player_state.h"
 #include "dxlib.h"
 #include "frame/assets.h"
+#include "frame/hero.h"
 #include "frame/random.h"
 
 namespace {
@@ -35,7 +34,7 @@ void FireGanymede(const FiringPass& f) {
     }
     if (s == 10) {
         Rearm(f, 150);
-        const float direction = e.x > playerX ? 2.3561945f + Spread(0.523598776) : 0.785398185f + Spread(0.523598776);
+        const float direction = e.x > hero.playerX ? 2.3561945f + Spread(0.523598776) : 0.785398185f + Spread(0.523598776);
         FireOne(BulletStart{e.x, e.y, 10.0f, 1, 12}, 300.0f, direction, false, 15);
         PlayFieldSound(kSndGanymedeDash);
     }
@@ -84,7 +83,7 @@ void FireDiver(const FiringPass& f) {
     static constexpr int32_t kStrafeWindows[][2] = {{30, 79}, {130, 179}, {230, 279}, {330, 379}, {430, 479}, {530, 579}};
     if (s == 8 && InWindows(t, kStrafeWindows)) {
         Rearm(f, 50);
-        const bool left = e.x > playerX;
+        const bool left = e.x > hero.playerX;
         const BulletStart from{left ? e.x - 80.0f : e.x + 80.0f, e.y + 16.0f, 15.0f, kBulletFfb, 12};
         FireOne(from, 550.0f, left ? kFirePi : 0.0f, false, 20);
         PlayFieldSound(kSndFfbIgnite);
@@ -319,7 +318,7 @@ void FireHoro(const FiringPass& f) {
     }
     if (s == 12 && e.aiCount2 == 255) {
         // The phoenix from beyond the edge of the room away from the hero.
-        const float x = playerX < e.x ? 740.0f : -100.0f;
+        const float x = hero.playerX < e.x ? 740.0f : -100.0f;
         const float direction = AimAtHero(x, 302.0f) + Spread(0.17453292519943334);
         FireOne(BulletStart{x, 302.0f, 125.0f, kBulletPhoenix, 70}, 600.0f, direction, true, kAll);
     }

@@ -11,13 +11,13 @@
 #include <initializer_list>
 
 #include "action/enemy_bullets.h"
-#include "action/in_game.h"
-#include "action/player_state.h"
 #include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
 #include "frame/scene.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 
 namespace {
@@ -48,7 +48,7 @@ void MoveThrown(EnemyBullet& b) {
 // one kind or (kind < 0) of every kind.
 void MoveThrownBullets(int32_t limit, int32_t kind) {
     for (int32_t i = 0; i < limit; ++i) {
-        EnemyBullet& b = enemyBullets[i];
+        EnemyBullet& b = field.enemyBullets[i];
         if (b.active != 1) continue;
         if (kind >= 0 && b.kind != kind) continue;
         MoveThrown(b);
@@ -84,7 +84,7 @@ bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
 void SwayBullets() {
     const float push = frameCounter % 120 < 60 ? 78.0f : -78.0f;
     for (int32_t i = 0; i < 300; ++i) {
-        EnemyBullet& b = enemyBullets[i];
+        EnemyBullet& b = field.enemyBullets[i];
         if (b.active != 1) continue;
         const Vec2 v = VecAddScaled(b.vx2, b.vy2, push, push);
         b.vx2 = v.x;
@@ -101,7 +101,7 @@ void RunWallRunnerScript(const RoomEnemy& enemy) {
     if (enemy.aiState == 2 || enemy.aiState == 3) MoveThrownBullets(200, kBulletBomb);
     if (enemy.aiState < 3 || enemy.aiState > 5) return;
     for (int32_t i = 0; i < 200; ++i) {
-        EnemyBullet& b = enemyBullets[i];
+        EnemyBullet& b = field.enemyBullets[i];
         if (b.active != 1 || b.kind != kBulletFfb) continue;
         b.counter += 1;
         if (b.counter == 25) b.vx = b.vy = 0.0f;
@@ -127,7 +127,7 @@ void BurstBigBall(float x) {
 // Room 102: red balls bounce in the arena under a gravity added every third
 // frame; big balls burst at the floor.
 void RunBouncerScript() {
-    for (EnemyBullet& b : enemyBullets) {
+    for (EnemyBullet& b : field.enemyBullets) {
         if (b.active != 1 || b.kind != kBulletRed) continue;
         // Every test before the move; a ball freed at the floor is left as
         // it was freed.
@@ -146,7 +146,7 @@ void RunBouncerScript() {
         b.x = p.x;
         b.y = p.y;
     }
-    for (EnemyBullet& b : enemyBullets) {
+    for (EnemyBullet& b : field.enemyBullets) {
         if (b.active != 1 || b.kind != kBulletBigBall || !(b.y >= 435.0f)) continue;
         b.active = 0;
         BurstBigBall(b.x);
@@ -158,7 +158,7 @@ void RunBouncerScript() {
 void RunOrbCasterScript(const RoomEnemy& enemy) {
     if (enemy.aiState != 5) return;
     if (enemy.aiTimer == 180) {
-        for (EnemyBullet& b : enemyBullets) {
+        for (EnemyBullet& b : field.enemyBullets) {
             if (b.active != 1 || !(b.y < 600.0f)) continue;
             b.vx2 = b.vy2 = b.vx = b.vy = 0.0f;
             b.kind = kBulletIce;
@@ -166,7 +166,7 @@ void RunOrbCasterScript(const RoomEnemy& enemy) {
         }
         PlayFieldSound(kSndHoroToEdge);
     } else if (enemy.aiTimer >= 211 && enemy.aiTimer <= 213) {
-        for (EnemyBullet& b : enemyBullets) {
+        for (EnemyBullet& b : field.enemyBullets) {
             if (b.active == 1 && b.y < 600.0f) ReAim(b, 550.0f);
         }
     }
@@ -178,7 +178,7 @@ void RunOrbCasterScript(const RoomEnemy& enemy) {
 void RunKnightScript(const RoomEnemy& enemy) {
     if (enemy.kind != 55) return;
     if (enemy.aiState == 2) {
-        for (EnemyBullet& b : enemyBullets) {
+        for (EnemyBullet& b : field.enemyBullets) {
             if (b.active != 1) continue;
             b.counter += 1;
             if (b.counter == 15) {
@@ -188,7 +188,7 @@ void RunKnightScript(const RoomEnemy& enemy) {
             if (b.counter >= 35 && b.counter <= 37) SetCourse(b, 550.0f, AimAtHero(b.x, b.y));
         }
     } else if (enemy.aiState == 5) {
-        for (EnemyBullet& b : enemyBullets) {
+        for (EnemyBullet& b : field.enemyBullets) {
             if (b.active != 1) continue;
             b.counter += 1;
             SetCourse(b, static_cast<float>(200 - b.counter), b.angle);
@@ -200,8 +200,8 @@ void RunKnightScript(const RoomEnemy& enemy) {
 // bounce and fall, and the blue homing shots turn at the hero as the
 // pillar phase begins.
 void RunPillarStormScript(const RoomEnemy& enemy) {
-    const bool homingStarts = roomEnemies[0].aiState == 12 && (enemy.aiTimer == 1 || enemy.aiTimer == 2);
-    for (EnemyBullet& b : enemyBullets) {
+    const bool homingStarts = field.roomEnemies[0].aiState == 12 && (enemy.aiTimer == 1 || enemy.aiTimer == 2);
+    for (EnemyBullet& b : field.enemyBullets) {
         if (b.active != 1) continue;
         if (b.kind == kBulletLargeShot) {
             if (b.x < 67.0f || b.x > 733.0f) b.angle = kPi - b.angle;
@@ -226,21 +226,21 @@ void RunPillarStormScript(const RoomEnemy& enemy) {
 void RunFirstFinalScript(const RoomEnemy& enemy) {
     if (enemy.kind != 65) return;
     if (enemy.aiState == 3 && enemy.aiTimer == 400) {
-        for (EnemyBullet& b : enemyBullets) {
+        for (EnemyBullet& b : field.enemyBullets) {
             if (b.active == 1) ReAim(b, 550.0f);
         }
         Flash();
     } else if (enemy.aiState == 7) {
         // Big balls that reach the floor roll along it toward the hero.
-        for (EnemyBullet& b : enemyBullets) {
+        for (EnemyBullet& b : field.enemyBullets) {
             if (b.active != 1 || b.kind != kBulletBigSmallBall || !(b.y >= 525.0f)) continue;
             b.y = 523.0f;
-            b.angle = enemy.x > playerX ? kPi : 0.0f;
+            b.angle = enemy.x > hero.playerX ? kPi : 0.0f;
             SetCourse(b, 800.0f, b.angle);
         }
     } else if (enemy.aiState == 8 || enemy.aiState == 9) {
         // The arm parts bounce inside the box 70..730 x 68..535.
-        for (EnemyBullet& b : enemyBullets) {
+        for (EnemyBullet& b : field.enemyBullets) {
             if (b.active != 1 || b.kind != kBulletSecondFormArm) continue;
             if (b.x < 70.0f) {
                 b.x = 70.0f;
@@ -264,7 +264,7 @@ void RunFirstFinalScript(const RoomEnemy& enemy) {
 // Room 171: the arm parts all turn at the hero at once, with the flash.
 void RunLastFinalScript(const RoomEnemy& enemy) {
     if (enemy.aiState != 4 || enemy.aiTimer != 450) return;
-    for (EnemyBullet& b : enemyBullets) {
+    for (EnemyBullet& b : field.enemyBullets) {
         if (b.active == 1 && b.kind == kBulletThirdFormArm) ReAim(b, 550.0f);
     }
     Flash();
@@ -273,7 +273,7 @@ void RunLastFinalScript(const RoomEnemy& enemy) {
 }  // namespace
 
 void RunRoomBulletScript(int32_t slot) {
-    const RoomEnemy& enemy = roomEnemies[slot];
+    const RoomEnemy& enemy = field.roomEnemies[slot];
     switch (gameState.roomId) {
     case 33:
         if (IsOneOf(enemy.aiState, {0, 4, 5, 6, 17, 18})) MoveThrownBullets(kRoom33ThrownSlots, -1);

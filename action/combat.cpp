@@ -24,18 +24,18 @@
 #include "action/boss_defeat.h"
 #include "action/effects.h"
 #include "action/enemy_bullets.h"
-#include "action/in_game.h"
 #include "action/player_hurt.h"
 #include "action/player_move.h"
-#include "action/player_state.h"
 #include "action/shots.h"
 #include "dxlib.h"
-#include "events/event_state.h"
 #include "frame/assets.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 
 namespace {
@@ -95,7 +95,7 @@ AttackNow TakeAttackPower() {
     const FormAttack& attack = kFormAttacks[form];
     bool special = false;
     if (attack.specialRule == PowerWhileSpecialActive) special = playerStatus.specialActive == 1;
-    if (attack.specialRule == PowerWhileShotTimer) special = shotTimer > 0;
+    if (attack.specialRule == PowerWhileShotTimer) special = hero.shotTimer > 0;
     playerStatus.attackPower = special ? attack.specialPower[level] : attack.power[level];
     return AttackNow{form, special ? attack.specialRadius : attack.radius, &attack};
 }
@@ -215,7 +215,7 @@ constexpr int8_t kNone = -1;
 // The first `count` enemy bullets end: the fight's leftovers vanish.
 void ClearFirstEnemyBullets(int32_t count) {
     if (count > kEnemyBulletSlots) count = kEnemyBulletSlots;
-    for (int32_t i = 0; i < count; ++i) enemyBullets[i].active = 0;
+    for (int32_t i = 0; i < count; ++i) field.enemyBullets[i].active = 0;
 }
 
 // ---- Guardian rooms ---------------------------------------------------------
@@ -269,7 +269,7 @@ constexpr GuardianRow kGuardianRooms[] = {
 bool GuardiansBeaten(const GuardianRow& row, const RoomEnemy& dying) {
     if (row.test == DyingIsKind16) return dying.kind == kGuardianKind;
     for (int32_t slot = row.downFirst; slot <= row.downLast; ++slot) {
-        if (roomEnemies[slot].hp > 0) return false;
+        if (field.roomEnemies[slot].hp > 0) return false;
     }
     return true;
 }
@@ -277,13 +277,13 @@ bool GuardiansBeaten(const GuardianRow& row, const RoomEnemy& dying) {
 void EndGuardianFight(int32_t slot) {
     for (const GuardianRow& row : kGuardianRooms) {
         if (row.roomId != gameState.roomId) continue;
-        if (!GuardiansBeaten(row, roomEnemies[slot])) return;
-        if (row.zeroDying) memset(&roomEnemies[slot], 0, sizeof(RoomEnemy));
+        if (!GuardiansBeaten(row, field.roomEnemies[slot])) return;
+        if (row.zeroDying) memset(&field.roomEnemies[slot], 0, sizeof(RoomEnemy));
         for (int32_t s = row.zeroFirst; s != kNone && s <= row.zeroLast; ++s) {
-            memset(&roomEnemies[s], 0, sizeof(RoomEnemy));
+            memset(&field.roomEnemies[s], 0, sizeof(RoomEnemy));
         }
-        for (int32_t s = row.offFirst; s != kNone && s <= row.offLast; ++s) roomEnemies[s].state = EnemyInactive;
-        bossFightActive = 0;
+        for (int32_t s = row.offFirst; s != kNone && s <= row.offLast; ++s) field.roomEnemies[s].state = EnemyInactive;
+        bossFight.bossFightActive = 0;
         gameState.eventFlags[row.flag] = 1;
         ClearFirstEnemyBullets(row.bulletsCleared);
         return;
@@ -402,13 +402,13 @@ void ApplyStageKill(const StageKillRow& row, RoomEnemy& boss) {
         case RecordsKept:
             break;
         case CompanionsOff:
-            for (int32_t s = 1; s <= 4; ++s) roomEnemies[s].state = EnemyInactive;
+            for (int32_t s = 1; s <= 4; ++s) field.roomEnemies[s].state = EnemyInactive;
             break;
         case CompanionsZeroed:
-            memset(&roomEnemies[1], 0, sizeof(RoomEnemy) * 8);
+            memset(&field.roomEnemies[1], 0, sizeof(RoomEnemy) * 8);
             break;
         case BossSlotOff:
-            roomEnemies[kBossSlot].state = EnemyInactive;
+            field.roomEnemies[kBossSlot].state = EnemyInactive;
             break;
         case BossStopsDead:
             boss.vx = 0.0f;
@@ -421,7 +421,7 @@ void ApplyStageKill(const StageKillRow& row, RoomEnemy& boss) {
 }
 
 bool RoomKillApplies(const RoomKillRow& row) {
-    if (row.roomId != gameState.roomId || roomEnemies[kBossSlot].hp > 0) return false;
+    if (row.roomId != gameState.roomId || field.roomEnemies[kBossSlot].hp > 0) return false;
     if (gameState.eventFlags[row.flag] != 0) return false;
     return row.previousFlag == kNone || gameState.eventFlags[row.previousFlag] == 1;
 }
@@ -429,11 +429,11 @@ bool RoomKillApplies(const RoomKillRow& row) {
 void ApplyRoomKill(const RoomKillRow& row) {
     if (row.end == PhaseWon) {
         PlayFieldSound(kSndHadouBeam);
-        bossDefeatActive = 0;
+        bossFight.bossDefeatActive = 0;
     }
-    if (row.storesFall) StoreFall(kRoomFallEntry, roomEnemies[kBossSlot]);
+    if (row.storesFall) StoreFall(kRoomFallEntry, field.roomEnemies[kBossSlot]);
     ClearFirstEnemyBullets(kBossBulletsCleared);
-    for (int32_t s = 0; s <= row.offLast; ++s) roomEnemies[s].state = EnemyInactive;
+    for (int32_t s = 0; s <= row.offLast; ++s) field.roomEnemies[s].state = EnemyInactive;
     gameState.eventFlags[row.flag] = 1;
     if (row.end == FightWon) StopMusic();
 }
@@ -443,8 +443,8 @@ void KillStoryBoss(RoomEnemy& boss) {
     boss.vx = boss.knockbackDir == 1 ? kFlingX : -kFlingX;
     boss.vy = kFlingY;
     boss.state = EnemyInactive;
-    bossFightActive = 0;
-    bossDefeatActive = 1;
+    bossFight.bossFightActive = 0;
+    bossFight.bossDefeatActive = 1;
     for (const StageKillRow& row : kStageKills) {
         if (row.stage != gameState.storyStage) continue;
         ApplyStageKill(row, boss);
@@ -464,11 +464,11 @@ void KillStoryBoss(RoomEnemy& boss) {
 void EndFightsOnKill(int32_t slot) {
     EndGuardianFight(slot);
     // Read again: a guardian record cleared above counts as kind 0.
-    RoomEnemy& enemy = roomEnemies[slot];
+    RoomEnemy& enemy = field.roomEnemies[slot];
     if (IsStoryBoss(enemy.kind)) {
         // Killed outside its fight the boss keeps its record, hit points
         // at 0 or below, and each later hit kills it again.
-        if (bossFightActive == 1) KillStoryBoss(enemy);
+        if (bossFight.bossFightActive == 1) KillStoryBoss(enemy);
     } else if (IsBossPart(enemy.kind)) {
         enemy.state = EnemyInactive;
     } else {
@@ -531,7 +531,7 @@ bool IsParriable(int32_t kind) {
 
 void EndShotAfterHit(PlayerShot& shot, const FormAttack& attack) {
     if (attack.afterHit == ShotEndsOnHit) shot.active = 0;
-    if (attack.afterHit == ShotEndsUnlessSpecial && playerStatus.specialActive != 1 && shotTimer <= 0) {
+    if (attack.afterHit == ShotEndsUnlessSpecial && playerStatus.specialActive != 1 && hero.shotTimer <= 0) {
         shot.active = 0;
     }
 }
@@ -539,7 +539,7 @@ void EndShotAfterHit(PlayerShot& shot, const FormAttack& attack) {
 void Shield(PlayerShot& shot, RoomEnemy& enemy, ShieldOutcome outcome) {
     shot.active = 0;
     shot.age = 0;
-    shotTimer = 0;
+    hero.shotTimer = 0;
     playerStatus.specialActive = 0;
     if (outcome == ShieldHeal) {
         int32_t hp = enemy.hp + playerStatus.attackPower;
@@ -551,7 +551,7 @@ void Shield(PlayerShot& shot, RoomEnemy& enemy, ShieldOutcome outcome) {
 }
 
 void KnockBack(RoomEnemy& enemy, const PlayerShot& shot, const FormAttack& attack) {
-    const float from = attack.knockbackFromShot ? shot.x : playerX;
+    const float from = attack.knockbackFromShot ? shot.x : hero.playerX;
     // An enemy that can be hit is not hurt, and every recovery clears the
     // direction, so "otherwise" leaves it at 0.
     if (enemy.x >= from) enemy.knockbackDir = 1;
@@ -576,14 +576,14 @@ void Kill(int32_t slot, const PlayerShot& shot, const TakenEnemy& taken) {
     SpawnBurstEffect(burst);
     playerStatus.playerStunned = 0;
     // A running shake stops.
-    shakeActive = shakeFrame = shakeDuration = shakeAmplitude = shakeOffsetX = shakeOffsetY = 0;
+    screenShake.shakeActive = screenShake.shakeFrame = screenShake.shakeDuration = screenShake.shakeAmplitude = screenShake.shakeOffsetX = screenShake.shakeOffsetY = 0;
     EndFightsOnKill(slot);
     PlayFieldSound(kSndEnemyVanish);
 }
 
 // Steps 3 to 7 for one shot and one live enemy.
 ShotOutcome TestShotOnEnemy(int32_t slot, PlayerShot& shot, const TakenEnemy& taken, const AttackNow& attack) {
-    RoomEnemy& enemy = roomEnemies[slot];
+    RoomEnemy& enemy = field.roomEnemies[slot];
     if (IsShotProof(enemy.kind) || enemy.hurt != 0) return ShotMissed;
     if (!CirclesOverlap(shot.x, shot.y, attack.radius, taken.x, taken.y, taken.radius)) return ShotMissed;
     const ShieldOutcome shield = ShieldOf(enemy);
@@ -591,9 +591,9 @@ ShotOutcome TestShotOnEnemy(int32_t slot, PlayerShot& shot, const TakenEnemy& ta
         Shield(shot, enemy, shield);
         return ShotShielded;
     }
-    const RoomEnemy& first = roomEnemies[0];
+    const RoomEnemy& first = field.roomEnemies[0];
     if (slot == 0 && first.kind == kSplitBossKind && first.aiState == kSplitBossState) {
-        for (int32_t orb = kSplitOrbFirst; orb <= kSplitOrbLast; ++orb) roomEnemies[orb].state = EnemyInactive;
+        for (int32_t orb = kSplitOrbFirst; orb <= kSplitOrbLast; ++orb) field.roomEnemies[orb].state = EnemyInactive;
     }
     enemy.hp -= playerStatus.attackPower;
     enemy.hurt = 1;
@@ -604,7 +604,7 @@ ShotOutcome TestShotOnEnemy(int32_t slot, PlayerShot& shot, const TakenEnemy& ta
         outcome = ShotKilled;
     } else {
         PlayFieldSound(attack.table->hitSound);
-        hitStopFrames = attack.table->hitStopFrames;
+        hero.hitStopFrames = attack.table->hitStopFrames;
     }
     EndShotAfterHit(shot, *attack.table);
     return outcome;
@@ -612,35 +612,35 @@ ShotOutcome TestShotOnEnemy(int32_t slot, PlayerShot& shot, const TakenEnemy& ta
 
 // Step 8: the tonfa destroys the bullets its circle touches.
 void ParryBullets(const PlayerShot& shot, const AttackNow& attack) {
-    if (attack.form != Mafia) return;
-    for (EnemyBullet& bullet : enemyBullets) {
+    if (attack.form != PlayerForm::Mafia) return;
+    for (EnemyBullet& bullet : field.enemyBullets) {
         if (bullet.active != 1 || !IsParriable(bullet.kind)) continue;
         if (!CirclesOverlap(shot.x, shot.y, kParryRadius, bullet.x, bullet.y, bullet.radius)) continue;
         bullet.active = 0;
         PlayFieldSound(kSndParry);
-        bulletParried = 1;
+        hero.bulletParried = 1;
     }
 }
 
 bool Touches(float x, float y, float radius) {
-    float dx = x - playerX;
-    float dy = y - playerY;
+    float dx = x - hero.playerX;
+    float dy = y - hero.playerY;
     float reach = radius + kHeroBodyRadius;
     return VecLengthSq(dx, dy) < reach * reach;
 }
 
 void CancelRun() {
-    playerSpeedX = 0.0f;
-    playerMoveX = 0.0f;
+    hero.playerSpeedX = 0.0f;
+    hero.playerMoveX = 0.0f;
     playerStatus.playerSliding = 0;
-    slideFrames = kSlideFramesIdle;
+    hero.slideFrames = kSlideFramesIdle;
 }
 
 void StartHeroHurt() {
-    playerVelocityY = 0.0f;
+    hero.playerVelocityY = 0.0f;
     playerStatus.playerHurt = 1;
     playerStatus.knockbackActive = 1;
-    invincibleFrames = kHurtInvincibleFrames;
+    hero.invincibleFrames = kHurtInvincibleFrames;
 }
 
 // The hero at 0 hit points is defeated.
@@ -656,8 +656,8 @@ bool TouchHero(RoomEnemy& enemy, const TakenEnemy& taken, const AttackNow& attac
     if (playerStatus.playerHurt != 0 || !Touches(taken.x, taken.y, taken.radius)) return false;
     PlayFieldSound(kSndHurt);
     CancelRun();
-    if (playerX >= taken.x) playerStatus.knockbackSide = 1;
-    const bool dashing = playerStatus.specialActive == 1 && (attack.form == Samurai || attack.form == Mafia);
+    if (hero.playerX >= taken.x) playerStatus.knockbackSide = 1;
+    const bool dashing = playerStatus.specialActive == 1 && (attack.form == PlayerForm::Samurai || attack.form == PlayerForm::Mafia);
     if (dashing) {
         // The dash hurts the enemy; it dies only by a later shot.
         enemy.hp -= playerStatus.attackPower;
@@ -672,24 +672,24 @@ bool TouchHero(RoomEnemy& enemy, const TakenEnemy& taken, const AttackNow& attac
 void Warp(const EnemyBullet& bullet) {
     PlayFieldSound(kSndPekoAttach);
     if (gameState.roomId == kWarpRoom) {
-        playerX = kWarpX153;
-        playerY = kWarpY153;
+        hero.playerX = kWarpX153;
+        hero.playerY = kWarpY153;
     } else {
-        playerX = kWarpX;
-        playerY = kWarpY;
+        hero.playerX = kWarpX;
+        hero.playerY = kWarpY;
     }
     DrawBox(0, 0, 640, 480, GetColor(255, 255, 255), 1);
     // No damage and no hurt: several warps may come in one frame.
     playerStatus.knockbackActive = 1;
-    if (playerX >= bullet.x) playerStatus.knockbackSide = 1;
-    playerVelocityY = 0.0f;
-    invincibleFrames = kHurtInvincibleFrames;
+    if (hero.playerX >= bullet.x) playerStatus.knockbackSide = 1;
+    hero.playerVelocityY = 0.0f;
+    hero.invincibleFrames = kHurtInvincibleFrames;
 }
 
 // Step 11: true when a bullet defeated the hero. Bullets stay active.
 bool HitHeroWithBullets() {
     if (playerStatus.playerHurt != 0) return false;
-    for (const EnemyBullet& bullet : enemyBullets) {
+    for (const EnemyBullet& bullet : field.enemyBullets) {
         if (playerStatus.playerHurt != 0) break;
         if (bullet.active != 1 || !Touches(bullet.x, bullet.y, bullet.radius)) continue;
         if (bullet.kind == kWarpBulletKind) {
@@ -698,7 +698,7 @@ bool HitHeroWithBullets() {
             PlayFieldSound(kSndHurt);
             CancelRun();
             playerStatus.playerHp -= bullet.damage;
-            if (playerX >= bullet.x) playerStatus.knockbackSide = 1;
+            if (hero.playerX >= bullet.x) playerStatus.knockbackSide = 1;
             StartHeroHurt();
         }
         if (HeroDefeated()) return true;
@@ -710,12 +710,12 @@ bool HitHeroWithBullets() {
 
 int32_t ResolveCombat() {
     const AttackNow attack = TakeAttackPower();
-    const int32_t count = roomEnemyCount < 0 ? 0 : (roomEnemyCount > kRoomEnemySlots ? kRoomEnemySlots : roomEnemyCount);
+    const int32_t count = field.roomEnemyCount < 0 ? 0 : (field.roomEnemyCount > kRoomEnemySlots ? kRoomEnemySlots : field.roomEnemyCount);
     for (int32_t slot = 0; slot < count; ++slot) {
-        RoomEnemy& enemy = roomEnemies[slot];
+        RoomEnemy& enemy = field.roomEnemies[slot];
         if (enemy.state != EnemyActive) continue;
         const TakenEnemy taken{enemy.x, enemy.y, enemy.radius};
-        for (PlayerShot& shot : playerShots) {
+        for (PlayerShot& shot : field.playerShots) {
             if (shot.active != 1) continue;
             if (TestShotOnEnemy(slot, shot, taken, attack) == ShotShielded) return 0;
             ParryBullets(shot, attack);
@@ -723,6 +723,6 @@ int32_t ResolveCombat() {
         if (TouchHero(enemy, taken, attack)) return 1;
     }
     if (HitHeroWithBullets()) return 1;
-    if (bossDefeatActive == 1) UpdateBossDefeat();
+    if (bossFight.bossDefeatActive == 1) UpdateBossDefeat();
     return 0;
 }

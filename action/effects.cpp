@@ -16,20 +16,17 @@
 
 #include <numbers>
 
-#include "action/in_game.h"
-#include "action/player_state.h"
 #include "dxlib.h"
-#include "events/event_state.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
-
-BurstEffect burstEffects[kBurstEffectSlots];
-ItemDrop itemDrops[kItemDropSlots];
 
 namespace {
 
@@ -170,7 +167,7 @@ int32_t BossBarSlots(int32_t roomId) {
 void SpawnBurstEffect(BurstEffect effect) {
     effect.active = 1;
     effect.start = ReadClock();
-    for (BurstEffect& slot : burstEffects) {
+    for (BurstEffect& slot : field.burstEffects) {
         if (slot.active != 0) continue;
         slot = effect;
         return;
@@ -179,7 +176,7 @@ void SpawnBurstEffect(BurstEffect effect) {
 }
 
 void UpdateBurstEffects() {
-    for (BurstEffect& effect : burstEffects) {
+    for (BurstEffect& effect : field.burstEffects) {
         if (effect.active != 1) continue;
         DrawBurstEffect(effect, ReadClock());
         AgeBurstEffect(effect);
@@ -188,7 +185,7 @@ void UpdateBurstEffects() {
 
 int32_t FindFreeDrop() {
     for (int32_t i = 0; i < kItemDropSlots; ++i) {
-        if (itemDrops[i].active == 0) return i;
+        if (field.itemDrops[i].active == 0) return i;
     }
     return -1;
 }
@@ -198,7 +195,7 @@ void SpawnDrops(float x, float y, int32_t kind, int32_t count) {
         if (kind == DropNothing) continue;
         int32_t slot = FindFreeDrop();
         if (slot < 0) continue;
-        ItemDrop& drop = itemDrops[slot];
+        ItemDrop& drop = field.itemDrops[slot];
         drop.x = x;
         drop.y = y;
         drop.kind = kind;
@@ -210,7 +207,7 @@ void SpawnDrops(float x, float y, int32_t kind, int32_t count) {
 
 void SpawnEnemyDrops(int32_t enemySlot) {
     if (enemySlot < 0 || enemySlot >= kRoomEnemySlots) return;
-    const RoomEnemy& enemy = roomEnemies[enemySlot];
+    const RoomEnemy& enemy = field.roomEnemies[enemySlot];
     SpawnDrops(enemy.x, enemy.y, enemy.dropKind, enemy.dropCount);
 }
 
@@ -218,11 +215,11 @@ void UpdateDropPickup() {
     // The in-game frame calls this in the game-over scene as well; a dead
     // hero collects nothing (a life chip would otherwise lift his hit points
     // above 0 while the game-over screen runs).
-    if (sceneId != InGame) return;
-    for (ItemDrop& drop : itemDrops) {
+    if (sceneId != SceneId::InGame) return;
+    for (ItemDrop& drop : field.itemDrops) {
         if (drop.active != 1) continue;
-        float dx = drop.x - playerX;
-        float dy = drop.y - playerY;
+        float dx = drop.x - hero.playerX;
+        float dy = drop.y - hero.playerY;
         if (VecLengthSq(dx, dy) >= kPickupDistanceSq) continue;
         if (drop.kind == DropLifeChip) {
             CollectLifeChip(drop);
@@ -234,7 +231,7 @@ void UpdateDropPickup() {
 }
 
 void UpdateItemDrops() {
-    for (ItemDrop& drop : itemDrops) {
+    for (ItemDrop& drop : field.itemDrops) {
         if (drop.active != 1) continue;
         const DropLook* look = FindDropLook(drop.kind);
         if (look != nullptr && DropShows(drop)) {
@@ -246,14 +243,14 @@ void UpdateItemDrops() {
 }
 
 void DrawBossHpBar() {
-    if (bossFightActive != 1) return;
+    if (bossFight.bossFightActive != 1) return;
     const int32_t slots = BossBarSlots(gameState.roomId);
     if (slots <= 0) return;
     int32_t hp = 0;
     int32_t maxHp = 0;
     for (int32_t slot = 0; slot < slots; ++slot) {
-        hp += roomEnemies[slot].hp;
-        maxHp += roomEnemies[slot].maxHp;
+        hp += field.roomEnemies[slot].hp;
+        maxHp += field.roomEnemies[slot].maxHp;
     }
     // Every set-up gives a positive maximum; without one there is no bar
     // to measure against.

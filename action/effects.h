@@ -5,20 +5,7 @@
 
 #include <cstdint>
 
-// One additive flash, passed by value when spawned.
-struct BurstEffect {
-    uint8_t active;         // slot in use
-    int32_t duration;       // lifetime in ms
-    int32_t start;          // clock when spawned
-    float x, y;             // world centre
-    const int32_t* frames;  // the animation strip
-    int32_t frameCount;
-    float fps;
-    uint8_t flip;           // drawn mirrored
-    float scale;            // grows every frame
-    float level;            // additive level 0..255
-};
-constexpr int kBurstEffectSlots = 16;
+#include "world/field.h"
 
 // What a killed enemy leaves (its dropKind) and what a drop is.
 enum DropKind : int32_t {
@@ -27,24 +14,10 @@ enum DropKind : int32_t {
     DropCoin = 2,
 };
 
-// One life chip (kind 1) or coin (kind 2) lying in the room.
-struct ItemDrop {
-    uint8_t active;
-    float x, y;
-    int32_t lifetime;  // frames left; 300 at spawn
-    int32_t kind;      // DropKind
-};
-constexpr int kItemDropSlots = 10;
-
 // A drop lies this many in-game frames (and one more) before it is freed,
 // blinking once fewer than kItemDropBlinkFrames are left.
 constexpr int32_t kItemDropLifetime = 300;
 constexpr int32_t kItemDropBlinkFrames = 120;
-
-// Lifetime: the whole run. Nothing clears either table as a whole: a room
-// change, a new game or a load leave them; entries expire on their timers.
-extern BurstEffect burstEffects[kBurstEffectSlots];
-extern ItemDrop itemDrops[kItemDropSlots];
 
 // Takes the first free slot (clock as its start); dropped when all are used.
 void SpawnBurstEffect(BurstEffect effect);

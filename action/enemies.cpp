@@ -13,7 +13,8 @@
 #include "action/enemy_bullets.h"
 #include "action/enemy_drawing.h"
 #include "action/enemy_firing.h"
-#include "action/player_state.h"
+#include "frame/hero.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 
 namespace {
@@ -90,7 +91,7 @@ bool KeepsActingWhileHurt(int32_t kind) {
 }
 
 void RunBehaviour(int32_t slot) {
-    const int32_t behaviour = roomEnemies[slot].behaviour;
+    const int32_t behaviour = field.roomEnemies[slot].behaviour;
     if (behaviour < 0 || behaviour >= kBehaviourCount) return;
     const BehaviourRoutine routine = kBehaviourRoutines[behaviour];
     if (routine != nullptr) routine(slot);
@@ -123,18 +124,18 @@ bool KeepsItsFacing(const RoomEnemy& e) {
 // Turned toward the hero: mirrored (facing left) while at or right of him.
 void FaceHero(RoomEnemy& e) {
     if (KeepsItsFacing(e)) return;
-    e.facing = e.x >= playerX ? 1 : 0;
+    e.facing = e.x >= hero.playerX ? 1 : 0;
 }
 
 }  // namespace
 
 void UpdateRoomEnemies() {
     // A room without enemy slots runs neither its enemies nor its bullets.
-    if (roomEnemyCount <= 0) return;
+    if (field.roomEnemyCount <= 0) return;
     // The count is read again for every slot: a routine that changes it
     // changes the pass.
-    for (int32_t slot = 0; slot < roomEnemyCount && slot < kRoomEnemySlots; ++slot) {
-        RoomEnemy& e = roomEnemies[slot];
+    for (int32_t slot = 0; slot < field.roomEnemyCount && slot < kRoomEnemySlots; ++slot) {
+        RoomEnemy& e = field.roomEnemies[slot];
         if (e.state != EnemyActive) continue;
         if (e.hurt == 0 || KeepsActingWhileHurt(e.kind)) RunBehaviour(slot);
         FaceHero(e);

@@ -10,25 +10,25 @@
 
 #include <cmath>
 
-#include "action/in_game.h"
-#include "action/player_state.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
+#include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 
 namespace {
 
 // The direction from the enemy toward the hero, radians.
 float AimFrom(const RoomEnemy& e) {
-    return std::atan2(playerY - e.y, playerX - e.x);
+    return std::atan2(hero.playerY - e.y, hero.playerX - e.x);
 }
 
 // Squared distance between the enemy and the hero.
 float DistanceSqToHero(const RoomEnemy& e) {
-    const float dx = e.x - playerX;
-    const float dy = e.y - playerY;
+    const float dx = e.x - hero.playerX;
+    const float dy = e.y - hero.playerY;
     return dx * dx + dy * dy;
 }
 
@@ -60,8 +60,8 @@ constexpr ChaserGait kSlowChaser = {50.0f, 50.0f};
 constexpr ChaserGait kFastChaser = {220.0f, 180.0f};
 
 void Chase(int32_t slot, const ChaserGait& gait) {
-    RoomEnemy& e = roomEnemies[slot];
-    e.sideFlag = playerX > e.x ? 1 : 0;
+    RoomEnemy& e = field.roomEnemies[slot];
+    e.sideFlag = hero.playerX > e.x ? 1 : 0;
     // The cap comes first, so the speed may pass it by one frame's gain.
     if (e.vx >= gait.speedCap) {
         e.vx = gait.speedCap;
@@ -77,7 +77,7 @@ void Chase(int32_t slot, const ChaserGait& gait) {
 // The pull of s px/s per second is applied twice a frame, so the flier
 // gains 2s px/s per second toward the hero; nothing caps its speed.
 void Home(int32_t slot, float pull) {
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     const float a = AimFrom(e);
     const float step = pull * frameDelta;
     for (int32_t k = 0; k < 2; ++k) {
@@ -107,7 +107,7 @@ enum PursuitStep : int32_t {
 // every frame as that drift plus its speed toward the hero (the first
 // frame of a pursuit adds the step to whatever velocity it had).
 void Pursue(int32_t slot, const PursuerGait& gait) {
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     const bool inRange = gait.rangeSq == 0.0f || DistanceSqToHero(e) < gait.rangeSq;
     if (!inRange) {
         e.vx = 0.0f;
@@ -182,7 +182,7 @@ constexpr float kBoxBottom = 275.0f;
 }  // namespace
 
 void BehaveStill(int32_t slot) {
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     for (const StillBeat& beat : kStillBeats) {
         if (beat.kind != e.kind) continue;
         e.aiTimer += 1;
@@ -211,11 +211,11 @@ void BehaveStrongHomingFlier(int32_t slot) {
 }
 
 void BehaveJumper(int32_t slot) {
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     // Within 200 px, once per landing.
-    if (DistanceSqToHero(e) < 40000.0f && enemyOnGround[slot] == 1) {
-        enemyJumping[slot] = 1;
-        enemyOnGround[slot] = 0;
+    if (DistanceSqToHero(e) < 40000.0f && field.enemyOnGround[slot] == 1) {
+        field.enemyJumping[slot] = 1;
+        field.enemyOnGround[slot] = 0;
         e.vy -= 200.0f;
     }
     // The black cannon keeps the cannon's 120-frame cycle while it jumps.
@@ -226,7 +226,7 @@ void BehaveJumper(int32_t slot) {
 }
 
 void BehaveTimedPacer(int32_t slot) {
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     // From 0: 119 frames left, then 239 right and 239 left by turns, with a
     // still frame at each turn (t = -120 and t = -360).
     e.aiTimer -= 1;
@@ -241,14 +241,14 @@ void BehaveTimedPacer(int32_t slot) {
 }
 
 void BehaveDropper(int32_t slot) {
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     // Not scaled by the frame time: the longer the hero stays beneath, the
     // faster it falls.
-    if (e.x - 40.0f <= playerX && playerX <= e.x + 40.0f) e.vy += 10.0f;
+    if (e.x - 40.0f <= hero.playerX && hero.playerX <= e.x + 40.0f) e.vy += 10.0f;
 }
 
 void BehaveAimedMinion(int32_t slot) {
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     // The spread is drawn every frame, aiming or not.
     const double aim = AimFrom(e) + RandomSpread(0.39269908169872414);
     const float a = static_cast<float>(aim);
@@ -260,15 +260,15 @@ void BehaveAimedMinion(int32_t slot) {
 }
 
 void BehaveHopper(int32_t slot) {
-    RoomEnemy& e = roomEnemies[slot];
-    if (enemyOnGround[slot] == 1) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    if (field.enemyOnGround[slot] == 1) {
         e.vx = 0.0f;
         e.vy = 0.0f;
     }
     // Within 340 px it hops toward the side it faces.
-    if (DistanceSqToHero(e) < 115600.0f && enemyOnGround[slot] == 1) {
-        enemyJumping[slot] = 1;
-        enemyOnGround[slot] = 0;
+    if (DistanceSqToHero(e) < 115600.0f && field.enemyOnGround[slot] == 1) {
+        field.enemyJumping[slot] = 1;
+        field.enemyOnGround[slot] = 0;
         e.vx = e.facing == 1 ? -50.0f : 50.0f;
         e.vy = -120.0f;
     }
@@ -276,7 +276,7 @@ void BehaveHopper(int32_t slot) {
 
 void BehaveSwimmer(int32_t slot) {
     Pursue(slot, kSwimmerGait);
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     for (const WaterSurface& water : kSwimmerSurfaces) {
         if (water.roomId == gameState.roomId && e.y <= water.surfaceY) e.y = water.surfaceY;
     }
@@ -291,22 +291,22 @@ void BehavePursuer(int32_t slot) {
 }
 
 void BehaveRunner(int32_t slot) {
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     // Only the terrain pass's wall and floor contacts turn it.
     e.vx = e.sideFlag == 1 ? -200.0f : 200.0f;
     e.vy = 0.0f;
 }
 
 void BehaveLedgeWalker(int32_t slot) {
-    RoomEnemy& e = roomEnemies[slot];
-    if (enemyOnGround[slot] == 0) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    if (field.enemyOnGround[slot] == 0) {
         // It has walked off its floor: a step back, and the other way.
         if (e.vx > 0.0f) {
             e.x -= 3.0f;
         } else if (e.vx < 0.0f) {
             e.x += 3.0f;
         }
-        enemyOnGround[slot] = 1;
+        field.enemyOnGround[slot] = 1;
         e.sideFlag ^= 1;
         e.facing = e.sideFlag == 0 ? 1 : 0;
     }
@@ -315,13 +315,13 @@ void BehaveLedgeWalker(int32_t slot) {
 }
 
 void BehaveVerticalPatroller(int32_t slot) {
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     e.vx = 0.0f;
     e.vy = e.sideFlag == 1 ? 60.0f : -60.0f;
 }
 
 void BehaveGuardianShuttle(int32_t slot) {
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     // In a room without turning heights it keeps its direction.
     for (const ShuttleTurns& turns : kShuttleTurns) {
         if (turns.roomId != gameState.roomId) continue;
@@ -340,7 +340,7 @@ void BehaveGuardianShuttle(int32_t slot) {
 }
 
 void BehaveBoxBouncer(int32_t slot) {
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     const float s = e.hp < e.maxHp * 41 / 100 ? 270.0f : 170.0f;
     // Strict tests, a later wall overriding an earlier one.
     if (e.y < kBoxTop) e.aiState = BounceCeiling;

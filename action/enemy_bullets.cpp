@@ -11,24 +11,17 @@
 #include <cstring>
 
 #include "action/effects.h"
-#include "action/in_game.h"
-#include "action/player_state.h"
 #include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
-#include "world/field_reset.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
-
-EnemyBullet enemyBullets[kEnemyBulletSlots];
-
-void ClearEnemyBullets() {
-    memset(enemyBullets, 0, sizeof enemyBullets);
-}
 
 // ---- Placing -------------------------------------------------------------------
 
@@ -40,7 +33,7 @@ BulletCursor BulletRange(int32_t limit) {
 int32_t TakeFreeBullet(BulletCursor& cursor) {
     while (cursor.next < cursor.limit) {
         const int32_t slot = cursor.next++;
-        if (enemyBullets[slot].active == 0) return slot;
+        if (field.enemyBullets[slot].active == 0) return slot;
     }
     return -1;
 }
@@ -48,7 +41,7 @@ int32_t TakeFreeBullet(BulletCursor& cursor) {
 namespace {
 // A fresh bullet in the slot, every field but the start's zero.
 EnemyBullet& StartBullet(int32_t slot, const BulletStart& from) {
-    EnemyBullet& b = enemyBullets[slot];
+    EnemyBullet& b = field.enemyBullets[slot];
     b = EnemyBullet{};
     b.active = 1;
     b.x = from.x;
@@ -74,7 +67,7 @@ void ThrowBullet(int32_t slot, const BulletStart& from, float vx2, float vy2) {
 }
 
 float AimAtHero(float x, float y) {
-    return std::atan2(playerY - y, playerX - x);
+    return std::atan2(hero.playerY - y, hero.playerX - x);
 }
 
 namespace {
@@ -179,7 +172,7 @@ void DrawMedoPicture(const EnemyBullet& b, int32_t k, double scale) {
 // The standing pillars of kind 28 show only while three boss phases run;
 // elsewhere they are invisible but still hurt.
 void DrawMedo(const EnemyBullet& b) {
-    const RoomEnemy& boss = roomEnemies[0];
+    const RoomEnemy& boss = field.roomEnemies[0];
     const int32_t room = gameState.roomId;
     const int32_t t = boss.aiTimer;
     if (room == kRoomOrbCaster && boss.aiState == 12) {
@@ -214,7 +207,7 @@ void DrawMedo(const EnemyBullet& b) {
 }
 
 void DrawLastMedo(const BulletLook& look, const EnemyBullet& b) {
-    const RoomEnemy& boss = roomEnemies[0];
+    const RoomEnemy& boss = field.roomEnemies[0];
     const int32_t room = gameState.roomId;
     const bool shown = (boss.kind == 65 && room == kRoomFinalFirst && boss.aiState == 10) ||
                        (boss.kind == 66 && room == kRoomFinalLast && boss.aiState == 12);
@@ -226,7 +219,7 @@ void DrawLastMedo(const BulletLook& look, const EnemyBullet& b) {
         SetDrawBlendMode(0, 0);
     } else {
         // The pillars tremble with the screen while they stand.
-        DrawLook(look, b.x + shakeOffsetX, b.y + shakeOffsetY, 0, 1.0, b.angle);
+        DrawLook(look, b.x + screenShake.shakeOffsetX, b.y + screenShake.shakeOffsetY, 0, 1.0, b.angle);
     }
 }
 
@@ -250,7 +243,7 @@ void DrawTrail(const BulletLook& look, const EnemyBullet& b, const float* gaps, 
 }
 
 void DrawSpecialBullet(const BulletLook& look, const EnemyBullet& b) {
-    const RoomEnemy& boss = roomEnemies[0];
+    const RoomEnemy& boss = field.roomEnemies[0];
     const int32_t room = gameState.roomId;
     switch (b.kind) {
     case 10: {
@@ -333,7 +326,7 @@ void Explode(EnemyBullet& b, SoundId sound) {
 // the floor upward and off the left wall to the right; its bombs blow up at
 // the arena's edges.
 void ApplyWallRunnerRoom(EnemyBullet& b) {
-    const int32_t state = roomEnemies[0].aiState;
+    const int32_t state = field.roomEnemies[0].aiState;
     if (b.kind >= 8 && b.kind <= 11 && (state == 5 || state == 6)) {
         if (b.y >= 470.0f) {
             b.kind = kBulletRed;
@@ -354,14 +347,14 @@ void ApplyWallRunnerRoom(EnemyBullet& b) {
 // the floor slides along it toward the hero.
 void ApplyColumnRoom(EnemyBullet& b) {
     if (b.kind == kBulletSmallBigBall) return;
-    if (b.x >= playerX - 20.0f && b.x <= playerX + 20.0f) {
+    if (b.x >= hero.playerX - 20.0f && b.x <= hero.playerX + 20.0f) {
         if (b.kind == kBulletYellow) PlayFieldSound(kSndGanymedeDash);
         b.kind = kBulletRed;
         SendUp(b, 300.0f);
     }
     if (b.y >= 570.0f) {
         b.y = 570.0f;
-        b.vx = playerX > b.x ? 250.0f : -250.0f;
+        b.vx = hero.playerX > b.x ? 250.0f : -250.0f;
     }
 }
 
@@ -383,7 +376,7 @@ void ApplyRoomRule(EnemyBullet& b) {
         return;
     case 84: {
         if (b.kind == kBulletFfb) {
-            const bool bossLeft = roomEnemies[0].x < 320.0f;
+            const bool bossLeft = field.roomEnemies[0].x < 320.0f;
             const bool inWindow = bossLeft ? (b.x >= 250.0f && b.x <= 270.0f) : (b.x >= 370.0f && b.x <= 390.0f);
             if (inWindow) {
                 const float aim = AimAtHero(b.x, b.y);
@@ -441,7 +434,7 @@ constexpr float kPhoenixRight = 990.0f;
 }  // namespace
 
 void UpdateEnemyBullets() {
-    for (EnemyBullet& b : enemyBullets) {
+    for (EnemyBullet& b : field.enemyBullets) {
         if (b.active != 1) continue;
         b.x = b.x + frameDelta * b.vx;
         b.y = b.y + frameDelta * b.vy;

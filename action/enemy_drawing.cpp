@@ -11,12 +11,13 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "action/player_state.h"
 #include "dxlib.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 
 namespace {
@@ -176,15 +177,15 @@ constexpr int32_t kPoolAlpha = 80;
 // and 2), drawn together as the spider, all on slot 0's x and with the
 // screen shake. While it charges its special (state 5) a yellow disc grows.
 void DrawSpider(const RoomEnemy& e) {
-    const RoomEnemy& body = roomEnemies[0];
-    const RoomEnemy& rod = roomEnemies[1];
-    const RoomEnemy& special = roomEnemies[2];
-    const float x = body.x + shakeOffsetX;
-    DrawEnemyFrame(kImgEnemySpider, x, body.y + shakeOffsetY, e.facing, 0, 0.0);
-    DrawEnemyFrame(kImgEnemySpiderRod, x, rod.y + shakeOffsetY, e.facing, 0, 0.0);
-    DrawEnemyFrame(kImgEnemySpiderSpecial, x, static_cast<float>(special.y + shakeOffsetY + RandomSpread(1.0)),
+    const RoomEnemy& body = field.roomEnemies[0];
+    const RoomEnemy& rod = field.roomEnemies[1];
+    const RoomEnemy& special = field.roomEnemies[2];
+    const float x = body.x + screenShake.shakeOffsetX;
+    DrawEnemyFrame(kImgEnemySpider, x, body.y + screenShake.shakeOffsetY, e.facing, 0, 0.0);
+    DrawEnemyFrame(kImgEnemySpiderRod, x, rod.y + screenShake.shakeOffsetY, e.facing, 0, 0.0);
+    DrawEnemyFrame(kImgEnemySpiderSpecial, x, static_cast<float>(special.y + screenShake.shakeOffsetY + RandomSpread(1.0)),
                    e.facing, 0, 0.0);
-    DrawEnemyFrame(kImgEnemyJoint, x, body.y + shakeOffsetY - 10.0f, e.facing, 0, 0.0);
+    DrawEnemyFrame(kImgEnemyJoint, x, body.y + screenShake.shakeOffsetY - 10.0f, e.facing, 0, 0.0);
     if (body.aiState == 5 && body.aiCount >= 540 && frameCounter % 2 == 0 && body.aiCount2 >= 0) {
         DrawCircle(WorldToScreenX(body.x), WorldToScreenY(body.y), body.aiCount2, GetColor(255, 255, 0), 1);
     }
@@ -196,7 +197,7 @@ void DrawKindByCode(const KindLook& look, const RoomEnemy& e, int32_t slot, bool
     switch (e.kind) {
     case 4:
         // Caught mid-jump in its last frame; a hurt jumper keeps walking.
-        if (!hurt && enemyJumping[slot] == 1) {
+        if (!hurt && field.enemyJumping[slot] == 1) {
             Frame(look, e, 2);
         } else {
             Frames(look, e, 0, 3, 5.0f);
@@ -231,7 +232,7 @@ void DrawKindByCode(const KindLook& look, const RoomEnemy& e, int32_t slot, bool
         }
         return;
     case 10:
-        if (enemyJumping[slot] == 1) {
+        if (field.enemyJumping[slot] == 1) {
             if (hurt) {
                 Frame(look, e, 2);
             } else {
@@ -253,7 +254,7 @@ void DrawKindByCode(const KindLook& look, const RoomEnemy& e, int32_t slot, bool
         }
         return;
     case 26:
-        Frame(look, e, 0, SpinAngle(roomEnemies[0].aiState == 11 ? 50 : 150));
+        Frame(look, e, 0, SpinAngle(field.roomEnemies[0].aiState == 11 ? 50 : 150));
         return;
     case 33:
         Frames(look, e, 0, 3, hurt ? 8.0f : 6.0f);
@@ -280,7 +281,7 @@ void DrawKindByCode(const KindLook& look, const RoomEnemy& e, int32_t slot, bool
         return;
     case 54: {
         // Turned to the side while the hero is more than 65 px away.
-        const bool away = e.x >= playerX + 65.0f || e.x <= playerX - 65.0f;
+        const bool away = e.x >= hero.playerX + 65.0f || e.x <= hero.playerX - 65.0f;
         DrawEnemyFrame(look.strip, e.x, e.y + BobOffset(), e.facing, away ? 1 : 0, 0.0);
         return;
     }
@@ -325,7 +326,7 @@ double SpinAngle(int32_t period) {
 }
 
 void DrawRoomEnemy(int32_t slot) {
-    const RoomEnemy& e = roomEnemies[slot];
+    const RoomEnemy& e = field.roomEnemies[slot];
     if (e.kind < 1 || e.kind >= kKindCount) return;
     const bool hurt = e.hurt != 0;
     // A hurt enemy blinks: it shows in even frames only.

@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "action/in_game.h"
-#include "action/player_state.h"
 #include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
+#include "frame/hero.h"
+#include "frame/menu_state.h"
 #include "frame/random.h"
 #include "frame/scene.h"
-#include "screens/status_menu.h"
+#include "world/field.h"
 
 float pillarColumns[6] = {};
 float streamAimA = 0.0f;
@@ -47,11 +47,11 @@ void ThrowOne(const BulletStart& from, float vx2, float vy2, int32_t limit) {
 }
 
 float SideOf(const RoomEnemy& e) {
-    return e.x > playerX ? kFirePi : 0.0f;
+    return e.x > hero.playerX ? kFirePi : 0.0f;
 }
 
 float SideOrEqual(const RoomEnemy& e) {
-    return e.x >= playerX ? kFirePi : 0.0f;
+    return e.x >= hero.playerX ? kFirePi : 0.0f;
 }
 
 float Spread(double r) {
@@ -180,7 +180,7 @@ void FireBombs(const FiringPass& f) {
     for (int32_t j = 0; j < 6; ++j) {
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot < 0) break;
-        const float vx2 = e.x < playerX ? Spread(150.0) + 200.0f : Spread(150.0) - 200.0f;
+        const float vx2 = e.x < hero.playerX ? Spread(150.0) + 200.0f : Spread(150.0) - 200.0f;
         const float vy2 = Spread(50.0) - 70.0f;
         ThrowBullet(slot, BulletStart{e.x, e.y, 10.0f, kBulletYellow, 15}, vx2, vy2);
     }
@@ -192,7 +192,7 @@ void FireBombs(const FiringPass& f) {
 void FireCannon(const FiringPass& f) {
     const RoomEnemy& e = f.e;
     Rearm(f, 2000);
-    const float muzzleX = e.x > playerX ? e.x - 50.0f : e.x + 50.0f;
+    const float muzzleX = e.x > hero.playerX ? e.x - 50.0f : e.x + 50.0f;
     FireOne(BulletStart{muzzleX, e.y, 25.0f, kBulletBigBall, 30}, 600.0f, SideOf(e), false, kEnemyBulletSlots);
     PlayFieldSound(kSndSpecialTonfa);
 }
@@ -245,15 +245,15 @@ bool IsFiringKind(int32_t kind) {
 }  // namespace
 
 void FireRoomEnemy(int32_t slot) {
-    RoomEnemy& e = roomEnemies[slot];
+    RoomEnemy& e = field.roomEnemies[slot];
     const int32_t clock = ReadClock();
     // The time spent in the status menu does not count toward the timer,
     // until the first firing enemy passes the gate after it.
-    if (e.nextShotTime >= clock - menuPauseMs || !IsFiringKind(e.kind)) return;
-    menuPauseMs = 0;
+    if (e.nextShotTime >= clock - statusMenu.menuPauseMs || !IsFiringKind(e.kind)) return;
+    statusMenu.menuPauseMs = 0;
     const FiringPass f{e, clock};
-    const float dx = e.x - playerX;
-    const float dy = e.y - playerY;
+    const float dx = e.x - hero.playerX;
+    const float dy = e.y - hero.playerY;
     const float distanceSq = dx * dx + dy * dy;
     for (const SimplePattern& p : kSimplePatterns) {
         if (p.kind == e.kind) {

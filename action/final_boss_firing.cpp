@@ -8,19 +8,19 @@
 
 #include "action/enemy_drawing.h"
 #include "action/enemy_firing.h"
-#include "action/in_game.h"
-#include "action/player_state.h"
 #include "dxlib.h"
 #include "frame/assets.h"
+#include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
+#include "world/field.h"
 
 namespace {
 
 constexpr int32_t kAll = kEnemyBulletSlots;
 
 bool IsLive(int32_t slot) {
-    return roomEnemies[slot].state == EnemyActive;
+    return field.roomEnemies[slot].state == EnemyActive;
 }
 
 // ---- Kind 52: the lady of room 147 ------------------------------------------------------
@@ -35,7 +35,7 @@ void FireLady(const FiringPass& f) {
         BulletCursor cursor = BulletRange(kAll);
         const int32_t slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
-            const bool fromRight = e.x >= playerX;
+            const bool fromRight = e.x >= hero.playerX;
             const float y = 242.0f + Spread(195.0);
             LaunchBullet(slot, BulletStart{fromRight ? 830.0f : -30.0f, y, 16.0f, kBulletFfb, 30},
                          350.0f + Spread(200.0), fromRight ? kFirePi : 0.0f, false);
@@ -61,7 +61,7 @@ void FireLady(const FiringPass& f) {
         for (int32_t j = 0; j < 7; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            const BulletStart from{playerX + Spread(40.0), 40.0f - 40.0f * j, 16.0f, kBulletFfb, 30};
+            const BulletStart from{hero.playerX + Spread(40.0), 40.0f - 40.0f * j, 16.0f, kBulletFfb, 30};
             LaunchBullet(slot, from, 550.0f, kFireHalfPi, true);
         }
         PlayFieldSound(kSndFfbHoming);
@@ -87,7 +87,7 @@ void FireLady(const FiringPass& f) {
         BulletCursor cursor = BulletRange(kAll);
         for (int32_t k = 0; k < 4; ++k) {
             if (!IsLive(k)) continue;
-            const RoomEnemy& source = roomEnemies[k];
+            const RoomEnemy& source = field.roomEnemies[k];
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
             LaunchBullet(slot, BulletStart{source.x, source.y, 16.0f, kBulletFfb, 30}, 500.0f,
@@ -101,7 +101,7 @@ void FireLady(const FiringPass& f) {
         for (int32_t j = 0; j < 8; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletStart{50.0f + 100.0f * j, roomEnemies[0].y, 50.0f, 28, 100}, 0.0f, kFirePi, true);
+            LaunchBullet(slot, BulletStart{50.0f + 100.0f * j, field.roomEnemies[0].y, 50.0f, 28, 100}, 0.0f, kFirePi, true);
         }
     }
 }
@@ -140,8 +140,8 @@ void FireKnightFinal(const FiringPass& f) {
     const RoomEnemy& e = f.e;
     const int32_t s = e.aiState;
     const int32_t t = e.aiTimer;
-    const RoomEnemy& right = roomEnemies[1];
-    const RoomEnemy& left = roomEnemies[2];
+    const RoomEnemy& right = field.roomEnemies[1];
+    const RoomEnemy& left = field.roomEnemies[2];
     constexpr float kRingStep = 0.6283185482025146f;
     if (s == 0 || s == 4 || s == 5) {
         Rearm(f, 1500);
@@ -191,7 +191,7 @@ void FireKnightFinal(const FiringPass& f) {
         for (int32_t j = 0; j < 8; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletStart{roomEnemies[0].x, 50.0f + 100.0f * j, 50.0f, 28, 100}, 0.0f, kFireHalfPi,
+            LaunchBullet(slot, BulletStart{field.roomEnemies[0].x, 50.0f + 100.0f * j, 50.0f, 28, 100}, 0.0f, kFireHalfPi,
                          true);
         }
     }
@@ -240,7 +240,7 @@ void FireMother(const FiringPass& f) {
         if (slot >= 0) {
             LaunchBullet(slot, BulletStart{muzzleX, e.y + 10.0f, 25.0f, kBulletBigBall, 50}, 500.0f,
                          e.facing == 1 ? kFirePi : 0.0f, false);
-            enemyBullets[slot].angle = kFirePi;
+            field.enemyBullets[slot].angle = kFirePi;
         }
         PlayFieldSound(kSndSpecialTonfa);
     }
@@ -268,7 +268,7 @@ void FireMother(const FiringPass& f) {
     if (s == 10 && t >= 30) {
         Rearm(f, 400);
         // A hero high up meets a shockwave; one lower down a slow orb.
-        if (playerY < 150.0f) {
+        if (hero.playerY < 150.0f) {
             FireOne(BulletStart{e.x, e.y, 75.0f, 23, 80}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
             PlayFieldSound(kSndHoroShockwave);
         } else {
@@ -306,7 +306,7 @@ constexpr int32_t kStreamWindows[][2] = {{30, 59}, {90, 119}, {150, 179}, {210, 
 // the aim toward the hero's far side.
 void FireLaserFan(const RoomEnemy& e, int32_t damage) {
     const float aim = AimAtHero(e.x, e.y);
-    const bool heroRight = playerX > e.x;
+    const bool heroRight = hero.playerX > e.x;
     const float start = heroRight ? aim - 0.897597909f : aim + 0.897597909f;
     const float step = heroRight ? 0.157079637f : -0.157079637f;
     FireFan(BulletStart{e.x, e.y, 2.0f, 3, damage}, 8, start, step, 600.0f, true, kAll);
@@ -404,7 +404,7 @@ void FireLastBossSecond(const FiringPass& f) {
     if (s == 5 && t >= 90) {
         Rearm(f, 1400);
         const float x = e.facing == 1 ? e.x - 100.0f : e.x + 100.0f;
-        const float direction = e.x < playerX ? 0.0f : kFirePi;
+        const float direction = e.x < hero.playerX ? 0.0f : kFirePi;
         FireOne(BulletStart{x, e.y, 70.0f, 23, 40}, 600.0f, direction, true, kAll);
         PlayFieldSound(kSndHoroShockwave);
     }
@@ -424,7 +424,7 @@ void FireLastBossSecond(const FiringPass& f) {
         }
     }
     if (s == 8 && t >= 30 && t <= 119 && even) {
-        const bool heroLeft = e.x > playerX;
+        const bool heroLeft = e.x > hero.playerX;
         BulletCursor cursor = BulletRange(kAll);
         int32_t slot = TakeFreeBullet(cursor);
         if (slot >= 0) LaunchBullet(slot, armA, 330.0f, heroLeft ? -2.3561945f : -0.785398185f, true);
@@ -433,7 +433,7 @@ void FireLastBossSecond(const FiringPass& f) {
     }
     if (s == 10 && (t == 45 || t == 345)) {
         // A row of standing pillars on the side it faces.
-        const RoomEnemy& body = roomEnemies[0];
+        const RoomEnemy& body = field.roomEnemies[0];
         const bool left = e.facing == 1;
         BulletCursor cursor = BulletRange(kAll);
         for (int32_t j = 0; j < 8; ++j) {
@@ -521,7 +521,7 @@ void FireLastBossFinal(const FiringPass& f) {
         PlayFieldSound(kSndHoroShockwave);
     }
     if (s == 12 && t == 40) {
-        const RoomEnemy& body = roomEnemies[0];
+        const RoomEnemy& body = field.roomEnemies[0];
         BulletCursor cursor = BulletRange(kAll);
         for (int32_t j = 0; j < 11; ++j) {
             const int32_t slot = TakeFreeBullet(cursor);

@@ -10,17 +10,17 @@
 
 #include <cmath>
 
-#include "action/in_game.h"
 #include "action/player_move.h"
-#include "action/player_state.h"
 #include "dxlib.h"
-#include "events/event_state.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/field.h"
 #include "world/room_loader.h"
 
 namespace {
@@ -114,19 +114,19 @@ const int32_t* HeroFrames() {
 
 // One frame offset by (dx, dy) from the hero; `shaken` adds the shake.
 void DrawHeroFrame(int32_t frame, float dx, float dy, bool shaken) {
-    float x = playerX + dx;
-    float y = playerY + dy;
+    float x = hero.playerX + dx;
+    float y = hero.playerY + dy;
     if (shaken) {
-        x += static_cast<float>(shakeOffsetX);
-        y += static_cast<float>(shakeOffsetY);
+        x += static_cast<float>(screenShake.shakeOffsetX);
+        y += static_cast<float>(screenShake.shakeOffsetY);
     }
-    DrawRotaGraph(WorldToScreenX(x), WorldToScreenY(y), 1.0, 0.0, HeroFrames()[frame], 1, playerFacing);
+    DrawRotaGraph(WorldToScreenX(x), WorldToScreenY(y), 1.0, 0.0, HeroFrames()[frame], 1, hero.playerFacing);
 }
 
 // Frames first..first+count-1 chosen by the clock, through the animated draw.
 void DrawHeroAnimated(int32_t first, int32_t count, float fps, float dy) {
-    DrawAnimAtWorld(playerX + static_cast<float>(shakeOffsetX), playerY + static_cast<float>(shakeOffsetY) + dy,
-                    playerFacing, HeroFrames() + first, count, fps, 1.0, 0.0);
+    DrawAnimAtWorld(hero.playerX + static_cast<float>(screenShake.shakeOffsetX), hero.playerY + static_cast<float>(screenShake.shakeOffsetY) + dy,
+                    hero.playerFacing, HeroFrames() + first, count, fps, 1.0, 0.0);
 }
 
 // A stunned hero shakes up and down by up to 4 pixels.
@@ -142,22 +142,22 @@ void DrawTrail(int32_t frame, const float* offsets, int32_t count, float directi
 // Behind the direction of motion: left of a hero running right, right of
 // one running left, nowhere at speed 0.
 void DrawDashTrail(int32_t frame) {
-    if (frameCounter % 2 != 0 || playerSpeedX == 0.0f) return;
-    DrawTrail(frame, kDashTrail, 3, playerSpeedX > 0.0f ? -1.0f : 1.0f);
+    if (frameCounter % 2 != 0 || hero.playerSpeedX == 0.0f) return;
+    DrawTrail(frame, kDashTrail, 3, hero.playerSpeedX > 0.0f ? -1.0f : 1.0f);
 }
 
 bool SwordSpecialRuns() {
-    return playerStatus.specialActive != 0 && HeroForm() == Samurai;
+    return playerStatus.specialActive != 0 && HeroForm() == PlayerForm::Samurai;
 }
 
 void DrawAttackPose(bool hurt) {
     const int32_t form = HeroForm();
     double period = kAttackPeriodOther;
-    if (form == Western) period = kAttackPeriodGun;
-    if (form == Primitive) period = kAttackPeriodStone;
+    if (form == PlayerForm::Western) period = kAttackPeriodGun;
+    if (form == PlayerForm::Primitive) period = kAttackPeriodStone;
     const int32_t frame = HeroAttackA + static_cast<int32_t>(ReadClock() / period) % 2;
     if (!hurt && playerStatus.airDashing != 0 && !SwordSpecialRuns()) DrawDashTrail(HeroAttackB);
-    if (hurt && SwordSpecialRuns()) DrawTrail(frame, kSwordTrail, 4, playerFacing == 0 ? -1.0f : 1.0f);
+    if (hurt && SwordSpecialRuns()) DrawTrail(frame, kSwordTrail, 4, hero.playerFacing == 0 ? -1.0f : 1.0f);
     DrawHeroFrame(frame, 0.0f, 0.0f, true);
     playerStatus.attackPose += 1;
     if (playerStatus.attackPose > kAttackPoseFrames) playerStatus.attackPose = 0;
@@ -188,7 +188,7 @@ void DrawHurtHero(bool standing) {
             DrawHeroFrame(HeroStand, 0.0f, 0.0f, true);
         }
     } else {
-        DrawHeroFrame(Moving(playerMoveX) ? HeroAirMoving : HeroAirStill, 0.0f, 0.0f, true);
+        DrawHeroFrame(Moving(hero.playerMoveX) ? HeroAirMoving : HeroAirStill, 0.0f, 0.0f, true);
     }
 }
 
@@ -233,8 +233,8 @@ ForegroundRule DrawAirborneHero() {
         (gameState.roomId == 171 && gameState.eventFlags[178] == 0)) {
         return SkipForeground;
     }
-    const bool falling = playerVelocityY == kDryMotion.fallLimit;
-    DrawHeroFrame(Moving(playerMoveX) && !falling ? HeroAirMoving : HeroAirStill, 0.0f, 0.0f, true);
+    const bool falling = hero.playerVelocityY == kDryMotion.fallLimit;
+    DrawHeroFrame(Moving(hero.playerMoveX) && !falling ? HeroAirMoving : HeroAirStill, 0.0f, 0.0f, true);
     return DrawForegroundAfterHero;
 }
 
@@ -282,25 +282,25 @@ void DrawAtWorld(float x, float y, int32_t handle) {
 
 void DrawForegroundLayer() {
     const int32_t room = gameState.roomId;
-    const float shakeX = static_cast<float>(shakeOffsetX);
-    const float shakeY = static_cast<float>(shakeOffsetY);
+    const float shakeX = static_cast<float>(screenShake.shakeOffsetX);
+    const float shakeY = static_cast<float>(screenShake.shakeOffsetY);
     for (const ForegroundRow& row : kForegrounds) {
         if (row.room != room) continue;
-        int32_t handle = row.layer == LayerFront ? roomLayerFront : roomLayerB;
+        int32_t handle = row.layer == LayerFront ? field.roomLayerFront : field.roomLayerB;
         DrawAtWorld(worldBounds.width / 2 + shakeX, worldBounds.height / 2 + shakeY + row.lift, handle);
     }
     // Room 171 while its last stage opens: three copies rise and wrap.
     if (room == 171 && gameState.eventFlags[178] == 1 && eventState.eventStep < 5) {
         const int32_t t = frameCounter;
-        DrawAtWorld(550.0f + shakeX, static_cast<float>(1110 - 6 * (t % 227)) + shakeY, roomLayerB);
-        DrawAtWorld(900.0f + shakeX, static_cast<float>(1100 - 3 * (t % 454)) + shakeY, roomLayerB);
-        DrawAtWorld(1050.0f + shakeX, static_cast<float>(1100 - 6 * (t % 227)) + shakeY, roomLayerB);
+        DrawAtWorld(550.0f + shakeX, static_cast<float>(1110 - 6 * (t % 227)) + shakeY, field.roomLayerB);
+        DrawAtWorld(900.0f + shakeX, static_cast<float>(1100 - 3 * (t % 454)) + shakeY, field.roomLayerB);
+        DrawAtWorld(1050.0f + shakeX, static_cast<float>(1100 - 6 * (t % 227)) + shakeY, field.roomLayerB);
     }
 }
 
 void ParkBubble() {
-    bubbleY = kBubbleParkedY;
-    bubbleTimer = 0;
+    hero.bubbleY = kBubbleParkedY;
+    hero.bubbleTimer = 0;
 }
 
 // The air bubble: placed at the hero under water, rising one pixel every
@@ -310,30 +310,30 @@ void UpdateAndDrawBubble(bool wasInWater) {
         ParkBubble();
         return;
     }
-    if (bubbleTimer == 0) {
-        bubbleX = playerX;
-        bubbleY = playerY;
+    if (hero.bubbleTimer == 0) {
+        hero.bubbleX = hero.playerX;
+        hero.bubbleY = hero.playerY;
     }
-    if (frameCounter % 2 == 0) bubbleTimer -= 1;
-    if (bubbleTimer <= -kBubbleRise) ParkBubble();
-    float x = bubbleX + static_cast<float>(shakeOffsetX);
-    float y = bubbleY + static_cast<float>(bubbleTimer) - 5.0f + static_cast<float>(shakeOffsetY);
-    DrawRotaGraph(WorldToScreenX(x), WorldToScreenY(y), 1.0, 0.0, ImageHandle(kImgBubble), 1, playerFacing);
+    if (frameCounter % 2 == 0) hero.bubbleTimer -= 1;
+    if (hero.bubbleTimer <= -kBubbleRise) ParkBubble();
+    float x = hero.bubbleX + static_cast<float>(screenShake.shakeOffsetX);
+    float y = hero.bubbleY + static_cast<float>(hero.bubbleTimer) - 5.0f + static_cast<float>(screenShake.shakeOffsetY);
+    DrawRotaGraph(WorldToScreenX(x), WorldToScreenY(y), 1.0, 0.0, ImageHandle(kImgBubble), 1, hero.playerFacing);
 }
 
 void DrawWater(const WaterRow& water) {
     const unsigned int colour = GetColor(112, 112, 255);
-    const bool wasInWater = inWater != 0;
+    const bool wasInWater = hero.inWater != 0;
     UpdateAndDrawBubble(wasInWater);
     SetDrawBlendMode(1, kWaterAlpha);
-    if (frameCounter % kWobbleFrames == 0) waterWobble = static_cast<float>(GetRand(10000) * 4 / 10000.0 - 2.0);
-    DrawBox(WorldToScreenX(water.left), WorldToScreenY(water.surface + waterWobble), WorldToScreenX(water.right),
+    if (frameCounter % kWobbleFrames == 0) hero.waterWobble = static_cast<float>(GetRand(10000) * 4 / 10000.0 - 2.0);
+    DrawBox(WorldToScreenX(water.left), WorldToScreenY(water.surface + hero.waterWobble), WorldToScreenX(water.right),
             WorldToScreenY(water.bottom), colour, 1);
-    const bool nowInWater = water.left <= playerX && playerX <= water.right && water.surface <= playerY &&
-                            playerY <= water.bottom;
-    inWater = nowInWater ? 1 : 0;
+    const bool nowInWater = water.left <= hero.playerX && hero.playerX <= water.right && water.surface <= hero.playerY &&
+                            hero.playerY <= water.bottom;
+    hero.inWater = nowInWater ? 1 : 0;
     // The bubble vanishes at the surface.
-    if (bubbleY + static_cast<float>(bubbleTimer) <= water.surface) bubbleY = kBubbleParkedY;
+    if (hero.bubbleY + static_cast<float>(hero.bubbleTimer) <= water.surface) hero.bubbleY = kBubbleParkedY;
     SetDrawBlendMode(0, 0);
     if (nowInWater != wasInWater) PlayFieldSound(kSndSplash);
 }
@@ -341,12 +341,12 @@ void DrawWater(const WaterRow& water) {
 }  // namespace
 
 ForegroundRule DrawHeroSprite() {
-    if (sceneId == GameOver) {
+    if (sceneId == SceneId::GameOver) {
         // The defeated hero, without the shake.
         DrawHeroFrame(HeroDefeated, 0.0f, 0.0f, false);
         return DrawForegroundAfterHero;
     }
-    const bool standing = frameMotion.standing != 0 && playerJumping == 0;
+    const bool standing = frameMotion.standing != 0 && hero.playerJumping == 0;
     if (playerStatus.playerHurt != 0) {
         // A hurt hero blinks: nothing in odd frames.
         if (frameCounter % 2 == 0) DrawHurtHero(standing);

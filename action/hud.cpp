@@ -6,14 +6,13 @@
 // the gauge stands still, while an event runs.
 #include "action/hud.h"
 
-#include "action/in_game.h"
-#include "action/player_state.h"
-#include "events/event_state.h"
+#include "dxlib.h"
 #include "frame/assets.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
+#include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/scene.h"
-#include "dxlib.h"
 
 namespace {
 
@@ -46,13 +45,13 @@ void DrawColumns(int32_t count, int32_t y, int32_t handle) {
 }
 
 void ChargeGauge() {
-    if (IsButtonHeld(X) && sceneId == InGame) {
-        specialGauge += 1;
-        if (gameState.storyStage >= kStageFastGauge) specialGauge += 1;
-        if (specialGauge > kSpecialGaugeFull) specialGauge = kSpecialGaugeFull;
+    if (IsButtonHeld(LogicalButton::X) && sceneId == SceneId::InGame) {
+        hero.specialGauge += 1;
+        if (gameState.storyStage >= kStageFastGauge) hero.specialGauge += 1;
+        if (hero.specialGauge > kSpecialGaugeFull) hero.specialGauge = kSpecialGaugeFull;
     } else {
         // Only a release at full charge fires; any other release starts again.
-        specialGauge = specialGauge == kSpecialGaugeFull ? 0 : kSpecialGaugeIdle;
+        hero.specialGauge = hero.specialGauge == kSpecialGaugeFull ? 0 : kSpecialGaugeIdle;
     }
 }
 
@@ -80,15 +79,15 @@ void DrawHud() {
     DrawColumns(gameState.playerMaxHp, kHpFrameY, ImageHandle(kImgHudHpFrame));
     DrawColumns(playerStatus.playerHp, kHpBarY, ImageHandle(kImgHudHpBar));
     if (gameState.storyStage < kStageSpecialGauge) {
-        specialGauge = kSpecialGaugeIdle;
+        hero.specialGauge = kSpecialGaugeIdle;
         return;
     }
     ChargeGauge();
     DrawColumns(kSpecialGaugeFull, kGaugeFrameY, ImageHandle(kImgHudSpecialFrame));
-    if (specialGauge >= kGaugeTickCharge && frameCounter % kGaugeTickFrames == 0) PlayFieldSound(kSndLifeChip);
+    if (hero.specialGauge >= kGaugeTickCharge && frameCounter % kGaugeTickFrames == 0) PlayFieldSound(kSndLifeChip);
     int32_t bar = ImageHandle(kImgHudSpecialBar);
-    if (specialGauge >= kSpecialGaugeFull) {
+    if (hero.specialGauge >= kSpecialGaugeFull) {
         bar = frameCounter % 2 == 0 ? ImageHandle(kImgHudSpecialBar2) : ImageHandle(kImgHudSpecialBar3);
     }
-    DrawColumns(specialGauge, kGaugeBarY, bar);
+    DrawColumns(hero.specialGauge, kGaugeBarY, bar);
 }

@@ -17,30 +17,24 @@
 #include "action/hud.h"
 #include "action/player_hurt.h"
 #include "action/player_move.h"
-#include "action/player_state.h"
 #include "action/shots.h"
 #include "action/terrain_pass.h"
 #include "dxlib.h"
-#include "events/event_state.h"
 #include "events/events.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
+#include "frame/hero.h"
 #include "frame/input.h"
+#include "frame/menu_state.h"
 #include "frame/scene.h"
 #include "screens/screens.h"
-#include "screens/status_menu.h"
 #include "world/backdrops.h"
 #include "world/conveyors.h"
 #include "world/enemy_streaming.h"
 #include "world/lifts.h"
 #include "world/room_coins.h"
-
-int32_t sceneSnapshot = 0;
-int32_t menuOpenTime = 0;
-int32_t deathTime = 0;
-uint8_t worldSuspended = 0;
-uint8_t bossDefeatActive = 0;
 
 namespace {
 
@@ -83,7 +77,7 @@ void KeepFinalArenaBounds() {
 
 // Step 4: the world behind the hero, unless the retry menu suspends it.
 void UpdateWorldBehindHero() {
-    if (worldSuspended != 0) return;
+    if (gameOver.worldSuspended != 0) return;
     DrawRoomBackdrop();
     DrawConveyorBelts();
     UpdateRoomEnemies();
@@ -118,28 +112,28 @@ void RunPhysics() {
 
 // Step 14: only in play, with no event running.
 void RunAttacks() {
-    if (EventRuns() || sceneId != InGame) return;
-    const bool mayAttack = IsButtonHeld(X) && playerStatus.specialActive == 0 && playerStatus.playerStunned == 0 &&
+    if (EventRuns() || sceneId != SceneId::InGame) return;
+    const bool mayAttack = IsButtonHeld(LogicalButton::X) && playerStatus.specialActive == 0 && playerStatus.playerStunned == 0 &&
                            playerStatus.playerSliding == 0;
     if (mayAttack) {
-        if (attackLatch == 0) {
-            if (HeroForm() == Western) {
+        if (hero.attackLatch == 0) {
+            if (HeroForm() == PlayerForm::Western) {
                 // Holding X repeats the gun, so the latch stays open.
-                int32_t every = WeaponLevel(Western) == 2 ? kFastGunRepeatFrames : kGunRepeatFrames;
+                int32_t every = WeaponLevel(PlayerForm::Western) == 2 ? kFastGunRepeatFrames : kGunRepeatFrames;
                 if (frameCounter % every == 0) FireGunRepeat();
             } else {
                 FireAttack();
                 frameMotion.vx = 0.0f;
-                attackLatch = 1;
+                hero.attackLatch = 1;
             }
         }
     } else {
-        attackLatch = 0;
+        hero.attackLatch = 0;
     }
     // The HUD turned a released full gauge into 0 in this frame.
-    if (specialGauge == 0) {
+    if (hero.specialGauge == 0) {
         FireSpecialAttack();
-        specialGauge = kSpecialGaugeIdle;
+        hero.specialGauge = kSpecialGaugeIdle;
     }
     UpdatePlayerShots();
 }
@@ -148,38 +142,38 @@ void RunAttacks() {
 void SwitchForms() {
     if (EventRuns() || playerStatus.specialActive != 0 || gameState.eventFlags[kFlagFormSwitchEnabled] != 1) return;
     int32_t form = HeroForm();
-    if (IsButtonPressed(S)) {
+    if (IsButtonPressed(LogicalButton::S)) {
         form = (form + 1) % kPlayerFormCount;
-    } else if (IsButtonPressed(A)) {
+    } else if (IsButtonPressed(LogicalButton::A)) {
         form = (form + kPlayerFormCount - 1) % kPlayerFormCount;
     } else {
         return;
     }
     gameState.currentForm = form;
-    statusMenuColumn = form;
-    specialGauge = kSpecialGaugeIdle;
+    statusMenu.statusMenuColumn = form;
+    hero.specialGauge = kSpecialGaugeIdle;
     playerStatus.specialActive = 0;
-    shotTimer = 0;
+    hero.shotTimer = 0;
     PlayFieldSound(kSndFormDecide);
     EndShotsForFormSwitch();
 }
 
 void Die() {
-    sceneId = GameOver;
-    deathTime = ReadClock() + kDeathMessageDelayMs;
+    sceneId = SceneId::GameOver;
+    gameOver.deathTime = ReadClock() + kDeathMessageDelayMs;
 }
 
 // Step 22. Each death test needs the scene still InGame, so the first cause
 // found in a frame is the one that counts.
 void ApplySceneConsequences() {
-    if (sceneId == GameOver) {
+    if (sceneId == SceneId::GameOver) {
         // The dead hero slides to a stop.
-        playerSpeedX *= 0.5f;
-        playerMoveX = 0.0f;
-    } else if (sceneId == InGame) {
-        if (ResolveCombat() == 1 && sceneId == InGame) Die();
-        if (playerStatus.playerHp <= 0 && sceneId == InGame) Die();
-        if (playerY > kFallOutOfWorldY && sceneId == InGame) Die();
+        hero.playerSpeedX *= 0.5f;
+        hero.playerMoveX = 0.0f;
+    } else if (sceneId == SceneId::InGame) {
+        if (ResolveCombat() == 1 && sceneId == SceneId::InGame) Die();
+        if (playerStatus.playerHp <= 0 && sceneId == SceneId::InGame) Die();
+        if (hero.playerY > kFallOutOfWorldY && sceneId == SceneId::InGame) Die();
     }
 }
 
@@ -187,17 +181,17 @@ void ApplySceneConsequences() {
 // only in play with no event.
 void HandleMenuKeys() {
     if (EventRuns()) return;
-    if (sceneId == InGame && IsButtonPressed(C)) {
-        menuOpenTime = ReadClock();
+    if (sceneId == SceneId::InGame && IsButtonPressed(LogicalButton::C)) {
+        statusMenu.menuOpenTime = ReadClock();
         TakeSceneSnapshot();
         PlayFieldSound(kSndMenuOpen);
         OpenStatusMenu();
         ChangeVolumeSoundMem(kMenuMusicVolume, musicHandle);
     }
-    if (sceneId == InGame && IsButtonPressed(Esc)) {
+    if (sceneId == SceneId::InGame && IsButtonPressed(LogicalButton::Esc)) {
         PlayFieldSound(kSndSavePrompt);
         TakeSceneSnapshot();
-        sceneId = ReturnToTitle;
+        sceneId = SceneId::ReturnToTitle;
         StopSoundMem(musicHandle);
     }
 }
@@ -211,38 +205,6 @@ void DrawDialogueWindows() {
 
 }  // namespace
 
-bool IsButtonHeld(int32_t button) {
-    return CheckStatePad(padMap[button]) > 0;
-}
-
-bool IsButtonPressed(int32_t button) {
-    return CheckStatePad(padMap[button]) == 1;
-}
-
-bool EventRuns() {
-    return eventState.eventActive != 0;
-}
-
-int32_t HeroForm() {
-    int32_t form = gameState.currentForm;
-    return form >= 0 && form < kPlayerFormCount ? form : Normal;
-}
-
-int32_t WeaponLevel(int32_t form) {
-    int32_t level = gameState.weaponLevels[form];
-    if (level < 0) return 0;
-    return level > 2 ? 2 : level;
-}
-
-void TakeSceneSnapshot() {
-    sceneSnapshot = MakeGraph(640, 480);
-    GetDrawScreenGraph(0, 0, 640, 480, sceneSnapshot);
-}
-
-void PlayFieldSound(int32_t soundId) {
-    PlaySoundMem(soundHandles[soundId], 1, 1);
-}
-
 void UpdateInGame() {
     KeepFinalArenaBounds();
     UpdateEnemyRespawn();
@@ -251,21 +213,21 @@ void UpdateInGame() {
     RunRoomServices();
     // An event asked for another room: nothing more of this frame, so the
     // hero is never moved in a room about to be replaced.
-    if (sceneId == RoomLoad) return;
+    if (sceneId == SceneId::RoomLoad) return;
     BeginFrameMotion();
     RunPhysics();
     RunAttacks();
     // A chest opened by an event: the item screen shows the room as it is
     // now, before the hero is drawn.
-    if (sceneId == ItemObtained) {
+    if (sceneId == SceneId::ItemObtained) {
         TakeSceneSnapshot();
         PlayFieldSound(kSndItemObtained);
     }
     if (DrawHeroSprite() == DrawForegroundAfterHero) DrawRoomForegroundAndWater();
     SwitchForms();
-    if (shotTimer >= kShotTimerReleasesHurt) playerStatus.playerHurt = 0;
+    if (hero.shotTimer >= kShotTimerReleasesHurt) playerStatus.playerHurt = 0;
     UpdateBurstEffects();
-    FollowPlayerWithCamera(playerX, playerY);
+    FollowPlayerWithCamera(hero.playerX, hero.playerY);
     ApplySceneConsequences();
     UpdateDropPickup();
     HandleMenuKeys();

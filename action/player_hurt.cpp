@@ -11,9 +11,10 @@
 // their knockback velocity, and when it runs out they recover.
 #include "action/player_hurt.h"
 
-#include "action/player_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
 #include "frame/scene.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 
 namespace {
@@ -26,21 +27,21 @@ constexpr int32_t kBehaviourRestartsOnRecovery = 10;
 void UpdateHeroHurt() {
     if (playerStatus.playerHurt != 1) return;
     playerStatus.playerStunned = 0;  // a hit ends a stun
-    invincibleFrames -= 1;
-    if (invincibleFrames > 0) {
-        if (playerStatus.knockbackActive == 1 && invincibleFrames > kKnockbackLastCount) {
-            knockbackRamp += kKnockbackRampStep;
-            knockbackRampY += kKnockbackRampStep;
-            float vx = playerStatus.knockbackSide == 1 ? kKnockbackSpeed - knockbackRamp : knockbackRamp - kKnockbackSpeed;
-            float vy = knockbackRampY - kKnockbackSpeed;
-            Vec2 moved = VecAddScaled(playerX, playerY, vx, vy);
-            playerX = moved.x;
-            playerY = moved.y;
+    hero.invincibleFrames -= 1;
+    if (hero.invincibleFrames > 0) {
+        if (playerStatus.knockbackActive == 1 && hero.invincibleFrames > kKnockbackLastCount) {
+            hero.knockbackRamp += kKnockbackRampStep;
+            hero.knockbackRampY += kKnockbackRampStep;
+            float vx = playerStatus.knockbackSide == 1 ? kKnockbackSpeed - hero.knockbackRamp : hero.knockbackRamp - kKnockbackSpeed;
+            float vy = hero.knockbackRampY - kKnockbackSpeed;
+            Vec2 moved = VecAddScaled(hero.playerX, hero.playerY, vx, vy);
+            hero.playerX = moved.x;
+            hero.playerY = moved.y;
         }
         return;
     }
-    knockbackRamp = 0.0f;
-    knockbackRampY = 0.0f;
+    hero.knockbackRamp = 0.0f;
+    hero.knockbackRampY = 0.0f;
     // A running special keeps the hero hurt; the count goes on below 0
     // until the special ends.
     if (playerStatus.specialActive == 0) playerStatus.playerHurt = 0;
@@ -49,12 +50,12 @@ void UpdateHeroHurt() {
 }
 
 void UpdateEnemyHitStop() {
-    int32_t count = roomEnemyCount > kRoomEnemySlots ? kRoomEnemySlots : roomEnemyCount;
+    int32_t count = field.roomEnemyCount > kRoomEnemySlots ? kRoomEnemySlots : field.roomEnemyCount;
     for (int32_t slot = 0; slot < count; ++slot) {
-        RoomEnemy& enemy = roomEnemies[slot];
+        RoomEnemy& enemy = field.roomEnemies[slot];
         if (enemy.hurt != 1 || enemy.kind == kKindOutsideHitStop) continue;
-        hitStopFrames -= 1;
-        if (hitStopFrames > 0) {
+        hero.hitStopFrames -= 1;
+        if (hero.hitStopFrames > 0) {
             if (enemy.knockbackOnHit != 1) continue;
             // A walker turned the other way has its knockback reversed, once
             // per hit.

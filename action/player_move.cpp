@@ -9,11 +9,11 @@
 
 #include <cmath>
 
-#include "action/in_game.h"
-#include "action/player_state.h"
 #include "action/shots.h"
 #include "frame/assets.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
+#include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/scene.h"
 #include "world/probes.h"
@@ -21,7 +21,7 @@
 FrameMotion frameMotion;
 
 const MotionRules& CurrentMotionRules() {
-    return inWater != 0 ? kWaterMotion : kDryMotion;
+    return hero.inWater != 0 ? kWaterMotion : kDryMotion;
 }
 
 void BeginFrameMotion() {
@@ -40,27 +40,27 @@ bool Standing() {
 
 // Input that moves the hero is read only in play: no event, scene InGame.
 bool PlayerInControl() {
-    return !EventRuns() && sceneId == InGame;
+    return !EventRuns() && sceneId == SceneId::InGame;
 }
 
 void ResetDiveDetector() {
-    diveTapTimer = kDiveTapWindow;
-    diveTapState = DiveTapIdle;
+    hero.diveTapTimer = kDiveTapWindow;
+    hero.diveTapState = DiveTapIdle;
 }
 
 void StartJump() {
     frameMotion.standing = 0;
     frameMotion.vy += kJumpImpulse;
-    playerJumping = 1;
-    jumpLatch = 1;
+    hero.playerJumping = 1;
+    hero.jumpLatch = 1;
     PlayFieldSound(kSndJump);
 }
 
 void StartMidAirJump() {
-    playerVelocityY = 0.0f;
-    jumpLatch = 1;
+    hero.playerVelocityY = 0.0f;
+    hero.jumpLatch = 1;
     playerStatus.playerSliding = 0;
-    slideFrames = kSlideFramesIdle;
+    hero.slideFrames = kSlideFramesIdle;
     playerStatus.jumpCount = 2;
     frameMotion.vy = kMidAirJumpSpeed;
     PlayFieldSound(kSndJump);
@@ -72,18 +72,18 @@ void RunDashTap(int32_t button, int32_t& tap, int32_t& otherTap, float sign) {
     if (IsButtonHeld(button)) {
         // A press in one direction cancels a pending tap in the other.
         if (otherTap > DashTapIdle) {
-            dashTimer = 0;
+            hero.dashTimer = 0;
             otherTap = DashTapIdle;
         }
         if (tap == DashTapIdle) {
             tap = DashTapFirstHeld;
-            dashTimer = kDashTapWindow;
-        } else if (tap == DashTapReleased && dashTimer > 0) {
+            hero.dashTimer = kDashTapWindow;
+        } else if (tap == DashTapReleased && hero.dashTimer > 0) {
             tap = DashTapStarted;
-            playerSpeedX = sign * CurrentMotionRules().airDash;
+            hero.playerSpeedX = sign * CurrentMotionRules().airDash;
             playerStatus.airDashing = 1;
-            dashTimer = kAirDashFrames;
-            airDashCount += 1;
+            hero.dashTimer = kAirDashFrames;
+            hero.airDashCount += 1;
             PlayFieldSound(kSndAirDash);
         }
     } else if (tap == DashTapFirstHeld) {
@@ -93,16 +93,16 @@ void RunDashTap(int32_t button, int32_t& tap, int32_t& otherTap, float sign) {
 
 // One pass of the air-dash rules: both directions, then the window.
 void RunAirDashRules() {
-    RunDashTap(Right, dashTapRight, dashTapLeft, 1.0f);
-    RunDashTap(Left, dashTapLeft, dashTapRight, -1.0f);
-    bool pending = dashTapRight == DashTapFirstHeld || dashTapRight == DashTapReleased ||
-                   dashTapLeft == DashTapFirstHeld || dashTapLeft == DashTapReleased;
-    if (pending) dashTimer -= 1;
+    RunDashTap(LogicalButton::Right, hero.dashTapRight, hero.dashTapLeft, 1.0f);
+    RunDashTap(LogicalButton::Left, hero.dashTapLeft, hero.dashTapRight, -1.0f);
+    bool pending = hero.dashTapRight == DashTapFirstHeld || hero.dashTapRight == DashTapReleased ||
+                   hero.dashTapLeft == DashTapFirstHeld || hero.dashTapLeft == DashTapReleased;
+    if (pending) hero.dashTimer -= 1;
     // A closed window also clears the state of a finished dash.
-    if (dashTimer <= 0) {
-        dashTimer = 0;
-        dashTapRight = DashTapIdle;
-        dashTapLeft = DashTapIdle;
+    if (hero.dashTimer <= 0) {
+        hero.dashTimer = 0;
+        hero.dashTapRight = DashTapIdle;
+        hero.dashTapLeft = DashTapIdle;
     }
 }
 
@@ -114,106 +114,106 @@ void RunPlayerControl() {
     // no friction and no limit.
     if (playerStatus.specialActive == 0 && playerStatus.airDashing == 0) {
         if (PlayerInControl()) {
-            if (IsButtonHeld(Left)) {
-                playerSpeedX -= rules.runAcceleration;
-                playerFacing = 1;
-            } else if (IsButtonHeld(Right)) {
-                playerSpeedX += rules.runAcceleration;
-                playerFacing = 0;
+            if (IsButtonHeld(LogicalButton::Left)) {
+                hero.playerSpeedX -= rules.runAcceleration;
+                hero.playerFacing = 1;
+            } else if (IsButtonHeld(LogicalButton::Right)) {
+                hero.playerSpeedX += rules.runAcceleration;
+                hero.playerFacing = 0;
             } else {
-                if (playerSpeedX > 0.0f) {
-                    playerSpeedX -= rules.friction;
-                } else if (playerSpeedX < 0.0f) {
-                    playerSpeedX += rules.friction;
+                if (hero.playerSpeedX > 0.0f) {
+                    hero.playerSpeedX -= rules.friction;
+                } else if (hero.playerSpeedX < 0.0f) {
+                    hero.playerSpeedX += rules.friction;
                 }
                 // Friction may cross zero in one step; this stops it.
-                if (std::fabs(playerSpeedX) < kRunStopSpeed) {
-                    playerSpeedX = 0.0f;
-                    playerMoveX = 0.0f;
+                if (std::fabs(hero.playerSpeedX) < kRunStopSpeed) {
+                    hero.playerSpeedX = 0.0f;
+                    hero.playerMoveX = 0.0f;
                 }
             }
         }
         // The limit holds in events and outside play too; a slide may go
         // faster than a run.
         if (playerStatus.playerSliding == 0) {
-            if (playerSpeedX > rules.runLimit) playerSpeedX = rules.runLimit;
-            if (playerSpeedX < -rules.runLimit) playerSpeedX = -rules.runLimit;
+            if (hero.playerSpeedX > rules.runLimit) hero.playerSpeedX = rules.runLimit;
+            if (hero.playerSpeedX < -rules.runLimit) hero.playerSpeedX = -rules.runLimit;
         }
     }
-    frameMotion.vx = playerSpeedX;
+    frameMotion.vx = hero.playerSpeedX;
     frameMotion.vy = 0.0f;
 }
 
 void UpdateDive() {
     if (Standing() || !PlayerInControl()) return;
-    if (IsButtonHeld(Down)) {
-        if (diveTapState == DiveTapIdle) {
-            diveTapState = DiveTapFirstHeld;
-            diveTapTimer = kDiveTapWindow;
-            diveTapTimer -= 1;
-        } else if (diveTapState == DiveTapFirstHeld) {
-            diveTapTimer -= 1;
-        } else if (diveTapState == DiveTapReleased) {
-            if (diveTapTimer > 0) {
+    if (IsButtonHeld(LogicalButton::Down)) {
+        if (hero.diveTapState == DiveTapIdle) {
+            hero.diveTapState = DiveTapFirstHeld;
+            hero.diveTapTimer = kDiveTapWindow;
+            hero.diveTapTimer -= 1;
+        } else if (hero.diveTapState == DiveTapFirstHeld) {
+            hero.diveTapTimer -= 1;
+        } else if (hero.diveTapState == DiveTapReleased) {
+            if (hero.diveTapTimer > 0) {
                 ResetDiveDetector();
                 float diveSpeed = CurrentMotionRules().fallLimit;
-                playerVelocityY = diveSpeed;
+                hero.playerVelocityY = diveSpeed;
                 frameMotion.vy = diveSpeed;
             } else {
                 ResetDiveDetector();
             }
         }
-    } else if (diveTapState == DiveTapFirstHeld) {
+    } else if (hero.diveTapState == DiveTapFirstHeld) {
         // The timer stands still once the first press is released, so the
         // second press may come at any later moment of the airborne phase.
-        diveTapState = DiveTapReleased;
+        hero.diveTapState = DiveTapReleased;
     }
     // A first press held for the whole window cancels the double tap.
-    if (diveTapTimer <= 0) ResetDiveDetector();
+    if (hero.diveTapTimer <= 0) ResetDiveDetector();
 }
 
 void UpdateSlideStart() {
-    if (playerStatus.playerSliding != 0) slideFrames -= 1;
-    if (IsButtonHeld(Down) && IsButtonHeld(Z) && Standing() && jumpLatch == 0 && PlayerInControl() &&
+    if (playerStatus.playerSliding != 0) hero.slideFrames -= 1;
+    if (IsButtonHeld(LogicalButton::Down) && IsButtonHeld(LogicalButton::Z) && Standing() && hero.jumpLatch == 0 && PlayerInControl() &&
         playerStatus.attackPose == 0) {
-        jumpLatch = 1;
-        if (slideFrames == kSlideFramesIdle) {
+        hero.jumpLatch = 1;
+        if (hero.slideFrames == kSlideFramesIdle) {
             playerStatus.playerSliding = 1;
             PlayFieldSound(kSndSliding);
         }
         float speed = CurrentMotionRules().slideStart;
-        playerSpeedX = playerFacing == 0 ? speed : -speed;
+        hero.playerSpeedX = hero.playerFacing == 0 ? speed : -speed;
     }
     // Sliding off an edge leaves the mid-air jump available.
     if (playerStatus.playerSliding != 0 && !Standing()) playerStatus.jumpCount = 1;
 }
 
 void UpdateJump() {
-    const bool zHeld = IsButtonHeld(Z);
+    const bool zHeld = IsButtonHeld(LogicalButton::Z);
     const bool early = gameState.storyStage < kStageMidAirJump;
     if (zHeld && playerStatus.playerSliding == 0 && !EventRuns() && playerStatus.specialActive == 0 &&
-        sceneId == InGame && playerStatus.airDashing == 0) {
+        sceneId == SceneId::InGame && playerStatus.airDashing == 0) {
         if (early) {
-            if (jumpLatch == 0 && Standing()) StartJump();
+            if (hero.jumpLatch == 0 && Standing()) StartJump();
         } else {
-            if (playerStatus.jumpCount == 0 && Standing() && jumpLatch == 0) {
+            if (playerStatus.jumpCount == 0 && Standing() && hero.jumpLatch == 0) {
                 StartJump();
                 playerStatus.jumpCount = 1;
             }
             // A jump of this frame has set the latch, so the mid-air jump
             // needs a new press.
-            if (playerStatus.jumpCount == 1 && jumpLatch == 0) StartMidAirJump();
+            if (playerStatus.jumpCount == 1 && hero.jumpLatch == 0) StartMidAirJump();
         }
     }
     if (!zHeld && playerStatus.playerSliding == 0) {
-        if (!early && playerStatus.jumpCount == 1) jumpLatch = 0;
+        if (!early && playerStatus.jumpCount == 1) hero.jumpLatch = 0;
         if (Standing()) {
             if (!early) playerStatus.jumpCount = 0;
-            jumpLatch = 0;
-        } else if (playerVelocityY < 0.0f) {
+            hero.jumpLatch = 0;
+        } else if (hero.playerVelocityY < 0.0f) {
             // Releasing Z while rising cuts the rise every frame: the
             // variable jump height.
-            playerVelocityY *= 0.5f;
+            hero.playerVelocityY *= 0.5f;
         }
     }
 }
@@ -224,7 +224,7 @@ void UpdateAirDash() {
     // for each dash count in turn, and only the one matching the count acts.
     int32_t dashes = gameState.storyStage >= kStageTripleAirDash ? 3 : 1;
     for (int32_t used = 0; used < dashes; ++used) {
-        if (playerStatus.jumpCount >= 1 && playerStatus.airDashing == 0 && airDashCount == used && !EventRuns()) {
+        if (playerStatus.jumpCount >= 1 && playerStatus.airDashing == 0 && hero.airDashCount == used && !EventRuns()) {
             RunAirDashRules();
         }
     }
@@ -233,58 +233,58 @@ void UpdateAirDash() {
 void UpdateSlideTurnAndEnd() {
     const MotionRules& rules = CurrentMotionRules();
     if (playerStatus.playerSliding != 0 && Standing()) {
-        if (playerSpeedX > 0.0f && IsButtonHeld(Left)) {
-            playerSpeedX = -rules.slideTurn;
-        } else if (playerSpeedX <= 0.0f && IsButtonHeld(Right)) {
-            playerSpeedX = rules.slideTurn;
+        if (hero.playerSpeedX > 0.0f && IsButtonHeld(LogicalButton::Left)) {
+            hero.playerSpeedX = -rules.slideTurn;
+        } else if (hero.playerSpeedX <= 0.0f && IsButtonHeld(LogicalButton::Right)) {
+            hero.playerSpeedX = rules.slideTurn;
         }
     }
-    if (slideFrames <= 0) {
+    if (hero.slideFrames <= 0) {
         playerStatus.playerSliding = 0;
-        slideFrames = kSlideFramesIdle;
+        hero.slideFrames = kSlideFramesIdle;
         if (Standing()) {
-            playerSpeedX = 0.0f;
+            hero.playerSpeedX = 0.0f;
             frameMotion.vx = 0.0f;
-            playerMoveX = 0.0f;
+            hero.playerMoveX = 0.0f;
         }
     }
 }
 
 void ApplyParryBrake() {
     // A bullet the tonfa destroyed brakes the hero once.
-    if (bulletParried == 1) {
-        bulletParried = 0;
+    if (hero.bulletParried == 1) {
+        hero.bulletParried = 0;
         frameMotion.vx *= 0.5f;
-        playerSpeedX *= 0.5f;
-        playerMoveX *= 0.5f;
+        hero.playerSpeedX *= 0.5f;
+        hero.playerMoveX *= 0.5f;
     }
 }
 
 void ApplyGravityAndMoveHero() {
     const MotionRules& rules = CurrentMotionRules();
-    playerMoveX += frameMotion.vx;
-    playerVelocityY += frameMotion.vy;
+    hero.playerMoveX += frameMotion.vx;
+    hero.playerVelocityY += frameMotion.vy;
     if (!Standing()) {
-        playerVelocityY += rules.gravity * frameDelta;
-        if (playerStatus.airDashing != 0) playerVelocityY = 0.0f;
+        hero.playerVelocityY += rules.gravity * frameDelta;
+        if (playerStatus.airDashing != 0) hero.playerVelocityY = 0.0f;
         // In the frame of a jump the frame velocity holds the impulse plus
         // the new vertical velocity, so that frame moves about twice as far.
-        frameMotion.vy += playerVelocityY;
+        frameMotion.vy += hero.playerVelocityY;
         if (playerStatus.playerHurt != 0) {
-            if (playerVelocityY < kHurtRiseLimit) playerVelocityY = kHurtRiseLimit;
+            if (hero.playerVelocityY < kHurtRiseLimit) hero.playerVelocityY = kHurtRiseLimit;
             if (frameMotion.vy < kHurtRiseLimit) frameMotion.vy = kHurtRiseLimit;
         }
-        if (playerVelocityY > rules.fallLimit) playerVelocityY = rules.fallLimit;
+        if (hero.playerVelocityY > rules.fallLimit) hero.playerVelocityY = rules.fallLimit;
         if (frameMotion.vy > rules.fallLimit) frameMotion.vy = rules.fallLimit;
     }
     if (playerStatus.airDashing != 0) {
-        dashTimer -= 1;
-        if (dashTimer < 1) playerStatus.airDashing = 0;
+        hero.dashTimer -= 1;
+        if (hero.dashTimer < 1) playerStatus.airDashing = 0;
     }
     if (EventRuns()) {
         playerStatus.specialActive = 0;
-        specialGauge = 1;
-        shotTimer = 0;
+        hero.specialGauge = 1;
+        hero.shotTimer = 0;
         playerStatus.playerHurt = 0;
     }
     // An event or a boss's stun holds the hero; the vertical velocity keeps
@@ -292,11 +292,11 @@ void ApplyGravityAndMoveHero() {
     if (EventRuns() || playerStatus.playerStunned != 0) {
         frameMotion.vx = 0.0f;
         frameMotion.vy = 0.0f;
-        playerSpeedX = 0.0f;
-        playerMoveX = 0.0f;
+        hero.playerSpeedX = 0.0f;
+        hero.playerMoveX = 0.0f;
     }
-    playerX += frameMotion.vx * frameDelta;
-    playerY += frameMotion.vy * frameDelta;
+    hero.playerX += frameMotion.vx * frameDelta;
+    hero.playerY += frameMotion.vy * frameDelta;
 }
 
 void RunPlayerMovementSteps() {

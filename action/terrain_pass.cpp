@@ -12,12 +12,12 @@
 
 #include <cmath>
 
-#include "action/in_game.h"
 #include "action/player_move.h"
-#include "action/player_state.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
 #include "frame/scene.h"
+#include "world/field.h"
 #include "world/probes.h"
 #include "world/terrain.h"
 
@@ -54,7 +54,7 @@ constexpr bool MovesWhileHurt(int32_t kind) {
 }
 
 int32_t EnemySlotCount() {
-    int32_t n = roomEnemyCount;
+    int32_t n = field.roomEnemyCount;
     if (n < 0) return 0;
     return n > kRoomEnemySlots ? kRoomEnemySlots : n;
 }
@@ -85,28 +85,28 @@ void TurnAlongLine(float angle, float& vx, float& vy) {
 }
 
 void LandHero(const TerrainLine& line) {
-    playerVelocityY = 0.0f;
+    hero.playerVelocityY = 0.0f;
     playerStatus.airDashing = 0;
     playerStatus.jumpCount = 0;
-    airDashCount = 0;
-    dashTapRight = DashTapIdle;
-    dashTapLeft = DashTapIdle;
-    dashTimer = 0;
-    diveTapState = DiveTapIdle;
-    diveTapTimer = kDiveTapWindow;
+    hero.airDashCount = 0;
+    hero.dashTapRight = DashTapIdle;
+    hero.dashTapLeft = DashTapIdle;
+    hero.dashTimer = 0;
+    hero.diveTapState = DiveTapIdle;
+    hero.diveTapTimer = kDiveTapWindow;
     frameMotion.standing = 1;
     TurnAlongLine(line.angle, frameMotion.vx, frameMotion.vy);
 }
 
 // A wall ahead stops the hero; a dash or slide into it bounces him back.
 void BlockHeroAtWall(const TerrainLine& wall) {
-    const float x = playerX;
-    const float y = playerY;
+    const float x = hero.playerX;
+    const float y = hero.playerY;
     const TerrainLine ahead[4] = {
-        Segment(x, y + kLookAheadFoot, x + playerMoveX, y + kLookAheadFoot + playerVelocityY),
-        Segment(x, y + kLookAheadFoot, x + playerSpeedX, y + kLookAheadFoot),
-        Segment(x, y - kLookAheadHead, x + playerMoveX, y + kLookAheadFoot + playerVelocityY),
-        Segment(x, y - kLookAheadHead, x + playerSpeedX, y + kLookAheadFoot),
+        Segment(x, y + kLookAheadFoot, x + hero.playerMoveX, y + kLookAheadFoot + hero.playerVelocityY),
+        Segment(x, y + kLookAheadFoot, x + hero.playerSpeedX, y + kLookAheadFoot),
+        Segment(x, y - kLookAheadHead, x + hero.playerMoveX, y + kLookAheadFoot + hero.playerVelocityY),
+        Segment(x, y - kLookAheadHead, x + hero.playerSpeedX, y + kLookAheadFoot),
     };
     bool blocked = false;
     for (const TerrainLine& segment : ahead) {
@@ -118,33 +118,33 @@ void BlockHeroAtWall(const TerrainLine& wall) {
     if (!blocked) return;
     frameMotion.vx = 0.0f;
     frameMotion.vy = 0.0f;
-    playerSpeedX *= 0.5f;
-    playerMoveX = 0.0f;
+    hero.playerSpeedX *= 0.5f;
+    hero.playerMoveX = 0.0f;
     if (playerStatus.airDashing != 0 || playerStatus.playerSliding != 0) {
-        playerSpeedX = playerFacing == 0 ? -kWallBounceSpeed : kWallBounceSpeed;
+        hero.playerSpeedX = hero.playerFacing == 0 ? -kWallBounceSpeed : kWallBounceSpeed;
     }
     playerStatus.airDashing = 0;
     playerStatus.playerSliding = 0;
-    slideFrames = kSlideFramesIdle;
+    hero.slideFrames = kSlideFramesIdle;
 }
 
 void RespondToHeroFloor(int32_t result, const TerrainLine& line) {
-    if (result != ProbeFromBelow) playerMoveX = 0.0f;
-    if (playerJumping == 1) {
+    if (result != ProbeFromBelow) hero.playerMoveX = 0.0f;
+    if (hero.playerJumping == 1) {
         if (playerStatus.airDashing != 0) {
             frameMotion.vx = 0.0f;
             frameMotion.vy = 0.0f;
             playerStatus.airDashing = 0;
-            playerSpeedX *= 0.5f;
-            playerMoveX = 0.0f;
+            hero.playerSpeedX *= 0.5f;
+            hero.playerMoveX = 0.0f;
         }
-        if (playerVelocityY > 0.0f && result == ProbeStanding) {
-            playerJumping = 0;
+        if (hero.playerVelocityY > 0.0f && result == ProbeStanding) {
+            hero.playerJumping = 0;
             LandHero(line);
-        } else if (playerVelocityY < 0.0f && result == ProbeFromBelow && gameState.roomId != 2) {
+        } else if (hero.playerVelocityY < 0.0f && result == ProbeFromBelow && gameState.roomId != 2) {
             // Head bump: a third of the rise, downwards. In room 2 the rise
             // goes on against the line.
-            playerVelocityY = -playerVelocityY / 3.0f;
+            hero.playerVelocityY = -hero.playerVelocityY / 3.0f;
             playerStatus.knockbackActive = 0;
             playerStatus.airDashing = 0;
         }
@@ -154,14 +154,14 @@ void RespondToHeroFloor(int32_t result, const TerrainLine& line) {
     // A lift's line carries whoever touches it, also a hero jumping up
     // through it.
     if (line.carryX != 0.0f || line.carryY != 0.0f) {
-        playerX += line.carryX * frameDelta;
-        playerY += line.carryY * frameDelta;
+        hero.playerX += line.carryX * frameDelta;
+        hero.playerY += line.carryY * frameDelta;
     }
 }
 
 void ScanHero() {
-    const float x = playerX;
-    const float y = playerY;
+    const float x = hero.playerX;
+    const float y = hero.playerY;
     const ProbeCircle foot[4] = {
         {x - 6.0f, y + 12.0f, kProbeRadius},
         {x + 6.0f, y + 12.0f, kProbeRadius},
@@ -176,7 +176,7 @@ void ScanHero() {
     };
     const int32_t count = TestedLineCount();
     for (int32_t i = 0; i < count; ++i) {
-        if (terrainLines[i].nearView == 0) continue;
+        if (field.terrainLines[i].nearView == 0) continue;
         int32_t line = -1;
         if (frameMotion.floorResult == ProbeNone) {
             int32_t result = TestProbesAgainstFloorLine(i, foot, head, &line);
@@ -197,12 +197,12 @@ void ScanHero() {
 }
 
 void ScanEnemy(int32_t slot) {
-    const RoomEnemy& enemy = roomEnemies[slot];
+    const RoomEnemy& enemy = field.roomEnemies[slot];
     EnemyTerrainContact& contact = enemyContacts[slot];
     const ProbeCircle circle{enemy.x, enemy.y, enemy.radius};
     const int32_t count = TestedLineCount();
     for (int32_t i = 0; i < count; ++i) {
-        if (terrainLines[i].nearView == 0) continue;
+        if (field.terrainLines[i].nearView == 0) continue;
         int32_t line = -1;
         if (contact.floorResult == ProbeNone) {
             int32_t result = TestCircleAgainstFloorLine(i, circle, &line);
@@ -227,13 +227,13 @@ bool TakesPartInTerrain(const RoomEnemy& enemy) {
 }
 
 void RespondToEnemyFloor(int32_t slot, const TerrainLine& line, int32_t result) {
-    RoomEnemy& enemy = roomEnemies[slot];
+    RoomEnemy& enemy = field.roomEnemies[slot];
     const float nudge = enemy.behaviour == 18 ? kEnemyNudgeBehaviour18 : kEnemyNudge;
-    if (enemyJumping[slot] == 1) {
+    if (field.enemyJumping[slot] == 1) {
         if (enemy.vy > 0.0f && result == ProbeStanding) {
             enemy.vy = 0.0f;
-            enemyJumping[slot] = 0;
-            enemyOnGround[slot] = 1;
+            field.enemyJumping[slot] = 0;
+            field.enemyOnGround[slot] = 1;
         } else if (enemy.vy < 0.0f && result == ProbeFromBelow) {
             enemy.vy = 0.0f;
         }
@@ -243,13 +243,13 @@ void RespondToEnemyFloor(int32_t slot, const TerrainLine& line, int32_t result) 
         enemy.sideFlag ^= 1;
     } else {
         enemy.vy = 0.0f;
-        enemyOnGround[slot] = 1;
+        field.enemyOnGround[slot] = 1;
         if (enemy.behaviour == 17 || enemy.behaviour == 18) {
             enemy.y -= nudge;
             enemy.sideFlag ^= 1;
         }
     }
-    if (enemyOnGround[slot] == 1) TurnAlongLine(line.angle, enemy.vx, enemy.vy);
+    if (field.enemyOnGround[slot] == 1) TurnAlongLine(line.angle, enemy.vx, enemy.vy);
     if (line.carryX != 0.0f || line.carryY != 0.0f) {
         enemy.x += line.carryX * frameDelta;
         enemy.y += line.carryY * frameDelta;
@@ -257,7 +257,7 @@ void RespondToEnemyFloor(int32_t slot, const TerrainLine& line, int32_t result) 
 }
 
 void RespondToEnemyWall(int32_t slot, const TerrainLine& wall) {
-    RoomEnemy& enemy = roomEnemies[slot];
+    RoomEnemy& enemy = field.roomEnemies[slot];
     const float endX = enemy.x + enemy.vx;
     const float endY = enemy.y + kLookAheadFoot + enemy.vy;
     const TerrainLine fromFoot = Segment(enemy.x, enemy.y + kLookAheadFoot, endX, endY);
@@ -271,7 +271,7 @@ void RespondToEnemyWall(int32_t slot, const TerrainLine& wall) {
 }  // namespace
 
 int32_t TestedLineCount() {
-    int32_t n = terrainLineCount;
+    int32_t n = field.terrainLineCount;
     if (n < 0) return 0;
     return n > kTerrainLineSlots ? kTerrainLineSlots : n;
 }
@@ -279,12 +279,12 @@ int32_t TestedLineCount() {
 void MarkNearViewLines() {
     const int32_t count = TestedLineCount();
     for (int32_t i = 0; i < count; ++i) {
-        terrainLines[i].nearView = IsSegmentNearView(terrainLines[i]) ? 1 : 0;
+        field.terrainLines[i].nearView = IsSegmentNearView(field.terrainLines[i]) ? 1 : 0;
     }
 }
 
 void ProbeTerrain() {
-    for (int32_t slot = 0; slot < kEnemyFlagSlots; ++slot) enemyOnGround[slot] = 0;
+    for (int32_t slot = 0; slot < kEnemyFlagSlots; ++slot) field.enemyOnGround[slot] = 0;
     for (EnemyTerrainContact& contact : enemyContacts) contact = EnemyTerrainContact{ProbeNone, -1, ProbeNone, -1};
     frameMotion.floorResult = ProbeNone;
     frameMotion.floorLine = -1;
@@ -293,7 +293,7 @@ void ProbeTerrain() {
     ScanHero();
     const int32_t enemies = EnemySlotCount();
     for (int32_t slot = 0; slot < enemies; ++slot) {
-        if (TakesPartInTerrain(roomEnemies[slot])) ScanEnemy(slot);
+        if (TakesPartInTerrain(field.roomEnemies[slot])) ScanEnemy(slot);
     }
 }
 
@@ -301,27 +301,27 @@ void RespondToPlayerTerrain() {
     // Wall first (a ceiling met during a jump counts as a wall), then floor.
     if (IsWallResult(frameMotion.wallResult)) {
         playerStatus.knockbackActive = 0;  // touching a wall ends the knockback arc
-        BlockHeroAtWall(terrainLines[frameMotion.wallLine]);
+        BlockHeroAtWall(field.terrainLines[frameMotion.wallLine]);
     }
     if (IsFloorResult(frameMotion.floorResult)) {
-        RespondToHeroFloor(frameMotion.floorResult, terrainLines[frameMotion.floorLine]);
+        RespondToHeroFloor(frameMotion.floorResult, field.terrainLines[frameMotion.floorLine]);
     }
 }
 
 void RespondToEnemyTerrain() {
     const int32_t enemies = EnemySlotCount();
     for (int32_t slot = 0; slot < enemies; ++slot) {
-        RoomEnemy& enemy = roomEnemies[slot];
-        if (enemyJumping[slot] == 1) enemyOnGround[slot] = 0;
+        RoomEnemy& enemy = field.roomEnemies[slot];
+        if (field.enemyJumping[slot] == 1) field.enemyOnGround[slot] = 0;
         if (!TakesPartInTerrain(enemy)) continue;
         const EnemyTerrainContact& contact = enemyContacts[slot];
         if (IsFloorResult(contact.floorResult)) {
-            RespondToEnemyFloor(slot, terrainLines[contact.floorLine], contact.floorResult);
+            RespondToEnemyFloor(slot, field.terrainLines[contact.floorLine], contact.floorResult);
         }
-        if (contact.wallResult == ProbeWall) RespondToEnemyWall(slot, terrainLines[contact.wallLine]);
+        if (contact.wallResult == ProbeWall) RespondToEnemyWall(slot, field.terrainLines[contact.wallLine]);
         // Kind 8 feels gravity even while it stands; behaviour 16 never
         // gains speed from it but keeps the fall limit.
-        if (enemy.kind == 8 || enemyOnGround[slot] == 0) {
+        if (enemy.kind == 8 || field.enemyOnGround[slot] == 0) {
             if (enemy.behaviour != 16) enemy.vy += kEnemyGravity * frameDelta;
             if (enemy.vy > kEnemyFallLimit) enemy.vy = kEnemyFallLimit;
         }
@@ -331,7 +331,7 @@ void RespondToEnemyTerrain() {
 void MoveRoomEnemies() {
     const int32_t enemies = EnemySlotCount();
     for (int32_t slot = 0; slot < enemies; ++slot) {
-        RoomEnemy& enemy = roomEnemies[slot];
+        RoomEnemy& enemy = field.roomEnemies[slot];
         if (enemy.state != EnemyActive) continue;
         if (enemy.hurt != 0 && !MovesWhileHurt(enemy.kind)) continue;
         enemy.x += enemy.vx * frameDelta;

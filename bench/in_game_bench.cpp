@@ -22,17 +22,17 @@
 #include <vector>
 
 #include "action/enemy_bullets.h"
-#include "action/in_game.h"
-#include "action/player_state.h"
 #include "action/shots.h"
 #include "dxlib.h"
 #include "encode.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/game_state.h"
+#include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/scene.h"
 #include "headless.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 #include "world/room_loader.h"
 #include "world/terrain.h"
@@ -61,14 +61,14 @@ FieldStart g_start;
 
 void AddLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     int32_t numbers[4] = {x1, y1, x2, y2};
-    terrainLines[terrainLineCount++] = MakeTerrainLine(numbers);
+    field.terrainLines[field.terrainLineCount++] = MakeTerrainLine(numbers);
 }
 
 // Room 20's size with a floor of 30 segments, 70 short platforms and 20
 // walls: about the number of lines its terrain file holds.
 void BuildTerrain() {
-    memset(terrainLines, 0, sizeof terrainLines);
-    terrainLineCount = 0;
+    memset(field.terrainLines, 0, sizeof field.terrainLines);
+    field.terrainLineCount = 0;
     for (int i = 0; i < 30; ++i) AddLine(i * 100, 600, i * 100 + 100, 600);
     for (int i = 0; i < 70; ++i) {
         int x = 40 + (i * 173) % 2900;
@@ -86,24 +86,24 @@ void BuildField() {
     SetDefaultPadMap();
     gameState.roomId = 20;
     gameState.storyStage = 15;
-    gameState.currentForm = Western;
-    gameState.weaponLevels[Western] = 2;
+    gameState.currentForm = PlayerForm::Western;
+    gameState.weaponLevels[PlayerForm::Western] = 2;
     worldBounds = WorldRect{0.0f, 0.0f, 2999.0f, 639.0f, 3000.0f, 640.0f};
     BuildTerrain();
     // The hero on the floor at x 1000; the view as the camera rule leaves it.
-    playerX = 1000.0f;
-    playerY = 584.0f;
-    playerSpeedX = 240.0f;
-    playerFacing = 0;
-    slideFrames = 20;
-    specialGauge = 1;
+    hero.playerX = 1000.0f;
+    hero.playerY = 584.0f;
+    hero.playerSpeedX = 240.0f;
+    hero.playerFacing = 0;
+    hero.slideFrames = 20;
+    hero.specialGauge = 1;
     cameraX = 600.0f;
     cameraY = 160.0f;
     cullRect = WorldRect{cameraX - 64, cameraY - 64, cameraX + 704, cameraY + 544, 768.0f, 608.0f};
     // 50 walkers around the view, half standing on the floor, half falling.
-    memset(roomEnemies, 0, sizeof roomEnemies);
+    memset(field.roomEnemies, 0, sizeof field.roomEnemies);
     for (int i = 0; i < kRoomEnemySlots; ++i) {
-        RoomEnemy& e = roomEnemies[i];
+        RoomEnemy& e = field.roomEnemies[i];
         e.state = EnemyActive;
         e.kind = 1 + i % 20;
         e.behaviour = 1;
@@ -113,58 +113,58 @@ void BuildField() {
         e.hp = 30;
         e.vx = i % 2 == 0 ? 40.0f : -40.0f;
     }
-    memcpy(roomEnemyTemplates, roomEnemies, sizeof roomEnemies);
-    roomEnemyCount = kRoomEnemySlots;
+    memcpy(field.roomEnemyTemplates, field.roomEnemies, sizeof field.roomEnemies);
+    field.roomEnemyCount = kRoomEnemySlots;
     // 30 gun shots in flight across the view.
     for (int i = 0; i < kPlayerShotSlots; ++i) {
-        playerShots[i] = PlayerShot{1, 5, 700.0f + i * 15.0f, 400.0f + (i % 10) * 15.0f, i % 2 ? 550.0f : -550.0f,
+        field.playerShots[i] = PlayerShot{1, 5, 700.0f + i * 15.0f, 400.0f + (i % 10) * 15.0f, i % 2 ? 550.0f : -550.0f,
                                     0.0f, i % 2};
     }
-    shotTimer = 0;
+    hero.shotTimer = 0;
     for (int i = 0; i < kEnemyBulletSlots; ++i) {
-        enemyBullets[i] = EnemyBullet{1, 620.0f + (i % 50) * 12.0f, 180.0f + (i / 50) * 40.0f, 6.0f,
+        field.enemyBullets[i] = EnemyBullet{1, 620.0f + (i % 50) * 12.0f, 180.0f + (i / 50) * 40.0f, 6.0f,
                                       -60.0f, 90.0f, i % 12, 10, 0.0f, 0.0f, 0, 0.0f};
     }
     // Right and X held (not pressed) for the whole run.
-    padHoldCounts[padMap[Right]] = 5;
-    padHoldCounts[padMap[X]] = 5;
-    sceneId = InGame;
+    padHoldCounts[padMap[LogicalButton::Right]] = 5;
+    padHoldCounts[padMap[LogicalButton::X]] = 5;
+    sceneId = SceneId::InGame;
     frameDelta = 1.0f / 60.0f;
 }
 
 void SaveStart() {
-    g_start.hero = HeroStart{playerStatus, playerX, playerY, playerSpeedX, playerMoveX, playerVelocityY,
-                             playerFacing, playerJumping, jumpLatch, attackLatch, slideFrames, specialGauge,
+    g_start.hero = HeroStart{playerStatus, hero.playerX, hero.playerY, hero.playerSpeedX, hero.playerMoveX, hero.playerVelocityY,
+                             hero.playerFacing, hero.playerJumping, hero.jumpLatch, hero.attackLatch, hero.slideFrames, hero.specialGauge,
                              cameraX, cameraY, cullRect};
-    memcpy(g_start.shots, playerShots, sizeof playerShots);
-    memcpy(g_start.bullets, enemyBullets, sizeof enemyBullets);
-    memcpy(g_start.enemies, roomEnemies, sizeof roomEnemies);
-    memcpy(g_start.lines, terrainLines, sizeof terrainLines);
-    g_start.shotTimer = shotTimer;
+    memcpy(g_start.shots, field.playerShots, sizeof field.playerShots);
+    memcpy(g_start.bullets, field.enemyBullets, sizeof field.enemyBullets);
+    memcpy(g_start.enemies, field.roomEnemies, sizeof field.roomEnemies);
+    memcpy(g_start.lines, field.terrainLines, sizeof field.terrainLines);
+    g_start.shotTimer = hero.shotTimer;
 }
 
 void RestoreStart() {
     const HeroStart& h = g_start.hero;
     playerStatus = h.status;
-    playerX = h.x;
-    playerY = h.y;
-    playerSpeedX = h.speedX;
-    playerMoveX = h.moveX;
-    playerVelocityY = h.velocityY;
-    playerFacing = h.facing;
-    playerJumping = h.jumping;
-    jumpLatch = h.jumpLatch;
-    attackLatch = h.attackLatch;
-    slideFrames = h.slideFrames;
-    specialGauge = h.specialGauge;
+    hero.playerX = h.x;
+    hero.playerY = h.y;
+    hero.playerSpeedX = h.speedX;
+    hero.playerMoveX = h.moveX;
+    hero.playerVelocityY = h.velocityY;
+    hero.playerFacing = h.facing;
+    hero.playerJumping = h.jumping;
+    hero.jumpLatch = h.jumpLatch;
+    hero.attackLatch = h.attackLatch;
+    hero.slideFrames = h.slideFrames;
+    hero.specialGauge = h.specialGauge;
     cameraX = h.cameraX;
     cameraY = h.cameraY;
     cullRect = h.cull;
-    memcpy(playerShots, g_start.shots, sizeof playerShots);
-    memcpy(enemyBullets, g_start.bullets, sizeof enemyBullets);
-    memcpy(roomEnemies, g_start.enemies, sizeof roomEnemies);
-    memcpy(terrainLines, g_start.lines, sizeof terrainLines);
-    shotTimer = g_start.shotTimer;
+    memcpy(field.playerShots, g_start.shots, sizeof field.playerShots);
+    memcpy(field.enemyBullets, g_start.bullets, sizeof field.enemyBullets);
+    memcpy(field.roomEnemies, g_start.enemies, sizeof field.roomEnemies);
+    memcpy(field.terrainLines, g_start.lines, sizeof field.terrainLines);
+    hero.shotTimer = g_start.shotTimer;
 }
 
 // A headless run in a fresh folder, left again at the end.
@@ -185,19 +185,19 @@ public:
         if (withPictures) {
             LoadAssets();
             // Without the pictures the figure would not be a drawn frame.
-            if (playerFormFrames[Western][4] <= 0 || StripHandles(kImgDigits)[0] <= 0) return false;
+            if (playerFormFrames[PlayerForm::Western][4] <= 0 || StripHandles(kImgDigits)[0] <= 0) return false;
             if (!LoadRoomPictures()) return false;
         } else {
             memset(imageHandles, 0, sizeof(int32_t) * kImageHandleLayout.first[kImageCount]);
             memset(playerFormFrames, 0, sizeof playerFormFrames);
             memset(soundHandles, 0, sizeof soundHandles);
-            roomImage = roomLayerA = roomLayerB = roomLayerC = roomLayerFront = 0;
+            field.roomImage = field.roomLayerA = field.roomLayerB = field.roomLayerC = field.roomLayerFront = 0;
         }
         SaveStart();
         return true;
     }
     void Stop() {
-        roomImage = roomLayerA = roomLayerB = roomLayerC = roomLayerFront = 0;
+        field.roomImage = field.roomLayerA = field.roomLayerB = field.roomLayerC = field.roomLayerFront = 0;
         DxLib_End();
         if (chdir(oldDir_.c_str()) != 0) return;
         std::error_code ec;
@@ -221,9 +221,9 @@ private:
             int32_t* handle;
         };
         Picture pictures[] = {
-            {"room.png", 3000, 640, 0xC0406080u, &roomImage},
-            {"layer_a.png", 960, 480, 0x80A0C0E0u, &roomLayerA},
-            {"layer_b.png", 1000, 480, 0x60E0C0A0u, &roomLayerB},
+            {"room.png", 3000, 640, 0xC0406080u, &field.roomImage},
+            {"layer_a.png", 960, 480, 0x80A0C0E0u, &field.roomLayerA},
+            {"layer_b.png", 1000, 480, 0x60E0C0A0u, &field.roomLayerB},
         };
         for (const Picture& p : pictures) {
             std::vector<uint32_t> pixels(size_t(p.w) * p.h, p.argb);
@@ -252,7 +252,7 @@ void InGameFrame(benchmark::State& state) {
         state.ResumeTiming();
         if (kDrawn) ClearDrawScreen();
         UpdateInGame();
-        benchmark::DoNotOptimize(playerX);
+        benchmark::DoNotOptimize(hero.playerX);
         benchmark::ClobberMemory();
     }
     run.Stop();

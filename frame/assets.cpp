@@ -89,3 +89,7 @@ int LoadAssets() {
     FillNamedTables();
     return 0;
 }
+
+void PlayFieldSound(int32_t soundId) {
+    PlaySoundMem(soundHandles[soundId], 1, 1);
+}

@@ -433,6 +433,8 @@ int32_t StripFrameCount(ImageId id);
 int32_t ImageHandle(ImageId id);
 
 extern int32_t soundHandles[kSoundCount];
+// Plays a catalogue sound in the background from its start.
+void PlayFieldSound(int32_t soundId);
 extern int32_t fontHandles[kFontCount];
 
 // Frame k of form f is playerFormFrames[f][k].

@@ -2,43 +2,36 @@
 
 #include <cstring>
 
-#include "action/in_game.h"
-#include "action/player_state.h"
-#include "events/event_state.h"
+#include "frame/event_state.h"
+#include "frame/hero.h"
+#include "frame/menu_state.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
-#include "screens/status_menu.h"
-#include "world/room_loader.h"
 
 GameState gameState;
+uint8_t loadedFromSave = 0;
 
 void ResetGameState() {
+    // A save file is the record's image: every byte, padding included, 0.
     memset(&gameState, 0, sizeof gameState);
-    memset(&eventState, 0, sizeof eventState);
-    shakeActive = 0;
-    shakeFrame = 0;
-    shakeDuration = 0;
-    shakeAmplitude = 0;
-    shakeOffsetX = 0;
-    shakeOffsetY = 0;
-    memset(&playerStatus, 0, sizeof playerStatus);
-    knockbackRamp = 0.0f;
-    knockbackRampY = 0.0f;
-    invincibleFrames = 0;
-    hitStopFrames = 0;
-    menuOpenTime = 0;
-    menuPauseMs = 0;
-    healItemSnapshot[0] = healItemSnapshot[1] = healItemSnapshot[2] = 0;
-    statusMenuColumn = 0;
-    bossFightActive = 0;
-    bossDefeatActive = 0;
-    inWater = 0;
-    worldSuspended = 0;
-    diveTapState = 0;
+    gameState.playerMaxHp = 60;
+    ClearEventState();
+    StopScreenShake();
+    ResetHeroForNewGame();
+    ResetStatusMenuForNewGame();
+    ResetGameOverForNewGame();
+    ResetBossFight();
     loadedFromSave = 0;
     frameCounter = 0;
-    statusMenuRow = 1;
-    diveTapTimer = 20;
-    playerStatus.playerHp = 60;
-    gameState.playerMaxHp = 60;
+}
+
+int32_t HeroForm() {
+    int32_t form = gameState.currentForm;
+    return form >= 0 && form < kPlayerFormCount ? form : PlayerForm::Normal;
+}
+
+int32_t WeaponLevel(int32_t form) {
+    int32_t level = gameState.weaponLevels[form];
+    if (level < 0) return 0;
+    return level > 2 ? 2 : level;
 }

@@ -7,16 +7,23 @@
 #include <cstddef>
 #include <cstdint>
 
-enum PlayerForm : int32_t {
+// The hero's five forms, the value of currentForm and the index of the
+// per-form tables.
+namespace PlayerForm {
+enum : int32_t {
     Normal = 0,     // boomerang
     Samurai = 1,    // sword
     Western = 2,    // gun
     Primitive = 3,  // thrown stone
     Mafia = 4,      // tonfa
 };
+}
 constexpr int kPlayerFormCount = 5;
 
-enum ItemKind : int32_t {
+// The ten item kinds, the index of itemOwned and itemCounts; item indices
+// 10 to 55 are the treasures.
+namespace ItemKind {
+enum : int32_t {
     RareMetal = 0,
     SecondMetal = 1,
     OblivionOrb = 2,
@@ -28,6 +35,7 @@ enum ItemKind : int32_t {
     CostumeSet = 8,
     LifeFragment = 9,
 };
+}
 constexpr int kItemKindCount = 10;
 
 // Lifetime: the whole run. Changed in place by play, replaced whole by a
@@ -78,6 +86,19 @@ constexpr int kFlagFormSwitchEnabled = 11;
 
 extern GameState gameState;
 
-// Starts a new game: clears the record and the working values a new game
-// does not carry over.
+// 1 when the load screen has just read a save into the game state; the
+// first room load with a save point consumes it. Lifetime: the run; the
+// new-game reset clears it.
+extern uint8_t loadedFromSave;
+
+// Starts a new game: clears the record and resets every record a new game
+// does not carry over (events, shake, hero, status menu, game over, boss
+// fight), then gives the hero 60 of 60 hit points.
 void ResetGameState();
+
+// The current form as an index of the per-form tables. A form outside 0..4
+// (a save written elsewhere) counts as the normal form.
+int32_t HeroForm();
+// The weapon level of a form as a table index; a level outside 0..2 counts
+// as the nearest of them.
+int32_t WeaponLevel(int32_t form);

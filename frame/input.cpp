@@ -38,16 +38,16 @@ void UpdatePadHoldCounts() {
 }
 
 void SetDefaultPadMap() {
-    padMap[Left] = 1;
-    padMap[Up] = 3;
-    padMap[Right] = 2;
-    padMap[Down] = 0;
-    padMap[X] = 7;
-    padMap[Z] = 6;
-    padMap[S] = 11;
-    padMap[Esc] = 12;
-    padMap[C] = 4;
-    padMap[A] = 10;
+    padMap[LogicalButton::Left] = 1;
+    padMap[LogicalButton::Up] = 3;
+    padMap[LogicalButton::Right] = 2;
+    padMap[LogicalButton::Down] = 0;
+    padMap[LogicalButton::X] = 7;
+    padMap[LogicalButton::Z] = 6;
+    padMap[LogicalButton::S] = 11;
+    padMap[LogicalButton::Esc] = 12;
+    padMap[LogicalButton::C] = 4;
+    padMap[LogicalButton::A] = 10;
 }
 
 int32_t CheckStatePad(int32_t padBit) {
@@ -56,4 +56,12 @@ int32_t CheckStatePad(int32_t padBit) {
         return -1;
     }
     return padHoldCounts[padBit];
+}
+
+bool IsButtonHeld(int32_t button) {
+    return CheckStatePad(padMap[button]) > 0;
+}
+
+bool IsButtonPressed(int32_t button) {
+    return CheckStatePad(padMap[button]) == 1;
 }

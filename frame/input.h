@@ -8,7 +8,9 @@
 
 #include <cstdint>
 
-enum LogicalButton : int32_t {
+// The ten logical buttons, the index of padMap.
+namespace LogicalButton {
+enum : int32_t {
     Left = 0,
     Up = 1,
     Right = 2,
@@ -20,6 +22,7 @@ enum LogicalButton : int32_t {
     C = 8,
     A = 9,
 };
+}
 constexpr int kLogicalButtonCount = 10;
 
 // Live for the whole program; the pad map is set at start-up and changed
@@ -37,3 +40,9 @@ void SetDefaultPadMap();
 // The hold count of a pad bit 0..15; any other value prints the error line
 // on screen and gives -1.
 int32_t CheckStatePad(int32_t padBit);
+
+// Reads of a logical button through its hold count: held is a count above
+// 0, pressed a count of exactly 1. A button mapped to a bad pad bit reads
+// -1 (and prints the error line), so it is neither.
+bool IsButtonHeld(int32_t button);
+bool IsButtonPressed(int32_t button);

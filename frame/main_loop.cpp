@@ -12,16 +12,6 @@
 #include "frame/input.h"
 #include "frame/shake.h"
 
-int32_t sceneId = TitleStart;
-int32_t frameCounter = 0;
-float frameDelta = 0.017f;
-int32_t lastFrameClock = 0;
-int32_t musicHandle = 0;
-
-int32_t ReadClock() {
-    return GetNowCount() & 0x7FFFFFFF;
-}
-
 int StartUp() {
     SetMainWindowText("ゾルネの国");
     SetWindowIconID(101);
@@ -58,22 +48,22 @@ void RunFramePass() {
 
 void DispatchScene() {
     switch (sceneId) {
-    case TitleStart: RunTitleStart(); break;
-    case Title: UpdateTitleScreen(); break;
-    case RoomLoad: LoadRoom(); break;
-    case InGame: UpdateInGame(); break;
-    case GameOver:
+    case SceneId::TitleStart: RunTitleStart(); break;
+    case SceneId::Title: UpdateTitleScreen(); break;
+    case SceneId::RoomLoad: LoadRoom(); break;
+    case SceneId::InGame: UpdateInGame(); break;
+    case SceneId::GameOver:
         UpdateInGame();
         UpdateGameOver();
         break;
-    case StatusMenu: UpdateStatusMenu(); break;
-    case ItemObtained: UpdateItemObtained(); break;
-    case Save: UpdateSaveScreen(); break;
-    case Load: UpdateLoadScreen(); break;
-    case ReturnToTitle: UpdateReturnToTitlePrompt(); break;
-    case StaffRoll: UpdateStaffRoll(); break;
-    case Options: UpdateOptionsScreen(); break;
-    case TrialEnd: UpdateTrialEnd(); break;
+    case SceneId::StatusMenu: UpdateStatusMenu(); break;
+    case SceneId::ItemObtained: UpdateItemObtained(); break;
+    case SceneId::Save: UpdateSaveScreen(); break;
+    case SceneId::Load: UpdateLoadScreen(); break;
+    case SceneId::ReturnToTitle: UpdateReturnToTitlePrompt(); break;
+    case SceneId::StaffRoll: UpdateStaffRoll(); break;
+    case SceneId::Options: UpdateOptionsScreen(); break;
+    case SceneId::TrialEnd: UpdateTrialEnd(); break;
     default: break;  // an unknown id runs no handler this pass
     }
 }
@@ -86,7 +76,7 @@ void RunTitleStart() {
     SetLoopPosSoundMem(0, musicHandle);
     PlaySoundMem(musicHandle, 3, 1);
     ResetGameState();
-    sceneId = Title;
+    sceneId = SceneId::Title;
 }
 
 int WinMain(void*, void*, char*, int) {

@@ -1,11 +1,10 @@
 // Scenes and services whose content is still to be built. Each runs once per
 // pass (or per in-game frame) and, for now, does nothing beyond the scene
 // change its callers rely on.
-#include "action/in_game.h"
 #include "events/events.h"
+#include "frame/menu_state.h"
 #include "frame/scene.h"
 #include "screens/screens.h"
-#include "screens/status_menu.h"
 
 void UpdateTitleScreen() {}
 void UpdateGameOver() {}
@@ -28,11 +27,11 @@ void DrawChoiceWindow() {}
 
 // Without its slide: the field relies on the scene it leaves.
 void OpenStatusMenu() {
-    sceneId = StatusMenu;
+    sceneId = SceneId::StatusMenu;
 }
 void CloseStatusMenu() {
-    menuPauseMs = ReadClock() - menuOpenTime;
-    sceneId = InGame;
+    statusMenu.menuPauseMs = ReadClock() - statusMenu.menuOpenTime;
+    sceneId = SceneId::InGame;
 }
 void UpdateCoinExchange() {}
 

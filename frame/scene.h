@@ -4,7 +4,8 @@
 #include <cstdint>
 
 // The scene the next pass runs; any code changes scene by writing sceneId.
-enum SceneId : int32_t {
+namespace SceneId {
+enum : int32_t {
     TitleStart = 0,
     Title = 1,
     RoomLoad = 2,
@@ -19,6 +20,8 @@ enum SceneId : int32_t {
     Options = 11,
     TrialEnd = 12,
 };
+constexpr int32_t kCount = 13;
+}
 
 // Program-wide values of the frame loop; live for the whole run.
 extern int32_t sceneId;        // starts at TitleStart
@@ -26,9 +29,16 @@ extern int32_t frameCounter;   // passes since the last game-state reset
 extern float frameDelta;       // seconds the previous pass took, at most 0.03
 extern int32_t lastFrameClock; // clock at the end of the previous pass
 extern int32_t musicHandle;    // the music that plays; 0 = none
+// The last screen still (a graph handle): taken by whoever opens a screen
+// over the field, deleted by the screen that shows it.
+extern int32_t sceneSnapshot;
 
 // The millisecond clock: the library's count with its top bit cleared.
 int32_t ReadClock();
+
+// The screen as drawn so far becomes a new sceneSnapshot; the previous
+// snapshot is left to the screen that shows it.
+void TakeSceneSnapshot();
 
 // Start-up before the first pass: 0, or -1 when the library or the back
 // buffer cannot be started (the library is then not shut down).

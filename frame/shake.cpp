@@ -2,18 +2,13 @@
 
 #include "dxlib.h"
 
-int32_t shakeActive = 0;
-int32_t shakeFrame = 0;
-int32_t shakeDuration = 0;
-int32_t shakeAmplitude = 0;
-int32_t shakeOffsetX = 0;
-int32_t shakeOffsetY = 0;
+ScreenShake screenShake;
 
 void StartScreenShake(int32_t frames, int32_t amplitude) {
-    shakeActive = 1;
-    shakeFrame = 0;
-    shakeDuration = frames;
-    shakeAmplitude = amplitude;
+    screenShake.shakeActive = 1;
+    screenShake.shakeFrame = 0;
+    screenShake.shakeDuration = frames;
+    screenShake.shakeAmplitude = amplitude;
 }
 
 namespace {
@@ -25,13 +20,17 @@ int32_t ShakeOffset(int32_t amplitude) {
 }  // namespace
 
 void UpdateScreenShake() {
-    if (shakeActive != 1) return;
-    shakeOffsetX = ShakeOffset(shakeAmplitude);
-    shakeOffsetY = ShakeOffset(shakeAmplitude);
-    shakeFrame += 1;
-    if (shakeFrame > shakeDuration) {
-        shakeActive = 0;
-        shakeOffsetX = 0;
-        shakeOffsetY = 0;
+    if (screenShake.shakeActive != 1) return;
+    screenShake.shakeOffsetX = ShakeOffset(screenShake.shakeAmplitude);
+    screenShake.shakeOffsetY = ShakeOffset(screenShake.shakeAmplitude);
+    screenShake.shakeFrame += 1;
+    if (screenShake.shakeFrame > screenShake.shakeDuration) {
+        screenShake.shakeActive = 0;
+        screenShake.shakeOffsetX = 0;
+        screenShake.shakeOffsetY = 0;
     }
+}
+
+void StopScreenShake() {
+    screenShake = ScreenShake{};
 }

@@ -3,8 +3,13 @@
 #include <cmath>
 
 #include "field_fixture.h"
+#include "frame/event_state.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "frame/shake.h"
 #include "world/backdrops.h"
 #include "world/conveyors.h"
+#include "world/field.h"
 
 namespace {
 
@@ -12,10 +17,10 @@ class BackdropTest : public FieldTest {
 protected:
     void SetUp() override {
         FieldTest::SetUp();
-        roomLayerA = MakeGraph(16, 16);
-        roomLayerB = MakeGraph(16, 16);
-        roomLayerC = MakeGraph(16, 16);
-        roomImage = MakeGraph(16, 16);
+        field.roomLayerA = MakeGraph(16, 16);
+        field.roomLayerB = MakeGraph(16, 16);
+        field.roomLayerC = MakeGraph(16, 16);
+        field.roomImage = MakeGraph(16, 16);
         HeadlessSetRecordMask(kRecordImage);
     }
     static std::vector<HeadlessCall> Draws(int handle) {
@@ -117,22 +122,22 @@ TEST_F(BackdropTest, CopyCounts) {
 TEST_F(BackdropTest, DrawOrderCameraAndShake) {
     gameState.roomId = 7;
     SetRoomSize(1600.0f, 480.0f);
-    shakeOffsetX = 3;
-    shakeOffsetY = -2;
+    screenShake.shakeOffsetX = 3;
+    screenShake.shakeOffsetY = -2;
     for (float camera : {0.0f, 500.0f}) {
         HeadlessClearCalls();
         cameraX = camera;
         DrawRoomBackdrop();
-        auto a = Draws(roomLayerA);
+        auto a = Draws(field.roomLayerA);
         ASSERT_EQ(a.size(), 1u);
         EXPECT_EQ(a[0].x, 800 + 3);
         EXPECT_EQ(a[0].y, 240 - 2);
-        auto picture = Draws(roomImage);
+        auto picture = Draws(field.roomImage);
         ASSERT_EQ(picture.size(), 1u);
         EXPECT_EQ(picture[0].x, static_cast<int>(800 + 3 - camera));
-        EXPECT_EQ(Draws(roomLayerB).size(), 3u);
-        EXPECT_EQ(Draws(roomLayerC).size(), 1u);
-        EXPECT_EQ(HeadlessCalls().back().handle, roomImage) << "the room picture comes last";
+        EXPECT_EQ(Draws(field.roomLayerB).size(), 3u);
+        EXPECT_EQ(Draws(field.roomLayerC).size(), 1u);
+        EXPECT_EQ(HeadlessCalls().back().handle, field.roomImage) << "the room picture comes last";
     }
     // A room with no arrangement draws its picture alone.
     HeadlessClearCalls();
@@ -147,7 +152,7 @@ TEST_F(BackdropTest, TurningLayerOfRoom153) {
     gameState.roomId = 153;
     HeadlessSetClock(16000);
     DrawRoomBackdrop();
-    auto a = Draws(roomLayerA);
+    auto a = Draws(field.roomLayerA);
     ASSERT_EQ(a.size(), 1u);
     EXPECT_DOUBLE_EQ(a[0].angle, 2.0);
     struct Case {
@@ -162,7 +167,7 @@ TEST_F(BackdropTest, TurningLayerOfRoom153) {
         gameState.eventFlags[163] = c.flag163;
         eventState.eventStep = c.step;
         DrawRoomBackdrop();
-        EXPECT_EQ(Draws(roomLayerA).size(), c.drawn ? 1u : 0u);
+        EXPECT_EQ(Draws(field.roomLayerA).size(), c.drawn ? 1u : 0u);
     }
 }
 
@@ -172,7 +177,7 @@ TEST_F(BackdropTest, MonitorOfRoom146) {
     gameState.roomId = 146;
     GiveImage(kImgArchiveMonitor);
     cameraX = 300.0f;
-    shakeOffsetX = 5;
+    screenShake.shakeOffsetX = 5;
     monitorFrame = 1;
     frameCounter = 121;
     DrawRoomBackdrop();
@@ -182,7 +187,7 @@ TEST_F(BackdropTest, MonitorOfRoom146) {
     EXPECT_EQ(calls[0].x, 145);
     EXPECT_EQ(calls[0].y, 67);
     EXPECT_EQ(calls[0].handle, StripHandles(kImgArchiveMonitor)[1]) << "kept between multiples of 120";
-    EXPECT_EQ(calls[1].handle, roomImage);
+    EXPECT_EQ(calls[1].handle, field.roomImage);
 }
 
 // Belts: 17 in room 47, 13 in room 49, 3 in room 66, 8 in room 74, none
@@ -199,7 +204,7 @@ TEST_F(BackdropTest, ConveyorBelts) {
         for (int32_t facing : {0, 1}) {
             HeadlessClearCalls();
             gameState.roomId = c.room;
-            playerFacing = facing;
+            hero.playerFacing = facing;
             DrawConveyorBelts();
             ASSERT_EQ(HeadlessCalls().size(), c.belts) << c.room;
             int phase = -1;
@@ -221,8 +226,8 @@ TEST_F(BackdropTest, ConveyorBelts) {
     gameState.roomId = 47;
     cameraX = 3000.0f;
     cameraY = 300.0f;
-    shakeOffsetX = 2;
-    shakeOffsetY = 1;
+    screenShake.shakeOffsetX = 2;
+    screenShake.shakeOffsetY = 1;
     HeadlessSetClock(0);
     DrawConveyorBelts();
     const auto& calls = HeadlessCalls();

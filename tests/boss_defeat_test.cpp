@@ -9,6 +9,12 @@
 
 #include "combat_fixture.h"
 
+#include "frame/event_state.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "frame/scene.h"
+#include "world/field.h"
+
 namespace {
 
 constexpr float kBossX = 500.0f;
@@ -24,8 +30,8 @@ protected:
         musicHandle = music_;
         HeadlessSetRecordMask(kRecordSound | kRecordImage);
         HeadlessClearCalls();
-        playerX = 150.0f;
-        playerY = 284.0f;
+        hero.playerX = 150.0f;
+        hero.playerY = 284.0f;
     }
 
     // The boss in slot 0, one hit from death, in its fight; a boomerang on
@@ -33,7 +39,7 @@ protected:
     static RoomEnemy& PlaceBossOnItsDeath(int32_t kind, float x = kBossX, float y = kBossY) {
         RoomEnemy& boss = PlaceEnemy(0, kind, x, y, 24.0f, 1);
         boss.maxHp = 1000;
-        bossFightActive = 1;
+        bossFight.bossFightActive = 1;
         PlaceShot(0, x, y);
         return boss;
     }
@@ -92,8 +98,8 @@ TEST_F(BossDefeatTest, StoryStageKills) {
         for (int32_t s = 1; s <= 9; ++s) PlaceEnemy(s, 2, 1500.0f + 50.0f * s, 100.0f, 16.0f, 10);
         EXPECT_EQ(ResolveCombat(), 0);
         EXPECT_EQ(gameState.storyStage, c.newStage);
-        EXPECT_EQ(bossFightActive, 0);
-        EXPECT_EQ(bossDefeatActive, 1);
+        EXPECT_EQ(bossFight.bossFightActive, 0);
+        EXPECT_EQ(bossFight.bossDefeatActive, 1);
         EXPECT_EQ(boss.state, 0);
         EXPECT_EQ(boss.kind, c.kind);
         EXPECT_EQ(boss.radius, -12.0f);
@@ -105,8 +111,8 @@ TEST_F(BossDefeatTest, StoryStageKills) {
         for (int32_t s = 1; s <= 9; ++s) {
             SCOPED_TRACE(s);
             const bool off = (c.companions == FirstFourOff && s <= 4) || (c.companions == EightCleared && s <= 8);
-            EXPECT_EQ(roomEnemies[s].state, off ? 0 : 1);
-            EXPECT_EQ(IsCleared(roomEnemies[s]), c.companions == EightCleared && s <= 8);
+            EXPECT_EQ(field.roomEnemies[s].state, off ? 0 : 1);
+            EXPECT_EQ(IsCleared(field.roomEnemies[s]), c.companions == EightCleared && s <= 8);
         }
         for (int32_t e = 0; e < 20; ++e) {
             SCOPED_TRACE(testing::Message() << "entry " << e);
@@ -165,15 +171,15 @@ TEST_F(BossDefeatTest, EggBossFallsAwayAndTheChestDrops) {
         }
     }
     EXPECT_EQ(gameState.storyStage, 5);
-    EXPECT_EQ(bossDefeatActive, 1);
+    EXPECT_EQ(bossFight.bossDefeatActive, 1);
     EXPECT_NEAR(boss.y, 692.74f, 0.01f);
     EXPECT_NEAR(boss.x, kBossX - 146 * 1.8f, 0.01f);
     EXPECT_EQ(eventState.actorY[4], 374.0f);
     Step();
     EXPECT_EQ(gameState.storyStage, 6);
-    EXPECT_EQ(bossDefeatActive, 0);
-    EXPECT_TRUE(IsCleared(roomEnemies[0]));
-    EXPECT_EQ(roomEnemyCount, 1);
+    EXPECT_EQ(bossFight.bossDefeatActive, 0);
+    EXPECT_TRUE(IsCleared(field.roomEnemies[0]));
+    EXPECT_EQ(field.roomEnemyCount, 1);
     HeadlessClearCalls();
     StepFor(3);
     EXPECT_EQ(CountImageDraws("DrawRotaGraph", kImgEnemyEggBoss), 0);
@@ -207,8 +213,8 @@ TEST_F(BossDefeatTest, WarriorFigureLandsAndTheStoryMovesOn) {
     Step();
     EXPECT_EQ(eventState.actorY[6], 425.0f);
     EXPECT_EQ(gameState.storyStage, 21);
-    EXPECT_EQ(bossDefeatActive, 0);
-    EXPECT_EQ(roomEnemies[0].kind, 50) << "records kept";
+    EXPECT_EQ(bossFight.bossDefeatActive, 0);
+    EXPECT_EQ(field.roomEnemies[0].kind, 50) << "records kept";
     EXPECT_EQ(musicHandle, 0);
 }
 
@@ -252,7 +258,7 @@ TEST_F(BossDefeatTest, EveryStageRowDrawsAndEnds) {
         for (const Picture& p : c.pictures) GiveImage(p.image);
         cameraY = 100.0f;
         gameState.storyStage = c.stage;
-        bossDefeatActive = 1;
+        bossFight.bossDefeatActive = 1;
         RoomEnemy& boss = PlaceEnemy(0, 7, 500.0f, c.bossY, 70.0f, 0);
         boss.state = 0;
         if (c.entry >= 0) {
@@ -280,8 +286,8 @@ TEST_F(BossDefeatTest, EveryStageRowDrawsAndEnds) {
             EXPECT_EQ(draws[0].b, figure && p.image == kImgTreasureChest ? 0 : c.flip);
         }
         EXPECT_EQ(gameState.storyStage, c.nextStage);
-        EXPECT_EQ(bossDefeatActive, 0);
-        EXPECT_EQ(IsCleared(roomEnemies[0]), c.cleared);
+        EXPECT_EQ(bossFight.bossDefeatActive, 0);
+        EXPECT_EQ(IsCleared(field.roomEnemies[0]), c.cleared);
     }
 }
 
@@ -333,7 +339,7 @@ TEST_F(BossDefeatTest, RoomBossesAndTheirPhases) {
         EXPECT_EQ(CountPlays(kSndHadouBeam), c.phase ? 1 : 0);
         EXPECT_EQ(musicHandle, c.phase ? music_ : 0);
         EXPECT_EQ(eventState.actorX[6], c.storesEntry6 ? kBossX : 0.0f);
-        for (int32_t s = 1; s <= 4; ++s) EXPECT_EQ(roomEnemies[s].state, s <= c.offLast ? 0 : 1) << "slot " << s;
+        for (int32_t s = 1; s <= 4; ++s) EXPECT_EQ(field.roomEnemies[s].state, s <= c.offLast ? 0 : 1) << "slot " << s;
         if (c.calls > 0) {
             int32_t frame = c.frame >= 0 ? c.frame : static_cast<int32_t>(ReadClock() / (1000.0 / 6.0)) % 2;
             auto drawn = DrawsOf(c.picture, frame);
@@ -343,13 +349,13 @@ TEST_F(BossDefeatTest, RoomBossesAndTheirPhases) {
             EXPECT_EQ(drawn[0].b, 1) << "mirrored as slot 0 faces";
         }
         int32_t calls = c.calls > 0 ? 1 : 0;
-        while (bossDefeatActive == 1 && calls < 100) {
+        while (bossFight.bossDefeatActive == 1 && calls < 100) {
             UpdateBossDefeat();
             ++calls;
         }
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(SetFlags(), c.flagsAfter);
-        EXPECT_EQ(bossFightActive, 0);
+        EXPECT_EQ(bossFight.bossFightActive, 0);
         EXPECT_EQ(boss.state, 0);
         // The rooms whose last picture shows once clear slot 0 with it.
         const bool once = !c.phase && c.room != 10 && c.room != 147;

@@ -14,6 +14,10 @@
 #include "action/combat.h"
 #include "action/effects.h"
 #include "field_fixture.h"
+#include "frame/event_state.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "world/field.h"
 
 class CombatTest : public FieldTest {
 protected:
@@ -32,16 +36,14 @@ protected:
 
     // What the field reset leaves and these tests read.
     static void ResetCombat() {
-        memset(itemDrops, 0, sizeof itemDrops);
-        memset(burstEffects, 0, sizeof burstEffects);
-        bossFightActive = 0;
-        bossDefeatActive = 0;
-        hitStopFrames = 0;
+        ClearField();
+        ResetBossFight();
+        hero.hitStopFrames = 0;
     }
 
     // A live enemy record in `slot`, counted in roomEnemyCount.
     static RoomEnemy& PlaceEnemy(int32_t slot, int32_t kind, float x, float y, float radius, int32_t hp) {
-        RoomEnemy& enemy = roomEnemies[slot];
+        RoomEnemy& enemy = field.roomEnemies[slot];
         memset(&enemy, 0, sizeof enemy);
         enemy.state = EnemyActive;
         enemy.kind = kind;
@@ -54,19 +56,19 @@ protected:
         enemy.hp = hp;
         enemy.ignoresTerrain = 1;
         enemy.nextShotTime = INT_MAX;
-        if (roomEnemyCount < slot + 1) roomEnemyCount = slot + 1;
+        if (field.roomEnemyCount < slot + 1) field.roomEnemyCount = slot + 1;
         return enemy;
     }
 
     // A still shot of the current form in `slot`.
     static PlayerShot& PlaceShot(int32_t slot, float x, float y, int32_t facing = 0) {
-        PlayerShot& shot = playerShots[slot];
+        PlayerShot& shot = field.playerShots[slot];
         shot = PlayerShot{1, 0, x, y, 0.0f, 0.0f, facing};
         return shot;
     }
 
     static EnemyBullet& PlaceBullet(int32_t slot, float x, float y, float radius, int32_t kind, int32_t damage) {
-        EnemyBullet& bullet = enemyBullets[slot];
+        EnemyBullet& bullet = field.enemyBullets[slot];
         memset(&bullet, 0, sizeof bullet);
         bullet.active = 1;
         bullet.x = x;
@@ -84,19 +86,19 @@ protected:
 
     static int32_t CountLiveBullets(int32_t first, int32_t last) {
         int32_t n = 0;
-        for (int32_t i = first; i <= last; ++i) n += enemyBullets[i].active == 1 ? 1 : 0;
+        for (int32_t i = first; i <= last; ++i) n += field.enemyBullets[i].active == 1 ? 1 : 0;
         return n;
     }
 
     static int32_t CountActiveDrops() {
         int32_t n = 0;
-        for (const ItemDrop& drop : itemDrops) n += drop.active == 1 ? 1 : 0;
+        for (const ItemDrop& drop : field.itemDrops) n += drop.active == 1 ? 1 : 0;
         return n;
     }
 
     static int32_t CountActiveBursts() {
         int32_t n = 0;
-        for (const BurstEffect& burst : burstEffects) n += burst.active == 1 ? 1 : 0;
+        for (const BurstEffect& burst : field.burstEffects) n += burst.active == 1 ? 1 : 0;
         return n;
     }
 

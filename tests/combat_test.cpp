@@ -11,6 +11,12 @@
 
 #include "combat_fixture.h"
 
+#include "frame/event_state.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "frame/scene.h"
+#include "world/field.h"
+
 namespace {
 
 constexpr float kHeroX = 100.0f;
@@ -30,8 +36,8 @@ protected:
         }
         HeadlessSetRecordMask(kRecordSound | kRecordImage);
         HeadlessClearCalls();
-        playerX = kHeroX;
-        playerY = kHeroY;
+        hero.playerX = kHeroX;
+        hero.playerY = kHeroY;
     }
 };
 
@@ -56,39 +62,39 @@ TEST_F(CombatResolutionTest, AttackPowerHitCircleAndHitStop) {
         bool shotEnds;
     };
     const Case cases[] = {
-        {"boomerang level 0", Normal, 0, 0, 0, 0.0f, 7, true, kSndHit014, 24, false},
-        {"boomerang level 1", Normal, 1, 0, 0, 0.0f, 15, true, kSndHit014, 24, false},
-        {"boomerang level 2 special", Normal, 2, 1, 0, 0.0f, 50, true, kSndHit014, 24, false},
+        {"boomerang level 0", PlayerForm::Normal, 0, 0, 0, 0.0f, 7, true, kSndHit014, 24, false},
+        {"boomerang level 1", PlayerForm::Normal, 1, 0, 0, 0.0f, 15, true, kSndHit014, 24, false},
+        {"boomerang level 2 special", PlayerForm::Normal, 2, 1, 0, 0.0f, 50, true, kSndHit014, 24, false},
         // Radius 14 + 16 = 30: 29.9 overlaps, 30 does not.
-        {"boomerang at 29.9", Normal, 0, 0, 0, 29.9f, 7, true, kSndHit014, 24, false},
-        {"boomerang at 30", Normal, 0, 0, 0, 30.0f, 7, false, kSndHit014, 0, false},
-        {"sword level 1", Samurai, 1, 0, 0, 0.0f, 25, true, kSndHit014, 24, false},
-        {"sword level 2 special", Samurai, 2, 1, 0, 0.0f, 65, true, kSndHit014, 24, false},
+        {"boomerang at 29.9", PlayerForm::Normal, 0, 0, 0, 29.9f, 7, true, kSndHit014, 24, false},
+        {"boomerang at 30", PlayerForm::Normal, 0, 0, 0, 30.0f, 7, false, kSndHit014, 0, false},
+        {"sword level 1", PlayerForm::Samurai, 1, 0, 0, 0.0f, 25, true, kSndHit014, 24, false},
+        {"sword level 2 special", PlayerForm::Samurai, 2, 1, 0, 0.0f, 65, true, kSndHit014, 24, false},
         // Radius 13 + 16 = 29.
-        {"sword at 29", Samurai, 0, 0, 0, 29.0f, 10, false, kSndHit014, 0, false},
-        {"gun level 0", Western, 0, 0, 0, 0.0f, 2, true, kSndHit23, 10, true},
-        {"gun level 1", Western, 1, 0, 0, 0.0f, 4, true, kSndHit23, 10, true},
+        {"sword at 29", PlayerForm::Samurai, 0, 0, 0, 29.0f, 10, false, kSndHit014, 0, false},
+        {"gun level 0", PlayerForm::Western, 0, 0, 0, 0.0f, 2, true, kSndHit23, 10, true},
+        {"gun level 1", PlayerForm::Western, 1, 0, 0, 0.0f, 4, true, kSndHit23, 10, true},
         // Radius 5 + 16 = 21.
-        {"gun at 20.9", Western, 2, 0, 0, 20.9f, 8, true, kSndHit23, 10, true},
-        {"gun at 21", Western, 2, 0, 0, 21.0f, 8, false, kSndHit23, 0, false},
+        {"gun at 20.9", PlayerForm::Western, 2, 0, 0, 20.9f, 8, true, kSndHit23, 10, true},
+        {"gun at 21", PlayerForm::Western, 2, 0, 0, 21.0f, 8, false, kSndHit23, 0, false},
         // The special bullet: radius 15 + 16 = 31, power 35, passes through.
-        {"gun special bullet at 30.9", Western, 2, 0, 3, 30.9f, 35, true, kSndHit23, 10, false},
-        {"gun special bullet level 0", Western, 0, 0, 3, 0.0f, 10, true, kSndHit23, 10, false},
+        {"gun special bullet at 30.9", PlayerForm::Western, 2, 0, 3, 30.9f, 35, true, kSndHit23, 10, false},
+        {"gun special bullet level 0", PlayerForm::Western, 0, 0, 3, 0.0f, 10, true, kSndHit23, 10, false},
         // The gun's power goes by shotTimer; a running special only lets the
         // plain bullet pass through.
-        {"gun during its special phase", Western, 1, 1, 0, 0.0f, 4, true, kSndHit23, 10, false},
-        {"stone level 1", Primitive, 1, 0, 0, 0.0f, 7, true, kSndHit23, 10, true},
-        {"stone level 2 special", Primitive, 2, 1, 0, 0.0f, 15, true, kSndHit23, 10, true},
-        {"tonfa level 0", Mafia, 0, 0, 0, 0.0f, 15, true, kSndHit014, 24, false},
-        {"tonfa level 1 special", Mafia, 1, 1, 0, 0.0f, 55, true, kSndHit014, 24, false},
-        {"tonfa level 2 special", Mafia, 2, 1, 0, 0.0f, 80, true, kSndHit014, 24, false},
+        {"gun during its special phase", PlayerForm::Western, 1, 1, 0, 0.0f, 4, true, kSndHit23, 10, false},
+        {"stone level 1", PlayerForm::Primitive, 1, 0, 0, 0.0f, 7, true, kSndHit23, 10, true},
+        {"stone level 2 special", PlayerForm::Primitive, 2, 1, 0, 0.0f, 15, true, kSndHit23, 10, true},
+        {"tonfa level 0", PlayerForm::Mafia, 0, 0, 0, 0.0f, 15, true, kSndHit014, 24, false},
+        {"tonfa level 1 special", PlayerForm::Mafia, 1, 1, 0, 0.0f, 55, true, kSndHit014, 24, false},
+        {"tonfa level 2 special", PlayerForm::Mafia, 2, 1, 0, 0.0f, 80, true, kSndHit014, 24, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartCase();
         Arm(c.form, c.level);
         playerStatus.specialActive = c.special;
-        shotTimer = c.shotTimer;
+        hero.shotTimer = c.shotTimer;
         RoomEnemy& enemy = PlaceEnemy(0, 1, kEnemyX, kHeroY, 16.0f, 1000);
         PlaceShot(0, kEnemyX - c.dx, kHeroY);
         EXPECT_EQ(ResolveCombat(), 0);
@@ -96,8 +102,8 @@ TEST_F(CombatResolutionTest, AttackPowerHitCircleAndHitStop) {
         EXPECT_EQ(enemy.hp, c.hits ? 1000 - c.power : 1000);
         EXPECT_EQ(enemy.hurt, c.hits ? 1 : 0);
         EXPECT_EQ(CountPlays(c.sound), c.hits ? 1 : 0);
-        EXPECT_EQ(hitStopFrames, c.hitStop);
-        EXPECT_EQ(playerShots[0].active, c.shotEnds ? 0 : 1);
+        EXPECT_EQ(hero.hitStopFrames, c.hitStop);
+        EXPECT_EQ(field.playerShots[0].active, c.shotEnds ? 0 : 1);
         EXPECT_EQ(CountPlays(kSndEnemyVanish), 0);
     }
 }
@@ -129,7 +135,7 @@ TEST_F(CombatResolutionTest, KillRangeShotProofAndHurtEnemies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartCase();
-        Arm(Normal, 1);
+        Arm(PlayerForm::Normal, 1);
         RoomEnemy& enemy = PlaceEnemy(0, c.kind, kEnemyX, kHeroY, 16.0f, c.hp);
         enemy.hurt = c.hurt;
         PlaceShot(0, kEnemyX, kHeroY);
@@ -166,9 +172,9 @@ TEST_F(CombatResolutionTest, KillHandlingByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " fight " << int(c.fight));
         StartCase();
-        Arm(Normal, 0);
+        Arm(PlayerForm::Normal, 0);
         gameState.storyStage = 3;  // no story stage row
-        bossFightActive = c.fight;
+        bossFight.bossFightActive = c.fight;
         RoomEnemy& enemy = PlaceEnemy(0, c.kind, kEnemyX, kHeroY, 16.0f, 7);
         enemy.knockbackOnHit = c.knockbackOnHit;
         // Left of the enemy: a knockback pushes it right.
@@ -176,7 +182,7 @@ TEST_F(CombatResolutionTest, KillHandlingByKind) {
         EXPECT_EQ(ResolveCombat(), 0);
         EXPECT_EQ(IsCleared(enemy), c.cleared);
         EXPECT_EQ(enemy.state, c.stateAfter);
-        EXPECT_EQ(bossDefeatActive, c.defeatActive);
+        EXPECT_EQ(bossFight.bossDefeatActive, c.defeatActive);
         if (c.cleared) continue;
         EXPECT_EQ(enemy.kind, c.kind);
         EXPECT_EQ(enemy.hp, 0);
@@ -187,7 +193,7 @@ TEST_F(CombatResolutionTest, KillHandlingByKind) {
             EXPECT_EQ(enemy.vx, 90.0f * side);
             EXPECT_FLOAT_EQ(enemy.vy, -373.0f);
             EXPECT_NEAR(enemy.x, kEnemyX + 1.8f * side, 1e-4);
-            EXPECT_EQ(bossFightActive, 0);
+            EXPECT_EQ(bossFight.bossFightActive, 0);
             EXPECT_EQ(CountPlays(kSndDefeated), 1);
         } else {
             EXPECT_EQ(CountPlays(kSndDefeated), 0);
@@ -200,7 +206,7 @@ TEST_F(CombatResolutionTest, KillHandlingByKind) {
 // and flash and nothing else.
 TEST_F(CombatResolutionTest, StoryBossOutsideItsFightDiesAgainAndAgain) {
     StartCase();
-    Arm(Normal, 0);
+    Arm(PlayerForm::Normal, 0);
     gameState.storyStage = 4;
     RoomEnemy& boss = PlaceEnemy(0, 7, kEnemyX, kHeroY, 16.0f, 5);
     PlaceShot(0, kEnemyX, kHeroY);
@@ -215,7 +221,7 @@ TEST_F(CombatResolutionTest, StoryBossOutsideItsFightDiesAgainAndAgain) {
     EXPECT_EQ(CountPlays(kSndDefeated), 0);
     EXPECT_EQ(CountActiveBursts(), 2);
     EXPECT_EQ(gameState.storyStage, 4);
-    EXPECT_EQ(bossDefeatActive, 0);
+    EXPECT_EQ(bossFight.bossDefeatActive, 0);
 }
 
 // A kill in full frames: a coin carrier (kind 1, 7 hit points, three coins)
@@ -229,7 +235,7 @@ TEST_F(CombatResolutionTest, KillDropsBurstAndCoinCount) {
     StartCase();
     GiveSound(kSndCoin);
     StandHeroOnFloor(200.0f, 300);
-    Arm(Normal, 0);
+    Arm(PlayerForm::Normal, 0);
     gameState.coinCount = 5;
     RoomEnemy& enemy = PlaceEnemy(0, 1, 300.0f, 284.0f, 16.0f, 7);
     enemy.dropKind = DropCoin;
@@ -244,13 +250,13 @@ TEST_F(CombatResolutionTest, KillDropsBurstAndCoinCount) {
     ASSERT_EQ(CountActiveDrops(), 3);
     const float expectX[3] = {300.0f, 260.0f, 340.0f};
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(itemDrops[k].kind, DropCoin);
-        EXPECT_EQ(itemDrops[k].x, expectX[k]);
-        EXPECT_EQ(itemDrops[k].y, 284.0f);
-        EXPECT_EQ(itemDrops[k].lifetime, 300) << "not aged before the next frame";
+        EXPECT_EQ(field.itemDrops[k].kind, DropCoin);
+        EXPECT_EQ(field.itemDrops[k].x, expectX[k]);
+        EXPECT_EQ(field.itemDrops[k].y, 284.0f);
+        EXPECT_EQ(field.itemDrops[k].lifetime, 300) << "not aged before the next frame";
     }
     ASSERT_EQ(CountActiveBursts(), 1);
-    const BurstEffect& burst = burstEffects[0];
+    const BurstEffect& burst = field.burstEffects[0];
     EXPECT_EQ(burst.duration, 250);
     EXPECT_EQ(burst.start, clock);
     EXPECT_EQ(burst.x, 300.0f);
@@ -263,11 +269,11 @@ TEST_F(CombatResolutionTest, KillDropsBurstAndCoinCount) {
     EXPECT_EQ(burst.level, 150.0f);
     EXPECT_EQ(gameState.coinCount, 5) << "100 pixels away";
     // Onto the first coin: the others lie 40 pixels away.
-    playerX = 300.0f;
+    hero.playerX = 300.0f;
     Step();
     EXPECT_EQ(gameState.coinCount, 6);
     EXPECT_EQ(CountActiveDrops(), 2);
-    playerX = 340.0f;
+    hero.playerX = 340.0f;
     Step();
     EXPECT_EQ(gameState.coinCount, 7);
     EXPECT_EQ(CountPlays(kSndCoin), 2);
@@ -279,7 +285,7 @@ TEST_F(CombatResolutionTest, KillDropsBurstAndCoinCount) {
 // second flash and kill sound, but no second drop (its drop kind is 0).
 TEST_F(CombatResolutionTest, SecondShotKillsTheClearedRecordAgain) {
     StartCase();
-    Arm(Normal, 0);
+    Arm(PlayerForm::Normal, 0);
     RoomEnemy& enemy = PlaceEnemy(0, 1, kEnemyX, kHeroY, 16.0f, 7);
     enemy.dropKind = DropLifeChip;
     enemy.dropCount = 1;
@@ -289,7 +295,7 @@ TEST_F(CombatResolutionTest, SecondShotKillsTheClearedRecordAgain) {
     EXPECT_TRUE(IsCleared(enemy));
     EXPECT_EQ(CountPlays(kSndEnemyVanish), 2);
     EXPECT_EQ(CountActiveBursts(), 2);
-    EXPECT_EQ(burstEffects[1].x, kEnemyX) << "where the shot met it";
+    EXPECT_EQ(field.burstEffects[1].x, kEnemyX) << "where the shot met it";
     EXPECT_EQ(CountActiveDrops(), 1);
 }
 
@@ -303,8 +309,8 @@ TEST_F(CombatResolutionTest, KnockbackAwayFromBoomerangOrHero) {
         float vx;
     };
     const Case cases[] = {
-        {Normal, -5.0f, 250.0f}, {Normal, 0.0f, 250.0f}, {Normal, 5.0f, -250.0f},
-        {Samurai, 5.0f, 250.0f}, {Mafia, 5.0f, 250.0f},
+        {PlayerForm::Normal, -5.0f, 250.0f}, {PlayerForm::Normal, 0.0f, 250.0f}, {PlayerForm::Normal, 5.0f, -250.0f},
+        {PlayerForm::Samurai, 5.0f, 250.0f}, {PlayerForm::Mafia, 5.0f, 250.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "form " << c.form << " shot " << c.shotDx);
@@ -345,12 +351,12 @@ TEST_F(CombatResolutionTest, SplitBossLosesItsOrbsWhenHit) {
         gameState.roomId = 147;
         PlaceEnemy(0, 52, 400.0f, 200.0f, 24.0f, 2000).aiState = c.aiState;
         for (int32_t s = 1; s <= 3; ++s) PlaceEnemy(s, 67, 600.0f + 100.0f * s, 200.0f, 24.0f, 100);
-        PlaceShot(0, roomEnemies[c.hitSlot].x, 200.0f);
+        PlaceShot(0, field.roomEnemies[c.hitSlot].x, 200.0f);
         ResolveCombat();
-        EXPECT_EQ(roomEnemies[c.hitSlot].hurt, 1);
+        EXPECT_EQ(field.roomEnemies[c.hitSlot].hurt, 1);
         for (int32_t s = 1; s <= 3; ++s) {
             if (s != c.hitSlot) {
-                EXPECT_EQ(roomEnemies[s].state, c.orbState) << "slot " << s;
+                EXPECT_EQ(field.roomEnemies[s].state, c.orbState) << "slot " << s;
             }
         }
     }
@@ -382,8 +388,8 @@ TEST_F(CombatResolutionTest, GuardAndHealKinds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " state " << c.aiState << " timer " << c.aiTimer);
         StartCase();
-        Arm(Normal, 1);
-        shotTimer = 7;
+        Arm(PlayerForm::Normal, 1);
+        hero.shotTimer = 7;
         RoomEnemy& enemy = PlaceEnemy(0, c.kind, kEnemyX, kHeroY, 16.0f, c.hp);
         enemy.aiState = c.aiState;
         enemy.aiTimer = c.aiTimer;
@@ -395,7 +401,7 @@ TEST_F(CombatResolutionTest, GuardAndHealKinds) {
         EXPECT_EQ(enemy.hurt, shielded ? 0 : 1);
         EXPECT_EQ(shot.active, shielded ? 0 : 1);
         EXPECT_EQ(shot.age, shielded ? 0 : 5);
-        EXPECT_EQ(shotTimer, shielded ? 0 : 7);
+        EXPECT_EQ(hero.shotTimer, shielded ? 0 : 7);
         EXPECT_EQ(CountPlays(kSndParry), c.outcome == Guard ? 1 : 0);
         EXPECT_EQ(CountPlays(kSndHeal), c.outcome == Heal ? 1 : 0);
         EXPECT_EQ(CountPlays(kSndHit014), c.outcome == Hit ? 1 : 0);
@@ -409,9 +415,9 @@ TEST_F(CombatResolutionTest, GuardEndsTheFramesCombat) {
     for (int32_t guardState : {1, 0}) {
         SCOPED_TRACE(guardState == 1 ? "guard" : "hit");
         StartCase();
-        Arm(Mafia, 0);
+        Arm(PlayerForm::Mafia, 0);
         playerStatus.specialActive = 1;
-        bossDefeatActive = 1;
+        bossFight.bossDefeatActive = 1;
         gameState.storyStage = 3;
         RoomEnemy& shielded = PlaceEnemy(0, 52, 600.0f, kHeroY, 24.0f, 2000);
         shielded.aiState = guardState;
@@ -439,14 +445,14 @@ TEST_F(CombatResolutionTest, TonfaParry) {
         bool parried;
     };
     std::vector<Case> cases = {
-        {"plain bullet", Mafia, 1, 0, 0.0f, true},
-        {"touching at 13.9", Mafia, 1, 3, 13.9f, true},
-        {"apart at 14", Mafia, 1, 3, 14.0f, false},
-        {"sword", Samurai, 1, 0, 0.0f, false},
-        {"no enemy slot", Mafia, -1, 0, 0.0f, false},
-        {"only an inactive enemy", Mafia, 0, 0, 0.0f, false},
+        {"plain bullet", PlayerForm::Mafia, 1, 0, 0.0f, true},
+        {"touching at 13.9", PlayerForm::Mafia, 1, 3, 13.9f, true},
+        {"apart at 14", PlayerForm::Mafia, 1, 3, 14.0f, false},
+        {"sword", PlayerForm::Samurai, 1, 0, 0.0f, false},
+        {"no enemy slot", PlayerForm::Mafia, -1, 0, 0.0f, false},
+        {"only an inactive enemy", PlayerForm::Mafia, 0, 0, 0.0f, false},
     };
-    for (int32_t kind : {14, 22, 23, 24, 25, 28, 32}) cases.push_back({"beam-like kind", Mafia, 1, kind, 0.0f, false});
+    for (int32_t kind : {14, 22, 23, 24, 25, 28, 32}) cases.push_back({"beam-like kind", PlayerForm::Mafia, 1, kind, 0.0f, false});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " " << c.bulletKind);
         StartCase();
@@ -454,10 +460,10 @@ TEST_F(CombatResolutionTest, TonfaParry) {
         if (c.enemyState >= 0) PlaceEnemy(0, 1, 2000.0f, kHeroY, 16.0f, 50).state = c.enemyState;
         PlaceShot(0, 500.0f, kHeroY);
         PlaceBullet(7, 500.0f + c.distance, kHeroY, 4.0f, c.bulletKind, 8);
-        bulletParried = 0;
+        hero.bulletParried = 0;
         ResolveCombat();
-        EXPECT_EQ(enemyBullets[7].active, c.parried ? 0 : 1);
-        EXPECT_EQ(bulletParried, c.parried ? 1 : 0);
+        EXPECT_EQ(field.enemyBullets[7].active, c.parried ? 0 : 1);
+        EXPECT_EQ(hero.bulletParried, c.parried ? 1 : 0);
         EXPECT_EQ(CountPlays(kSndParry), c.parried ? 1 : 0);
     }
 }
@@ -481,11 +487,11 @@ TEST_F(CombatResolutionTest, ContactDamageByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " at " << c.dx);
         StartCase();
-        playerSpeedX = 120.0f;
-        playerMoveX = 3.0f;
-        playerVelocityY = 50.0f;
+        hero.playerSpeedX = 120.0f;
+        hero.playerMoveX = 3.0f;
+        hero.playerVelocityY = 50.0f;
         playerStatus.playerSliding = 1;
-        slideFrames = 7;
+        hero.slideFrames = 7;
         PlaceEnemy(0, c.kind, kHeroX + c.dx, kHeroY, 16.0f, 50);
         EXPECT_EQ(ResolveCombat(), 0);
         const bool touched = c.damage > 0;
@@ -493,11 +499,11 @@ TEST_F(CombatResolutionTest, ContactDamageByKind) {
         EXPECT_EQ(playerStatus.playerHurt, touched ? 1 : 0);
         EXPECT_EQ(playerStatus.knockbackActive, touched ? 1 : 0);
         EXPECT_EQ(playerStatus.knockbackSide, c.side);
-        EXPECT_EQ(invincibleFrames, touched ? 90 : 0);
-        EXPECT_EQ(playerSpeedX, touched ? 0.0f : 120.0f);
-        EXPECT_EQ(playerVelocityY, touched ? 0.0f : 50.0f);
+        EXPECT_EQ(hero.invincibleFrames, touched ? 90 : 0);
+        EXPECT_EQ(hero.playerSpeedX, touched ? 0.0f : 120.0f);
+        EXPECT_EQ(hero.playerVelocityY, touched ? 0.0f : 50.0f);
         EXPECT_EQ(playerStatus.playerSliding, touched ? 0 : 1);
-        EXPECT_EQ(slideFrames, touched ? 20 : 7);
+        EXPECT_EQ(hero.slideFrames, touched ? 20 : 7);
         EXPECT_EQ(CountPlays(kSndHurt), touched ? 1 : 0);
     }
 }
@@ -513,7 +519,7 @@ TEST_F(CombatResolutionTest, SpecialDashHurtsTheEnemyInstead) {
         int32_t hpAfter;
     };
     // Tonfa special level 0: 35; sword special level 0: 20.
-    const Case cases[] = {{Mafia, 100, 65}, {Mafia, 20, -15}, {Samurai, 100, 80}};
+    const Case cases[] = {{PlayerForm::Mafia, 100, 65}, {PlayerForm::Mafia, 20, -15}, {PlayerForm::Samurai, 100, 80}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "form " << c.form << " hp " << c.hp);
         StartCase();
@@ -526,7 +532,7 @@ TEST_F(CombatResolutionTest, SpecialDashHurtsTheEnemyInstead) {
         EXPECT_EQ(enemy.state, 1);
         EXPECT_EQ(playerStatus.playerHp, 60);
         EXPECT_EQ(playerStatus.playerHurt, 1);
-        EXPECT_EQ(invincibleFrames, 90);
+        EXPECT_EQ(hero.invincibleFrames, 90);
         EXPECT_EQ(CountPlays(kSndEnemyVanish), 0);
     }
 }
@@ -538,7 +544,7 @@ TEST_F(CombatResolutionTest, KilledEnemyStillTouchesTheHero) {
     PlaceEnemy(0, 43, kHeroX + 20.0f, kHeroY, 16.0f, 7);
     PlaceShot(0, kHeroX + 20.0f, kHeroY);
     ResolveCombat();
-    EXPECT_TRUE(IsCleared(roomEnemies[0]));
+    EXPECT_TRUE(IsCleared(field.roomEnemies[0]));
     EXPECT_EQ(playerStatus.playerHp, 50) << "not the 35 of kind 43's touch";
 }
 
@@ -591,23 +597,23 @@ TEST_F(CombatResolutionTest, BulletDamage) {
         SCOPED_TRACE(c.name);
         StartCase();
         playerStatus.playerHurt = c.hurt;
-        playerSpeedX = 80.0f;
+        hero.playerSpeedX = 80.0f;
         playerStatus.playerSliding = 1;
-        slideFrames = 9;
+        hero.slideFrames = 9;
         for (int32_t b = 0; b < c.bullets; ++b) PlaceBullet(10 + b, kHeroX + c.dx, kHeroY, 8.0f, 0, 8);
         EXPECT_EQ(ResolveCombat(), 0);
         const bool hit = c.hpAfter != 60;
         EXPECT_EQ(playerStatus.playerHp, c.hpAfter);
         EXPECT_EQ(playerStatus.knockbackSide, c.side);
         EXPECT_EQ(CountPlays(kSndHurt), hit ? 1 : 0);
-        EXPECT_EQ(enemyBullets[10].active, 1);
+        EXPECT_EQ(field.enemyBullets[10].active, 1);
         if (!hit) continue;
         EXPECT_EQ(playerStatus.playerHurt, 1);
         EXPECT_EQ(playerStatus.knockbackActive, 1);
-        EXPECT_EQ(invincibleFrames, 90);
-        EXPECT_EQ(playerSpeedX, 0.0f);
+        EXPECT_EQ(hero.invincibleFrames, 90);
+        EXPECT_EQ(hero.playerSpeedX, 0.0f);
         EXPECT_EQ(playerStatus.playerSliding, 0);
-        EXPECT_EQ(slideFrames, 20);
+        EXPECT_EQ(hero.slideFrames, 20);
     }
 }
 
@@ -622,13 +628,13 @@ TEST_F(CombatResolutionTest, BulletInvincibilityInFullFrames) {
     PlaceBullet(0, 500.0f, 284.0f, 100.0f, 0, 8);
     Step();
     EXPECT_EQ(playerStatus.playerHp, 52);
-    EXPECT_EQ(invincibleFrames, 90);
+    EXPECT_EQ(hero.invincibleFrames, 90);
     StepFor(89);
     EXPECT_EQ(playerStatus.playerHp, 52);
-    EXPECT_EQ(invincibleFrames, 1);
+    EXPECT_EQ(hero.invincibleFrames, 1);
     Step();
     EXPECT_EQ(playerStatus.playerHp, 44);
-    EXPECT_EQ(invincibleFrames, 90);
+    EXPECT_EQ(hero.invincibleFrames, 90);
     EXPECT_EQ(CountPlays(kSndHurt), 2);
 }
 
@@ -646,20 +652,20 @@ TEST_F(CombatResolutionTest, WarpBullet) {
         SCOPED_TRACE(c.room);
         StartCase();
         gameState.roomId = c.room;
-        playerX = 900.0f;
-        playerY = 300.0f;
-        playerVelocityY = 40.0f;
+        hero.playerX = 900.0f;
+        hero.playerY = 300.0f;
+        hero.playerVelocityY = 40.0f;
         PlaceBullet(0, 905.0f, 300.0f, 8.0f, 15, 30);
         PlaceBullet(1, c.toX, c.toY, 8.0f, 15, 30);
         EXPECT_EQ(ResolveCombat(), 0);
-        EXPECT_EQ(playerX, c.toX);
-        EXPECT_EQ(playerY, c.toY);
+        EXPECT_EQ(hero.playerX, c.toX);
+        EXPECT_EQ(hero.playerY, c.toY);
         EXPECT_EQ(playerStatus.playerHp, 60);
         EXPECT_EQ(playerStatus.playerHurt, 0);
         EXPECT_EQ(playerStatus.knockbackActive, 1);
-        EXPECT_EQ(invincibleFrames, 90);
-        EXPECT_EQ(playerVelocityY, 0.0f);
-        EXPECT_EQ(enemyBullets[0].active, 1);
+        EXPECT_EQ(hero.invincibleFrames, 90);
+        EXPECT_EQ(hero.playerVelocityY, 0.0f);
+        EXPECT_EQ(field.enemyBullets[0].active, 1);
         EXPECT_EQ(CountPlays(kSndPekoAttach), 2);
         int boxes = 0;
         for (const HeadlessCall& call : HeadlessCalls()) {
@@ -722,27 +728,27 @@ TEST_F(CombatResolutionTest, EveryGuardianRoomEndsItsFight) {
         SCOPED_TRACE(testing::Message() << "room " << c.room);
         StartCase();
         gameState.roomId = c.room;
-        bossFightActive = 1;
+        bossFight.bossFightActive = 1;
         FillBulletsFarAway();
         PlaceEnemy(0, c.kind, kEnemyX, kHeroY, 16.0f, 1);
         for (const Other& other : c.others) PlaceEnemy(other.slot, other.kind, 1500.0f, 100.0f, 16.0f, other.hp);
         // A bystander after the guardians, never touched by a guardian row.
-        const int32_t bystander = roomEnemyCount;
+        const int32_t bystander = field.roomEnemyCount;
         PlaceEnemy(bystander, 2, 2500.0f, 100.0f, 16.0f, 10);
         PlaceShot(0, kEnemyX, kHeroY);
         EXPECT_EQ(ResolveCombat(), 0);
         EXPECT_EQ(SetFlags(), std::vector<int32_t>{c.flag});
-        EXPECT_EQ(bossFightActive, 0);
-        EXPECT_EQ(bossDefeatActive, 0);
+        EXPECT_EQ(bossFight.bossFightActive, 0);
+        EXPECT_EQ(bossFight.bossDefeatActive, 0);
         EXPECT_EQ(CountLiveBullets(0, kEnemyBulletSlots - 1), kEnemyBulletSlots - c.bulletsCleared);
         EXPECT_EQ(CountLiveBullets(c.bulletsCleared, kEnemyBulletSlots - 1), kEnemyBulletSlots - c.bulletsCleared);
-        for (int32_t slot : c.cleared) EXPECT_TRUE(IsCleared(roomEnemies[slot])) << "slot " << slot;
+        for (int32_t slot : c.cleared) EXPECT_TRUE(IsCleared(field.roomEnemies[slot])) << "slot " << slot;
         for (int32_t slot : c.inactive) {
-            EXPECT_EQ(roomEnemies[slot].state, 0) << "slot " << slot;
-            EXPECT_NE(roomEnemies[slot].kind, 0) << "slot " << slot;
+            EXPECT_EQ(field.roomEnemies[slot].state, 0) << "slot " << slot;
+            EXPECT_NE(field.roomEnemies[slot].kind, 0) << "slot " << slot;
         }
-        EXPECT_EQ(roomEnemies[bystander].state, 1);
-        EXPECT_EQ(roomEnemies[bystander].kind, 2);
+        EXPECT_EQ(field.roomEnemies[bystander].state, 1);
+        EXPECT_EQ(field.roomEnemies[bystander].kind, 2);
         EXPECT_EQ(CountPlays(kSndEnemyVanish), 1);
         EXPECT_EQ(CountPlays(kSndDefeated), 0);
     }
@@ -762,7 +768,7 @@ TEST_F(CombatResolutionTest, GuardianFightGoesOnWhileOneStands) {
         SCOPED_TRACE(c.room);
         StartCase();
         gameState.roomId = c.room;
-        bossFightActive = 1;
+        bossFight.bossFightActive = 1;
         FillBulletsFarAway();
         PlaceEnemy(0, c.kind, kEnemyX, kHeroY, 16.0f, 1);
         for (int32_t s = 1; s <= c.standingSlot; ++s) {
@@ -771,18 +777,18 @@ TEST_F(CombatResolutionTest, GuardianFightGoesOnWhileOneStands) {
         PlaceShot(0, kEnemyX, kHeroY);
         ResolveCombat();
         EXPECT_TRUE(SetFlags().empty());
-        EXPECT_EQ(bossFightActive, 1);
+        EXPECT_EQ(bossFight.bossFightActive, 1);
         EXPECT_EQ(CountLiveBullets(0, kEnemyBulletSlots - 1), kEnemyBulletSlots);
-        EXPECT_TRUE(IsCleared(roomEnemies[0]));
-        EXPECT_EQ(roomEnemies[c.standingSlot].state, 1);
+        EXPECT_TRUE(IsCleared(field.roomEnemies[0]));
+        EXPECT_EQ(field.roomEnemies[c.standingSlot].state, 1);
     }
     // Room 54 ends only with its kind-16 guardian.
     StartCase();
     gameState.roomId = 54;
-    bossFightActive = 1;
+    bossFight.bossFightActive = 1;
     PlaceEnemy(0, 2, kEnemyX, kHeroY, 16.0f, 1);
     PlaceShot(0, kEnemyX, kHeroY);
     ResolveCombat();
     EXPECT_TRUE(SetFlags().empty());
-    EXPECT_EQ(bossFightActive, 1);
+    EXPECT_EQ(bossFight.bossFightActive, 1);
 }

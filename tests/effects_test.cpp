@@ -7,6 +7,13 @@
 
 #include "combat_fixture.h"
 
+#include "frame/event_state.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "frame/menu_state.h"
+#include "frame/scene.h"
+#include "world/field.h"
+
 namespace {
 
 class EffectsTest : public CombatTest {
@@ -45,16 +52,16 @@ TEST_F(EffectsTest, BurstSlotsAndStartTime) {
     BurstEffect effect = Flash(frames);
     effect.active = 0;
     effect.start = -77;
-    burstEffects[0].active = 1;
-    burstEffects[0].duration = 999;
+    field.burstEffects[0].active = 1;
+    field.burstEffects[0].duration = 999;
     SpawnBurstEffect(effect);
-    EXPECT_EQ(burstEffects[1].active, 1);
-    EXPECT_EQ(burstEffects[1].start, ReadClock());
-    EXPECT_EQ(burstEffects[1].duration, 250);
-    EXPECT_EQ(burstEffects[0].duration, 999) << "a slot in use is left alone";
+    EXPECT_EQ(field.burstEffects[1].active, 1);
+    EXPECT_EQ(field.burstEffects[1].start, ReadClock());
+    EXPECT_EQ(field.burstEffects[1].duration, 250);
+    EXPECT_EQ(field.burstEffects[0].duration, 999) << "a slot in use is left alone";
     for (int i = 0; i < 20; ++i) SpawnBurstEffect(effect);
     EXPECT_EQ(CountActiveBursts(), 16);
-    EXPECT_EQ(burstEffects[0].duration, 999);
+    EXPECT_EQ(field.burstEffects[0].duration, 999);
 }
 
 // One flash through its life, at 300, 200 with the camera at (100, 50): each
@@ -112,8 +119,8 @@ TEST_F(EffectsTest, BurstDrawingGrowthAndFade) {
             }
         }
         EXPECT_EQ(Draws("DrawGraph", marker).at(0).blendMode, 0) << "blending is set back";
-        EXPECT_EQ(burstEffects[0].level, p.levelAfter);
-        EXPECT_EQ(burstEffects[0].active, p.activeAfter ? 1 : 0);
+        EXPECT_EQ(field.burstEffects[0].level, p.levelAfter);
+        EXPECT_EQ(field.burstEffects[0].active, p.activeAfter ? 1 : 0);
         ++pass;
     }
     HeadlessClearCalls();
@@ -132,12 +139,12 @@ TEST_F(EffectsTest, ShortBurstsFadeAtOnce) {
     const Case cases[] = {{69, 151.0f}, {70, 150.0f}, {19, 145.0f}, {20, 151.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.duration);
-        memset(burstEffects, 0, sizeof burstEffects);
+        memset(field.burstEffects, 0, sizeof field.burstEffects);
         BurstEffect effect = Flash(frames);
         effect.duration = c.duration;
         SpawnBurstEffect(effect);
         UpdateBurstEffects();
-        EXPECT_EQ(burstEffects[0].level, c.level);
+        EXPECT_EQ(field.burstEffects[0].level, c.level);
     }
 }
 
@@ -151,11 +158,11 @@ TEST_F(EffectsTest, SpawnDropsAndScatter) {
     const float expectX[4] = {300.0f, 260.0f, 340.0f, 300.0f};
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(itemDrops[k].active, 1);
-        EXPECT_EQ(itemDrops[k].kind, DropCoin);
-        EXPECT_EQ(itemDrops[k].x, expectX[k]);
-        EXPECT_EQ(itemDrops[k].y, 200.0f);
-        EXPECT_EQ(itemDrops[k].lifetime, 300);
+        EXPECT_EQ(field.itemDrops[k].active, 1);
+        EXPECT_EQ(field.itemDrops[k].kind, DropCoin);
+        EXPECT_EQ(field.itemDrops[k].x, expectX[k]);
+        EXPECT_EQ(field.itemDrops[k].y, 200.0f);
+        EXPECT_EQ(field.itemDrops[k].lifetime, 300);
     }
     SpawnDrops(300.0f, 200.0f, DropNothing, 3);
     SpawnDrops(300.0f, 200.0f, DropLifeChip, 0);
@@ -166,20 +173,20 @@ TEST_F(EffectsTest, SpawnDropsAndScatter) {
     enemy.dropKind = DropLifeChip;
     enemy.dropCount = 1;
     SpawnEnemyDrops(3);
-    EXPECT_EQ(itemDrops[4].kind, DropLifeChip);
-    EXPECT_EQ(itemDrops[4].x, 720.0f);
-    EXPECT_EQ(itemDrops[4].y, 96.0f);
+    EXPECT_EQ(field.itemDrops[4].kind, DropLifeChip);
+    EXPECT_EQ(field.itemDrops[4].x, 720.0f);
+    EXPECT_EQ(field.itemDrops[4].y, 96.0f);
 }
 
 // Three coins and only one free slot: one coin, at the exact kill position;
 // a full table gives -1 and takes nothing.
 TEST_F(EffectsTest, FullDropTableLosesTheSurplus) {
-    for (int i = 0; i < kItemDropSlots; ++i) itemDrops[i] = ItemDrop{1, 0.0f, 0.0f, 50, DropLifeChip};
-    itemDrops[6].active = 0;
+    for (int i = 0; i < kItemDropSlots; ++i) field.itemDrops[i] = ItemDrop{1, 0.0f, 0.0f, 50, DropLifeChip};
+    field.itemDrops[6].active = 0;
     SpawnDrops(410.0f, 90.0f, DropCoin, 3);
-    EXPECT_EQ(itemDrops[6].kind, DropCoin);
-    EXPECT_EQ(itemDrops[6].x, 410.0f);
-    EXPECT_EQ(itemDrops[6].lifetime, 300);
+    EXPECT_EQ(field.itemDrops[6].kind, DropCoin);
+    EXPECT_EQ(field.itemDrops[6].x, 410.0f);
+    EXPECT_EQ(field.itemDrops[6].lifetime, 300);
     EXPECT_EQ(FindFreeDrop(), -1);
     SpawnDrops(410.0f, 90.0f, DropCoin, 2);
     EXPECT_EQ(CountActiveDrops(), kItemDropSlots);
@@ -199,17 +206,17 @@ TEST_F(EffectsTest, DropPickup) {
         bool collected;
     };
     const Case cases[] = {
-        {"life chip", DropLifeChip, 0.0f, InGame, 50, 0, 55, 0, true},
-        {"life chip near the maximum", DropLifeChip, 0.0f, InGame, 58, 0, 60, 0, true},
-        {"life chip to the maximum", DropLifeChip, 0.0f, InGame, 55, 0, 60, 0, true},
-        {"life chip at the maximum", DropLifeChip, 0.0f, InGame, 60, 0, 60, 0, true},
-        {"coin", DropCoin, 0.0f, InGame, 60, 5, 60, 6, true},
-        {"coin to 999", DropCoin, 0.0f, InGame, 60, 998, 60, 999, true},
-        {"coin at 999", DropCoin, 0.0f, InGame, 60, 999, 60, 999, true},
-        {"at 15.9 pixels", DropCoin, 15.9f, InGame, 60, 5, 60, 6, true},
-        {"at 16 pixels", DropCoin, 16.0f, InGame, 60, 5, 60, 5, false},
-        {"other kind", 3, 0.0f, InGame, 50, 5, 50, 5, false},
-        {"dead hero", DropLifeChip, 0.0f, GameOver, 0, 5, 0, 5, false},
+        {"life chip", DropLifeChip, 0.0f, SceneId::InGame, 50, 0, 55, 0, true},
+        {"life chip near the maximum", DropLifeChip, 0.0f, SceneId::InGame, 58, 0, 60, 0, true},
+        {"life chip to the maximum", DropLifeChip, 0.0f, SceneId::InGame, 55, 0, 60, 0, true},
+        {"life chip at the maximum", DropLifeChip, 0.0f, SceneId::InGame, 60, 0, 60, 0, true},
+        {"coin", DropCoin, 0.0f, SceneId::InGame, 60, 5, 60, 6, true},
+        {"coin to 999", DropCoin, 0.0f, SceneId::InGame, 60, 998, 60, 999, true},
+        {"coin at 999", DropCoin, 0.0f, SceneId::InGame, 60, 999, 60, 999, true},
+        {"at 15.9 pixels", DropCoin, 15.9f, SceneId::InGame, 60, 5, 60, 6, true},
+        {"at 16 pixels", DropCoin, 16.0f, SceneId::InGame, 60, 5, 60, 5, false},
+        {"other kind", 3, 0.0f, SceneId::InGame, 50, 5, 50, 5, false},
+        {"dead hero", DropLifeChip, 0.0f, SceneId::GameOver, 0, 5, 0, 5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,14 +225,14 @@ TEST_F(EffectsTest, DropPickup) {
         GiveSound(kSndLifeChip);
         GiveSound(kSndCoin);
         HeadlessSetRecordMask(kRecordSound);
-        playerX = 200.0f;
-        playerY = 300.0f;
+        hero.playerX = 200.0f;
+        hero.playerY = 300.0f;
         sceneId = c.scene;
         playerStatus.playerHp = c.hp;
         gameState.coinCount = c.coins;
-        itemDrops[2] = ItemDrop{1, 200.0f, 300.0f + c.distance, 90, c.kind};
+        field.itemDrops[2] = ItemDrop{1, 200.0f, 300.0f + c.distance, 90, c.kind};
         UpdateDropPickup();
-        EXPECT_EQ(itemDrops[2].active, c.collected ? 0 : 1);
+        EXPECT_EQ(field.itemDrops[2].active, c.collected ? 0 : 1);
         EXPECT_EQ(playerStatus.playerHp, c.hpAfter);
         EXPECT_EQ(gameState.coinCount, c.coinsAfter);
         EXPECT_EQ(CountPlays(kSndLifeChip), c.collected && c.kind == DropLifeChip ? 1 : 0);
@@ -247,10 +254,10 @@ TEST_F(EffectsTest, DropsBlinkAndExpire) {
     HeadlessSetRecordMask(kRecordImage);
     cameraX = 20.0f;
     cameraY = 10.0f;
-    itemDrops[0] = ItemDrop{1, 220.0f, 110.0f, kItemDropLifetime, DropCoin};
-    itemDrops[1] = ItemDrop{1, 320.0f, 110.0f, kItemDropLifetime, DropLifeChip};
-    itemDrops[2] = ItemDrop{1, 420.0f, 110.0f, kItemDropLifetime, 3};
-    itemDrops[3] = ItemDrop{0, 0.0f, 0.0f, 44, DropCoin};
+    field.itemDrops[0] = ItemDrop{1, 220.0f, 110.0f, kItemDropLifetime, DropCoin};
+    field.itemDrops[1] = ItemDrop{1, 320.0f, 110.0f, kItemDropLifetime, DropLifeChip};
+    field.itemDrops[2] = ItemDrop{1, 420.0f, 110.0f, kItemDropLifetime, 3};
+    field.itemDrops[3] = ItemDrop{0, 0.0f, 0.0f, 44, DropCoin};
     int coinDraws = 0, chipDraws = 0;
     for (int pass = 1; pass <= 301; ++pass) {
         frameCounter = pass;
@@ -280,17 +287,17 @@ TEST_F(EffectsTest, DropsBlinkAndExpire) {
         }
         const int32_t left = kItemDropLifetime - pass;
         if (pass < 301) {
-            ASSERT_EQ(itemDrops[0].active, 1) << "pass " << pass;
-            ASSERT_EQ(itemDrops[0].lifetime, left);
+            ASSERT_EQ(field.itemDrops[0].active, 1) << "pass " << pass;
+            ASSERT_EQ(field.itemDrops[0].lifetime, left);
         }
     }
     EXPECT_EQ(coinDraws, 241);
     EXPECT_EQ(chipDraws, 241);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(itemDrops[i].active, 0) << i;
-        EXPECT_EQ(itemDrops[i].lifetime, -1) << i;
+        EXPECT_EQ(field.itemDrops[i].active, 0) << i;
+        EXPECT_EQ(field.itemDrops[i].lifetime, -1) << i;
     }
-    EXPECT_EQ(itemDrops[3].lifetime, 44);
+    EXPECT_EQ(field.itemDrops[3].lifetime, 44);
 }
 
 // The boss HP bar: one column of "boss_HPバー.png" per pixel of
@@ -329,12 +336,12 @@ TEST_F(EffectsTest, BossHpBarColumns) {
     HeadlessSetRecordMask(kRecordImage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        memset(roomEnemies, 0, sizeof roomEnemies);
+        memset(field.roomEnemies, 0, sizeof field.roomEnemies);
         gameState.roomId = c.room;
-        bossFightActive = c.fight;
+        bossFight.bossFightActive = c.fight;
         for (size_t s = 0; s < c.hp.size(); ++s) {
-            roomEnemies[s].hp = c.hp[s];
-            roomEnemies[s].maxHp = c.maxHp[s];
+            field.roomEnemies[s].hp = c.hp[s];
+            field.roomEnemies[s].maxHp = c.maxHp[s];
         }
         HeadlessClearCalls();
         DrawBossHpBar();
@@ -358,12 +365,12 @@ TEST_F(EffectsTest, BarAndDropsInTheFrame) {
     StandHeroOnFloor(900.0f, 300);
     cameraX = 300.0f;
     gameState.roomId = 54;
-    bossFightActive = 1;
+    bossFight.bossFightActive = 1;
     PlaceEnemy(0, 16, 700.0f, 100.0f, 60.0f, 80).maxHp = 160;
-    itemDrops[0] = ItemDrop{1, 2000.0f, 150.0f, 200, DropCoin};
+    field.itemDrops[0] = ItemDrop{1, 2000.0f, 150.0f, 200, DropCoin};
     for (uint8_t suspended : {0, 1}) {
         SCOPED_TRACE(int(suspended));
-        worldSuspended = suspended;
+        gameOver.worldSuspended = suspended;
         HeadlessClearCalls();
         Step();
         // 80 of 160: 296.45, so 297 columns from x 35.
@@ -371,6 +378,6 @@ TEST_F(EffectsTest, BarAndDropsInTheFrame) {
         if (!suspended) {
             EXPECT_EQ(Draws("DrawGraph", ImageHandle(kImgBossHpBar)).at(0).x, 35);
         }
-        EXPECT_EQ(itemDrops[0].lifetime, 199);
+        EXPECT_EQ(field.itemDrops[0].lifetime, 199);
     }
 }

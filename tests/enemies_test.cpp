@@ -7,7 +7,11 @@
 // terrain pass's ground flags set by hand.
 #include "action/enemy_drawing.h"
 #include "enemy_fixture.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
 #include "frame/random.h"
+#include "frame/shake.h"
+#include "world/field.h"
 
 namespace {
 
@@ -83,11 +87,11 @@ TEST_F(EnemiesTest, SimpleBehavioursMoveByTheirRules) {
         e.hp = c.hp;
         e.maxHp = c.maxHp;
         StepFor(3);
-        EXPECT_EQ(playerX, 300.0f) << c.name;
-        EXPECT_EQ(playerY, 284.0f) << c.name;
-        EXPECT_EQ(roomEnemies[0].state, EnemyActive) << c.name;
-        EXPECT_NEAR(roomEnemies[0].x, c.expectX, 1e-3) << c.name;
-        EXPECT_NEAR(roomEnemies[0].y, c.expectY, 1e-3) << c.name;
+        EXPECT_EQ(hero.playerX, 300.0f) << c.name;
+        EXPECT_EQ(hero.playerY, 284.0f) << c.name;
+        EXPECT_EQ(field.roomEnemies[0].state, EnemyActive) << c.name;
+        EXPECT_NEAR(field.roomEnemies[0].x, c.expectX, 1e-3) << c.name;
+        EXPECT_NEAR(field.roomEnemies[0].y, c.expectY, 1e-3) << c.name;
     }
 }
 
@@ -101,13 +105,13 @@ TEST_F(EnemiesTest, AimedMinionAimsInItsFirstThreeFrames) {
     e.ignoresTerrain = 1;
     HeadlessQueueRand({5000, 5000, 5000, 10000, 10000});
     StepFor(3);
-    EXPECT_NEAR(roomEnemies[0].x, 400.0f - 10.2f, 1e-3);
-    EXPECT_NEAR(roomEnemies[0].vx, -170.0f, 1e-3);
-    EXPECT_EQ(roomEnemies[0].aiTimer, 3);
+    EXPECT_NEAR(field.roomEnemies[0].x, 400.0f - 10.2f, 1e-3);
+    EXPECT_NEAR(field.roomEnemies[0].vx, -170.0f, 1e-3);
+    EXPECT_EQ(field.roomEnemies[0].aiTimer, 3);
     StepFor(2);
-    EXPECT_NEAR(roomEnemies[0].vx, -170.0f, 1e-3);
-    EXPECT_NEAR(roomEnemies[0].vy, 0.0f, 1e-3);
-    EXPECT_NEAR(roomEnemies[0].x, 400.0f - 17.0f, 1e-3);
+    EXPECT_NEAR(field.roomEnemies[0].vx, -170.0f, 1e-3);
+    EXPECT_NEAR(field.roomEnemies[0].vy, 0.0f, 1e-3);
+    EXPECT_NEAR(field.roomEnemies[0].x, 400.0f - 17.0f, 1e-3);
 }
 
 // A minion set up with aiTimer above 2 never aims and keeps its velocity.
@@ -117,9 +121,9 @@ TEST_F(EnemiesTest, MinionPastItsAimKeepsItsVelocity) {
     e.vx = 12.0f;
     e.vy = -5.0f;
     RunEnemyPass(0);
-    EXPECT_EQ(roomEnemies[0].vx, 12.0f);
-    EXPECT_EQ(roomEnemies[0].vy, -5.0f);
-    EXPECT_EQ(roomEnemies[0].aiTimer, 3);
+    EXPECT_EQ(field.roomEnemies[0].vx, 12.0f);
+    EXPECT_EQ(field.roomEnemies[0].vy, -5.0f);
+    EXPECT_EQ(field.roomEnemies[0].aiTimer, 3);
 }
 
 // From aiTimer 0 the pacer goes 119 frames left, stands one frame (t -120),
@@ -129,17 +133,17 @@ TEST_F(EnemiesTest, TimedPacerCycle) {
     PlaceEnemy(0, 6, 5, 400.0f, 284.0f);
     int32_t frame = 0;
     for (int k = 0; k < 119; ++k) RunEnemyPass(frame++);
-    EXPECT_EQ(roomEnemies[0].x, 251.25f);
+    EXPECT_EQ(field.roomEnemies[0].x, 251.25f);
     RunEnemyPass(frame++);
-    EXPECT_EQ(roomEnemies[0].x, 251.25f);
-    EXPECT_EQ(roomEnemies[0].aiTimer, -120);
+    EXPECT_EQ(field.roomEnemies[0].x, 251.25f);
+    EXPECT_EQ(field.roomEnemies[0].aiTimer, -120);
     for (int k = 0; k < 239; ++k) RunEnemyPass(frame++);
-    EXPECT_EQ(roomEnemies[0].x, 550.0f);
+    EXPECT_EQ(field.roomEnemies[0].x, 550.0f);
     RunEnemyPass(frame++);
-    EXPECT_EQ(roomEnemies[0].x, 550.0f);
-    EXPECT_EQ(roomEnemies[0].aiTimer, 120);
+    EXPECT_EQ(field.roomEnemies[0].x, 550.0f);
+    EXPECT_EQ(field.roomEnemies[0].aiTimer, 120);
     RunEnemyPass(frame++);
-    EXPECT_EQ(roomEnemies[0].x, 548.75f);
+    EXPECT_EQ(field.roomEnemies[0].x, 548.75f);
 }
 
 // The ground behaviours read the terrain pass's flags: a jumper jumps once
@@ -149,21 +153,21 @@ TEST_F(EnemiesTest, JumpersAndHoppersLeaveTheGround) {
     // Jumper 150 px from the hero, standing: one jump of -200 px/s.
     RoomEnemy& jumper = PlaceEnemy(0, 4, 3, 450.0f, 284.0f);
     jumper.vy = 0.0f;
-    enemyOnGround[0] = 1;
+    field.enemyOnGround[0] = 1;
     RunEnemyPass(0);
-    EXPECT_EQ(enemyJumping[0], 1);
-    EXPECT_EQ(enemyOnGround[0], 0);
-    EXPECT_EQ(roomEnemies[0].vy, -200.0f);
+    EXPECT_EQ(field.enemyJumping[0], 1);
+    EXPECT_EQ(field.enemyOnGround[0], 0);
+    EXPECT_EQ(field.roomEnemies[0].vy, -200.0f);
     // Still in the air: no second jump.
     RunEnemyPass(1);
-    EXPECT_EQ(roomEnemies[0].vy, -200.0f);
+    EXPECT_EQ(field.roomEnemies[0].vy, -200.0f);
     // Standing 200 px away (d² = 40000, not below it): no jump.
     ResetField();
     PlaceEnemy(0, 4, 3, 500.0f, 284.0f);
-    enemyOnGround[0] = 1;
+    field.enemyOnGround[0] = 1;
     RunEnemyPass(0);
-    EXPECT_EQ(enemyJumping[0], 0);
-    EXPECT_EQ(roomEnemies[0].vy, 0.0f);
+    EXPECT_EQ(field.enemyJumping[0], 0);
+    EXPECT_EQ(field.roomEnemies[0].vy, 0.0f);
 
     // Hoppers 300 px from the hero, facing left and right.
     ResetField();
@@ -174,18 +178,18 @@ TEST_F(EnemiesTest, JumpersAndHoppersLeaveTheGround) {
     RoomEnemy& far = PlaceEnemy(2, 5, 11, 700.0f, 284.0f);
     far.vx = 30.0f;
     far.vy = 10.0f;
-    enemyOnGround[0] = enemyOnGround[1] = enemyOnGround[2] = 1;
+    field.enemyOnGround[0] = field.enemyOnGround[1] = field.enemyOnGround[2] = 1;
     RunEnemyPass(0);
-    EXPECT_EQ(roomEnemies[0].vx, -50.0f);
-    EXPECT_EQ(roomEnemies[0].vy, -120.0f);
-    EXPECT_EQ(enemyJumping[0], 1);
-    EXPECT_EQ(roomEnemies[1].vx, -50.0f);
+    EXPECT_EQ(field.roomEnemies[0].vx, -50.0f);
+    EXPECT_EQ(field.roomEnemies[0].vy, -120.0f);
+    EXPECT_EQ(field.enemyJumping[0], 1);
+    EXPECT_EQ(field.roomEnemies[1].vx, -50.0f);
     // ... and is then turned toward the hero for the next hop.
-    EXPECT_EQ(roomEnemies[1].facing, 0);
+    EXPECT_EQ(field.roomEnemies[1].facing, 0);
     // 400 px away it only stands.
-    EXPECT_EQ(roomEnemies[2].vx, 0.0f);
-    EXPECT_EQ(roomEnemies[2].vy, 0.0f);
-    EXPECT_EQ(enemyJumping[2], 0);
+    EXPECT_EQ(field.roomEnemies[2].vx, 0.0f);
+    EXPECT_EQ(field.roomEnemies[2].vy, 0.0f);
+    EXPECT_EQ(field.enemyJumping[2], 0);
 }
 
 // The black cannon jumps like a jumper and keeps the cannon's 120-frame
@@ -195,9 +199,9 @@ TEST_F(EnemiesTest, BlackCannonKeepsItsCycleWhileJumping) {
     e.aiTimer = 118;
     e.nextShotTime = kNeverFires;
     RunEnemyPass(0);
-    EXPECT_EQ(roomEnemies[0].aiTimer, 119);
+    EXPECT_EQ(field.roomEnemies[0].aiTimer, 119);
     RunEnemyPass(1);
-    EXPECT_EQ(roomEnemies[0].aiTimer, 0);
+    EXPECT_EQ(field.roomEnemies[0].aiTimer, 0);
 }
 
 // The ledge walker: on its floor it walks at 50 px/s by its side flag; once
@@ -207,19 +211,19 @@ TEST_F(EnemiesTest, LedgeWalkerTurnsAtTheEndOfItsFloor) {
     RoomEnemy& e = PlaceEnemy(0, 1, 16, 200.0f, 284.0f);
     e.sideFlag = 1;
     e.facing = 0;
-    enemyOnGround[0] = 1;
+    field.enemyOnGround[0] = 1;
     RunEnemyPass(0);
-    EXPECT_EQ(roomEnemies[0].vx, 50.0f);
-    EXPECT_EQ(roomEnemies[0].x, 200.0f);
-    EXPECT_EQ(roomEnemies[0].facing, 0);
-    enemyOnGround[0] = 0;
+    EXPECT_EQ(field.roomEnemies[0].vx, 50.0f);
+    EXPECT_EQ(field.roomEnemies[0].x, 200.0f);
+    EXPECT_EQ(field.roomEnemies[0].facing, 0);
+    field.enemyOnGround[0] = 0;
     RunEnemyPass(1);
-    EXPECT_EQ(roomEnemies[0].x, 197.0f);
-    EXPECT_EQ(roomEnemies[0].sideFlag, 0);
-    EXPECT_EQ(roomEnemies[0].vx, -50.0f);
-    EXPECT_EQ(enemyOnGround[0], 1);
+    EXPECT_EQ(field.roomEnemies[0].x, 197.0f);
+    EXPECT_EQ(field.roomEnemies[0].sideFlag, 0);
+    EXPECT_EQ(field.roomEnemies[0].vx, -50.0f);
+    EXPECT_EQ(field.enemyOnGround[0], 1);
     // Facing left although the hero is to its right.
-    EXPECT_EQ(roomEnemies[0].facing, 1);
+    EXPECT_EQ(field.roomEnemies[0].facing, 1);
 }
 
 // A walker on a real floor: the slow chaser walks toward the hero and stays
@@ -228,10 +232,10 @@ TEST_F(EnemiesTest, ChaserWalksAlongItsFloorTowardTheHero) {
     StandHero();
     PlaceEnemy(0, 1, 1, 420.0f, 284.0f);
     StepFor(30);
-    EXPECT_LT(roomEnemies[0].x, 420.0f);
-    EXPECT_LT(roomEnemies[0].vx, 0.0f);
-    EXPECT_NEAR(roomEnemies[0].y, 284.0f, 4.0f);
-    EXPECT_EQ(roomEnemies[0].sideFlag, 0);
+    EXPECT_LT(field.roomEnemies[0].x, 420.0f);
+    EXPECT_LT(field.roomEnemies[0].vx, 0.0f);
+    EXPECT_NEAR(field.roomEnemies[0].y, 284.0f, 4.0f);
+    EXPECT_EQ(field.roomEnemies[0].sideFlag, 0);
 }
 
 // The swimmer stays below the water surface of rooms 28, 30, 51 and 53 and
@@ -246,11 +250,11 @@ TEST_F(EnemiesTest, SwimmerStaysUnderTheSurface) {
     for (const Case& c : cases) {
         ResetField();
         gameState.roomId = c.room;
-        playerX = 300.0f;
-        playerY = c.y;
+        hero.playerX = 300.0f;
+        hero.playerY = c.y;
         PlaceEnemy(0, 9, 12, 400.0f, c.y);
         RunEnemyPass(0);
-        EXPECT_EQ(roomEnemies[0].y, c.expectY) << "room " << c.room;
+        EXPECT_EQ(field.roomEnemies[0].y, c.expectY) << "room " << c.room;
     }
 }
 
@@ -271,7 +275,7 @@ TEST_F(EnemiesTest, BoxBouncerWallTestsAreStrict) {
         RoomEnemy& e = PlaceEnemy(0, 2, 19, c.x, c.y);
         e.aiState = c.state;
         RunEnemyPass(0);
-        EXPECT_EQ(roomEnemies[0].aiState, c.expectState) << c.x << "," << c.y;
+        EXPECT_EQ(field.roomEnemies[0].aiState, c.expectState) << c.x << "," << c.y;
     }
 }
 
@@ -287,11 +291,11 @@ TEST_F(EnemiesTest, StillKindsKeepTheirBeat) {
     core.aiTimer = 58;
     core.nextShotTime = kNeverFires;
     RunEnemyPass(0);
-    EXPECT_EQ(roomEnemies[0].aiTimer, 0);
-    EXPECT_EQ(roomEnemies[1].aiTimer, 59);
+    EXPECT_EQ(field.roomEnemies[0].aiTimer, 0);
+    EXPECT_EQ(field.roomEnemies[1].aiTimer, 59);
     EXPECT_EQ(CountPlays(kSndFfbIgnite), 0);
     RunEnemyPass(1);
-    EXPECT_EQ(roomEnemies[1].aiTimer, 0);
+    EXPECT_EQ(field.roomEnemies[1].aiTimer, 0);
     EXPECT_EQ(CountPlays(kSndFfbIgnite), 1);
 }
 
@@ -311,8 +315,8 @@ TEST_F(EnemiesTest, HurtGateFreezesAllButTheKeepsActingKinds) {
         e.facing = 1;
         e.nextShotTime = kNeverFires;
         RunEnemyPass(0);
-        EXPECT_EQ(roomEnemies[0].vx, c.acts ? 200.0f : 0.0f) << "kind " << c.kind;
-        EXPECT_EQ(roomEnemies[0].facing, c.facing) << "kind " << c.kind;
+        EXPECT_EQ(field.roomEnemies[0].vx, c.acts ? 200.0f : 0.0f) << "kind " << c.kind;
+        EXPECT_EQ(field.roomEnemies[0].facing, c.facing) << "kind " << c.kind;
     }
 }
 
@@ -360,7 +364,7 @@ TEST_F(EnemiesTest, FacingRule) {
         e.facing = c.facing;
         e.nextShotTime = kNeverFires;
         RunEnemyPass(0);
-        EXPECT_EQ(roomEnemies[0].facing, c.expect) << c.name;
+        EXPECT_EQ(field.roomEnemies[0].facing, c.expect) << c.name;
     }
 }
 
@@ -373,8 +377,8 @@ TEST_F(EnemiesTest, RecordsWithoutARoutineStandStillAndAreDrawn) {
     e.vx = 15.0f;
     e.aiState = 0;
     RunEnemyPass(0);
-    EXPECT_EQ(roomEnemies[0].x, 400.0f);
-    EXPECT_EQ(roomEnemies[0].vx, 15.0f);
+    EXPECT_EQ(field.roomEnemies[0].x, 400.0f);
+    EXPECT_EQ(field.roomEnemies[0].vx, 15.0f);
     EXPECT_EQ(DrawsOf(kImgEnemyEggBoss, 4).size(), 1u);
 }
 
@@ -386,11 +390,11 @@ TEST_F(EnemiesTest, PassVisitsLiveSlotsBelowTheCount) {
     PlaceEnemy(0, 1, 13, 400.0f, 284.0f);
     PlaceEnemy(1, 1, 13, 450.0f, 284.0f).state = 2;
     PlaceEnemy(2, 1, 13, 500.0f, 284.0f);
-    roomEnemyCount = 2;
+    field.roomEnemyCount = 2;
     RunEnemyPass(0);
-    EXPECT_EQ(roomEnemies[0].vx, 200.0f);
-    EXPECT_EQ(roomEnemies[1].vx, 0.0f);
-    EXPECT_EQ(roomEnemies[2].vx, 0.0f);
+    EXPECT_EQ(field.roomEnemies[0].vx, 200.0f);
+    EXPECT_EQ(field.roomEnemies[1].vx, 0.0f);
+    EXPECT_EQ(field.roomEnemies[2].vx, 0.0f);
     EXPECT_EQ(DrawsOf(kImgEnemyMinorEgg).size(), 1u);
 }
 
@@ -461,7 +465,7 @@ TEST_F(EnemiesTest, JumpersDrawByJumpAndHurt) {
         HeadlessSetRecordMask(kRecordImage);
         RoomEnemy& e = PlaceEnemy(0, c.kind, 0, 400.0f, 284.0f);
         e.hurt = c.hurt;
-        enemyJumping[0] = c.jumping;
+        field.enemyJumping[0] = c.jumping;
         // At 101000 ms the 5-fps cycle shows frame 505 % 3 = 1 and the
         // 3-fps one frame 303 % 3 = 0.
         HeadlessSetClock(101000);
@@ -589,14 +593,14 @@ TEST_F(EnemiesTest, SpinBobAndCannonRecoil) {
     EXPECT_NEAR(spin[0].angle, 25 * 6.2831853071796 / 100, 1e-12);
     EXPECT_EQ(DrawsOf(kImgEnemyCannon, 1).size(), 1u);
     HeadlessClearCalls();
-    roomEnemies[2].aiTimer = 14;  // -> 15: frame 2
+    field.roomEnemies[2].aiTimer = 14;  // -> 15: frame 2
     RunEnemyPass(30);
     auto bob = DrawsOf(kImgEnemyKnightForm1);
     ASSERT_EQ(bob.size(), 1u);
     EXPECT_EQ(bob[0].y, 210);  // 200 + 10 sin(30 x 0.0523598790), the float product being π/2
     EXPECT_EQ(DrawsOf(kImgEnemyCannon, 2).size(), 1u);
     HeadlessClearCalls();
-    roomEnemies[2].aiTimer = 20;  // -> 21: frame 0
+    field.roomEnemies[2].aiTimer = 20;  // -> 21: frame 0
     RunEnemyPass(31);
     EXPECT_EQ(DrawsOf(kImgEnemyCannon, 0).size(), 1u);
 }
@@ -637,8 +641,8 @@ TEST_F(EnemiesTest, SpiderDrawsItsPartsFromItsCompanions) {
     GiveImage(kImgEnemySpiderSpecial);
     GiveImage(kImgEnemyJoint);
     HeadlessSetRecordMask(kRecordImage);
-    shakeOffsetX = 2;
-    shakeOffsetY = -3;
+    screenShake.shakeOffsetX = 2;
+    screenShake.shakeOffsetY = -3;
     PlaceEnemy(0, 45, 36, 500.0f, 360.0f).nextShotTime = kNeverFires;
     PlaceEnemy(1, 46, 0, 500.0f, 240.0f).nextShotTime = kNeverFires;
     PlaceEnemy(2, 47, 0, 500.0f, 100.0f).nextShotTime = kNeverFires;

@@ -5,6 +5,9 @@
 // unless a test needs a boss there; the frame step is 0.02 s.
 #include "action/effects.h"
 #include "enemy_fixture.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "world/field.h"
 
 namespace {
 
@@ -21,8 +24,8 @@ protected:
         b.damage = 10;
         b.vx = vx;
         b.vy = vy;
-        enemyBullets[slot] = b;
-        return enemyBullets[slot];
+        field.enemyBullets[slot] = b;
+        return field.enemyBullets[slot];
     }
 
     // A still bat that keeps the pass running; its state 1 starts none of
@@ -59,10 +62,10 @@ TEST_F(EnemyBulletsTest, BulletsMoveByTheirVelocity) {
     other.vx2 = 300.0f;
     other.vy2 = 300.0f;
     RunEnemyPass(0);
-    EXPECT_EQ(enemyBullets[3].x, 302.0f);
-    EXPECT_EQ(enemyBullets[3].y, 199.0f);
-    EXPECT_EQ(enemyBullets[4].x, 100.0f);
-    EXPECT_EQ(enemyBullets[4].y, 100.0f);
+    EXPECT_EQ(field.enemyBullets[3].x, 302.0f);
+    EXPECT_EQ(field.enemyBullets[3].y, 199.0f);
+    EXPECT_EQ(field.enemyBullets[4].x, 100.0f);
+    EXPECT_EQ(field.enemyBullets[4].y, 100.0f);
 }
 
 // A frame of the in-game frame without enemy slots leaves the bullets where
@@ -73,11 +76,11 @@ TEST_F(EnemyBulletsTest, NoEnemySlotsNoBulletPass) {
     StandHeroOnFloor(300.0f, 300);
     PlaceBullet(0, 500.0f, 200.0f, 0, 100.0f, 0.0f);
     Step();
-    EXPECT_EQ(enemyBullets[0].x, 500.0f);
+    EXPECT_EQ(field.enemyBullets[0].x, 500.0f);
     EXPECT_TRUE(DrawsOf(kImgBulletSmallBall8).empty());
     Keeper();
     Step();
-    EXPECT_EQ(enemyBullets[0].x, 502.0f);
+    EXPECT_EQ(field.enemyBullets[0].x, 502.0f);
     EXPECT_EQ(DrawsOf(kImgBulletSmallBall8).size(), 1u);
 }
 
@@ -258,8 +261,8 @@ TEST_F(EnemyBulletsTest, DrawnWhereItIsFreed) {
     Keeper();
     PlaceBullet(0, 700.0f, 200.0f, 0, 500.0f, 0.0f);
     RunEnemyPass(0);
-    EXPECT_EQ(enemyBullets[0].active, 0);
-    EXPECT_EQ(enemyBullets[0].x, 710.0f);
+    EXPECT_EQ(field.enemyBullets[0].active, 0);
+    EXPECT_EQ(field.enemyBullets[0].x, 710.0f);
     const auto draws = DrawsOf(kImgBulletSmallBall8);
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].x, 710);
@@ -292,7 +295,7 @@ TEST_F(EnemyBulletsTest, CullingByRoom) {
         Keeper();
         PlaceBullet(0, c.x, c.y, c.kind);
         RunEnemyPass(0);
-        EXPECT_EQ(enemyBullets[0].active, c.kept ? 1 : 0)
+        EXPECT_EQ(field.enemyBullets[0].active, c.kept ? 1 : 0)
             << "room " << c.room << " (" << c.x << ", " << c.y << ") kind " << c.kind;
     }
 }
@@ -326,7 +329,7 @@ TEST_F(EnemyBulletsTest, ExplosionsByRoom) {
         PlaceBullet(0, c.x, c.y, c.kind);
         RunEnemyPass(0);
         const std::string what = "room " + std::to_string(c.room) + " kind " + std::to_string(c.kind);
-        EXPECT_EQ(enemyBullets[0].active, c.explodes ? 0 : 1) << what;
+        EXPECT_EQ(field.enemyBullets[0].active, c.explodes ? 0 : 1) << what;
         EXPECT_EQ(CountPlays(c.sound), c.explodes ? 1 : 0) << what;
         HeadlessSetRecordMask(0);
     }
@@ -342,13 +345,13 @@ TEST_F(EnemyBulletsTest, Room81SendsBulletsUpUntilTheyRise) {
     Boss(0, 34, 0, 0);
     PlaceBullet(20, 300.0f, 320.0f, 11);
     RunEnemyPass(0);
-    EXPECT_EQ(enemyBullets[20].kind, 10);
-    EXPECT_NEAR(enemyBullets[20].vy, -350.0f, 1e-3);
-    EXPECT_NEAR(enemyBullets[20].vx, 0.0f, 1e-3);
+    EXPECT_EQ(field.enemyBullets[20].kind, 10);
+    EXPECT_NEAR(field.enemyBullets[20].vy, -350.0f, 1e-3);
+    EXPECT_NEAR(field.enemyBullets[20].vx, 0.0f, 1e-3);
     RunEnemyPass(1);
-    EXPECT_NEAR(enemyBullets[20].y, 313.0f, 1e-3);
+    EXPECT_NEAR(field.enemyBullets[20].y, 313.0f, 1e-3);
     RunEnemyPass(2);
-    EXPECT_NEAR(enemyBullets[20].y, 306.0f, 1e-3);
+    EXPECT_NEAR(field.enemyBullets[20].y, 306.0f, 1e-3);
     EXPECT_EQ(CountPlays(kSndGanymedeDash), 2);
 }
 
@@ -360,18 +363,18 @@ TEST_F(EnemyBulletsTest, Room98ColumnAndFloor) {
     GiveSound(kSndGanymedeDash);
     HeadlessSetRecordMask(kRecordSound);
     Boss(0, 44, 0, 0);
-    playerX = 300.0f;
+    hero.playerX = 300.0f;
     PlaceBullet(0, 315.0f, 300.0f, 11);
     PlaceBullet(1, 200.0f, 575.0f, 1, 0.0f, 100.0f);
     PlaceBullet(2, 300.0f, 300.0f, 18, 50.0f, 0.0f);
     RunEnemyPass(0);
-    EXPECT_EQ(enemyBullets[0].kind, 10);
-    EXPECT_NEAR(enemyBullets[0].vy, -300.0f, 1e-3);
-    EXPECT_EQ(enemyBullets[1].y, 570.0f);
-    EXPECT_EQ(enemyBullets[1].vx, 250.0f);
-    EXPECT_EQ(enemyBullets[1].vy, 100.0f);
-    EXPECT_EQ(enemyBullets[2].kind, 18);
-    EXPECT_EQ(enemyBullets[2].vx, 50.0f);
+    EXPECT_EQ(field.enemyBullets[0].kind, 10);
+    EXPECT_NEAR(field.enemyBullets[0].vy, -300.0f, 1e-3);
+    EXPECT_EQ(field.enemyBullets[1].y, 570.0f);
+    EXPECT_EQ(field.enemyBullets[1].vx, 250.0f);
+    EXPECT_EQ(field.enemyBullets[1].vy, 100.0f);
+    EXPECT_EQ(field.enemyBullets[2].kind, 18);
+    EXPECT_EQ(field.enemyBullets[2].vx, 50.0f);
     RunEnemyPass(1);
     EXPECT_EQ(CountPlays(kSndGanymedeDash), 1);
 }
@@ -390,15 +393,15 @@ TEST_F(EnemyBulletsTest, Room84TurnsShotsInTheWindow) {
         ResetField();
         gameState.roomId = 84;
         Boss(0, 35, 0, 0, c.bossX);
-        playerX = c.bulletX;
-        playerY = 400.0f;
+        hero.playerX = c.bulletX;
+        hero.playerY = 400.0f;
         PlaceBullet(0, c.bulletX, 100.0f, 4, 0.0f, 0.0f);
         RunEnemyPass(0);
         if (c.turns) {
-            EXPECT_NEAR(enemyBullets[0].vx, 0.0f, 1e-3) << c.bossX << "/" << c.bulletX;
-            EXPECT_NEAR(enemyBullets[0].vy, 400.0f, 1e-3) << c.bossX << "/" << c.bulletX;
+            EXPECT_NEAR(field.enemyBullets[0].vx, 0.0f, 1e-3) << c.bossX << "/" << c.bulletX;
+            EXPECT_NEAR(field.enemyBullets[0].vy, 400.0f, 1e-3) << c.bossX << "/" << c.bulletX;
         } else {
-            EXPECT_EQ(enemyBullets[0].vy, 0.0f) << c.bossX << "/" << c.bulletX;
+            EXPECT_EQ(field.enemyBullets[0].vy, 0.0f) << c.bossX << "/" << c.bulletX;
         }
     }
 }
@@ -412,17 +415,17 @@ TEST_F(EnemyBulletsTest, Room86TurnsShotsAtFloorAndWall) {
     PlaceBullet(1, 27.0f, 300.0f, 8);
     PlaceBullet(2, 300.0f, 470.0f, 12);
     RunEnemyPass(0);
-    EXPECT_EQ(enemyBullets[0].kind, 10);
-    EXPECT_NEAR(enemyBullets[0].vy, -550.0f, 1e-3);
-    EXPECT_EQ(enemyBullets[1].kind, 11);
-    EXPECT_EQ(enemyBullets[1].vx, 550.0f);
-    EXPECT_EQ(enemyBullets[1].vy, 0.0f);
-    EXPECT_EQ(enemyBullets[2].kind, 12);
+    EXPECT_EQ(field.enemyBullets[0].kind, 10);
+    EXPECT_NEAR(field.enemyBullets[0].vy, -550.0f, 1e-3);
+    EXPECT_EQ(field.enemyBullets[1].kind, 11);
+    EXPECT_EQ(field.enemyBullets[1].vx, 550.0f);
+    EXPECT_EQ(field.enemyBullets[1].vy, 0.0f);
+    EXPECT_EQ(field.enemyBullets[2].kind, 12);
     // Outside the chase nothing turns.
-    roomEnemies[0].aiState = 4;
+    field.roomEnemies[0].aiState = 4;
     PlaceBullet(3, 300.0f, 470.0f, 9);
     RunEnemyPass(1);
-    EXPECT_EQ(enemyBullets[3].kind, 9);
+    EXPECT_EQ(field.enemyBullets[3].kind, 9);
 }
 
 // ---- Room bullet scripts -----------------------------------------------------
@@ -442,17 +445,17 @@ TEST_F(EnemyBulletsTest, Room33ThrownBulletsFallInTheFirstTwelveSlots) {
     }
     RunEnemyPass(0);
     for (int slot : {0, 8, 11}) {
-        EXPECT_NEAR(enemyBullets[slot].vy2, -186.4f, 1e-3) << slot;
-        EXPECT_NEAR(enemyBullets[slot].x, 302.0f, 1e-3) << slot;
-        EXPECT_NEAR(enemyBullets[slot].y, 200.0f - 3.728f, 1e-3) << slot;
+        EXPECT_NEAR(field.enemyBullets[slot].vy2, -186.4f, 1e-3) << slot;
+        EXPECT_NEAR(field.enemyBullets[slot].x, 302.0f, 1e-3) << slot;
+        EXPECT_NEAR(field.enemyBullets[slot].y, 200.0f - 3.728f, 1e-3) << slot;
     }
-    EXPECT_EQ(enemyBullets[12].x, 300.0f);
-    EXPECT_EQ(enemyBullets[12].vy2, -200.0f);
+    EXPECT_EQ(field.enemyBullets[12].x, 300.0f);
+    EXPECT_EQ(field.enemyBullets[12].vy2, -200.0f);
     // In state 1 nothing falls.
-    roomEnemies[0].aiState = 1;
-    const float y = enemyBullets[0].y;
+    field.roomEnemies[0].aiState = 1;
+    const float y = field.enemyBullets[0].y;
     RunEnemyPass(1);
-    EXPECT_EQ(enemyBullets[0].y, y);
+    EXPECT_EQ(field.enemyBullets[0].y, y);
 }
 
 // Scripts that test nothing of the enemy run once per live enemy: room 75
@@ -466,9 +469,9 @@ TEST_F(EnemyBulletsTest, Room75ScriptRunsOncePerLiveEnemy) {
     EnemyBullet& late = PlaceBullet(50, 300.0f, 200.0f, 8);
     late.vx2 = 100.0f;
     RunEnemyPass(0);
-    EXPECT_NEAR(enemyBullets[49].x, 304.0f, 1e-3);
-    EXPECT_NEAR(enemyBullets[49].vy2, 27.2f, 1e-3);
-    EXPECT_EQ(enemyBullets[50].x, 300.0f);
+    EXPECT_NEAR(field.enemyBullets[49].x, 304.0f, 1e-3);
+    EXPECT_NEAR(field.enemyBullets[49].vy2, 27.2f, 1e-3);
+    EXPECT_EQ(field.enemyBullets[50].x, 300.0f);
 }
 
 // Room 102 with the boss's three records live: a red ball moves three
@@ -487,14 +490,14 @@ TEST_F(EnemyBulletsTest, Room102BouncesAndBursts) {
     low.vy2 = 100.0f;
     RunEnemyPass(3);
     // vy2: 13.6, 27.2, 40.8; y += (13.6 + 27.2 + 40.8) x 0.02.
-    EXPECT_NEAR(enemyBullets[0].vy2, 40.8f, 1e-3);
-    EXPECT_NEAR(enemyBullets[0].y, 201.632f, 1e-3);
-    EXPECT_NEAR(enemyBullets[0].x, 303.0f, 1e-3);
-    EXPECT_EQ(enemyBullets[1].active, 0);
-    EXPECT_EQ(enemyBullets[1].vy2, -100.0f);
+    EXPECT_NEAR(field.enemyBullets[0].vy2, 40.8f, 1e-3);
+    EXPECT_NEAR(field.enemyBullets[0].y, 201.632f, 1e-3);
+    EXPECT_NEAR(field.enemyBullets[0].x, 303.0f, 1e-3);
+    EXPECT_EQ(field.enemyBullets[1].active, 0);
+    EXPECT_EQ(field.enemyBullets[1].vy2, -100.0f);
     // Frame 4: no gravity; three moves of 40.8 x 0.02.
     RunEnemyPass(4);
-    EXPECT_NEAR(enemyBullets[0].y, 201.632f + 2.448f, 1e-3);
+    EXPECT_NEAR(field.enemyBullets[0].y, 201.632f + 2.448f, 1e-3);
 
     ResetField();
     gameState.roomId = 102;
@@ -506,10 +509,10 @@ TEST_F(EnemyBulletsTest, Room102BouncesAndBursts) {
     Boss(2, 47, 0, 0);
     PlaceBullet(0, 250.0f, 440.0f, 16);
     RunEnemyPass(0);
-    EXPECT_EQ(enemyBullets[0].kind, 20);
+    EXPECT_EQ(field.enemyBullets[0].kind, 20);
     ASSERT_EQ(ActiveBullets().size(), 5u);
     for (int j = 0; j < 5; ++j) {
-        const EnemyBullet& piece = enemyBullets[j];
+        const EnemyBullet& piece = field.enemyBullets[j];
         EXPECT_EQ(piece.x, 250.0f);
         EXPECT_EQ(piece.y, 433.0f);
         EXPECT_EQ(piece.kind, 20);
@@ -526,21 +529,21 @@ TEST_F(EnemyBulletsTest, Room102BouncesAndBursts) {
 TEST_F(EnemyBulletsTest, Room86RingStopsThenHomes) {
     gameState.roomId = 86;
     Boss(0, 36, 3, 0);
-    playerX = 300.0f;
-    playerY = 500.0f;
+    hero.playerX = 300.0f;
+    hero.playerY = 500.0f;
     PlaceBullet(0, 300.0f, 200.0f, 4, 100.0f, 0.0f);
     for (int frame = 1; frame <= 24; ++frame) RunEnemyPass(frame);
-    EXPECT_EQ(enemyBullets[0].counter, 24);
-    EXPECT_EQ(enemyBullets[0].vx, 100.0f);
+    EXPECT_EQ(field.enemyBullets[0].counter, 24);
+    EXPECT_EQ(field.enemyBullets[0].vx, 100.0f);
     RunEnemyPass(25);
-    EXPECT_EQ(enemyBullets[0].vx, 0.0f);
-    const float stoppedX = enemyBullets[0].x;
+    EXPECT_EQ(field.enemyBullets[0].vx, 0.0f);
+    const float stoppedX = field.enemyBullets[0].x;
     for (int frame = 26; frame <= 44; ++frame) RunEnemyPass(frame);
-    EXPECT_EQ(enemyBullets[0].x, stoppedX);
-    playerX = stoppedX;
+    EXPECT_EQ(field.enemyBullets[0].x, stoppedX);
+    hero.playerX = stoppedX;
     RunEnemyPass(45);
-    EXPECT_NEAR(enemyBullets[0].vx, 0.0f, 1e-3);
-    EXPECT_NEAR(enemyBullets[0].vy, 350.0f, 1e-3);
+    EXPECT_NEAR(field.enemyBullets[0].vx, 0.0f, 1e-3);
+    EXPECT_NEAR(field.enemyBullets[0].vy, 350.0f, 1e-3);
 }
 
 // The flash of rooms 170 and 171: every bullet (room 171: every arm part)
@@ -559,15 +562,15 @@ TEST_F(EnemyBulletsTest, FlashReaimsForOneFrame) {
         HeadlessSetRecordMask(kRecordSound | kRecordImage);
         gameState.roomId = c.room;
         Boss(0, c.kind, c.state, c.timer);
-        playerX = 500.0f;
-        playerY = 200.0f;
+        hero.playerX = 500.0f;
+        hero.playerY = 200.0f;
         PlaceBullet(0, 300.0f, 200.0f, c.bulletKind, 0.0f, 90.0f);
         PlaceBullet(1, 300.0f, 200.0f, 36, 0.0f, 90.0f);
         RunEnemyPass(0);
-        EXPECT_NEAR(enemyBullets[0].vx, 550.0f, 1e-3) << c.room;
-        EXPECT_NEAR(enemyBullets[0].angle, 0.0f, 1e-6) << c.room;
+        EXPECT_NEAR(field.enemyBullets[0].vx, 550.0f, 1e-3) << c.room;
+        EXPECT_NEAR(field.enemyBullets[0].angle, 0.0f, 1e-6) << c.room;
         // Room 171 turns only its arm parts.
-        EXPECT_EQ(enemyBullets[1].vy, c.room == 171 ? 90.0f : 0.0f) << c.room;
+        EXPECT_EQ(field.enemyBullets[1].vy, c.room == 171 ? 90.0f : 0.0f) << c.room;
         EXPECT_EQ(CountPlays(kSndUnlock), 1) << c.room;
         ASSERT_EQ(CountBoxes(), 1) << c.room;
         for (const HeadlessCall& call : HeadlessCalls()) {
@@ -578,7 +581,7 @@ TEST_F(EnemyBulletsTest, FlashReaimsForOneFrame) {
             EXPECT_EQ(static_cast<unsigned>(call.c), GetColor(255, 255, 255));
         }
         HeadlessClearCalls();
-        roomEnemies[0].aiTimer += 1;
+        field.roomEnemies[0].aiTimer += 1;
         RunEnemyPass(1);
         EXPECT_EQ(CountBoxes(), 0) << c.room;
         HeadlessSetRecordMask(0);
@@ -592,32 +595,32 @@ TEST_F(EnemyBulletsTest, Room150StopsDartsAndSlows) {
     gameState.roomId = 150;
     frameDelta = 0.0f;
     Boss(0, 55, 2, 0);
-    playerX = 300.0f;
-    playerY = 400.0f;
+    hero.playerX = 300.0f;
+    hero.playerY = 400.0f;
     EnemyBullet& b = PlaceBullet(0, 300.0f, 200.0f, 29, 80.0f, 0.0f);
     b.counter = 14;
     RunEnemyPass(0);
-    EXPECT_EQ(enemyBullets[0].counter, 15);
-    EXPECT_EQ(enemyBullets[0].vx, 0.0f);
-    EXPECT_NEAR(enemyBullets[0].angle, M_PI / 2, 1e-6);
-    enemyBullets[0].counter = 34;
+    EXPECT_EQ(field.enemyBullets[0].counter, 15);
+    EXPECT_EQ(field.enemyBullets[0].vx, 0.0f);
+    EXPECT_NEAR(field.enemyBullets[0].angle, M_PI / 2, 1e-6);
+    field.enemyBullets[0].counter = 34;
     RunEnemyPass(1);
-    EXPECT_NEAR(enemyBullets[0].vy, 550.0f, 1e-3);
-    enemyBullets[0].counter = 37;
-    enemyBullets[0].vy = 0.0f;
+    EXPECT_NEAR(field.enemyBullets[0].vy, 550.0f, 1e-3);
+    field.enemyBullets[0].counter = 37;
+    field.enemyBullets[0].vy = 0.0f;
     RunEnemyPass(2);
-    EXPECT_EQ(enemyBullets[0].vy, 0.0f);
+    EXPECT_EQ(field.enemyBullets[0].vy, 0.0f);
 
-    roomEnemies[0].aiState = 5;
-    enemyBullets[0].counter = 0;
-    enemyBullets[0].angle = 0.0f;
+    field.roomEnemies[0].aiState = 5;
+    field.enemyBullets[0].counter = 0;
+    field.enemyBullets[0].angle = 0.0f;
     RunEnemyPass(3);
-    EXPECT_EQ(enemyBullets[0].counter, 1);
-    EXPECT_NEAR(enemyBullets[0].vx, 199.0f, 1e-3);
+    EXPECT_EQ(field.enemyBullets[0].counter, 1);
+    EXPECT_NEAR(field.enemyBullets[0].vx, 199.0f, 1e-3);
     // The knight's second form runs neither.
-    roomEnemies[0].kind = 54;
+    field.roomEnemies[0].kind = 54;
     RunEnemyPass(4);
-    EXPECT_EQ(enemyBullets[0].counter, 1);
+    EXPECT_EQ(field.enemyBullets[0].counter, 1);
 }
 
 // Room 153: big shots bounce off x < 67 / x > 733 (angle π - a) and below
@@ -633,14 +636,14 @@ TEST_F(EnemyBulletsTest, Room153BouncesAndHoming) {
     PlaceBullet(1, 300.0f, 530.0f, 29).angle = 0.5f;
     PlaceBullet(2, 300.0f, 100.0f, 30);
     RunEnemyPass(0);
-    EXPECT_NEAR(enemyBullets[0].angle, 3.14159274f - 0.5f, 1e-6);
-    EXPECT_NEAR(Speed(enemyBullets[0]), 350.0f, 1e-3);
-    EXPECT_NEAR(enemyBullets[1].angle, 6.28318548f - 0.5f, 1e-6);
-    EXPECT_EQ(enemyBullets[2].vx, 0.0f);
-    roomEnemies[0].aiState = 12;
+    EXPECT_NEAR(field.enemyBullets[0].angle, 3.14159274f - 0.5f, 1e-6);
+    EXPECT_NEAR(Speed(field.enemyBullets[0]), 350.0f, 1e-3);
+    EXPECT_NEAR(field.enemyBullets[1].angle, 6.28318548f - 0.5f, 1e-6);
+    EXPECT_EQ(field.enemyBullets[2].vx, 0.0f);
+    field.roomEnemies[0].aiState = 12;
     RunEnemyPass(1);
-    EXPECT_NEAR(Speed(enemyBullets[2]), 450.0f, 1e-3);
-    EXPECT_NEAR(enemyBullets[2].angle, std::atan2(184.0, 0.0), 1e-6);
+    EXPECT_NEAR(Speed(field.enemyBullets[2]), 450.0f, 1e-3);
+    EXPECT_NEAR(field.enemyBullets[2].angle, std::atan2(184.0, 0.0), 1e-6);
     EXPECT_EQ(CountPlays(kSndFfbHoming), 1);
 }
 
@@ -652,19 +655,19 @@ TEST_F(EnemyBulletsTest, Room147FreezesThenFires) {
     GiveSound(kSndHoroToEdge);
     HeadlessSetRecordMask(kRecordSound);
     Boss(0, 52, 5, 180);
-    playerX = 300.0f;
-    playerY = 284.0f;
+    hero.playerX = 300.0f;
+    hero.playerY = 284.0f;
     PlaceBullet(0, 300.0f, 100.0f, 4, 30.0f, 30.0f).vx2 = 5.0f;
     PlaceBullet(1, 300.0f, 700.0f, 4, 30.0f, 30.0f);
     RunEnemyPass(0);
-    EXPECT_EQ(enemyBullets[0].kind, 26);
-    EXPECT_EQ(enemyBullets[0].vx, 0.0f);
-    EXPECT_EQ(enemyBullets[0].vx2, 0.0f);
-    EXPECT_NEAR(enemyBullets[0].angle, M_PI / 2, 1e-6);
-    EXPECT_EQ(enemyBullets[1].kind, 4);
+    EXPECT_EQ(field.enemyBullets[0].kind, 26);
+    EXPECT_EQ(field.enemyBullets[0].vx, 0.0f);
+    EXPECT_EQ(field.enemyBullets[0].vx2, 0.0f);
+    EXPECT_NEAR(field.enemyBullets[0].angle, M_PI / 2, 1e-6);
+    EXPECT_EQ(field.enemyBullets[1].kind, 4);
     EXPECT_EQ(CountPlays(kSndHoroToEdge), 1);
-    roomEnemies[0].aiTimer = 212;
+    field.roomEnemies[0].aiTimer = 212;
     RunEnemyPass(1);
-    EXPECT_NEAR(enemyBullets[0].vy, 550.0f, 1e-3);
-    EXPECT_EQ(enemyBullets[1].vx, 30.0f);
+    EXPECT_NEAR(field.enemyBullets[0].vy, 550.0f, 1e-3);
+    EXPECT_EQ(field.enemyBullets[1].vx, 30.0f);
 }

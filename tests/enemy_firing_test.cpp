@@ -9,6 +9,11 @@
 
 #include "action/enemy_firing.h"
 #include "enemy_fixture.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "frame/menu_state.h"
+#include "frame/scene.h"
+#include "world/field.h"
 
 namespace {
 
@@ -30,7 +35,7 @@ protected:
     // The direction of bullet `slot` should be `direction` (radians, any
     // turn), its speed `speed`.
     static void ExpectCourse(int slot, float speed, double direction, const char* what) {
-        const EnemyBullet& b = enemyBullets[slot];
+        const EnemyBullet& b = field.enemyBullets[slot];
         EXPECT_NEAR(Speed(b), speed, 1e-3) << what << " slot " << slot;
         EXPECT_NEAR(AngleDiff(Heading(b), direction), 0.0, 1e-5) << what << " slot " << slot;
     }
@@ -46,12 +51,12 @@ TEST_F(EnemyFiringTest, RangeTestIsStrict) {
     PlaceEnemy(0, 3, 0, 560.0f, 284.0f);
     RunEnemyPass(0);
     EXPECT_TRUE(ActiveBullets().empty());
-    EXPECT_EQ(roomEnemies[0].nextShotTime, 0);
+    EXPECT_EQ(field.roomEnemies[0].nextShotTime, 0);
 
-    roomEnemies[0].x = 559.9f;
+    field.roomEnemies[0].x = 559.9f;
     RunEnemyPass(1);
     ASSERT_EQ(ActiveBullets(), std::vector<int>{0});
-    const EnemyBullet& b = enemyBullets[0];
+    const EnemyBullet& b = field.enemyBullets[0];
     EXPECT_EQ(b.x, 559.9f);
     EXPECT_EQ(b.y, 284.0f);
     EXPECT_EQ(b.radius, 8.0f);
@@ -59,7 +64,7 @@ TEST_F(EnemyFiringTest, RangeTestIsStrict) {
     EXPECT_EQ(b.damage, 8);
     EXPECT_EQ(b.angle, 0.0f);
     ExpectCourse(0, 100.0f, M_PI, "kind 3");
-    EXPECT_EQ(roomEnemies[0].nextShotTime, Clock() + 4000);
+    EXPECT_EQ(field.roomEnemies[0].nextShotTime, Clock() + 4000);
 }
 
 // The timer: a shot at clock C sets it to C + 4000; the gate opens only
@@ -78,7 +83,7 @@ TEST_F(EnemyFiringTest, TimerPacesTheShots) {
     HeadlessAdvanceClock(1);
     RunEnemyPass(3);
     EXPECT_EQ(ActiveBullets().size(), 2u);
-    EXPECT_EQ(roomEnemies[0].nextShotTime, start + 4001 + 4000);
+    EXPECT_EQ(field.roomEnemies[0].nextShotTime, start + 4001 + 4000);
 }
 
 // Closing the status menu after 10 s: the pause is taken off the clock, so
@@ -96,27 +101,27 @@ TEST_F(EnemyFiringTest, MenuPauseHoldsTheTimersUntilTheFirstShot) {
     due.nextShotTime = now - 10001;  // expired before it
     RoomEnemy& after = PlaceEnemy(3, 3, 0, 440.0f, 284.0f);
     after.nextShotTime = now - 6000;
-    menuPauseMs = 10000;
+    statusMenu.menuPauseMs = 10000;
     RunEnemyPass(0);
     // Slot 1 held (now - 5000 >= now - 10000); slot 2 fired and ended the
     // pause; slot 3 then passed the plain gate.
-    EXPECT_EQ(menuPauseMs, 0);
-    EXPECT_EQ(roomEnemies[1].nextShotTime, now - 5000);
-    EXPECT_EQ(roomEnemies[2].nextShotTime, now + 4000);
-    EXPECT_EQ(roomEnemies[3].nextShotTime, now + 4000);
+    EXPECT_EQ(statusMenu.menuPauseMs, 0);
+    EXPECT_EQ(field.roomEnemies[1].nextShotTime, now - 5000);
+    EXPECT_EQ(field.roomEnemies[2].nextShotTime, now + 4000);
+    EXPECT_EQ(field.roomEnemies[3].nextShotTime, now + 4000);
     EXPECT_EQ(ActiveBullets().size(), 2u);
     // In the next frame slot 1 fires too.
     RunEnemyPass(1);
-    EXPECT_EQ(roomEnemies[1].nextShotTime, now + 4000);
+    EXPECT_EQ(field.roomEnemies[1].nextShotTime, now + 4000);
     EXPECT_EQ(ActiveBullets().size(), 3u);
 
     // A pause is not consumed by kinds that never fire.
     ResetField();
     PlaceEnemy(0, 1, 0, 350.0f, 284.0f);
     PlaceEnemy(1, 13, 0, 360.0f, 284.0f);
-    menuPauseMs = 10000;
+    statusMenu.menuPauseMs = 10000;
     RunEnemyPass(0);
-    EXPECT_EQ(menuPauseMs, 10000);
+    EXPECT_EQ(statusMenu.menuPauseMs, 10000);
     EXPECT_TRUE(ActiveBullets().empty());
 }
 
@@ -149,7 +154,7 @@ TEST_F(EnemyFiringTest, SimpleFans) {
         RunEnemyPass(0);
         ASSERT_EQ(ActiveBullets().size(), c.count) << "kind " << c.kind;
         for (size_t j = 0; j < c.count; ++j) {
-            const EnemyBullet& b = enemyBullets[j];
+            const EnemyBullet& b = field.enemyBullets[j];
             EXPECT_EQ(b.x, 400.0f);
             EXPECT_EQ(b.y, 284.0f);
             EXPECT_EQ(b.radius, c.radius) << "kind " << c.kind;
@@ -159,7 +164,7 @@ TEST_F(EnemyFiringTest, SimpleFans) {
             EXPECT_EQ(b.angle, 0.0f);
             ExpectCourse(static_cast<int>(j), c.speed, M_PI + j * static_cast<double>(c.step), "fan");
         }
-        EXPECT_EQ(roomEnemies[0].nextShotTime, Clock() + c.intervalMs) << "kind " << c.kind;
+        EXPECT_EQ(field.roomEnemies[0].nextShotTime, Clock() + c.intervalMs) << "kind " << c.kind;
         if (c.sound != kSoundCount) {
             EXPECT_EQ(CountPlays(c.sound), 1) << "kind " << c.kind;
         }
@@ -192,11 +197,11 @@ TEST_F(EnemyFiringTest, LasersBySideHitPointsAndRoom) {
         e.maxHp = c.maxHp;
         RunEnemyPass(0);
         ASSERT_EQ(ActiveBullets().size(), 1u) << "kind " << c.kind;
-        EXPECT_EQ(enemyBullets[0].kind, 3);
-        EXPECT_EQ(enemyBullets[0].radius, 2.0f);
-        EXPECT_EQ(enemyBullets[0].damage, c.damage) << "kind " << c.kind << " room " << c.room;
+        EXPECT_EQ(field.enemyBullets[0].kind, 3);
+        EXPECT_EQ(field.enemyBullets[0].radius, 2.0f);
+        EXPECT_EQ(field.enemyBullets[0].damage, c.damage) << "kind " << c.kind << " room " << c.room;
         ExpectCourse(0, 350.0f, c.direction, "laser");
-        EXPECT_EQ(roomEnemies[0].nextShotTime, Clock() + c.intervalMs) << "kind " << c.kind << " hp " << c.hp;
+        EXPECT_EQ(field.roomEnemies[0].nextShotTime, Clock() + c.intervalMs) << "kind " << c.kind << " hp " << c.hp;
     }
 }
 
@@ -208,14 +213,14 @@ TEST_F(EnemyFiringTest, CannonsFireFromTheirMuzzle) {
     PlaceEnemy(1, 59, 3, 200.0f, 284.0f);
     RunEnemyPass(0);
     ASSERT_EQ(ActiveBullets().size(), 2u);
-    EXPECT_EQ(enemyBullets[0].x, 350.0f);
+    EXPECT_EQ(field.enemyBullets[0].x, 350.0f);
     ExpectCourse(0, 600.0f, M_PI, "cannon");
-    EXPECT_EQ(enemyBullets[1].x, 250.0f);
+    EXPECT_EQ(field.enemyBullets[1].x, 250.0f);
     ExpectCourse(1, 600.0f, 0.0, "black cannon");
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(enemyBullets[i].kind, 16);
-        EXPECT_EQ(enemyBullets[i].radius, 25.0f);
-        EXPECT_EQ(enemyBullets[i].damage, 30);
+        EXPECT_EQ(field.enemyBullets[i].kind, 16);
+        EXPECT_EQ(field.enemyBullets[i].radius, 25.0f);
+        EXPECT_EQ(field.enemyBullets[i].damage, 30);
     }
     EXPECT_EQ(CountPlays(kSndSpecialTonfa), 2);
 }
@@ -228,12 +233,12 @@ TEST_F(EnemyFiringTest, ThrownBulletsAndTheirSlotRange) {
     PlaceEnemy(0, 29, 0, 400.0f, 284.0f);
     RunEnemyPass(0);
     EXPECT_EQ(ActiveBullets().size(), 50u);
-    EXPECT_EQ(roomEnemies[0].nextShotTime, Clock() + 150);
+    EXPECT_EQ(field.roomEnemies[0].nextShotTime, Clock() + 150);
 
-    enemyBullets[10].active = 0;
-    roomEnemies[0].nextShotTime = 0;
+    field.enemyBullets[10].active = 0;
+    field.roomEnemies[0].nextShotTime = 0;
     RunEnemyPass(1);
-    const EnemyBullet& b = enemyBullets[10];
+    const EnemyBullet& b = field.enemyBullets[10];
     ASSERT_EQ(b.active, 1);
     EXPECT_EQ(b.x, 400.0f);
     EXPECT_EQ(b.y, 254.0f);
@@ -258,15 +263,15 @@ TEST_F(EnemyFiringTest, ThrownBulletsAndTheirSlotRange) {
     RunEnemyPass(0);
     EXPECT_EQ(ActiveBullets().size(), 16u);
     for (int i = 12; i < 16; ++i) {
-        EXPECT_EQ(enemyBullets[i].kind, 11);
-        EXPECT_GE(enemyBullets[i].vx2, -350.0f);
-        EXPECT_LE(enemyBullets[i].vx2, -50.0f);
-        EXPECT_GE(enemyBullets[i].vy2, -120.0f);
-        EXPECT_LE(enemyBullets[i].vy2, -20.0f);
+        EXPECT_EQ(field.enemyBullets[i].kind, 11);
+        EXPECT_GE(field.enemyBullets[i].vx2, -350.0f);
+        EXPECT_LE(field.enemyBullets[i].vx2, -50.0f);
+        EXPECT_GE(field.enemyBullets[i].vy2, -120.0f);
+        EXPECT_LE(field.enemyBullets[i].vy2, -20.0f);
     }
-    EXPECT_EQ(enemyBullets[16].active, 0);
+    EXPECT_EQ(field.enemyBullets[16].active, 0);
     EXPECT_EQ(CountPlays(kSndBombThrow), 1);
-    EXPECT_EQ(roomEnemies[0].nextShotTime, Clock() + 2400);
+    EXPECT_EQ(field.roomEnemies[0].nextShotTime, Clock() + 2400);
 }
 
 // The pool core drops a column of six thunderbolts at one of four places
@@ -278,13 +283,13 @@ TEST_F(EnemyFiringTest, ThunderColumn) {
     RunEnemyPass(0);
     ASSERT_EQ(ActiveBullets().size(), 6u);
     for (int j = 0; j < 6; ++j) {
-        EXPECT_EQ(enemyBullets[j].x, 303.0f);
-        EXPECT_EQ(enemyBullets[j].y, 16.0f - 32.0f * j);
-        EXPECT_EQ(enemyBullets[j].kind, 12);
-        EXPECT_EQ(enemyBullets[j].damage, 20);
+        EXPECT_EQ(field.enemyBullets[j].x, 303.0f);
+        EXPECT_EQ(field.enemyBullets[j].y, 16.0f - 32.0f * j);
+        EXPECT_EQ(field.enemyBullets[j].kind, 12);
+        EXPECT_EQ(field.enemyBullets[j].damage, 20);
         ExpectCourse(j, 430.0f, M_PI / 2, "thunder");
     }
-    EXPECT_EQ(roomEnemies[0].nextShotTime, Clock() + 1000);
+    EXPECT_EQ(field.roomEnemies[0].nextShotTime, Clock() + 1000);
 }
 
 // The ground runner fires two different bullets and plays two sounds.
@@ -295,14 +300,14 @@ TEST_F(EnemyFiringTest, GroundRunnerFiresTwoBullets) {
     PlaceEnemy(0, 44, 35, 400.0f, 284.0f);
     RunEnemyPass(0);
     ASSERT_EQ(ActiveBullets().size(), 2u);
-    EXPECT_EQ(enemyBullets[0].y, 314.0f);
-    EXPECT_EQ(enemyBullets[0].kind, 11);
-    EXPECT_EQ(enemyBullets[0].damage, 15);
+    EXPECT_EQ(field.enemyBullets[0].y, 314.0f);
+    EXPECT_EQ(field.enemyBullets[0].kind, 11);
+    EXPECT_EQ(field.enemyBullets[0].damage, 15);
     ExpectCourse(0, 150.0f, M_PI / 2, "spark");
-    EXPECT_EQ(enemyBullets[1].y, 284.0f);
-    EXPECT_EQ(enemyBullets[1].kind, 18);
-    EXPECT_EQ(enemyBullets[1].radius, 15.0f);
-    EXPECT_EQ(enemyBullets[1].damage, 20);
+    EXPECT_EQ(field.enemyBullets[1].y, 284.0f);
+    EXPECT_EQ(field.enemyBullets[1].kind, 18);
+    EXPECT_EQ(field.enemyBullets[1].radius, 15.0f);
+    EXPECT_EQ(field.enemyBullets[1].damage, 20);
     ExpectCourse(1, 350.0f, M_PI, "ball");
     EXPECT_EQ(CountPlays(kSndLaser), 1);
     EXPECT_EQ(CountPlays(kSndEggBossLand), 1);
@@ -320,35 +325,35 @@ TEST_F(EnemyFiringTest, CurtainFillsTheFreeSlotsItFinds) {
     e.aiTimer = 2;
     RunEnemyPass(0);
     ASSERT_EQ(ActiveBullets().size(), 57u);
-    EXPECT_EQ(enemyBullets[7].x, 40.0f);
-    EXPECT_EQ(enemyBullets[7].y, 16.0f - 32.0f * 7);
-    EXPECT_EQ(enemyBullets[8].x, 140.0f);
-    EXPECT_EQ(enemyBullets[8].y, 16.0f);
-    EXPECT_EQ(enemyBullets[49].x, 540.0f);
-    EXPECT_EQ(enemyBullets[49].y, 16.0f - 32.0f * 13);
-    EXPECT_EQ(enemyBullets[56].x, 640.0f);
+    EXPECT_EQ(field.enemyBullets[7].x, 40.0f);
+    EXPECT_EQ(field.enemyBullets[7].y, 16.0f - 32.0f * 7);
+    EXPECT_EQ(field.enemyBullets[8].x, 140.0f);
+    EXPECT_EQ(field.enemyBullets[8].y, 16.0f);
+    EXPECT_EQ(field.enemyBullets[49].x, 540.0f);
+    EXPECT_EQ(field.enemyBullets[49].y, 16.0f - 32.0f * 13);
+    EXPECT_EQ(field.enemyBullets[56].x, 640.0f);
     ExpectCourse(56, 490.0f, M_PI / 2, "curtain");
-    EXPECT_EQ(enemyBullets[56].kind, 12);
-    EXPECT_EQ(enemyBullets[56].damage, 25);
-    EXPECT_EQ(roomEnemies[0].nextShotTime, 0);
+    EXPECT_EQ(field.enemyBullets[56].kind, 12);
+    EXPECT_EQ(field.enemyBullets[56].damage, 25);
+    EXPECT_EQ(field.roomEnemies[0].nextShotTime, 0);
 
     ClearEnemyBullets();
     FillBullets(0, 400);
-    for (int i = 0; i < 20; ++i) enemyBullets[i * 20 + 5].active = 0;
+    for (int i = 0; i < 20; ++i) field.enemyBullets[i * 20 + 5].active = 0;
     // From below: aiCount 123 with another timer.
-    roomEnemies[0].aiTimer = 7;
-    roomEnemies[0].aiCount = 123;
+    field.roomEnemies[0].aiTimer = 7;
+    field.roomEnemies[0].aiCount = 123;
     RunEnemyPass(1);
     EXPECT_EQ(ActiveBullets().size(), 400u);
-    EXPECT_EQ(enemyBullets[5].x, 90.0f);
-    EXPECT_EQ(enemyBullets[5].y, 464.0f);
+    EXPECT_EQ(field.enemyBullets[5].x, 90.0f);
+    EXPECT_EQ(field.enemyBullets[5].y, 464.0f);
     ExpectCourse(5, 490.0f, -M_PI / 2, "curtain from below");
-    EXPECT_EQ(enemyBullets[7 * 20 + 5].x, 90.0f);   // the eighth of column 0
-    EXPECT_EQ(enemyBullets[7 * 20 + 5].y, 464.0f + 32.0f * 7);
-    EXPECT_EQ(enemyBullets[8 * 20 + 5].x, 190.0f);  // column 1 starts again at row 0
-    EXPECT_EQ(enemyBullets[8 * 20 + 5].y, 464.0f);
-    EXPECT_EQ(enemyBullets[19 * 20 + 5].x, 290.0f);
-    EXPECT_EQ(enemyBullets[19 * 20 + 5].y, 464.0f + 32.0f * 4);
+    EXPECT_EQ(field.enemyBullets[7 * 20 + 5].x, 90.0f);   // the eighth of column 0
+    EXPECT_EQ(field.enemyBullets[7 * 20 + 5].y, 464.0f + 32.0f * 7);
+    EXPECT_EQ(field.enemyBullets[8 * 20 + 5].x, 190.0f);  // column 1 starts again at row 0
+    EXPECT_EQ(field.enemyBullets[8 * 20 + 5].y, 464.0f);
+    EXPECT_EQ(field.enemyBullets[19 * 20 + 5].x, 290.0f);
+    EXPECT_EQ(field.enemyBullets[19 * 20 + 5].y, 464.0f + 32.0f * 4);
     EXPECT_EQ(CountPlays(kSndEggBossWallCrash), 2);
 }
 
@@ -362,20 +367,20 @@ TEST_F(EnemyFiringTest, StreamKeepsTheAimOfItsWindowStart) {
     const double first = std::atan2(284.0 - 200.0, 300.0 - 400.0);
     ASSERT_EQ(ActiveBullets().size(), 1u);
     ExpectCourse(0, 900.0f, first, "stream start");
-    EXPECT_NEAR(enemyBullets[0].angle, first, 1e-6);
-    playerX = 500.0f;
-    roomEnemies[0].aiTimer = 31;
+    EXPECT_NEAR(field.enemyBullets[0].angle, first, 1e-6);
+    hero.playerX = 500.0f;
+    field.roomEnemies[0].aiTimer = 31;
     RunEnemyPass(1);
     ASSERT_EQ(ActiveBullets().size(), 2u);
     ExpectCourse(1, 900.0f, first, "stream kept");
-    roomEnemies[0].aiTimer = 60;
+    field.roomEnemies[0].aiTimer = 60;
     RunEnemyPass(2);
     EXPECT_EQ(ActiveBullets().size(), 2u);
-    roomEnemies[0].aiTimer = 90;
+    field.roomEnemies[0].aiTimer = 90;
     RunEnemyPass(3);
     ASSERT_EQ(ActiveBullets().size(), 3u);
     ExpectCourse(2, 900.0f, std::atan2(84.0, 100.0), "next window");
-    EXPECT_EQ(roomEnemies[0].nextShotTime, 0);
+    EXPECT_EQ(field.roomEnemies[0].nextShotTime, 0);
 }
 
 // The lady's orbs fire with her: one bullet from each live slot 0..3 at the
@@ -389,17 +394,17 @@ TEST_F(EnemyFiringTest, LadyAndHerOrbsFireFromEachLiveSlot) {
     PlaceEnemy(3, 67, 0, 300.0f, 400.0f).nextShotTime = kNeverFires;
     RunEnemyPass(0);
     ASSERT_EQ(ActiveBullets().size(), 3u);
-    EXPECT_EQ(enemyBullets[0].x, 400.0f);
-    EXPECT_EQ(enemyBullets[1].x, 100.0f);
-    EXPECT_EQ(enemyBullets[2].x, 300.0f);
+    EXPECT_EQ(field.enemyBullets[0].x, 400.0f);
+    EXPECT_EQ(field.enemyBullets[1].x, 100.0f);
+    EXPECT_EQ(field.enemyBullets[2].x, 300.0f);
     ExpectCourse(0, 500.0f, std::atan2(84.0, -100.0), "lady");
     ExpectCourse(1, 500.0f, std::atan2(184.0, 200.0), "orb 1");
     ExpectCourse(2, 500.0f, -M_PI / 2, "orb 3");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(enemyBullets[i].kind, 4);
-        EXPECT_NEAR(enemyBullets[i].angle, Heading(enemyBullets[i]), 1e-6);
+        EXPECT_EQ(field.enemyBullets[i].kind, 4);
+        EXPECT_NEAR(field.enemyBullets[i].angle, Heading(field.enemyBullets[i]), 1e-6);
     }
-    EXPECT_EQ(roomEnemies[0].nextShotTime, Clock() + 750);
+    EXPECT_EQ(field.roomEnemies[0].nextShotTime, Clock() + 750);
 }
 
 // The Ganymede boss of room 33 throws its bombs into the first 12 slots;
@@ -409,21 +414,21 @@ TEST_F(EnemyFiringTest, GanymedeThrowsIntoTheFirstTwelveSlots) {
     GiveSound(kSndBombThrow);
     HeadlessSetRecordMask(kRecordSound);
     FillBullets(0, 12);
-    for (int i = 0; i < 12; ++i) enemyBullets[i].y = 100.0f;
+    for (int i = 0; i < 12; ++i) field.enemyBullets[i].y = 100.0f;
     RoomEnemy& e = PlaceEnemy(0, 11, 14, 400.0f, 284.0f);
     e.aiState = 4;
     RunEnemyPass(0);
     EXPECT_EQ(ActiveBullets().size(), 12u);
     EXPECT_EQ(CountPlays(kSndBombThrow), 1);
-    EXPECT_EQ(roomEnemies[0].nextShotTime, Clock() + 250);
-    enemyBullets[11].active = 0;
-    roomEnemies[0].nextShotTime = 0;
+    EXPECT_EQ(field.roomEnemies[0].nextShotTime, Clock() + 250);
+    field.enemyBullets[11].active = 0;
+    field.roomEnemies[0].nextShotTime = 0;
     RunEnemyPass(1);
-    ASSERT_EQ(enemyBullets[11].active, 1);
-    EXPECT_EQ(enemyBullets[11].kind, 2);
-    EXPECT_EQ(enemyBullets[11].damage, 20);
-    EXPECT_GE(enemyBullets[11].vx2, 100.0f);  // 400 + spread within 300
-    EXPECT_LE(enemyBullets[11].vx2, 700.0f);
+    ASSERT_EQ(field.enemyBullets[11].active, 1);
+    EXPECT_EQ(field.enemyBullets[11].kind, 2);
+    EXPECT_EQ(field.enemyBullets[11].damage, 20);
+    EXPECT_GE(field.enemyBullets[11].vx2, 100.0f);  // 400 + spread within 300
+    EXPECT_LE(field.enemyBullets[11].vx2, 700.0f);
 }
 
 // The mother's storm: 48 standing pillars, six columns at the stored
@@ -438,7 +443,7 @@ TEST_F(EnemyFiringTest, PillarStormStandsAtTheStoredColumns) {
     ASSERT_EQ(ActiveBullets().size(), 48u);
     for (int k = 0; k < 6; ++k) {
         for (int row = 0; row < 8; ++row) {
-            const EnemyBullet& b = enemyBullets[k * 8 + row];
+            const EnemyBullet& b = field.enemyBullets[k * 8 + row];
             EXPECT_EQ(b.x, columns[k]);
             EXPECT_EQ(b.y, 50.0f + 100.0f * row);
             EXPECT_EQ(b.kind, 28);

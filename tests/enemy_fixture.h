@@ -12,7 +12,10 @@
 #include "action/enemies.h"
 #include "action/enemy_bullets.h"
 #include "field_fixture.h"
-#include "screens/status_menu.h"
+#include "frame/hero.h"
+#include "frame/menu_state.h"
+#include "frame/scene.h"
+#include "world/field.h"
 
 class EnemyTest : public FieldTest {
 protected:
@@ -30,9 +33,9 @@ protected:
     // The field's reset, then the hero at (300, 284) and no menu pause.
     static void ResetField() {
         FieldTest::ResetField();
-        playerX = 300.0f;
-        playerY = 284.0f;
-        menuPauseMs = 0;
+        hero.playerX = 300.0f;
+        hero.playerY = 284.0f;
+        statusMenu.menuPauseMs = 0;
     }
 
     // A live record in `slot` (the count grows to hold it), with its
@@ -48,17 +51,17 @@ protected:
         e.innerRadius = 14.0f;
         e.hp = 30;
         e.facing = 1;
-        roomEnemies[slot] = e;
-        roomEnemyTemplates[slot] = e;
-        if (roomEnemyCount < slot + 1) roomEnemyCount = slot + 1;
-        return roomEnemies[slot];
+        field.roomEnemies[slot] = e;
+        field.roomEnemyTemplates[slot] = e;
+        if (field.roomEnemyCount < slot + 1) field.roomEnemyCount = slot + 1;
+        return field.roomEnemies[slot];
     }
 
     // Slots whose bullet is active.
     static std::vector<int> ActiveBullets() {
         std::vector<int> slots;
         for (int i = 0; i < kEnemyBulletSlots; ++i) {
-            if (enemyBullets[i].active == 1) slots.push_back(i);
+            if (field.enemyBullets[i].active == 1) slots.push_back(i);
         }
         return slots;
     }
@@ -67,11 +70,11 @@ protected:
     // standing where the frame step is 0).
     static void FillBullets(int from, int to) {
         for (int i = from; i < to; ++i) {
-            enemyBullets[i] = EnemyBullet{};
-            enemyBullets[i].active = 1;
-            enemyBullets[i].x = 320.0f;
-            enemyBullets[i].y = -40.0f;
-            enemyBullets[i].kind = 0;
+            field.enemyBullets[i] = EnemyBullet{};
+            field.enemyBullets[i].active = 1;
+            field.enemyBullets[i].x = 320.0f;
+            field.enemyBullets[i].y = -40.0f;
+            field.enemyBullets[i].kind = 0;
         }
     }
 

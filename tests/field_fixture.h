@@ -12,21 +12,21 @@
 #include <initializer_list>
 #include <vector>
 
-#include "action/enemy_bullets.h"
-#include "action/in_game.h"
-#include "action/player_move.h"
 #include "action/effects.h"
-#include "action/player_state.h"
+#include "action/enemy_bullets.h"
+#include "action/player_move.h"
 #include "action/shots.h"
 #include "encode.h"
-#include "events/event_state.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
+#include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
 #include "headless_fixture.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 #include "world/room_loader.h"
 #include "world/terrain.h"
@@ -51,32 +51,11 @@ protected:
         SetDefaultPadMap();
         memset(keyHoldCounts, 0, sizeof keyHoldCounts);
         memset(padHoldCounts, 0, sizeof padHoldCounts);
-        playerX = 100.0f;
-        playerY = 200.0f;
-        playerSpeedX = playerMoveX = playerVelocityY = 0.0f;
-        playerFacing = playerJumping = jumpLatch = attackLatch = 0;
-        slideFrames = 20;
-        diveTapTimer = 20;
-        diveTapState = airDashCount = dashTapRight = dashTapLeft = dashTimer = 0;
-        bulletParried = inWater = 0;
-        waterWobble = bubbleX = 0.0f;
-        bubbleY = -100.0f;
-        bubbleTimer = 0;
-        specialGauge = 1;
-        memset(enemyOnGround, 0, sizeof enemyOnGround);
-        memset(enemyJumping, 0, sizeof enemyJumping);
-        ClearPlayerShots();
-        ClearEnemyBullets();
-        // Nothing in the game clears these as a whole; each test starts clean.
-        memset(itemDrops, 0, sizeof itemDrops);
-        memset(burstEffects, 0, sizeof burstEffects);
-        shotTimer = 0;
-        memset(terrainLines, 0, sizeof terrainLines);
-        terrainLineCount = 0;
-        memset(roomEnemies, 0, sizeof roomEnemies);
-        memset(roomEnemyTemplates, 0, sizeof roomEnemyTemplates);
-        roomEnemyCount = 0;
-        roomImage = roomLayerA = roomLayerB = roomLayerC = roomLayerFront = 0;
+        // The hero as the program starts him, with an idle gauge, and an
+        // empty field.
+        hero = Hero{};
+        hero.specialGauge = 1;
+        ClearField();
         // Handles of an earlier run could name new graphs of this one.
         memset(imageHandles, 0, sizeof(int32_t) * kImageHandleLayout.first[kImageCount]);
         memset(soundHandles, 0, sizeof soundHandles);
@@ -87,7 +66,7 @@ protected:
         SetRoomSize(4000.0f, 480.0f);
         cameraX = cameraY = 0.0f;
         cullRect = WorldRect{-64.0f, -64.0f, 704.0f, 544.0f, 768.0f, 608.0f};
-        sceneId = InGame;
+        sceneId = SceneId::InGame;
         frameCounter = 0;
         frameDelta = kDt;
         lastFrameClock = ReadClock();
@@ -100,8 +79,8 @@ protected:
     // A terrain line in the next free slot; returns its index.
     static int32_t AddLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         int32_t numbers[4] = {x1, y1, x2, y2};
-        terrainLines[terrainLineCount] = MakeTerrainLine(numbers);
-        return terrainLineCount++;
+        field.terrainLines[field.terrainLineCount] = MakeTerrainLine(numbers);
+        return field.terrainLineCount++;
     }
 
     // A floor across the whole room at floorY, and the hero standing on it:
@@ -109,8 +88,8 @@ protected:
     // probes, 12 below his centre with radius 5, touch it from above).
     static void StandHeroOnFloor(float x, int32_t floorY) {
         AddLine(0, floorY, 4000, floorY);
-        playerX = x;
-        playerY = static_cast<float>(floorY - 16);
+        hero.playerX = x;
+        hero.playerY = static_cast<float>(floorY - 16);
     }
 
     // One pass of the frame loop with these logical buttons held.

@@ -7,6 +7,9 @@
 #include "standin_folder.h"
 
 #include "frame/assets.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "world/field.h"
 #include "world/room_arrival.h"
 #include "world/room_loader.h"
 #include "world/room_table.h"
@@ -49,23 +52,23 @@ TEST_F(FieldWorldTest, TheHeroLandsAndStandsWhereverHeArrives) {
         if (row.terrainFile == nullptr) continue;
         gameState.roomId = row.roomId;
         gameState.previousRoomId = row.roomId;
-        sceneId = RoomLoad;
+        sceneId = SceneId::RoomLoad;
         LoadRoom();
-        ASSERT_EQ(sceneId, InGame) << "room " << row.roomId;
+        ASSERT_EQ(sceneId, SceneId::InGame) << "room " << row.roomId;
         // Only the hero and the terrain: no enemy to push him about.
-        roomEnemyCount = 0;
+        field.roomEnemyCount = 0;
         for (const auto& [x, y] : ArrivalsOf(row)) {
-            playerX = static_cast<float>(x);
-            playerY = static_cast<float>(y);
-            playerSpeedX = playerMoveX = playerVelocityY = 0.0f;
-            playerJumping = 0;
+            hero.playerX = static_cast<float>(x);
+            hero.playerY = static_cast<float>(y);
+            hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
+            hero.playerJumping = 0;
             playerStatus.jumpCount = 0;
             // A fall of a few pixels, then a second of standing.
             for (int frame = 0; frame < 60; frame++) UpdateInGame();
-            EXPECT_EQ(playerVelocityY, 0.0f) << "room " << row.roomId << " at " << x << "," << y;
-            EXPECT_EQ(playerJumping, 0) << "room " << row.roomId << " at " << x << "," << y;
-            EXPECT_LE(std::abs(playerY - static_cast<float>(y)), 16.0f)
-                << "room " << row.roomId << " at " << x << "," << y << " came to " << playerY;
+            EXPECT_EQ(hero.playerVelocityY, 0.0f) << "room " << row.roomId << " at " << x << "," << y;
+            EXPECT_EQ(hero.playerJumping, 0) << "room " << row.roomId << " at " << x << "," << y;
+            EXPECT_LE(std::abs(hero.playerY - static_cast<float>(y)), 16.0f)
+                << "room " << row.roomId << " at " << x << "," << y << " came to " << hero.playerY;
             stands++;
         }
     }
@@ -78,23 +81,23 @@ TEST_F(FieldWorldTest, WalkingRightRunsAlongTheFloor) {
     gameState.roomId = 2;
     gameState.previousRoomId = 1;
     gameState.storyStage = 3;
-    sceneId = RoomLoad;
+    sceneId = SceneId::RoomLoad;
     LoadRoom();
-    ASSERT_EQ(sceneId, InGame);
-    roomEnemyCount = 0;
+    ASSERT_EQ(sceneId, SceneId::InGame);
+    field.roomEnemyCount = 0;
     for (int frame = 0; frame < 30; frame++) UpdateInGame();
-    float startX = playerX;
-    float startY = playerY;
+    float startX = hero.playerX;
+    float startY = hero.playerY;
     HeadlessInput right{};
-    right.keys[kButtonKeys[Right]] = 1;
+    right.keys[kButtonKeys[LogicalButton::Right]] = 1;
     for (int frame = 0; frame < 150; frame++) {
         HeadlessSetInput(right);
         UpdateKeyHoldCounts();
         UpdatePadHoldCounts();
         UpdateInGame();
     }
-    EXPECT_GT(playerX, startX + 400.0f);
-    EXPECT_EQ(playerY, startY);
-    EXPECT_EQ(playerJumping, 0);
+    EXPECT_GT(hero.playerX, startX + 400.0f);
+    EXPECT_EQ(hero.playerY, startY);
+    EXPECT_EQ(hero.playerJumping, 0);
     EXPECT_GT(cameraX, 0.0f);
 }

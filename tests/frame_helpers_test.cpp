@@ -4,11 +4,11 @@
 
 #include "headless_fixture.h"
 
-#include "action/player_state.h"
-#include "events/event_state.h"
 #include "frame/camera.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
@@ -240,19 +240,19 @@ TEST_F(RandomSpreadTest, SpreadAndShakeFollowTheLibraryGenerator) {
     for (int pass = 1; pass <= 15; pass++) {
         HeadlessQueueRand({0, 10000});
         UpdateScreenShake();
-        EXPECT_EQ(shakeOffsetX, -7) << pass;
-        EXPECT_EQ(shakeOffsetY, 7) << pass;
+        EXPECT_EQ(screenShake.shakeOffsetX, -7) << pass;
+        EXPECT_EQ(screenShake.shakeOffsetY, 7) << pass;
     }
     UpdateScreenShake();
-    EXPECT_EQ(shakeActive, 0);
-    EXPECT_EQ(shakeOffsetX, 0);
-    EXPECT_EQ(shakeOffsetY, 0);
+    EXPECT_EQ(screenShake.shakeActive, 0);
+    EXPECT_EQ(screenShake.shakeOffsetX, 0);
+    EXPECT_EQ(screenShake.shakeOffsetY, 0);
 
     StartScreenShake(5, 0);
     for (int pass = 0; pass < 5; pass++) {
         UpdateScreenShake();
-        EXPECT_EQ(shakeOffsetX, 0);
-        EXPECT_EQ(shakeOffsetY, 0);
+        EXPECT_EQ(screenShake.shakeOffsetX, 0);
+        EXPECT_EQ(screenShake.shakeOffsetY, 0);
     }
 }
 
@@ -261,7 +261,7 @@ TEST(GameStateReset, ClearsEverythingButTheMaximumHp) {
     memset(&playerStatus, 0xCD, sizeof playerStatus);
     eventState.eventStep = 9;
     StartScreenShake(30, 5);
-    shakeOffsetX = 3;
+    screenShake.shakeOffsetX = 3;
     frameCounter = 99;
     ResetGameState();
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&gameState);
@@ -273,8 +273,8 @@ TEST(GameStateReset, ClearsEverythingButTheMaximumHp) {
     EXPECT_EQ(playerStatus.playerHp, 60);
     EXPECT_EQ(playerStatus.playerStunned, 0);
     EXPECT_EQ(eventState.eventStep, 0);
-    EXPECT_EQ(shakeActive, 0);
-    EXPECT_EQ(shakeOffsetX, 0);
+    EXPECT_EQ(screenShake.shakeActive, 0);
+    EXPECT_EQ(screenShake.shakeOffsetX, 0);
     EXPECT_EQ(frameCounter, 0);
-    EXPECT_EQ(diveTapTimer, 20);
+    EXPECT_EQ(hero.diveTapTimer, 20);
 }

@@ -13,7 +13,7 @@ protected:
         MakeWorkDir();
         PlatformSetHeadless(true);
         HeadlessSetRandSeed(1);
-        sceneId = TitleStart;
+        sceneId = SceneId::TitleStart;
         frameDelta = 0.017f;  // the value the program starts with
         musicHandle = 0;
         ASSERT_EQ(StartUp(), 0);
@@ -72,7 +72,7 @@ TEST_F(FrameLoopTest, KeysAndPadMergeIntoHoldCounts) {
     for (int i = 0; i < 3; i++) {
         HeadlessQueueInput(in);
         RunFramePass();
-        EXPECT_EQ(CheckStatePad(padMap[Z]), i + 1);
+        EXPECT_EQ(CheckStatePad(padMap[LogicalButton::Z]), i + 1);
     }
     // The pad button takes over in the pass after the key's release: the
     // count goes on, so it does not read as a new press.
@@ -80,10 +80,10 @@ TEST_F(FrameLoopTest, KeysAndPadMergeIntoHoldCounts) {
     pad.pad = 1 << 6;
     HeadlessQueueInput(pad);
     RunFramePass();
-    EXPECT_EQ(CheckStatePad(padMap[Z]), 4);
+    EXPECT_EQ(CheckStatePad(padMap[LogicalButton::Z]), 4);
     HeadlessQueueInput(HeadlessInput{});
     RunFramePass();
-    EXPECT_EQ(CheckStatePad(padMap[Z]), 0);
+    EXPECT_EQ(CheckStatePad(padMap[LogicalButton::Z]), 0);
 }
 
 TEST_F(FrameLoopTest, BadPadBitPrintsTheMessageAndGivesMinusOne) {
@@ -108,12 +108,12 @@ TEST(FrameLoop, WinMainRunsUntilTheWindowClosesThenShutsDown) {
     std::string oldDir = std::filesystem::current_path().string();
     chdir(dir.c_str());
     PlatformSetHeadless(true);
-    sceneId = TitleStart;
+    sceneId = SceneId::TitleStart;
     musicHandle = 0;
     HeadlessCloseAtProcessMessage(6);
     EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 1), 0);
     EXPECT_NE(ProcessMessage(), 0);  // shut down
-    EXPECT_EQ(sceneId, Title);       // the title start ran in the first pass
+    EXPECT_EQ(sceneId, SceneId::Title);       // the title start ran in the first pass
     chdir(oldDir.c_str());
     std::filesystem::remove_all(dir);
 }
@@ -132,7 +132,7 @@ TEST_F(FrameLoopTest, TitleStartLoopsTheTitleMusicAndReplacesTheOld) {
                                 static_cast<int>(tone.size()), 22050, 1));
     HeadlessClearCalls();
     RunFramePass();
-    EXPECT_EQ(sceneId, Title);
+    EXPECT_EQ(sceneId, SceneId::Title);
     std::vector<std::string> calls;
     for (const HeadlessCall& c : HeadlessCalls()) {
         if (c.call.find("Sound") != std::string::npos) calls.push_back(c.call);
@@ -147,7 +147,7 @@ TEST_F(FrameLoopTest, TitleStartLoopsTheTitleMusicAndReplacesTheOld) {
     EXPECT_EQ(music.file, reinterpret_cast<const char*>(u8"./dat/music/タイトル.ogg"));
 
     // Back to the title from the game.
-    sceneId = TitleStart;
+    sceneId = SceneId::TitleStart;
     HeadlessClearCalls();
     RunFramePass();
     ASSERT_FALSE(HeadlessCalls().empty());

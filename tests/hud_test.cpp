@@ -2,6 +2,9 @@
 // the special gauge with its charging, release and blinking.
 #include "action/hud.h"
 #include "field_fixture.h"
+#include "frame/event_state.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ protected:
 
     static void HoldX(bool held) {
         HeadlessInput input{};
-        input.keys[kButtonKeys[X]] = held ? 1 : 0;
+        input.keys[kButtonKeys[LogicalButton::X]] = held ? 1 : 0;
         HeadlessSetInput(input);
         UpdateKeyHoldCounts();
         UpdatePadHoldCounts();
@@ -85,11 +88,11 @@ TEST_F(HudTest, DigitsOfHitPointsAndCoins) {
 }
 
 TEST_F(HudTest, FaceCoinAndBarsOfHitPoints) {
-    gameState.currentForm = Mafia;
+    gameState.currentForm = PlayerForm::Mafia;
     gameState.playerMaxHp = 75;
     playerStatus.playerHp = 40;
     DrawHud();
-    EXPECT_EQ(CountCalls("DrawGraph", StripHandles(kImgHeroHudFace)[Mafia]), 1);
+    EXPECT_EQ(CountCalls("DrawGraph", StripHandles(kImgHeroHudFace)[PlayerForm::Mafia]), 1);
     EXPECT_EQ(CountCalls("DrawGraph", ImageHandle(kImgHudHp)), 1);
     EXPECT_EQ(CountCalls("DrawRotaGraph", StripHandles(kImgCoin)[0]), 1);
     EXPECT_EQ(Columns(kImgHudHpFrame, 28), 75);
@@ -105,12 +108,12 @@ TEST_F(HudTest, FaceCoinAndBarsOfHitPoints) {
 
 TEST_F(HudTest, NothingWhileAnEventRuns) {
     gameState.storyStage = 13;
-    specialGauge = 30;
+    hero.specialGauge = 30;
     eventState.eventActive = 1;
     HoldX(true);
     DrawHud();
     EXPECT_TRUE(HeadlessCalls().empty());
-    EXPECT_EQ(specialGauge, 30);
+    EXPECT_EQ(hero.specialGauge, 30);
 }
 
 // The gauge charges 1 a frame while X is held in play (2 from stage 19), up
@@ -124,24 +127,24 @@ TEST_F(HudTest, GaugeChargingAndRelease) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         gameState.storyStage = c.stage;
-        specialGauge = 1;
+        hero.specialGauge = 1;
         HoldX(true);
         for (int k = 0; k < c.framesToFull - 1; ++k) DrawHud();
-        EXPECT_EQ(specialGauge, 99);  // 1 + 98 or 1 + 2 · 49
+        EXPECT_EQ(hero.specialGauge, 99);  // 1 + 98 or 1 + 2 · 49
         DrawHud();
-        EXPECT_EQ(specialGauge, 100);
+        EXPECT_EQ(hero.specialGauge, 100);
         DrawHud();
-        EXPECT_EQ(specialGauge, 100) << "held full";
+        EXPECT_EQ(hero.specialGauge, 100) << "held full";
         HoldX(false);
         DrawHud();
-        EXPECT_EQ(specialGauge, 0);
+        EXPECT_EQ(hero.specialGauge, 0);
         // A release before full starts again from 1.
         HoldX(true);
         DrawHud();
         DrawHud();
         HoldX(false);
         DrawHud();
-        EXPECT_EQ(specialGauge, 1);
+        EXPECT_EQ(hero.specialGauge, 1);
     }
 }
 
@@ -149,13 +152,13 @@ TEST_F(HudTest, GaugeHeldAtOneBeforeStageThirteenAndOutsidePlay) {
     gameState.storyStage = 12;
     HoldX(true);
     for (int k = 0; k < 5; ++k) DrawHud();
-    EXPECT_EQ(specialGauge, 1);
+    EXPECT_EQ(hero.specialGauge, 1);
     // In the status menu holding X does not charge; a gauge at 50 drops to 1.
     gameState.storyStage = 13;
-    sceneId = StatusMenu;
-    specialGauge = 50;
+    sceneId = SceneId::StatusMenu;
+    hero.specialGauge = 50;
     DrawHud();
-    EXPECT_EQ(specialGauge, 1);
+    EXPECT_EQ(hero.specialGauge, 1);
 }
 
 // Bar columns follow the charge; a full bar blinks between its two pictures
@@ -164,7 +167,7 @@ TEST_F(HudTest, GaugeBarBlinksWhenFullAndTicks) {
     GiveSound(kSndLifeChip);
     gameState.storyStage = 13;
     HoldX(true);
-    specialGauge = 40;
+    hero.specialGauge = 40;
     DrawHud();
     EXPECT_EQ(Columns(kImgHudSpecialFrame, 15), 100);
     EXPECT_EQ(Columns(kImgHudSpecialBar, 17), 41);
@@ -176,7 +179,7 @@ TEST_F(HudTest, GaugeBarBlinksWhenFullAndTicks) {
     const Case cases[] = {{0, kImgHudSpecialBar2}, {1, kImgHudSpecialBar3}, {20, kImgHudSpecialBar2}};
     for (const Case& c : cases) {
         HeadlessClearCalls();
-        specialGauge = 100;
+        hero.specialGauge = 100;
         frameCounter = c.counter;
         DrawHud();
         EXPECT_EQ(Columns(c.bar, 17), 100) << c.counter;
@@ -189,12 +192,12 @@ TEST_F(HudTest, GaugeBarBlinksWhenFullAndTicks) {
 TEST_F(HudTest, ReleasedFullGaugeFiresTheSpecial) {
     StandHeroOnFloor(500.0f, 300);
     gameState.storyStage = 13;
-    specialGauge = 100;
-    Step({X});
-    EXPECT_EQ(specialGauge, 100);
+    hero.specialGauge = 100;
+    Step({LogicalButton::X});
+    EXPECT_EQ(hero.specialGauge, 100);
     EXPECT_EQ(playerStatus.specialActive, 0);
     Step();
     EXPECT_EQ(playerStatus.specialActive, 1);
-    EXPECT_EQ(specialGauge, 1);
+    EXPECT_EQ(hero.specialGauge, 1);
     EXPECT_EQ(CountActivePlayerShots(), 6) << "the boomerang special";
 }

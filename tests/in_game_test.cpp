@@ -10,7 +10,11 @@
 
 #include "action/hero_sprite.h"
 #include "field_fixture.h"
-#include "screens/status_menu.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "frame/menu_state.h"
+#include "frame/scene.h"
+#include "world/field.h"
 
 namespace {
 
@@ -56,36 +60,36 @@ TEST_F(InGameTest, RoomChangeStopsTheFrameAfterTheHud) {
     GiveImage(kImgDigits);
     GiveHeroFrames();
     HeadlessSetRecordMask(kRecordImage);
-    playerX = 500.0f;
-    playerY = 100.0f;
-    ReadInput({Right});
-    sceneId = RoomLoad;
+    hero.playerX = 500.0f;
+    hero.playerY = 100.0f;
+    ReadInput({LogicalButton::Right});
+    sceneId = SceneId::RoomLoad;
     UpdateInGame();
-    EXPECT_EQ(playerX, 500.0f);
-    EXPECT_EQ(playerY, 100.0f);
-    EXPECT_EQ(playerSpeedX, 0.0f);
+    EXPECT_EQ(hero.playerX, 500.0f);
+    EXPECT_EQ(hero.playerY, 100.0f);
+    EXPECT_EQ(hero.playerSpeedX, 0.0f);
     EXPECT_EQ(CountCalls("DrawRotaGraph", StripHandles(kImgDigits)[6]), 1) << "the HUD shows 060";
     EXPECT_EQ(HeroDraws(), 0);
     // The same frame in play runs on to the end.
-    sceneId = InGame;
+    sceneId = SceneId::InGame;
     UpdateInGame();
-    EXPECT_EQ(playerSpeedX, 10.0f);
-    EXPECT_GT(playerY, 100.0f);
+    EXPECT_EQ(hero.playerSpeedX, 10.0f);
+    EXPECT_GT(hero.playerY, 100.0f);
     EXPECT_EQ(HeroDraws(), 1);
 }
 
 // While the retry menu suspends the world, the backdrop is not drawn but
 // the hero still runs.
 TEST_F(InGameTest, SuspendedWorldIsNeitherUpdatedNorDrawn) {
-    roomImage = MakeGraph(64, 64);
+    field.roomImage = MakeGraph(64, 64);
     HeadlessSetRecordMask(kRecordImage);
     for (uint8_t suspended : {0, 1}) {
         HeadlessClearCalls();
-        worldSuspended = suspended;
-        playerSpeedX = 0.0f;
-        Step({Right});
-        EXPECT_EQ(CountCalls("DrawRotaGraph", roomImage), suspended ? 0 : 1);
-        EXPECT_EQ(playerSpeedX, 10.0f);
+        gameOver.worldSuspended = suspended;
+        hero.playerSpeedX = 0.0f;
+        Step({LogicalButton::Right});
+        EXPECT_EQ(CountCalls("DrawRotaGraph", field.roomImage), suspended ? 0 : 1);
+        EXPECT_EQ(hero.playerSpeedX, 10.0f);
     }
 }
 
@@ -97,7 +101,7 @@ TEST_F(InGameTest, OpenedChestTakesTheSnapshotBeforeTheHero) {
     HeadlessSetRecordMask(kRecordImage | kRecordSound | kRecordLoad);
     StandHeroOnFloor(500.0f, 300);
     ReadInput({});
-    sceneId = ItemObtained;
+    sceneId = SceneId::ItemObtained;
     UpdateInGame();
     int capture = FirstCall("GetDrawScreenGraph");
     ASSERT_GE(capture, 0);
@@ -108,7 +112,7 @@ TEST_F(InGameTest, OpenedChestTakesTheSnapshotBeforeTheHero) {
     ASSERT_GE(hero, 0);
     EXPECT_LT(capture, hero);
     EXPECT_EQ(CountPlays(kSndItemObtained), 1);
-    EXPECT_EQ(sceneId, ItemObtained);
+    EXPECT_EQ(sceneId, SceneId::ItemObtained);
 }
 
 // A hit sets 90 frames of invincibility and the knockback arc: 23 steps of
@@ -128,22 +132,22 @@ TEST_F(InGameTest, KnockbackDistanceAndRelease) {
         playerStatus.knockbackActive = 1;
         playerStatus.knockbackSide = c.side;
         playerStatus.playerStunned = 1;  // a hit ends a stun
-        invincibleFrames = 90;
+        hero.invincibleFrames = 90;
         Step();
         EXPECT_EQ(playerStatus.playerStunned, 0);
-        EXPECT_NEAR(playerX, 500.0f + (c.side ? 2.7f : -2.7f), 1e-4);
+        EXPECT_NEAR(hero.playerX, 500.0f + (c.side ? 2.7f : -2.7f), 1e-4);
         StepFor(22);
-        EXPECT_NEAR(playerX, 500.0f + c.distance, 1e-3);
+        EXPECT_NEAR(hero.playerX, 500.0f + c.distance, 1e-3);
         StepFor(30);
-        EXPECT_NEAR(playerX, 500.0f + c.distance, 1e-3) << "the arc is over";
+        EXPECT_NEAR(hero.playerX, 500.0f + c.distance, 1e-3) << "the arc is over";
         EXPECT_EQ(playerStatus.playerHurt, 1);
         StepFor(36);
         EXPECT_EQ(playerStatus.playerHurt, 1) << "89 frames after the hit";
-        EXPECT_EQ(invincibleFrames, 1);
+        EXPECT_EQ(hero.invincibleFrames, 1);
         Step();
         EXPECT_EQ(playerStatus.playerHurt, 0);
         EXPECT_EQ(playerStatus.knockbackActive, 0);
-        EXPECT_EQ(knockbackRamp, 0.0f);
+        EXPECT_EQ(hero.knockbackRamp, 0.0f);
     }
 }
 
@@ -154,7 +158,7 @@ TEST_F(InGameTest, HurtHeroBlinksAndHoldsTheAttackPoseTwiceAsLong) {
     HeadlessSetRecordMask(kRecordImage);
     StandHeroOnFloor(500.0f, 300);
     playerStatus.playerHurt = 1;
-    invincibleFrames = 1000;
+    hero.invincibleFrames = 1000;
     for (int pass = 0; pass < 6; ++pass) {
         HeadlessClearCalls();
         int32_t counter = frameCounter;
@@ -174,7 +178,7 @@ TEST_F(InGameTest, HurtHeroBlinksAndHoldsTheAttackPoseTwiceAsLong) {
         GiveHeroFrames();
         StandHeroOnFloor(500.0f, 300);
         playerStatus.playerHurt = c.hurt;
-        invincibleFrames = 1000;
+        hero.invincibleFrames = 1000;
         playerStatus.attackPose = 1;
         StepFor(c.passesToEnd - 1);
         EXPECT_EQ(playerStatus.attackPose, 24);
@@ -199,26 +203,26 @@ TEST_F(InGameTest, DeathAndTheSlideToAStop) {
         GiveHeroFrames();
         HeadlessSetRecordMask(kRecordImage);
         StandHeroOnFloor(500.0f, 300);
-        playerY = c.y;
+        hero.playerY = c.y;
         playerStatus.playerHp = c.hp;
-        playerSpeedX = 200.0f;
+        hero.playerSpeedX = 200.0f;
         int32_t clock = ReadClock();
         Step();
-        EXPECT_EQ(sceneId, GameOver);
-        EXPECT_EQ(deathTime, clock + 5000);
-        EXPECT_EQ(playerSpeedX, 195.0f) << "not yet halved in the frame of death";
+        EXPECT_EQ(sceneId, SceneId::GameOver);
+        EXPECT_EQ(gameOver.deathTime, clock + 5000);
+        EXPECT_EQ(hero.playerSpeedX, 195.0f) << "not yet halved in the frame of death";
     }
     // In GameOver: no run input, speed 195 → moves 3.9 and halves to 97.5.
     HeadlessClearCalls();
-    float x = playerX;
+    float x = hero.playerX;
     StandHeroOnFloor(x, 300);
-    Step({Right});
-    EXPECT_EQ(playerSpeedX, 97.5f);
-    EXPECT_NEAR(playerX, x + 3.9f, 1e-3);
+    Step({LogicalButton::Right});
+    EXPECT_EQ(hero.playerSpeedX, 97.5f);
+    EXPECT_NEAR(hero.playerX, x + 3.9f, 1e-3);
     EXPECT_EQ(HeroDraws(HeroDefeated), 1);
     EXPECT_EQ(HeroDraws(), 1);
     Step();
-    EXPECT_EQ(playerSpeedX, 48.75f);
+    EXPECT_EQ(hero.playerSpeedX, 48.75f);
 }
 
 // C opens the status menu with the snapshot, the sound and the music at
@@ -230,7 +234,7 @@ TEST_F(InGameTest, MenuKeys) {
         bool esc;
         int32_t scene;
     };
-    const Case cases[] = {{"C", true, false, StatusMenu}, {"Esc", false, true, ReturnToTitle}, {"both", true, true, StatusMenu}};
+    const Case cases[] = {{"C", true, false, SceneId::StatusMenu}, {"Esc", false, true, SceneId::ReturnToTitle}, {"both", true, true, SceneId::StatusMenu}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         ResetField();
@@ -242,17 +246,17 @@ TEST_F(InGameTest, MenuKeys) {
         Step();
         int32_t clock = ReadClock();
         if (test.c && test.esc) {
-            Step({C, Esc});
+            Step({LogicalButton::C, LogicalButton::Esc});
         } else {
-            Step({test.c ? C : Esc});
+            Step({test.c ? LogicalButton::C : LogicalButton::Esc});
         }
         EXPECT_EQ(sceneId, test.scene);
         EXPECT_EQ(CountPlays(kSndMenuOpen), test.c ? 1 : 0);
-        EXPECT_EQ(CountPlays(kSndSavePrompt), test.scene == ReturnToTitle ? 1 : 0);
-        EXPECT_EQ(CountCalls("StopSoundMem", musicHandle), test.scene == ReturnToTitle ? 1 : 0);
+        EXPECT_EQ(CountPlays(kSndSavePrompt), test.scene == SceneId::ReturnToTitle ? 1 : 0);
+        EXPECT_EQ(CountCalls("StopSoundMem", musicHandle), test.scene == SceneId::ReturnToTitle ? 1 : 0);
         EXPECT_GE(FirstCall("GetDrawScreenGraph", sceneSnapshot), 0);
-        if (test.scene == StatusMenu) {
-            EXPECT_EQ(menuOpenTime, clock);
+        if (test.scene == SceneId::StatusMenu) {
+            EXPECT_EQ(statusMenu.menuOpenTime, clock);
             int volume = FirstCall("ChangeVolumeSoundMem", musicHandle);
             ASSERT_GE(volume, 0);
             EXPECT_EQ(HeadlessCalls()[volume].a, 102);
@@ -283,23 +287,23 @@ TEST_F(InGameTest, FormSwitching) {
         gameState.eventFlags[11] = c.open;
         gameState.currentForm = c.from;
         playerStatus.specialActive = c.special;
-        playerShots[3] = PlayerShot{1, 7, 900.0f, 900.0f, 0.0f, 0.0f, 0};
-        shotTimer = 3;
-        specialGauge = 40;
+        field.playerShots[3] = PlayerShot{1, 7, 900.0f, 900.0f, 0.0f, 0.0f, 0};
+        hero.shotTimer = 3;
+        hero.specialGauge = 40;
         if (c.s && c.a) {
-            Step({S, A});
+            Step({LogicalButton::S, LogicalButton::A});
         } else {
-            Step({c.s ? S : A});
+            Step({c.s ? LogicalButton::S : LogicalButton::A});
         }
         EXPECT_EQ(gameState.currentForm, c.to);
         bool switched = c.from != c.to;
         EXPECT_EQ(CountPlays(kSndFormDecide), switched ? 1 : 0);
         if (switched) {
-            EXPECT_EQ(statusMenuColumn, c.to);
-            EXPECT_EQ(playerShots[3].active, 0);
-            EXPECT_EQ(playerShots[3].age, 0);
-            EXPECT_EQ(shotTimer, 0);
-            EXPECT_EQ(specialGauge, 1);
+            EXPECT_EQ(statusMenu.statusMenuColumn, c.to);
+            EXPECT_EQ(field.playerShots[3].active, 0);
+            EXPECT_EQ(field.playerShots[3].age, 0);
+            EXPECT_EQ(hero.shotTimer, 0);
+            EXPECT_EQ(hero.specialGauge, 1);
         }
     }
 }
@@ -329,13 +333,13 @@ TEST_F(InGameTest, CameraThresholds) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         ResetField();
         SetRoomSize(c.width, c.height);
-        playerX = c.x;
-        playerY = c.y;
+        hero.playerX = c.x;
+        hero.playerY = c.y;
         playerStatus.playerStunned = 1;  // holds the hero in place
         cameraX = c.cameraX;
         cameraY = c.cameraY;
         Step();
-        ASSERT_EQ(playerX, c.x);
+        ASSERT_EQ(hero.playerX, c.x);
         EXPECT_EQ(cameraX, c.expectX);
         EXPECT_EQ(cameraY, c.expectY);
     }
@@ -346,23 +350,23 @@ TEST_F(InGameTest, CameraThresholds) {
 // at screen x 400; running back, it waits until he is at screen x 240.
 TEST_F(InGameTest, CameraFollowsARunInAWideRoom) {
     StandHeroOnFloor(300.0f, 300);
-    playerSpeedX = 240.0f;
-    StepFor(20, {Right});
-    EXPECT_NEAR(playerX, 396.0f, 1e-3);
+    hero.playerSpeedX = 240.0f;
+    StepFor(20, {LogicalButton::Right});
+    EXPECT_NEAR(hero.playerX, 396.0f, 1e-3);
     EXPECT_EQ(cameraX, 0.0f);
-    Step({Right});
-    EXPECT_NEAR(playerX, 400.8f, 1e-3);
-    EXPECT_EQ(cameraX, playerX - 400.0f);
-    StepFor(30, {Right});
-    EXPECT_EQ(cameraX, playerX - 400.0f);
+    Step({LogicalButton::Right});
+    EXPECT_NEAR(hero.playerX, 400.8f, 1e-3);
+    EXPECT_EQ(cameraX, hero.playerX - 400.0f);
+    StepFor(30, {LogicalButton::Right});
+    EXPECT_EQ(cameraX, hero.playerX - 400.0f);
     float held = cameraX;
-    playerSpeedX = -240.0f;
+    hero.playerSpeedX = -240.0f;
     // Screen x falls from 400 by 4.8 a frame: 33 frames to 241.6, the view
     // still; the 34th reaches 236.8 and the view follows to x - 240.
-    StepFor(33, {Left});
+    StepFor(33, {LogicalButton::Left});
     EXPECT_EQ(cameraX, held);
-    Step({Left});
-    EXPECT_EQ(cameraX, playerX - 240.0f);
+    Step({LogicalButton::Left});
+    EXPECT_EQ(cameraX, hero.playerX - 240.0f);
 }
 
 // Room 28's water box (0..1781 x 400..1000) is inclusive on every edge; the
@@ -373,10 +377,10 @@ TEST_F(InGameTest, WaterBoxAndSplash) {
     gameState.roomId = 28;
     SetRoomSize(1781.0f, 1000.0f);
     playerStatus.playerStunned = 1;
-    playerX = 1781.0f;
-    playerY = 400.0f;
+    hero.playerX = 1781.0f;
+    hero.playerY = 400.0f;
     Step();
-    EXPECT_EQ(inWater, 1) << "on the surface and the right edge";
+    EXPECT_EQ(hero.inWater, 1) << "on the surface and the right edge";
     EXPECT_EQ(CountPlays(kSndSplash), 1);
     // The water box is drawn half-clear.
     int box = FirstCall("DrawBox");
@@ -386,29 +390,29 @@ TEST_F(InGameTest, WaterBoxAndSplash) {
     EXPECT_EQ(HeadlessCalls()[box].c, static_cast<int>(GetColor(112, 112, 255)));
     // The bubble, parked while the hero was out of the water, starts at him
     // in the next frame; started at the surface, it vanishes at once.
-    EXPECT_EQ(bubbleY, -100.0f);
+    EXPECT_EQ(hero.bubbleY, -100.0f);
     Step();
-    EXPECT_EQ(bubbleX, 1781.0f);
-    EXPECT_EQ(bubbleY, -100.0f);
+    EXPECT_EQ(hero.bubbleX, 1781.0f);
+    EXPECT_EQ(hero.bubbleY, -100.0f);
     // Deeper down it rises a pixel every second frame.
-    playerY = 600.0f;
-    bubbleTimer = 0;
+    hero.playerY = 600.0f;
+    hero.bubbleTimer = 0;
     StepFor(4);
-    EXPECT_EQ(bubbleY, 600.0f);
-    EXPECT_EQ(bubbleTimer, -2);
+    EXPECT_EQ(hero.bubbleY, 600.0f);
+    EXPECT_EQ(hero.bubbleTimer, -2);
     EXPECT_EQ(CountPlays(kSndSplash), 1);
-    playerY = 399.5f;
+    hero.playerY = 399.5f;
     Step();
-    EXPECT_EQ(inWater, 0);
+    EXPECT_EQ(hero.inWater, 0);
     EXPECT_EQ(CountPlays(kSndSplash), 2);
     Step();
-    EXPECT_EQ(bubbleY, -100.0f) << "parked in the first frame out of the water";
+    EXPECT_EQ(hero.bubbleY, -100.0f) << "parked in the first frame out of the water";
     // Under water the run is slower: 20/3 per frame.
     playerStatus.playerStunned = 0;
-    playerY = 500.0f;
+    hero.playerY = 500.0f;
     Step();
-    Step({Right});
-    EXPECT_NEAR(playerSpeedX, 20.0f / 3.0f, 1e-5);
+    Step({LogicalButton::Right});
+    EXPECT_NEAR(hero.playerSpeedX, 20.0f / 3.0f, 1e-5);
 }
 
 // The runner's trace carries the hero's motion: a hero in mid-air of room 0

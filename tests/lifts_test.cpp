@@ -3,6 +3,10 @@
 // the edges of the push zones.
 #include "room_fixture.h"
 
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "world/field.h"
+
 namespace {
 
 class LiftsTest : public RoomTest {
@@ -49,35 +53,35 @@ TEST(LiftTable, SlotsLinesAndZonesAreConsistent) {
 }
 
 TEST_F(LiftsTest, TheLoaderWritesTheStartValuesOfTheRoomsSlotsOnly) {
-    liftTimers[5] = 1234;
-    liftPositions[5] = LiftPosition{1.0f, 2.0f};
+    field.liftTimers[5] = 1234;
+    field.liftPositions[5] = LiftPosition{1.0f, 2.0f};
     WriteLiftStartValues(95);
     const int32_t timers[5] = {200, 240, 240, 260, 240};
     const LiftPosition starts[5] = {{840, 50}, {520, 50}, {1654, 537}, {1487, 388}, {1487, 214}};
     for (int s = 0; s < 5; ++s) {
-        EXPECT_EQ(liftTimers[s], timers[s]) << s;
-        EXPECT_EQ(liftPositions[s].x, starts[s].x) << s;
-        EXPECT_EQ(liftPositions[s].y, starts[s].y) << s;
+        EXPECT_EQ(field.liftTimers[s], timers[s]) << s;
+        EXPECT_EQ(field.liftPositions[s].x, starts[s].x) << s;
+        EXPECT_EQ(field.liftPositions[s].y, starts[s].y) << s;
     }
-    EXPECT_EQ(liftTimers[5], 1234) << "a slot the room does not use keeps its value";
-    EXPECT_EQ(liftPositions[5].x, 1.0f);
+    EXPECT_EQ(field.liftTimers[5], 1234) << "a slot the room does not use keeps its value";
+    EXPECT_EQ(field.liftPositions[5].x, 1.0f);
     WriteLiftStartValues(12);
-    EXPECT_EQ(liftTimers[0], 200) << "a room without lifts writes nothing";
+    EXPECT_EQ(field.liftTimers[0], 200) << "a room without lifts writes nothing";
 
     // Every load of a lift room restores the start, whatever moved since.
     gameState.roomId = 30;
     gameState.previousRoomId = 29;
     LoadRoom();
-    EXPECT_EQ(liftTimers[0], 240);
-    EXPECT_EQ(liftPositions[0].x, 1020.0f);
-    EXPECT_EQ(terrainLines[141].carryX, 0.0f) << "no carry before the first step";
+    EXPECT_EQ(field.liftTimers[0], 240);
+    EXPECT_EQ(field.liftPositions[0].x, 1020.0f);
+    EXPECT_EQ(field.terrainLines[141].carryX, 0.0f) << "no carry before the first step";
     Frames(30);
-    EXPECT_EQ(liftPositions[0].x, 1035.0f);
+    EXPECT_EQ(field.liftPositions[0].x, 1035.0f);
     gameState.previousRoomId = 31;
     LoadRoom();
-    EXPECT_EQ(liftTimers[0], 240);
-    EXPECT_EQ(liftPositions[0].x, 1020.0f);
-    EXPECT_EQ(liftPositions[0].y, 560.0f);
+    EXPECT_EQ(field.liftTimers[0], 240);
+    EXPECT_EQ(field.liftPositions[0].x, 1020.0f);
+    EXPECT_EQ(field.liftPositions[0].y, 560.0f);
 }
 
 TEST_F(LiftsTest, OneStepMovesTheLiftAndLaysItsLineUnderIt) {
@@ -88,10 +92,10 @@ TEST_F(LiftsTest, OneStepMovesTheLiftAndLaysItsLineUnderIt) {
     WriteLiftStartValues(20);
     UpdateRoomLifts();
     // Slot 0, horizontal, line 97: the line follows x after the step.
-    EXPECT_EQ(liftTimers[0], 239);
-    EXPECT_EQ(liftPositions[0].x, 285.5f);
-    EXPECT_EQ(liftPositions[0].y, 550.0f);
-    const TerrainLine& h = terrainLines[97];
+    EXPECT_EQ(field.liftTimers[0], 239);
+    EXPECT_EQ(field.liftPositions[0].x, 285.5f);
+    EXPECT_EQ(field.liftPositions[0].y, 550.0f);
+    const TerrainLine& h = field.terrainLines[97];
     EXPECT_EQ(h.x1, 245.5f);
     EXPECT_EQ(h.y1, 550.0f);
     EXPECT_EQ(h.x2, 325.5f);
@@ -100,8 +104,8 @@ TEST_F(LiftsTest, OneStepMovesTheLiftAndLaysItsLineUnderIt) {
     EXPECT_EQ(h.carryY, 0.0f);
     // Slot 3, vertical, line 100: the line stays where the lift stood
     // before the step.
-    EXPECT_EQ(liftPositions[3].y, 549.5f);
-    const TerrainLine& v = terrainLines[100];
+    EXPECT_EQ(field.liftPositions[3].y, 549.5f);
+    const TerrainLine& v = field.terrainLines[100];
     EXPECT_EQ(v.x1, 1980.0f);
     EXPECT_EQ(v.x2, 2060.0f);
     EXPECT_EQ(v.y1, 550.0f);
@@ -146,10 +150,10 @@ TEST_F(LiftsTest, AHorizontalLiftGoesForwardBackRestsAndCreepsLeft) {
     for (const Step& s : steps) {
         Frames(s.frames - done);
         done = s.frames;
-        EXPECT_EQ(liftPositions[1].x, s.x) << "after " << s.frames;
-        EXPECT_EQ(terrainLines[98].carryX, s.carryX) << "after " << s.frames;
-        EXPECT_EQ(liftTimers[1], s.timer) << "after " << s.frames;
-        EXPECT_EQ(terrainLines[98].x1, s.x - 40.0f) << "after " << s.frames;
+        EXPECT_EQ(field.liftPositions[1].x, s.x) << "after " << s.frames;
+        EXPECT_EQ(field.terrainLines[98].carryX, s.carryX) << "after " << s.frames;
+        EXPECT_EQ(field.liftTimers[1], s.timer) << "after " << s.frames;
+        EXPECT_EQ(field.terrainLines[98].x1, s.x - 40.0f) << "after " << s.frames;
     }
 }
 
@@ -158,21 +162,21 @@ TEST_F(LiftsTest, ALongFirstLegOfAVerticalLiftAndItsTrailingLine) {
     WriteLiftStartValues(95);
     // Slot 3: start timer 260, H 240, from y 388, line 135.
     Frames(259);
-    EXPECT_EQ(liftPositions[3].y, 258.5f) << "rose 129.5 pixels";
-    EXPECT_EQ(terrainLines[135].y1, 259.0f) << "one step behind";
-    EXPECT_EQ(terrainLines[135].carryY, -30.0f);
+    EXPECT_EQ(field.liftPositions[3].y, 258.5f) << "rose 129.5 pixels";
+    EXPECT_EQ(field.terrainLines[135].y1, 259.0f) << "one step behind";
+    EXPECT_EQ(field.terrainLines[135].carryY, -30.0f);
     Frames(1);
-    EXPECT_EQ(liftPositions[3].y, 259.0f) << "the first descent";
-    EXPECT_EQ(terrainLines[135].y1, 258.5f);
-    EXPECT_EQ(terrainLines[135].carryY, 30.0f);
+    EXPECT_EQ(field.liftPositions[3].y, 259.0f) << "the first descent";
+    EXPECT_EQ(field.terrainLines[135].y1, 258.5f);
+    EXPECT_EQ(field.terrainLines[135].carryY, 30.0f);
     Frames(239);
-    EXPECT_EQ(liftPositions[3].y, 378.5f) << "240 frames down";
+    EXPECT_EQ(field.liftPositions[3].y, 378.5f) << "240 frames down";
     Frames(1);
-    EXPECT_EQ(liftPositions[3].y, 378.5f) << "rest";
-    EXPECT_EQ(liftTimers[3], 240);
-    EXPECT_EQ(terrainLines[135].carryY, 30.0f);
-    EXPECT_EQ(terrainLines[135].x1, 1447.0f);
-    EXPECT_EQ(terrainLines[135].x2, 1527.0f);
+    EXPECT_EQ(field.liftPositions[3].y, 378.5f) << "rest";
+    EXPECT_EQ(field.liftTimers[3], 240);
+    EXPECT_EQ(field.terrainLines[135].carryY, 30.0f);
+    EXPECT_EQ(field.terrainLines[135].x1, 1447.0f);
+    EXPECT_EQ(field.terrainLines[135].x2, 1527.0f);
 }
 
 TEST_F(LiftsTest, LiftsKeepTheCameraFromGoingNegativeOnTheirAxis) {
@@ -199,12 +203,12 @@ TEST_F(LiftsTest, LiftsKeepTheCameraFromGoingNegativeOnTheirAxis) {
 }
 
 TEST_F(LiftsTest, RoomsWithoutLiftsTouchNothing) {
-    for (TerrainLine& line : terrainLines) line = TerrainLine{1, 2, 3, 4, 0, 5, 6, 0};
-    liftTimers[0] = 77;
+    for (TerrainLine& line : field.terrainLines) line = TerrainLine{1, 2, 3, 4, 0, 5, 6, 0};
+    field.liftTimers[0] = 77;
     gameState.roomId = 12;
     Frames(3);
-    EXPECT_EQ(liftTimers[0], 77);
-    for (int i = 0; i < kTerrainLineSlots; ++i) ASSERT_EQ(terrainLines[i].x1, 1.0f) << i;
+    EXPECT_EQ(field.liftTimers[0], 77);
+    for (int i = 0; i < kTerrainLineSlots; ++i) ASSERT_EQ(field.terrainLines[i].x1, 1.0f) << i;
     EXPECT_TRUE(CallsNamed("DrawRotaGraph").empty());
 }
 
@@ -228,17 +232,17 @@ TEST_F(LiftsTest, PushZoneEdgesJumpsAndSlides) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ") jumping " << c.jumping << " sliding "
                                         << int(c.sliding));
-        playerX = c.x;
-        playerY = c.y;
-        playerJumping = c.jumping;
+        hero.playerX = c.x;
+        hero.playerY = c.y;
+        hero.playerJumping = c.jumping;
         playerStatus.playerSliding = c.sliding;
-        slideFrames = 5;
-        playerSpeedX = 100.0f;
+        hero.slideFrames = 5;
+        hero.playerSpeedX = 100.0f;
         UpdateRoomPushZones();
-        EXPECT_EQ(playerSpeedX, c.pushed ? 84.0f : 100.0f);
+        EXPECT_EQ(hero.playerSpeedX, c.pushed ? 84.0f : 100.0f);
         bool slideEnds = c.pushed && c.sliding;
         EXPECT_EQ(playerStatus.playerSliding, slideEnds ? 0 : c.sliding);
-        EXPECT_EQ(slideFrames, slideEnds ? 20 : 5);
+        EXPECT_EQ(hero.slideFrames, slideEnds ? 20 : 5);
     }
 }
 
@@ -259,19 +263,19 @@ TEST_F(LiftsTest, PushesAddUpFrameByFrameInTheZoneThePlayerStandsIn) {
     };
     for (const Case& c : cases) {
         gameState.roomId = c.room;
-        playerX = c.x;
-        playerY = c.y;
-        playerJumping = 0;
+        hero.playerX = c.x;
+        hero.playerY = c.y;
+        hero.playerJumping = 0;
         playerStatus.playerSliding = 0;
-        playerSpeedX = 100.0f;
+        hero.playerSpeedX = 100.0f;
         UpdateRoomPushZones();
         UpdateRoomPushZones();
-        EXPECT_EQ(playerSpeedX, c.speedAfterTwoFrames) << c.room << " at " << c.x << ", " << c.y;
+        EXPECT_EQ(hero.playerSpeedX, c.speedAfterTwoFrames) << c.room << " at " << c.x << ", " << c.y;
     }
     // The lower x bound belongs to the caller: the zone's own test has none.
-    playerX = -1000.0f;
-    playerY = 300.0f;
-    playerSpeedX = 0.0f;
+    hero.playerX = -1000.0f;
+    hero.playerY = 300.0f;
+    hero.playerSpeedX = 0.0f;
     ApplyPushZone(560, 288, 338, -16.0f);
-    EXPECT_EQ(playerSpeedX, -16.0f);
+    EXPECT_EQ(hero.playerSpeedX, -16.0f);
 }

@@ -10,6 +10,9 @@
 
 #include "action/terrain_pass.h"
 #include "field_fixture.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "world/field.h"
 
 namespace {
 
@@ -48,35 +51,35 @@ TEST_F(PlayerMoveTest, RunAccelerationAndFrictionOverWholePasses) {
         SCOPED_TRACE(c.name);
         ResetField();
         StandHeroOnFloor(500.0f, 300);
-        inWater = c.water;  // outside the water rooms the value stays as set
+        hero.inWater = c.water;  // outside the water rooms the value stays as set
         for (int k = 1; k <= c.framesToLimit; ++k) {
-            Step({Right});
+            Step({LogicalButton::Right});
             float expected = std::fmin(k * c.acceleration, c.limit);
-            ASSERT_NEAR(playerSpeedX, expected, 1e-3) << "frame " << k;
+            ASSERT_NEAR(hero.playerSpeedX, expected, 1e-3) << "frame " << k;
         }
-        EXPECT_EQ(playerSpeedX, c.limit);
-        EXPECT_NEAR(playerX, 500.0f + c.distanceToLimit, 1e-3);
-        EXPECT_EQ(playerFacing, 0);
-        Step({Right});
-        EXPECT_EQ(playerSpeedX, c.limit) << "held at the limit";
-        float releasedAt = playerX;
+        EXPECT_EQ(hero.playerSpeedX, c.limit);
+        EXPECT_NEAR(hero.playerX, 500.0f + c.distanceToLimit, 1e-3);
+        EXPECT_EQ(hero.playerFacing, 0);
+        Step({LogicalButton::Right});
+        EXPECT_EQ(hero.playerSpeedX, c.limit) << "held at the limit";
+        float releasedAt = hero.playerX;
         StepFor(c.framesToStop - 1);
-        EXPECT_GT(playerSpeedX, 0.0f);
+        EXPECT_GT(hero.playerSpeedX, 0.0f);
         Step();
-        EXPECT_EQ(playerSpeedX, 0.0f);
-        EXPECT_EQ(playerMoveX, 0.0f);
-        EXPECT_NEAR(playerX, releasedAt + c.stopDistance, 1e-3);
-        EXPECT_EQ(playerY, kStandY) << "the hero stays on the floor";
+        EXPECT_EQ(hero.playerSpeedX, 0.0f);
+        EXPECT_EQ(hero.playerMoveX, 0.0f);
+        EXPECT_NEAR(hero.playerX, releasedAt + c.stopDistance, 1e-3);
+        EXPECT_EQ(hero.playerY, kStandY) << "the hero stays on the floor";
     }
 }
 
 TEST_F(PlayerMoveTest, LeftRunsLeftAndTurnsTheHero) {
     StandHeroOnFloor(500.0f, 300);
-    StepFor(3, {Left});
-    EXPECT_EQ(playerSpeedX, -30.0f);
-    EXPECT_EQ(playerFacing, 1);
+    StepFor(3, {LogicalButton::Left});
+    EXPECT_EQ(hero.playerSpeedX, -30.0f);
+    EXPECT_EQ(hero.playerFacing, 1);
     // 0.02 · (10 + 20 + 30) = 1.2 pixels to the left.
-    EXPECT_NEAR(playerX, 498.8f, 1e-4);
+    EXPECT_NEAR(hero.playerX, 498.8f, 1e-4);
 }
 
 // The jump adds -390 to the frame velocity; in the jump frame the hero moves
@@ -101,37 +104,37 @@ TEST_F(PlayerMoveTest, JumpApexWithAndWithoutZHeld) {
         ResetField();
         StandHeroOnFloor(500.0f, 300);
         Step();  // standing
-        float highest = playerY;
+        float highest = hero.playerY;
         for (int k = 0; k < 60; ++k) {
             if (k < c.zFrames) {
-                Step({Z});
+                Step({LogicalButton::Z});
             } else {
                 Step();
             }
-            highest = std::fmin(highest, playerY);
+            highest = std::fmin(highest, hero.playerY);
             if (k == 0) {
-                EXPECT_EQ(playerJumping, 1);
-                EXPECT_NEAR(playerY, kStandY - 15.328f, 1e-3);
+                EXPECT_EQ(hero.playerJumping, 1);
+                EXPECT_NEAR(hero.playerY, kStandY - 15.328f, 1e-3);
             }
         }
         EXPECT_NEAR(kStandY - highest, c.rise, 2e-3);
-        EXPECT_EQ(playerJumping, 0) << "landed again";
-        EXPECT_EQ(playerVelocityY, 0.0f);
+        EXPECT_EQ(hero.playerJumping, 0) << "landed again";
+        EXPECT_EQ(hero.playerVelocityY, 0.0f);
     }
 }
 
 TEST_F(PlayerMoveTest, HoldingZThroughALandingDoesNotJumpAgain) {
     StandHeroOnFloor(500.0f, 300);
     Step();
-    StepFor(60, {Z});
-    ASSERT_EQ(playerJumping, 0) << "landed";
-    float landedAt = playerY;
-    StepFor(10, {Z});
-    EXPECT_EQ(playerJumping, 0);
-    EXPECT_EQ(playerY, landedAt);
+    StepFor(60, {LogicalButton::Z});
+    ASSERT_EQ(hero.playerJumping, 0) << "landed";
+    float landedAt = hero.playerY;
+    StepFor(10, {LogicalButton::Z});
+    EXPECT_EQ(hero.playerJumping, 0);
+    EXPECT_EQ(hero.playerY, landedAt);
     Step();
-    Step({Z});
-    EXPECT_EQ(playerJumping, 1) << "a new press jumps";
+    Step({LogicalButton::Z});
+    EXPECT_EQ(hero.playerJumping, 1) << "a new press jumps";
 }
 
 // From story stage 9 a second press in the air is the mid-air jump. Here Z
@@ -154,22 +157,22 @@ TEST_F(PlayerMoveTest, MidAirJumpFromStageNine) {
         gameState.storyStage = c.stage;
         StandHeroOnFloor(500.0f, 300);
         Step();
-        Step({Z});
+        Step({LogicalButton::Z});
         EXPECT_EQ(playerStatus.jumpCount, c.stage >= 9 ? 1 : 0);
         StepFor(3);
-        EXPECT_NEAR(playerVelocityY, -23.25f, 1e-3);
-        Step({Z});
+        EXPECT_NEAR(hero.playerVelocityY, -23.25f, 1e-3);
+        Step({LogicalButton::Z});
         if (!c.midAirJump) {
-            EXPECT_NEAR(playerVelocityY, -9.65f, 1e-3);
+            EXPECT_NEAR(hero.playerVelocityY, -9.65f, 1e-3);
             EXPECT_EQ(playerStatus.jumpCount, 0);
             continue;
         }
         EXPECT_EQ(playerStatus.jumpCount, 2);
-        EXPECT_NEAR(playerVelocityY, -316.4f, 1e-3);
+        EXPECT_NEAR(hero.playerVelocityY, -316.4f, 1e-3);
         Step();
-        EXPECT_NEAR(playerVelocityY, -144.6f, 1e-3);
-        Step({Z});
-        EXPECT_NEAR(playerVelocityY, -131.0f, 1e-3);
+        EXPECT_NEAR(hero.playerVelocityY, -144.6f, 1e-3);
+        Step({LogicalButton::Z});
+        EXPECT_NEAR(hero.playerVelocityY, -131.0f, 1e-3);
         EXPECT_EQ(playerStatus.jumpCount, 2);
     }
 }
@@ -177,16 +180,16 @@ TEST_F(PlayerMoveTest, MidAirJumpFromStageNine) {
 TEST_F(PlayerMoveTest, WalkingOffAnEdgeLeavesNoMidAirJump) {
     gameState.storyStage = 9;
     AddLine(0, 300, 510, 300);
-    playerX = 500.0f;
-    playerY = kStandY;
-    playerSpeedX = 240.0f;
-    StepFor(10, {Right});
-    ASSERT_GT(playerY, kStandY + 1.0f) << "falling past the edge";
+    hero.playerX = 500.0f;
+    hero.playerY = kStandY;
+    hero.playerSpeedX = 240.0f;
+    StepFor(10, {LogicalButton::Right});
+    ASSERT_GT(hero.playerY, kStandY + 1.0f) << "falling past the edge";
     EXPECT_EQ(playerStatus.jumpCount, 0);
     Step();
-    Step({Z});
+    Step({LogicalButton::Z});
     EXPECT_EQ(playerStatus.jumpCount, 0);
-    EXPECT_GT(playerVelocityY, 0.0f);
+    EXPECT_GT(hero.playerVelocityY, 0.0f);
 }
 
 // The slide starts at 470 px/s, loses 5 each frame to friction and lasts 20
@@ -196,18 +199,18 @@ TEST_F(PlayerMoveTest, WalkingOffAnEdgeLeavesNoMidAirJump) {
 TEST_F(PlayerMoveTest, SlideDistanceAndEnd) {
     StandHeroOnFloor(500.0f, 300);
     Step();
-    Step({Down, Z});
+    Step({LogicalButton::Down, LogicalButton::Z});
     EXPECT_EQ(playerStatus.playerSliding, 1);
-    EXPECT_EQ(playerSpeedX, 470.0f);
-    EXPECT_EQ(playerX, 500.0f);
+    EXPECT_EQ(hero.playerSpeedX, 470.0f);
+    EXPECT_EQ(hero.playerX, 500.0f);
     StepFor(19);
     EXPECT_EQ(playerStatus.playerSliding, 1);
-    EXPECT_EQ(slideFrames, 1);
+    EXPECT_EQ(hero.slideFrames, 1);
     Step();
     EXPECT_EQ(playerStatus.playerSliding, 0);
-    EXPECT_EQ(slideFrames, 20);
-    EXPECT_EQ(playerSpeedX, 0.0f);
-    EXPECT_NEAR(playerX, 659.6f, 1e-3);
+    EXPECT_EQ(hero.slideFrames, 20);
+    EXPECT_EQ(hero.playerSpeedX, 0.0f);
+    EXPECT_NEAR(hero.playerX, 659.6f, 1e-3);
     EXPECT_EQ(playerStatus.jumpCount, 0);
 }
 
@@ -222,11 +225,11 @@ TEST_F(PlayerMoveTest, SlideStartSpeedByFacingAndWater) {
     for (const Case& c : cases) {
         ResetField();
         StandHeroOnFloor(500.0f, 300);
-        playerFacing = c.facing;
-        inWater = c.water;
+        hero.playerFacing = c.facing;
+        hero.inWater = c.water;
         Step();
-        Step({Down, Z});
-        EXPECT_EQ(playerSpeedX, c.speed) << c.facing << " " << int(c.water);
+        Step({LogicalButton::Down, LogicalButton::Z});
+        EXPECT_EQ(hero.playerSpeedX, c.speed) << c.facing << " " << int(c.water);
     }
 }
 
@@ -239,18 +242,18 @@ TEST_F(PlayerMoveTest, SlideBouncesOffAWall) {
     StandHeroOnFloor(200.0f, 300);
     AddLine(240, 100, 240, 400);
     Step();
-    Step({Down, Z});
+    Step({LogicalButton::Down, LogicalButton::Z});
     StepFor(4);
     ASSERT_EQ(playerStatus.playerSliding, 1);
-    EXPECT_NEAR(playerX, 236.6f, 1e-3);
+    EXPECT_NEAR(hero.playerX, 236.6f, 1e-3);
     Step();
     EXPECT_EQ(playerStatus.playerSliding, 0);
-    EXPECT_EQ(slideFrames, 20);
-    EXPECT_EQ(playerSpeedX, -200.0f);
-    EXPECT_NEAR(playerX, 236.6f, 1e-3) << "the blocked frame does not move";
+    EXPECT_EQ(hero.slideFrames, 20);
+    EXPECT_EQ(hero.playerSpeedX, -200.0f);
+    EXPECT_NEAR(hero.playerX, 236.6f, 1e-3) << "the blocked frame does not move";
     Step();
-    EXPECT_EQ(playerSpeedX, -195.0f);
-    EXPECT_NEAR(playerX, 236.6f - 3.9f, 1e-3);
+    EXPECT_EQ(hero.playerSpeedX, -195.0f);
+    EXPECT_NEAR(hero.playerX, 236.6f - 3.9f, 1e-3);
 }
 
 // Running into a wall: while the hero touches it the look-ahead crosses it
@@ -258,13 +261,13 @@ TEST_F(PlayerMoveTest, SlideBouncesOffAWall) {
 TEST_F(PlayerMoveTest, RunningIntoAWallHalvesTheSpeed) {
     StandHeroOnFloor(231.0f, 300);
     AddLine(240, 100, 240, 400);
-    playerSpeedX = 200.0f;
-    Step({Right});
+    hero.playerSpeedX = 200.0f;
+    Step({LogicalButton::Right});
     // Run control: 210; the head probe at 238 touches the wall: 105.
-    EXPECT_EQ(playerSpeedX, 105.0f);
-    EXPECT_EQ(playerX, 231.0f);
-    Step({Right});
-    EXPECT_EQ(playerSpeedX, 57.5f);
+    EXPECT_EQ(hero.playerSpeedX, 105.0f);
+    EXPECT_EQ(hero.playerX, 231.0f);
+    Step({LogicalButton::Right});
+    EXPECT_EQ(hero.playerSpeedX, 57.5f);
 }
 
 // The dive: Down pressed, released, pressed again in the air sets the fall
@@ -282,16 +285,16 @@ TEST_F(PlayerMoveTest, DiveNeedsADoubleTapWithinTheWindow) {
         SCOPED_TRACE(c.firstHold);
         ResetField();
         // Rising through empty space: -300 + 13.6 per frame.
-        playerJumping = 1;
-        playerVelocityY = -300.0f;
-        StepFor(c.firstHold, {Down, Z});
-        StepFor(c.releasedFor, {Z});
-        Step({Down, Z});
+        hero.playerJumping = 1;
+        hero.playerVelocityY = -300.0f;
+        StepFor(c.firstHold, {LogicalButton::Down, LogicalButton::Z});
+        StepFor(c.releasedFor, {LogicalButton::Z});
+        Step({LogicalButton::Down, LogicalButton::Z});
         int frames = c.firstHold + c.releasedFor + 1;
         if (c.dives) {
-            EXPECT_EQ(playerVelocityY, 290.0f);
+            EXPECT_EQ(hero.playerVelocityY, 290.0f);
         } else {
-            EXPECT_NEAR(playerVelocityY, -300.0f + 13.6f * frames, 1e-3);
+            EXPECT_NEAR(hero.playerVelocityY, -300.0f + 13.6f * frames, 1e-3);
         }
     }
 }
@@ -310,33 +313,33 @@ TEST_F(PlayerMoveTest, AirDashByStage) {
         ResetField();
         gameState.storyStage = c.stage;
         SetRoomSize(4000.0f, 4000.0f);
-        playerX = 200.0f;
-        playerJumping = 1;
+        hero.playerX = 200.0f;
+        hero.playerJumping = 1;
         playerStatus.jumpCount = 1;
         int dashes = 0;
         for (int attempt = 0; attempt < 4; ++attempt) {
-            Step({Right});
+            Step({LogicalButton::Right});
             Step();
-            Step({Right});
+            Step({LogicalButton::Right});
             if (playerStatus.airDashing == 1) {
                 ++dashes;
-                EXPECT_EQ(playerSpeedX, 380.0f);
-                EXPECT_EQ(playerVelocityY, 0.0f);
+                EXPECT_EQ(hero.playerSpeedX, 380.0f);
+                EXPECT_EQ(hero.playerVelocityY, 0.0f);
                 // 13 more frames without gravity and without run control.
                 for (int k = 0; k < 13; ++k) {
-                    Step({Right});
-                    EXPECT_EQ(playerVelocityY, 0.0f);
-                    EXPECT_EQ(playerSpeedX, 380.0f);
+                    Step({LogicalButton::Right});
+                    EXPECT_EQ(hero.playerVelocityY, 0.0f);
+                    EXPECT_EQ(hero.playerSpeedX, 380.0f);
                 }
                 EXPECT_EQ(playerStatus.airDashing, 0);
                 Step();
-                EXPECT_NEAR(playerVelocityY, 13.6f, 1e-4) << "gravity again";
+                EXPECT_NEAR(hero.playerVelocityY, 13.6f, 1e-4) << "gravity again";
             } else {
                 Step();
             }
         }
         EXPECT_EQ(dashes, c.dashes);
-        EXPECT_EQ(airDashCount, c.dashes);
+        EXPECT_EQ(hero.airDashCount, c.dashes);
     }
 }
 
@@ -360,13 +363,13 @@ TEST_F(PlayerMoveTest, HeadBumpAgainstACeiling) {
         ResetField();
         gameState.roomId = c.room;
         AddLine(0, 184, 4000, 184);  // 16 above the centre: outer head probes only
-        playerX = 500.0f;
-        playerY = 200.0f;
-        playerJumping = 1;
-        playerVelocityY = -300.0f;
-        Step({Z});
-        EXPECT_NEAR(playerVelocityY, c.velocity, 1e-3);
-        EXPECT_NEAR(playerY, 200.0f + c.moved, 1e-3);
+        hero.playerX = 500.0f;
+        hero.playerY = 200.0f;
+        hero.playerJumping = 1;
+        hero.playerVelocityY = -300.0f;
+        Step({LogicalButton::Z});
+        EXPECT_NEAR(hero.playerVelocityY, c.velocity, 1e-3);
+        EXPECT_NEAR(hero.playerY, 200.0f + c.moved, 1e-3);
     }
 }
 
@@ -374,52 +377,52 @@ TEST_F(PlayerMoveTest, HeadBumpAgainstACeiling) {
 // pixel per frame at 0.02 s.
 TEST_F(PlayerMoveTest, StandingOnALiftLineCarriesTheHero) {
     StandHeroOnFloor(500.0f, 300);
-    terrainLines[0].carryX = 30.0f;
+    field.terrainLines[0].carryX = 30.0f;
     StepFor(10);
-    EXPECT_NEAR(playerX, 506.0f, 1e-3);
-    EXPECT_EQ(playerSpeedX, 0.0f);
+    EXPECT_NEAR(hero.playerX, 506.0f, 1e-3);
+    EXPECT_EQ(hero.playerSpeedX, 0.0f);
 }
 
 // While an event runs or a boss stuns the hero, his speeds are held at 0.
 TEST_F(PlayerMoveTest, StunHoldsTheHero) {
     StandHeroOnFloor(500.0f, 300);
     playerStatus.playerStunned = 1;
-    StepFor(5, {Right});
-    EXPECT_EQ(playerX, 500.0f);
-    EXPECT_EQ(playerSpeedX, 0.0f);
+    StepFor(5, {LogicalButton::Right});
+    EXPECT_EQ(hero.playerX, 500.0f);
+    EXPECT_EQ(hero.playerSpeedX, 0.0f);
 }
 
 // Enemies fall under 150 px/s² (3 px/s per frame), stand on a floor line
 // with velocity 0, and a hurt enemy of a freezing kind does not move.
 TEST_F(PlayerMoveTest, EnemiesFallAndStandOnTheTerrain) {
     AddLine(0, 300, 4000, 300);
-    roomEnemyCount = 2;
-    roomEnemies[0] = RoomEnemy{};
-    roomEnemies[0].state = EnemyActive;
-    roomEnemies[0].kind = 1;
-    roomEnemies[0].x = 400.0f;
-    roomEnemies[0].y = 200.0f;
-    roomEnemies[0].radius = 16.0f;
-    roomEnemies[1] = roomEnemies[0];
-    roomEnemies[1].x = 600.0f;
-    roomEnemies[1].kind = 11;  // not a kind that moves while hurt
-    roomEnemies[1].hurt = 1;
-    roomEnemies[1].vy = 50.0f;
-    hitStopFrames = 100;  // the shared hit stop keeps it hurt
-    playerY = 100.0f;
-    playerX = 300.0f;
+    field.roomEnemyCount = 2;
+    field.roomEnemies[0] = RoomEnemy{};
+    field.roomEnemies[0].state = EnemyActive;
+    field.roomEnemies[0].kind = 1;
+    field.roomEnemies[0].x = 400.0f;
+    field.roomEnemies[0].y = 200.0f;
+    field.roomEnemies[0].radius = 16.0f;
+    field.roomEnemies[1] = field.roomEnemies[0];
+    field.roomEnemies[1].x = 600.0f;
+    field.roomEnemies[1].kind = 11;  // not a kind that moves while hurt
+    field.roomEnemies[1].hurt = 1;
+    field.roomEnemies[1].vy = 50.0f;
+    hero.hitStopFrames = 100;  // the shared hit stop keeps it hurt
+    hero.playerY = 100.0f;
+    hero.playerX = 300.0f;
     Step();
     // Gravity then motion: vy 3, y + 0.06.
-    EXPECT_NEAR(roomEnemies[0].vy, 3.0f, 1e-5);
-    EXPECT_NEAR(roomEnemies[0].y, 200.06f, 1e-4);
-    EXPECT_EQ(roomEnemies[1].y, 200.0f) << "hurt kind 11 is not moved";
-    for (int k = 0; k < 400 && enemyOnGround[0] == 0; ++k) Step();
-    EXPECT_EQ(enemyOnGround[0], 1);
-    EXPECT_EQ(roomEnemies[0].vy, 0.0f);
+    EXPECT_NEAR(field.roomEnemies[0].vy, 3.0f, 1e-5);
+    EXPECT_NEAR(field.roomEnemies[0].y, 200.06f, 1e-4);
+    EXPECT_EQ(field.roomEnemies[1].y, 200.0f) << "hurt kind 11 is not moved";
+    for (int k = 0; k < 400 && field.enemyOnGround[0] == 0; ++k) Step();
+    EXPECT_EQ(field.enemyOnGround[0], 1);
+    EXPECT_EQ(field.roomEnemies[0].vy, 0.0f);
     // Standing: the centre lies above the line and within its radius.
-    EXPECT_LT(roomEnemies[0].y, 300.0f);
-    EXPECT_GT(roomEnemies[0].y, 300.0f - 16.0f);
-    float standingY = roomEnemies[0].y;
+    EXPECT_LT(field.roomEnemies[0].y, 300.0f);
+    EXPECT_GT(field.roomEnemies[0].y, 300.0f - 16.0f);
+    float standingY = field.roomEnemies[0].y;
     StepFor(10);
-    EXPECT_EQ(roomEnemies[0].y, standingY);
+    EXPECT_EQ(field.roomEnemies[0].y, standingY);
 }

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "action/player_state.h"
 #include "frame/game_state.h"
+#include "frame/hero.h"
+#include "world/field.h"
 #include "world/probes.h"
 #include "world/terrain.h"
 
@@ -31,11 +32,11 @@ class ProbeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gameState.roomId = 20;
-        playerJumping = 0;
-        playerY = 100.0f;
+        hero.playerJumping = 0;
+        hero.playerY = 100.0f;
     }
     // Puts one line at index 3, so a reported index is told from 0.
-    void UseLine(const TerrainLine& line) { terrainLines[3] = line; }
+    void UseLine(const TerrainLine& line) { field.terrainLines[3] = line; }
 };
 
 }  // namespace
@@ -76,7 +77,7 @@ TEST_F(ProbeTest, StandingOnAFloor) {
     int32_t reported = 99;
     EXPECT_EQ(TestProbesAgainstFloorLine(3, p.foot, p.head, &reported), ProbeStanding);
     EXPECT_EQ(reported, 3);
-    EXPECT_EQ(playerY, 100.0f);
+    EXPECT_EQ(hero.playerY, 100.0f);
     EXPECT_EQ(TestProbesAgainstWallLine(3, p.foot, p.head, &reported), ProbeNone);
     EXPECT_EQ(reported, -1);
 }
@@ -99,12 +100,12 @@ TEST_F(ProbeTest, SunkFootProbesPushTheHeroUpThreePixelsEach) {
     UseLine(LineAt(0, 108, 200, 108));
     HeroProbes p = ProbesAt(100, 100);
     EXPECT_EQ(TestProbesAgainstFloorLine(3, p.foot, p.head, nullptr), ProbeNone);
-    EXPECT_EQ(playerY, 88.0f);
+    EXPECT_EQ(hero.playerY, 88.0f);
     // While jumping the hero is not moved.
-    playerY = 100.0f;
-    playerJumping = 1;
+    hero.playerY = 100.0f;
+    hero.playerJumping = 1;
     EXPECT_EQ(TestProbesAgainstFloorLine(3, p.foot, p.head, nullptr), ProbeNone);
-    EXPECT_EQ(playerY, 100.0f);
+    EXPECT_EQ(hero.playerY, 100.0f);
 }
 
 TEST_F(ProbeTest, HeadContactWithAFloorLikeLine) {
@@ -115,13 +116,13 @@ TEST_F(ProbeTest, HeadContactWithAFloorLikeLine) {
     int32_t reported = -5;
     EXPECT_EQ(TestProbesAgainstFloorLine(3, p.foot, p.head, &reported), ProbeFromBelow);
     EXPECT_EQ(reported, 3);
-    EXPECT_EQ(playerY, 104.0f);  // two probes, 2 pixels each
+    EXPECT_EQ(hero.playerY, 104.0f);  // two probes, 2 pixels each
     // In the village rooms the hero is not pushed down.
     for (int32_t room : {1, 2, 4, 5}) {
         gameState.roomId = room;
-        playerY = 100.0f;
+        hero.playerY = 100.0f;
         EXPECT_EQ(TestProbesAgainstFloorLine(3, p.foot, p.head, nullptr), ProbeFromBelow) << room;
-        EXPECT_EQ(playerY, 100.0f) << room;
+        EXPECT_EQ(hero.playerY, 100.0f) << room;
     }
 }
 
@@ -141,17 +142,17 @@ TEST_F(ProbeTest, WallsAndTheInnerHeadProbesDuringAJump) {
     };
     for (const Case& c : cases) {
         gameState.roomId = c.room;
-        playerJumping = c.jumping;
+        hero.playerJumping = c.jumping;
         int32_t reported = -5;
         EXPECT_EQ(TestProbesAgainstWallLine(3, p.foot, p.head, &reported), c.result)
             << "room " << c.room << " jumping " << c.jumping;
         EXPECT_EQ(reported, 3);
-        EXPECT_EQ(playerY, 100.0f);
+        EXPECT_EQ(hero.playerY, 100.0f);
     }
     // A floor-like ceiling against the inner head probes during a jump is
     // reported as a wall contact in the dungeon rooms only.
     UseLine(LineAt(0, 86, 200, 86));
-    playerJumping = 1;
+    hero.playerJumping = 1;
     gameState.roomId = 11;
     EXPECT_EQ(TestProbesAgainstWallLine(3, p.foot, p.head, nullptr), ProbeHeadInJump);
     gameState.roomId = 2;
@@ -185,5 +186,5 @@ TEST_F(ProbeTest, EnemyCircles) {
         EXPECT_EQ(TestCircleAgainstWallLine(3, c.circle, &reported), c.wall) << c.what;
         EXPECT_EQ(reported, c.wall != ProbeNone ? 3 : -1) << c.what;
     }
-    EXPECT_EQ(playerY, 100.0f);  // enemy tests move nobody
+    EXPECT_EQ(hero.playerY, 100.0f);  // enemy tests move nobody
 }

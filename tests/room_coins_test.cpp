@@ -3,6 +3,9 @@
 
 #include "room_fixture.h"
 
+#include "frame/event_state.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
 #include "world/room_coins.h"
 #include "world/room_table.h"
 #include "world/standin_floor.h"
@@ -155,8 +158,8 @@ TEST_F(RoomCoinsTest, ACoinIsTakenStrictlyWithin20Pixels) {
         memset(gameState.coinTaken, 0, sizeof gameState.coinTaken);
         gameState.coinCount = 5;
         InRoom(73);
-        playerX = 561.0f + c.dx;
-        playerY = 17.0f + c.dy;
+        hero.playerX = 561.0f + c.dx;
+        hero.playerY = 17.0f + c.dy;
         HeadlessClearCalls();
         UpdateRoomCoins();
         EXPECT_EQ(gameState.coinTaken[73 * 30 + 0], c.taken ? 1 : 0);
@@ -179,8 +182,8 @@ TEST_F(RoomCoinsTest, TwoCoinsInReachAreBothTakenAndTheCountStopsAt999) {
         eventState.coinY[3] = 300.0f;
         eventState.coinX[7] = 510.0f;
         eventState.coinY[7] = 300.0f;
-        playerX = 505.0f;
-        playerY = 300.0f;
+        hero.playerX = 505.0f;
+        hero.playerY = 300.0f;
         gameState.coinCount = c.before;
         HeadlessClearCalls();
         UpdateRoomCoins();
@@ -197,8 +200,8 @@ TEST_F(RoomCoinsTest, ATakenCoinStaysTakenAcrossLoadsOfTheRoom) {
     gameState.previousRoomId = 72;
     LoadRoom();
     ASSERT_EQ(eventState.coinX[0], 561.0f);
-    playerX = 561.0f;
-    playerY = 20.0f;
+    hero.playerX = 561.0f;
+    hero.playerY = 20.0f;
     UpdateRoomCoins();
     EXPECT_EQ(gameState.coinCount, 1);
     EXPECT_EQ(gameState.coinTaken[73 * 30], 1);
@@ -210,8 +213,8 @@ TEST_F(RoomCoinsTest, ATakenCoinStaysTakenAcrossLoadsOfTheRoom) {
     gameState.roomId = 73;
     gameState.previousRoomId = 72;
     LoadRoom();
-    playerX = 561.0f;
-    playerY = 17.0f;
+    hero.playerX = 561.0f;
+    hero.playerY = 17.0f;
     HeadlessClearCalls();
     UpdateRoomCoins();
     EXPECT_EQ(gameState.coinCount, 1);
@@ -224,8 +227,8 @@ TEST_F(RoomCoinsTest, UntakenCoinsAreDrawnAtTheirPlacesOnTheCoinStrip) {
     InRoom(130);
     cameraX = 100.0f;
     cameraY = 50.0f;
-    playerX = 600.0f;
-    playerY = 400.0f;
+    hero.playerX = 600.0f;
+    hero.playerY = 400.0f;
     gameState.coinTaken[130 * 30 + 2] = 1;
     HeadlessClearCalls();
     UpdateRoomCoins();
@@ -251,8 +254,8 @@ TEST_F(RoomCoinsTest, NothingHappensInRooms0To11OrInClearedSlots) {
             eventState.coinX[k] = 300.0f;
             eventState.coinY[k] = 300.0f;
         }
-        playerX = 300.0f;
-        playerY = 300.0f;
+        hero.playerX = 300.0f;
+        hero.playerY = 300.0f;
         gameState.coinCount = 0;
         HeadlessClearCalls();
         UpdateRoomCoins();
@@ -263,8 +266,8 @@ TEST_F(RoomCoinsTest, NothingHappensInRooms0To11OrInClearedSlots) {
     // player there, not drawn; the next set-up brings the coins back.
     InRoom(22);
     memset(&eventState, 0, sizeof eventState);
-    playerX = 0.0f;
-    playerY = 0.0f;
+    hero.playerX = 0.0f;
+    hero.playerY = 0.0f;
     HeadlessClearCalls();
     UpdateRoomCoins();
     EXPECT_EQ(gameState.coinCount, 0);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/game_state.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 #include "world/room_table.h"
 #include "world/standin_floor.h"
@@ -242,22 +243,22 @@ protected:
     void SetUp() override {
         // Leftovers of an earlier room or fight in every slot.
         for (int i = 0; i < kRoomEnemySlots; ++i) {
-            memset(&roomEnemies[i], 0x5A, sizeof(RoomEnemy));
-            memset(&roomEnemyTemplates[i], 0x33, sizeof(RoomEnemy));
+            memset(&field.roomEnemies[i], 0x5A, sizeof(RoomEnemy));
+            memset(&field.roomEnemyTemplates[i], 0x33, sizeof(RoomEnemy));
         }
-        roomEnemyCount = 9;
+        field.roomEnemyCount = 9;
     }
 };
 
 TEST_F(SetupRoomEnemiesTest, FillsBothTablesFromTheRoomsList) {
     gameState.roomId = 12;
     SetupRoomEnemies();
-    ASSERT_EQ(roomEnemyCount, 25);
+    ASSERT_EQ(field.roomEnemyCount, 25);
     const PlacementList* list = FindPlacementList(12);
     for (int k = 0; k < 25; ++k) {
-        const RoomEnemy& e = roomEnemies[k];
+        const RoomEnemy& e = field.roomEnemies[k];
         const EnemyPlacement& p = list->records[k];
-        EXPECT_EQ(memcmp(&e, &roomEnemyTemplates[k], sizeof e), 0) << k;
+        EXPECT_EQ(memcmp(&e, &field.roomEnemyTemplates[k], sizeof e), 0) << k;
         EXPECT_EQ(e.state, EnemyInactive) << k;
         EXPECT_EQ(e.kind, p.kind) << k;
         EXPECT_EQ(e.behaviour, p.behaviour) << k;
@@ -278,15 +279,15 @@ TEST_F(SetupRoomEnemiesTest, FillsBothTablesFromTheRoomsList) {
         EXPECT_EQ(e.aiState | e.aiTimer | e.aiCount | e.aiCount2 | e.maxHp, 0) << k;
     }
     // Slot 24: the egg at (3500, 714) that drops two life chips.
-    EXPECT_EQ(roomEnemies[24].kind, 5);
-    EXPECT_EQ(roomEnemies[24].x, 3500.0f);
-    EXPECT_EQ(roomEnemies[24].y, 714.0f);
-    EXPECT_EQ(roomEnemies[24].innerRadius, 30.0f);
-    EXPECT_EQ(roomEnemies[24].dropKind, 1);
-    EXPECT_EQ(roomEnemies[24].dropCount, 2);
+    EXPECT_EQ(field.roomEnemies[24].kind, 5);
+    EXPECT_EQ(field.roomEnemies[24].x, 3500.0f);
+    EXPECT_EQ(field.roomEnemies[24].y, 714.0f);
+    EXPECT_EQ(field.roomEnemies[24].innerRadius, 30.0f);
+    EXPECT_EQ(field.roomEnemies[24].dropKind, 1);
+    EXPECT_EQ(field.roomEnemies[24].dropCount, 2);
     for (int k = 25; k < kRoomEnemySlots; ++k) {
-        EXPECT_TRUE(IsCleared(roomEnemies[k])) << k;
-        EXPECT_TRUE(IsCleared(roomEnemyTemplates[k])) << k;
+        EXPECT_TRUE(IsCleared(field.roomEnemies[k])) << k;
+        EXPECT_TRUE(IsCleared(field.roomEnemyTemplates[k])) << k;
     }
 }
 
@@ -295,10 +296,10 @@ TEST_F(SetupRoomEnemiesTest, ARoomWithoutAListStartsEmpty) {
         SetUp();
         gameState.roomId = room;
         SetupRoomEnemies();
-        EXPECT_EQ(roomEnemyCount, 0) << room;
+        EXPECT_EQ(field.roomEnemyCount, 0) << room;
         for (int k = 0; k < kRoomEnemySlots; ++k) {
-            ASSERT_TRUE(IsCleared(roomEnemies[k])) << room << " slot " << k;
-            ASSERT_TRUE(IsCleared(roomEnemyTemplates[k])) << room << " slot " << k;
+            ASSERT_TRUE(IsCleared(field.roomEnemies[k])) << room << " slot " << k;
+            ASSERT_TRUE(IsCleared(field.roomEnemyTemplates[k])) << room << " slot " << k;
         }
     }
 }
@@ -307,15 +308,15 @@ TEST_F(SetupRoomEnemiesTest, LoadingARoomAgainForgetsTheEarlierStay) {
     gameState.roomId = 28;
     SetupRoomEnemies();
     RoomEnemy first[kRoomEnemySlots];
-    memcpy(first, roomEnemies, sizeof first);
+    memcpy(first, field.roomEnemies, sizeof first);
     // The stay: one enemy active and hurt, one killed, one armed for respawn.
-    roomEnemies[0].state = EnemyActive;
-    roomEnemies[0].hurt = 1;
-    roomEnemies[0].x += 50;
-    memset(&roomEnemies[1], 0, sizeof(RoomEnemy));
-    roomEnemies[2].respawnArmed = 1;
+    field.roomEnemies[0].state = EnemyActive;
+    field.roomEnemies[0].hurt = 1;
+    field.roomEnemies[0].x += 50;
+    memset(&field.roomEnemies[1], 0, sizeof(RoomEnemy));
+    field.roomEnemies[2].respawnArmed = 1;
     SetupRoomEnemies();
-    EXPECT_EQ(roomEnemyCount, 10);
-    EXPECT_EQ(memcmp(first, roomEnemies, sizeof first), 0);
-    EXPECT_EQ(memcmp(first, roomEnemyTemplates, sizeof first), 0);
+    EXPECT_EQ(field.roomEnemyCount, 10);
+    EXPECT_EQ(memcmp(first, field.roomEnemies, sizeof first), 0);
+    EXPECT_EQ(memcmp(first, field.roomEnemyTemplates, sizeof first), 0);
 }

@@ -11,15 +11,16 @@
 
 #include "headless_fixture.h"
 
-#include "action/player_state.h"
 #include "encode.h"
-#include "events/event_state.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
+#include "frame/hero.h"
 #include "frame/scene.h"
 #include "screens/title_boards.h"
 #include "text_convert.h"
+#include "world/field.h"
 #include "world/lifts.h"
 #include "world/room_enemies.h"
 #include "world/room_loader.h"
@@ -43,30 +44,18 @@ protected:
     // handle of an earlier run to 0 (handle numbers start over with a run).
     static void ForgetWorld() {
         ResetGameState();
-        sceneId = RoomLoad;
+        sceneId = SceneId::RoomLoad;
         musicHandle = 0;
         controlsBoard = 0;
-        roomImage = roomLayerA = roomLayerB = roomLayerC = roomLayerFront = 0;
-        memset(treasureImages, 0, sizeof treasureImages);
+        ClearField();
         memset(tutorialBoards, 0, sizeof tutorialBoards);
         memset(imageHandles, 0, sizeof(int32_t) * kImageHandleLayout.first[kImageCount]);
         memset(soundHandles, 0, sizeof soundHandles);
         memset(fontHandles, 0, sizeof fontHandles);
         cardFont = 0;
-        memset(terrainLines, 0, sizeof terrainLines);
-        terrainLineCount = 0;
         worldBounds = WorldRect{0.0f, 0.0f, 799.0f, 479.0f, 800.0f, 480.0f};
         cameraX = cameraY = 0.0f;
-        playerX = 100.0f;
-        playerY = 200.0f;
-        playerSpeedX = playerMoveX = playerVelocityY = 0.0f;
-        playerJumping = 0;
-        slideFrames = 20;
-        memset(liftTimers, 0, sizeof liftTimers);
-        memset(liftPositions, 0, sizeof liftPositions);
-        memset(roomEnemies, 0, sizeof roomEnemies);
-        roomEnemyCount = 0;
-        memset(enemyJumping, 0, sizeof enemyJumping);
+        hero = Hero{};
     }
 
     // The UTF-8 path inside the working directory of a game path.

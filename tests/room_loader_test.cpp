@@ -11,6 +11,10 @@
 
 #include "room_fixture.h"
 
+#include "frame/event_state.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "world/field.h"
 #include "world/room_arrival.h"
 #include "world/room_coins.h"
 #include "world/room_table.h"
@@ -27,7 +31,7 @@ protected:
         gameState.previousRoomId = from;
         gameState.storyStage = stage;
         gameState.entryPointId = entryPoint;
-        sceneId = RoomLoad;
+        sceneId = SceneId::RoomLoad;
     }
 
     // Loads a music file and plays it looping, as if an earlier room had
@@ -123,10 +127,10 @@ TEST_F(RoomLoaderTest, NewGameFadesTheControlsBoardInHoldsAndOutThenShowsTheCard
         EXPECT_EQ(texts[i].brightR, 255);
     }
 
-    EXPECT_EQ(sceneId, InGame);
+    EXPECT_EQ(sceneId, SceneId::InGame);
     EXPECT_EQ(gameState.roomId, 0);
-    EXPECT_EQ(playerX, 85.0f);
-    EXPECT_EQ(playerY, 304.0f);
+    EXPECT_EQ(hero.playerX, 85.0f);
+    EXPECT_EQ(hero.playerY, 304.0f);
     EXPECT_EQ(worldBounds.right, 799.0f);
     EXPECT_EQ(worldBounds.height, 480.0f);
 }
@@ -159,7 +163,7 @@ TEST_F(RoomLoaderTest, OrdinaryLoadFlips74CardFramesAndLeavesTheLastInTheBackBuf
     EXPECT_EQ(back[151 * kScreenWidth + 261] & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(back[330 * kScreenWidth + 300] & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(back[10 * kScreenWidth + 10] & 0xFFFFFF, 0u);
-    EXPECT_EQ(sceneId, InGame);
+    EXPECT_EQ(sceneId, SceneId::InGame);
 }
 
 // ---- Entry, camera and music by arrival ----------------------------------
@@ -195,15 +199,15 @@ TEST_F(RoomLoaderTest, EntryCameraAndMusicFollowTheArrival) {
                                         << " entry " << c.entryPoint);
         int before = StartMusicFile("./dat/music/ギョクロ.ogg");
         ASSERT_GT(before, 0);
-        playerX = 100.0f;
-        playerY = 200.0f;
+        hero.playerX = 100.0f;
+        hero.playerY = 200.0f;
         cameraX = cameraY = -5.0f;
         Arrive(c.room, c.from, c.stage, c.entryPoint);
         LoadRoom();
-        EXPECT_EQ(sceneId, InGame);
+        EXPECT_EQ(sceneId, SceneId::InGame);
         EXPECT_EQ(gameState.entryPointId, 0) << "cleared after every load";
-        EXPECT_EQ(playerX, c.x);
-        EXPECT_EQ(playerY, c.y);
+        EXPECT_EQ(hero.playerX, c.x);
+        EXPECT_EQ(hero.playerY, c.y);
         EXPECT_EQ(cameraX, c.cameraX);
         EXPECT_EQ(cameraY, c.cameraY);
         switch (c.music) {
@@ -257,8 +261,8 @@ TEST_F(RoomLoaderTest, SaveArrivalPutsThePlayerAtTheSavePointWithItsMusic) {
         loadedFromSave = 1;
         LoadRoom();
         EXPECT_EQ(loadedFromSave, 0);
-        EXPECT_EQ(playerX, c.x);
-        EXPECT_EQ(playerY, c.y);
+        EXPECT_EQ(hero.playerX, c.x);
+        EXPECT_EQ(hero.playerY, c.y);
         EXPECT_EQ(cameraX, c.cameraX);
         EXPECT_EQ(cameraY, c.cameraY);
         if (c.file == nullptr) {
@@ -281,8 +285,8 @@ TEST_F(RoomLoaderTest, SaveArrivalPutsThePlayerAtTheSavePointWithItsMusic) {
     loadedFromSave = 1;
     LoadRoom();
     EXPECT_EQ(loadedFromSave, 1);
-    EXPECT_EQ(playerX, 32.0f);
-    EXPECT_EQ(playerY, 644.0f);
+    EXPECT_EQ(hero.playerX, 32.0f);
+    EXPECT_EQ(hero.playerY, 644.0f);
 }
 
 TEST_F(RoomLoaderTest, Room44LoopsTheAmbientSoundUntilRoom47StartsTheRuinsMusic) {
@@ -302,8 +306,8 @@ TEST_F(RoomLoaderTest, Room44LoopsTheAmbientSoundUntilRoom47StartsTheRuinsMusic)
     HeadlessSoundInfo info = HeadlessGetSound(ambient);
     EXPECT_TRUE(info.playing);
     EXPECT_EQ(info.playType, 3);
-    EXPECT_EQ(playerX, 32.0f);
-    EXPECT_EQ(playerY, 304.0f);
+    EXPECT_EQ(hero.playerX, 32.0f);
+    EXPECT_EQ(hero.playerY, 304.0f);
 
     Arrive(47, 44, 8);
     LoadRoom();
@@ -323,14 +327,14 @@ TEST_F(RoomLoaderTest, AnIdWithoutABlockKeepsBoundsCountPositionAndMusic) {
     cardFont = CreateFontToHandle(kFontName, 23, 3, 2);
     Arrive(12, 11);
     LoadRoom();
-    ASSERT_EQ(terrainLineCount, 2);
+    ASSERT_EQ(field.terrainLineCount, 2);
     int music = musicHandle;
     ASSERT_GT(music, 0);
 
     for (int32_t id : {3, 200}) {
         SCOPED_TRACE(testing::Message() << "id " << id);
-        playerX = 500.0f;
-        playerY = 600.0f;
+        hero.playerX = 500.0f;
+        hero.playerY = 600.0f;
         cameraX = 77.0f;
         HeadlessClearCalls();
         int64_t flips = Flips();
@@ -343,18 +347,18 @@ TEST_F(RoomLoaderTest, AnIdWithoutABlockKeepsBoundsCountPositionAndMusic) {
         EXPECT_EQ(worldBounds.bottom, 799.0f);
         EXPECT_EQ(worldBounds.width, 4000.0f);
         EXPECT_EQ(worldBounds.height, 800.0f);
-        EXPECT_EQ(terrainLineCount, 2) << "kept over a cleared table";
-        EXPECT_EQ(terrainLines[0].x2, 0.0f);
-        EXPECT_EQ(terrainLines[1].x1, 0.0f);
+        EXPECT_EQ(field.terrainLineCount, 2) << "kept over a cleared table";
+        EXPECT_EQ(field.terrainLines[0].x2, 0.0f);
+        EXPECT_EQ(field.terrainLines[1].x1, 0.0f);
         EXPECT_EQ(musicHandle, music);
         EXPECT_TRUE(HeadlessGetSound(music).playing);
-        EXPECT_EQ(playerX, 500.0f);
-        EXPECT_EQ(playerY, 600.0f);
+        EXPECT_EQ(hero.playerX, 500.0f);
+        EXPECT_EQ(hero.playerY, 600.0f);
         EXPECT_EQ(cameraX, 0.0f);
-        EXPECT_EQ(roomImage, 0);
-        EXPECT_EQ(roomEnemyCount, 0);
+        EXPECT_EQ(field.roomImage, 0);
+        EXPECT_EQ(field.roomEnemyCount, 0);
         EXPECT_EQ(eventState.coinX[0], kNoCoinX);
-        EXPECT_EQ(sceneId, InGame);
+        EXPECT_EQ(sceneId, SceneId::InGame);
     }
 }
 
@@ -362,41 +366,41 @@ TEST_F(RoomLoaderTest, AnIdWithoutABlockKeepsBoundsCountPositionAndMusic) {
 
 TEST_F(RoomLoaderTest, ReadsTheTerrainFileAndResetsTheFieldState) {
     WriteText("./dat/忘却ゾルネ１.txt", "0,700,4000,700\r\n100,600,300,600\r\n4000,0,4000,800");
-    for (TerrainLine& line : terrainLines) line = TerrainLine{-7, -7, -7, -7, 9, 11, 13, 1};
-    playerJumping = 1;
-    playerSpeedX = 120.0f;
-    playerMoveX = 3.0f;
-    playerVelocityY = -400.0f;
-    for (int32_t& flag : enemyJumping) flag = 1;
+    for (TerrainLine& line : field.terrainLines) line = TerrainLine{-7, -7, -7, -7, 9, 11, 13, 1};
+    hero.playerJumping = 1;
+    hero.playerSpeedX = 120.0f;
+    hero.playerMoveX = 3.0f;
+    hero.playerVelocityY = -400.0f;
+    for (int32_t& flag : field.enemyJumping) flag = 1;
     Arrive(12, 11);
     LoadRoom();
 
-    ASSERT_EQ(terrainLineCount, 3);
-    EXPECT_EQ(terrainLines[1].x1, 100.0f);
-    EXPECT_EQ(terrainLines[1].y2, 600.0f);
-    EXPECT_EQ(terrainLines[2].x2, 4000.0f);
+    ASSERT_EQ(field.terrainLineCount, 3);
+    EXPECT_EQ(field.terrainLines[1].x1, 100.0f);
+    EXPECT_EQ(field.terrainLines[1].y2, 600.0f);
+    EXPECT_EQ(field.terrainLines[2].x2, 4000.0f);
     for (int i = 3; i < kTerrainLineSlots; ++i) {
-        ASSERT_EQ(terrainLines[i].x1, 0.0f) << i;
-        ASSERT_EQ(terrainLines[i].carryX, 0.0f) << i;
-        ASSERT_EQ(terrainLines[i].nearView, 0) << i;
+        ASSERT_EQ(field.terrainLines[i].x1, 0.0f) << i;
+        ASSERT_EQ(field.terrainLines[i].carryX, 0.0f) << i;
+        ASSERT_EQ(field.terrainLines[i].nearView, 0) << i;
     }
-    EXPECT_EQ(playerJumping, 0);
-    EXPECT_EQ(playerSpeedX, 0.0f);
-    EXPECT_EQ(playerMoveX, 0.0f);
-    EXPECT_EQ(playerVelocityY, 0.0f);
+    EXPECT_EQ(hero.playerJumping, 0);
+    EXPECT_EQ(hero.playerSpeedX, 0.0f);
+    EXPECT_EQ(hero.playerMoveX, 0.0f);
+    EXPECT_EQ(hero.playerVelocityY, 0.0f);
     const PlacementList* list = FindPlacementList(12);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(roomEnemyCount, list->count);
+    ASSERT_EQ(field.roomEnemyCount, list->count);
     for (int i = 0; i < kEnemyFlagSlots; ++i) {
-        EXPECT_EQ(enemyJumping[i], i < roomEnemyCount ? 0 : 1) << "slot " << i;
+        EXPECT_EQ(field.enemyJumping[i], i < field.roomEnemyCount ? 0 : 1) << "slot " << i;
     }
-    EXPECT_EQ(roomEnemies[0].state, EnemyInactive);
+    EXPECT_EQ(field.roomEnemies[0].state, EnemyInactive);
 
     // A file that does not open leaves the preset count of cleared lines.
     Arrive(13, 12);
     LoadRoom();
-    EXPECT_EQ(terrainLineCount, 248);
-    EXPECT_EQ(terrainLines[0].x2, 0.0f);
+    EXPECT_EQ(field.terrainLineCount, 248);
+    EXPECT_EQ(field.terrainLines[0].x2, 0.0f);
     EXPECT_EQ(worldBounds.width, 1100.0f);
     EXPECT_EQ(worldBounds.bottom, 1999.0f);
 }
@@ -408,10 +412,10 @@ TEST_F(RoomLoaderTest, WaterCarriesOnlyBetweenRooms30And55) {
     };
     const Case cases[] = {{30, 55, 0, 1}, {55, 30, 1, 0}, {28, 27, 1, 1}, {30, 29, 0, 0}, {30, 29, 1, 1}};
     for (const Case& c : cases) {
-        inWater = c.before;
+        hero.inWater = c.before;
         Arrive(c.room, c.from);
         LoadRoom();
-        EXPECT_EQ(inWater, c.after) << c.room << " from " << c.from;
+        EXPECT_EQ(hero.inWater, c.after) << c.room << " from " << c.from;
     }
 }
 
@@ -446,25 +450,25 @@ TEST_F(RoomLoaderTest, RoomPicturesAreReleasedOnTheNextLoadButTheBoardsStay) {
     EXPECT_EQ(loads[2].file, U8(u8"./dat/img/map/マップ　村背景3.png"));
     EXPECT_EQ(loads[3].file, U8(u8"./dat/img/map/マップ　村背景2.png"));
     EXPECT_EQ(loads[4].file, U8(u8"./dat/img/map/村草.png"));
-    EXPECT_EQ(loads[0].handle, roomImage);
-    EXPECT_EQ(loads[4].handle, roomLayerFront);
-    const int village[5] = {roomImage, roomLayerA, roomLayerB, roomLayerC, roomLayerFront};
+    EXPECT_EQ(loads[0].handle, field.roomImage);
+    EXPECT_EQ(loads[4].handle, field.roomLayerFront);
+    const int village[5] = {field.roomImage, field.roomLayerA, field.roomLayerB, field.roomLayerC, field.roomLayerFront};
 
     Arrive(12, 11);
     LoadRoom();
     EXPECT_EQ(live(), 4) << "picture, two layers, one chest";
     for (int h : village) EXPECT_FALSE(alive(h));
-    EXPECT_TRUE(alive(treasureImages[11]));
-    EXPECT_TRUE(alive(roomLayerB));
-    EXPECT_EQ(roomLayerC, 0);
-    EXPECT_EQ(roomLayerFront, 0);
-    int chest = treasureImages[11];
+    EXPECT_TRUE(alive(field.treasureImages[11]));
+    EXPECT_TRUE(alive(field.roomLayerB));
+    EXPECT_EQ(field.roomLayerC, 0);
+    EXPECT_EQ(field.roomLayerFront, 0);
+    int chest = field.treasureImages[11];
 
     Arrive(10, 2);
     LoadRoom();
     EXPECT_EQ(live(), 4 + 11);
     EXPECT_FALSE(alive(chest));
-    EXPECT_EQ(treasureImages[11], 0);
+    EXPECT_EQ(field.treasureImages[11], 0);
     int firstBoards[kTutorialBoardCount];
     for (int k = 0; k < kTutorialBoardCount; ++k) {
         firstBoards[k] = tutorialBoards[k];
@@ -484,20 +488,20 @@ TEST_F(RoomLoaderTest, RoomPicturesAreReleasedOnTheNextLoadButTheBoardsStay) {
     Arrive(4, 2);
     LoadRoom();
     EXPECT_EQ(live(), 1 + kTreasureCount + 11);
-    for (int t = 0; t < kTreasureCount; ++t) EXPECT_TRUE(alive(treasureImages[t])) << t;
+    for (int t = 0; t < kTreasureCount; ++t) EXPECT_TRUE(alive(field.treasureImages[t])) << t;
 
     Arrive(3, 2);
     LoadRoom();
     EXPECT_EQ(live(), 11);
-    EXPECT_EQ(roomImage, 0);
-    for (int t = 0; t < kTreasureCount; ++t) EXPECT_EQ(treasureImages[t], 0) << t;
+    EXPECT_EQ(field.roomImage, 0);
+    for (int t = 0; t < kTreasureCount; ++t) EXPECT_EQ(field.treasureImages[t], 0) << t;
 
     // Giving up or returning to the title releases the pictures alike.
     Arrive(2, 1);
     LoadRoom();
     ReleaseRoomPictures();
     EXPECT_EQ(live(), 11);
-    EXPECT_EQ(roomLayerA, 0);
+    EXPECT_EQ(field.roomLayerA, 0);
 }
 
 // ---- A closed window ------------------------------------------------------
@@ -552,13 +556,13 @@ TEST_F(RoomLoaderTest, AClosedWindowEndsTheCardsButTheRoomStillLoads) {
             EXPECT_EQ(eventState.eventCounters[3], c.boardEnded ? 0 : 7);
         }
         // The loading went on and the frame loop will end at its next test.
-        EXPECT_EQ(sceneId, InGame);
+        EXPECT_EQ(sceneId, SceneId::InGame);
         EXPECT_NE(ProcessMessage(), 0);
         if (c.newGame) {
-            EXPECT_EQ(playerX, 85.0f);
+            EXPECT_EQ(hero.playerX, 85.0f);
             EXPECT_EQ(worldBounds.width, 800.0f);
         } else {
-            EXPECT_EQ(playerX, 32.0f);
+            EXPECT_EQ(hero.playerX, 32.0f);
             EXPECT_EQ(worldBounds.width, 4000.0f);
         }
     }
@@ -731,8 +735,8 @@ TEST_F(RoomLoaderTest, EveryRoomLoadsFromEveryWayInOnTheStandInWorld) {
             for (int32_t flag : way.setFlags) {
                 if (flag >= 0) gameState.eventFlags[flag] = 1;
             }
-            playerX = 100.0f;
-            playerY = 200.0f;
+            hero.playerX = 100.0f;
+            hero.playerY = 200.0f;
             Arrive(id, way.from, way.stage, way.entryPoint);
             ArrivalContext arrival = CurrentArrival();
             ASSERT_EQ(FindEntryRow(arrival), &row) << "room " << id << " row " << i;
@@ -740,29 +744,29 @@ TEST_F(RoomLoaderTest, EveryRoomLoadsFromEveryWayInOnTheStandInWorld) {
             ++loads;
             std::string what = "room " + std::to_string(id) + " from " + std::to_string(way.from) + " entry " +
                                std::to_string(way.entryPoint);
-            ASSERT_EQ(sceneId, InGame) << what;
+            ASSERT_EQ(sceneId, SceneId::InGame) << what;
             if (!(row.keep & kKeepX)) {
-                EXPECT_EQ(playerX, static_cast<float>(row.x)) << what;
+                EXPECT_EQ(hero.playerX, static_cast<float>(row.x)) << what;
             }
             if (!(row.keep & kKeepY)) {
-                EXPECT_EQ(playerY, static_cast<float>(row.y)) << what;
+                EXPECT_EQ(hero.playerY, static_cast<float>(row.y)) << what;
             }
-            if (!IsParkedRow(row)) check(what.c_str(), playerX, playerY, row.origin != EntryGiven);
+            if (!IsParkedRow(row)) check(what.c_str(), hero.playerX, hero.playerY, row.origin != EntryGiven);
             if (FindRoomRow(id) != nullptr && FindRoomRow(id)->terrainFile != nullptr) {
-                EXPECT_GT(terrainLineCount, 0) << what;
+                EXPECT_GT(field.terrainLineCount, 0) << what;
             }
             // Each lift owns a flat line that the physics tests.
             for (const LiftRow& lift : kLiftRows) {
                 if (lift.roomId != id) continue;
-                EXPECT_LT(lift.line, terrainLineCount) << what << " lift " << lift.slot;
-                EXPECT_EQ(terrainLines[lift.line].y1, terrainLines[lift.line].y2) << what << " lift " << lift.slot;
+                EXPECT_LT(lift.line, field.terrainLineCount) << what << " lift " << lift.slot;
+                EXPECT_EQ(field.terrainLines[lift.line].y1, field.terrainLines[lift.line].y2) << what << " lift " << lift.slot;
             }
         }
         if (!anyRow) {
             Arrive(id, id == 0 ? 1 : id - 1, 10);
             LoadRoom();
             ++loads;
-            EXPECT_EQ(sceneId, InGame) << "room " << id;
+            EXPECT_EQ(sceneId, SceneId::InGame) << "room " << id;
         }
     }
     memset(gameState.eventFlags, 0, sizeof gameState.eventFlags);
@@ -773,9 +777,9 @@ TEST_F(RoomLoaderTest, EveryRoomLoadsFromEveryWayInOnTheStandInWorld) {
         ++loads;
         std::string what = "save point of room " + std::to_string(point.roomId);
         EXPECT_EQ(loadedFromSave, 0) << what;
-        EXPECT_EQ(playerX, static_cast<float>(point.x)) << what;
-        EXPECT_EQ(playerY, static_cast<float>(point.y)) << what;
-        check(what.c_str(), playerX, playerY, false);
+        EXPECT_EQ(hero.playerX, static_cast<float>(point.x)) << what;
+        EXPECT_EQ(hero.playerY, static_cast<float>(point.y)) << what;
+        check(what.c_str(), hero.playerX, hero.playerY, false);
     }
     EXPECT_GT(loads, 300);
     // Every file a room names is part of the stand-in world.

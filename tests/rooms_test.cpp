@@ -8,9 +8,9 @@
 
 #include "headless_fixture.h"
 
-#include "action/player_state.h"
 #include "encode.h"
 #include "frame/camera.h"
+#include "frame/hero.h"
 #include "frame/scene.h"
 #include "world/room_arrival.h"
 #include "world/room_table.h"
@@ -415,24 +415,24 @@ TEST(RoomArrival, LaidOutRowsStandAtTheWayBack) {
 }
 
 TEST(RoomArrival, ApplyingARowKeepsTheCoordinateItLeaves) {
-    playerX = 777.0f;
-    playerY = 123.5f;
+    hero.playerX = 777.0f;
+    hero.playerY = 123.5f;
     cameraX = cameraY = 50.0f;
     Arrival a = MakeArrival(58, 140, 0, 13);
     a.context.eventFlags = a.flags;
     const EntryRow* row = FindEntryRow(a.context);
     ASSERT_NE(row, nullptr);
     ApplyEntryRow(*row);
-    EXPECT_EQ(playerX, 534.0f);
-    EXPECT_EQ(playerY, 123.5f);
+    EXPECT_EQ(hero.playerX, 534.0f);
+    EXPECT_EQ(hero.playerY, 123.5f);
     EXPECT_EQ(cameraX, 0.0f);
     EXPECT_EQ(cameraY, 0.0f);
 
     a = MakeArrival(2, 7, 0, 5);
     a.context.eventFlags = a.flags;
     ApplyEntryRow(*FindEntryRow(a.context));
-    EXPECT_EQ(playerX, 992.0f);
-    EXPECT_EQ(playerY, 419.0f);
+    EXPECT_EQ(hero.playerX, 992.0f);
+    EXPECT_EQ(hero.playerY, 419.0f);
     EXPECT_EQ(cameraX, 384.0f);
     EXPECT_EQ(cameraY, 177.0f);
 }
@@ -468,8 +468,8 @@ TEST(RoomArrival, TwentyEightSavePoints) {
         EXPECT_EQ(p->cameraY, c.cameraY) << c.room;
     }
     ApplySavePointPosition(*FindSavePoint(22));
-    EXPECT_EQ(playerX, 2950.0f);
-    EXPECT_EQ(playerY, 456.0f);
+    EXPECT_EQ(hero.playerX, 2950.0f);
+    EXPECT_EQ(hero.playerY, 456.0f);
     EXPECT_EQ(cameraX, 2360.0f);
     EXPECT_EQ(cameraY, 120.0f);
 }

@@ -18,6 +18,7 @@
 #include "standin_folder.h"
 #include "text_convert.h"
 #include "tools/standin_rooms.h"
+#include "world/field.h"
 #include "world/probes.h"
 #include "world/room_arrival.h"
 #include "world/room_table.h"
@@ -93,7 +94,7 @@ std::string Where(const RoomRow& row, const Arrival& a) {
 int FloorDrop(const Arrival& a, int limit, int32_t* found) {
     for (int drop = 0; drop <= limit; drop++) {
         ProbeCircle foot{static_cast<float>(a.x), static_cast<float>(a.y + 12 + drop), 5.0f};
-        for (int32_t i = 0; i < terrainLineCount; i++) {
+        for (int32_t i = 0; i < field.terrainLineCount; i++) {
             if (TestCircleAgainstFloorLine(i, foot, found) == ProbeStanding) return drop;
         }
     }
@@ -139,8 +140,8 @@ RoomModel ModelOfLoadedTerrain(const RoomRow& row) {
     for (const standin::RoomLift& lift : standin::RoomLifts()) {
         if (lift.roomId == row.roomId) lifts.push_back(lift.lineIndex);
     }
-    for (int32_t i = 0; i < terrainLineCount; i++) {
-        const TerrainLine& l = terrainLines[i];
+    for (int32_t i = 0; i < field.terrainLineCount; i++) {
+        const TerrainLine& l = field.terrainLines[i];
         if (std::find(lifts.begin(), lifts.end(), i) != lifts.end()) continue;
         int x1 = static_cast<int>(l.x1), y1 = static_cast<int>(l.y1);
         int x2 = static_cast<int>(l.x2), y2 = static_cast<int>(l.y2);
@@ -258,11 +259,11 @@ TEST_F(StandInWorldTest, EveryTerrainFileIsWellFormedAndFitsTheTable) {
             EXPECT_TRUE(WellFormedLine(line)) << name << " line " << count << ": " << line;
         }
         ASSERT_EQ(LoadTerrainLines(row.terrainFile), 0) << name;
-        EXPECT_EQ(terrainLineCount, count) << name;
-        EXPECT_GE(terrainLineCount, 1) << name;
-        EXPECT_LE(terrainLineCount, kTerrainLineSlots) << name;
-        for (int32_t i = 0; i < terrainLineCount; i++) {
-            const TerrainLine& l = terrainLines[i];
+        EXPECT_EQ(field.terrainLineCount, count) << name;
+        EXPECT_GE(field.terrainLineCount, 1) << name;
+        EXPECT_LE(field.terrainLineCount, kTerrainLineSlots) << name;
+        for (int32_t i = 0; i < field.terrainLineCount; i++) {
+            const TerrainLine& l = field.terrainLines[i];
             bool inside = std::min(l.x1, l.x2) >= 0 && std::max(l.x1, l.x2) <= row.width - 1 &&
                           std::min(l.y1, l.y2) >= 0 && std::max(l.y1, l.y2) <= row.height - 1;
             bool outside = std::max(l.x1, l.x2) < 0 && std::max(l.y1, l.y2) < 0;
@@ -280,8 +281,8 @@ TEST_F(StandInWorldTest, WallsCloseTheRoomAndLiftLinesSitAtTheirIndexes) {
         if (row.terrainFile == nullptr) continue;
         ASSERT_EQ(LoadTerrainLines(row.terrainFile), 0) << row.roomId;
         bool left = false, right = false;
-        for (int32_t i = 0; i < terrainLineCount; i++) {
-            const TerrainLine& l = terrainLines[i];
+        for (int32_t i = 0; i < field.terrainLineCount; i++) {
+            const TerrainLine& l = field.terrainLines[i];
             if (IsFloorLikeLine(l) || l.x1 != l.x2 || std::min(l.y1, l.y2) > 0 || std::max(l.y1, l.y2) < row.height - 1) {
                 continue;
             }
@@ -291,8 +292,8 @@ TEST_F(StandInWorldTest, WallsCloseTheRoomAndLiftLinesSitAtTheirIndexes) {
         EXPECT_TRUE(left && right) << "room " << row.roomId;
         for (const standin::RoomLift& lift : standin::RoomLifts()) {
             if (lift.roomId != row.roomId) continue;
-            ASSERT_LT(lift.lineIndex, terrainLineCount) << "room " << row.roomId;
-            const TerrainLine& l = terrainLines[lift.lineIndex];
+            ASSERT_LT(lift.lineIndex, field.terrainLineCount) << "room " << row.roomId;
+            const TerrainLine& l = field.terrainLines[lift.lineIndex];
             EXPECT_EQ(l.angle, 0.0f) << "room " << row.roomId << " line " << lift.lineIndex;
             EXPECT_EQ(l.y1, static_cast<float>(lift.y)) << "room " << row.roomId;
             EXPECT_LT(l.x1, static_cast<float>(lift.x)) << "room " << row.roomId;
@@ -313,7 +314,7 @@ TEST_F(StandInWorldTest, EveryArrivalStandsOnAFloorJustUnderIt) {
             int drop = FloorDrop(a, 64, &line);
             ASSERT_GE(drop, 0) << Where(row, a) << ": no floor under it";
             EXPECT_LE(drop, 12) << Where(row, a);
-            const TerrainLine& l = terrainLines[line];
+            const TerrainLine& l = field.terrainLines[line];
             EXPECT_TRUE(l.x1 >= 0 && l.x2 <= row.width - 1 && l.y1 < row.height) << Where(row, a);
         }
     }

@@ -5,7 +5,10 @@
 // The box is the view grown by 80 pixels: with the camera at (cx, cy),
 // cx - 80 <= x <= cx + 720 and cy - 80 <= y <= cy + 560, edges inside.
 #include "field_fixture.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
 #include "world/enemy_streaming.h"
+#include "world/field.h"
 
 namespace {
 
@@ -24,9 +27,9 @@ protected:
         e.dropKind = 2;
         e.dropCount = 3;
         e.facing = 1;
-        roomEnemies[0] = e;
-        roomEnemyTemplates[0] = e;
-        roomEnemyCount = 1;
+        field.roomEnemies[0] = e;
+        field.roomEnemyTemplates[0] = e;
+        field.roomEnemyCount = 1;
     }
     static bool Cleared(const RoomEnemy& e) {
         RoomEnemy zero{};
@@ -80,12 +83,12 @@ TEST_F(StreamingTest, OnePassByState) {
         ResetField();
         gameState.roomId = c.room;
         Place(c.homeX, 300.0f, c.kind);
-        roomEnemies[0].state = c.state;
-        roomEnemies[0].respawnArmed = c.armed;
-        roomEnemies[0].x = c.x;
-        roomEnemies[0].hp = 5;  // wounded, unlike its template
+        field.roomEnemies[0].state = c.state;
+        field.roomEnemies[0].respawnArmed = c.armed;
+        field.roomEnemies[0].x = c.x;
+        field.roomEnemies[0].hp = 5;  // wounded, unlike its template
         UpdateEnemyRespawn();
-        const RoomEnemy& e = roomEnemies[0];
+        const RoomEnemy& e = field.roomEnemies[0];
         EXPECT_EQ(Cleared(e), c.expectCleared);
         EXPECT_EQ(e.state, c.expectState);
         EXPECT_EQ(e.respawnArmed, c.expectArmed);
@@ -93,7 +96,7 @@ TEST_F(StreamingTest, OnePassByState) {
         if (c.expectRestored) {
             EXPECT_EQ(e.x, c.homeX);
         }
-        EXPECT_EQ(roomEnemyCount, 1);
+        EXPECT_EQ(field.roomEnemyCount, 1);
     }
 }
 
@@ -104,15 +107,15 @@ TEST_F(StreamingTest, OnePassByState) {
 // slots a boss set-up wrote) brings back nothing.
 TEST_F(StreamingTest, ClearedRecordIsNeverRevivedWhereItLies) {
     Place(300.0f, 300.0f);
-    roomEnemies[0] = RoomEnemy{};  // killed
+    field.roomEnemies[0] = RoomEnemy{};  // killed
     for (int k = 0; k < 5; ++k) UpdateEnemyRespawn();
-    EXPECT_TRUE(Cleared(roomEnemies[0]));
-    roomEnemyTemplates[0] = RoomEnemy{};
+    EXPECT_TRUE(Cleared(field.roomEnemies[0]));
+    field.roomEnemyTemplates[0] = RoomEnemy{};
     cameraX = 3000.0f;
     UpdateEnemyRespawn();
     cameraX = 0.0f;
     UpdateEnemyRespawn();
-    EXPECT_TRUE(Cleared(roomEnemies[0]));
+    EXPECT_TRUE(Cleared(field.roomEnemies[0]));
 }
 
 // Through whole frames: an enemy placed near the start is active; the hero
@@ -121,28 +124,28 @@ TEST_F(StreamingTest, ClearedRecordIsNeverRevivedWhereItLies) {
 TEST_F(StreamingTest, EnemyLeavesAndReentersTheBox) {
     StandHeroOnFloor(300.0f, 300);
     Place(600.0f, 284.0f);
-    roomEnemies[0].ignoresTerrain = 1;
-    roomEnemyTemplates[0].ignoresTerrain = 1;
+    field.roomEnemies[0].ignoresTerrain = 1;
+    field.roomEnemyTemplates[0].ignoresTerrain = 1;
     Step();
-    EXPECT_EQ(roomEnemies[0].state, EnemyActive);
-    roomEnemies[0].hp = 4;
-    playerX = 3000.0f;
+    EXPECT_EQ(field.roomEnemies[0].state, EnemyActive);
+    field.roomEnemies[0].hp = 4;
+    hero.playerX = 3000.0f;
     Step();  // streaming saw the old view; then the camera follows to 2600
-    EXPECT_EQ(roomEnemies[0].state, EnemyActive);
+    EXPECT_EQ(field.roomEnemies[0].state, EnemyActive);
     EXPECT_EQ(cameraX, 2600.0f);
     Step();  // own point 600 < 2520: cleared
-    EXPECT_TRUE(Cleared(roomEnemies[0]));
+    EXPECT_TRUE(Cleared(field.roomEnemies[0]));
     Step();  // home point outside: armed
-    EXPECT_EQ(roomEnemies[0].respawnArmed, 1);
-    EXPECT_EQ(roomEnemies[0].state, EnemyInactive);
-    playerX = 300.0f;
+    EXPECT_EQ(field.roomEnemies[0].respawnArmed, 1);
+    EXPECT_EQ(field.roomEnemies[0].state, EnemyInactive);
+    hero.playerX = 300.0f;
     Step();  // the camera comes back at the end of this frame
-    EXPECT_EQ(roomEnemies[0].state, EnemyInactive);
+    EXPECT_EQ(field.roomEnemies[0].state, EnemyInactive);
     Step();
-    EXPECT_EQ(roomEnemies[0].state, EnemyActive);
-    EXPECT_EQ(roomEnemies[0].hp, 30);
-    EXPECT_EQ(roomEnemies[0].x, 600.0f);
-    EXPECT_EQ(roomEnemies[0].respawnArmed, 0);
+    EXPECT_EQ(field.roomEnemies[0].state, EnemyActive);
+    EXPECT_EQ(field.roomEnemies[0].hp, 30);
+    EXPECT_EQ(field.roomEnemies[0].x, 600.0f);
+    EXPECT_EQ(field.roomEnemies[0].respawnArmed, 0);
 }
 
 // A kill while the home point stays in the box keeps the enemy away however
@@ -151,9 +154,9 @@ TEST_F(StreamingTest, KilledEnemyStaysAwayWhileItsHomeIsNear) {
     StandHeroOnFloor(300.0f, 300);
     Place(600.0f, 284.0f);
     Step();
-    roomEnemies[0] = RoomEnemy{};
+    field.roomEnemies[0] = RoomEnemy{};
     StepFor(100);
-    EXPECT_TRUE(Cleared(roomEnemies[0]));
+    EXPECT_TRUE(Cleared(field.roomEnemies[0]));
 }
 
 // Placed outside the first view: armed after the first frame, and shown,
@@ -162,13 +165,13 @@ TEST_F(StreamingTest, PlacedOutsideTheFirstView) {
     StandHeroOnFloor(300.0f, 300);
     Place(1000.0f, 284.0f);
     Step();
-    EXPECT_EQ(roomEnemies[0].state, EnemyInactive);
-    EXPECT_EQ(roomEnemies[0].respawnArmed, 1);
+    EXPECT_EQ(field.roomEnemies[0].state, EnemyInactive);
+    EXPECT_EQ(field.roomEnemies[0].respawnArmed, 1);
     cameraX = 200.0f;  // box up to 920: still outside
     UpdateEnemyRespawn();
-    EXPECT_EQ(roomEnemies[0].state, EnemyInactive);
+    EXPECT_EQ(field.roomEnemies[0].state, EnemyInactive);
     cameraX = 280.0f;  // box up to 1000: the edge
     UpdateEnemyRespawn();
-    EXPECT_EQ(roomEnemies[0].state, EnemyActive);
-    EXPECT_EQ(roomEnemies[0].hp, 30);
+    EXPECT_EQ(field.roomEnemies[0].state, EnemyActive);
+    EXPECT_EQ(field.roomEnemies[0].hp, 30);
 }

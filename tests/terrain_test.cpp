@@ -7,6 +7,7 @@
 
 #include "headless_fixture.h"
 
+#include "world/field.h"
 #include "world/terrain.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // Fills the whole table with a recognisable record, so that what a read
 // leaves alone can be told from what it wrote.
 void FillTableWithMarks() {
-    for (TerrainLine& line : terrainLines) line = TerrainLine{-7, -7, -7, -7, 9, 11, 13, 1};
+    for (TerrainLine& line : field.terrainLines) line = TerrainLine{-7, -7, -7, -7, 9, 11, 13, 1};
 }
 
 bool IsMark(const TerrainLine& line) {
@@ -102,17 +103,17 @@ protected:
 
 TEST_F(TerrainFileTest, ReadsOneSegmentPerLine) {
     FillTableWithMarks();
-    terrainLineCount = 77;
+    field.terrainLineCount = 77;
     Write("a.txt", "0,0,100,0\r\n0,0,0,100\r\n 10, 20, 30, 40\r\n");
     ASSERT_EQ(LoadTerrainLines("./a.txt"), 0);
-    ASSERT_EQ(terrainLineCount, 3);
-    ExpectLine(terrainLines[0], 0, 0, 100, 0, "first");
-    EXPECT_EQ(terrainLines[0].angle, 0.0f);
-    ExpectLine(terrainLines[1], 0, 0, 0, 100, "downward");
-    EXPECT_EQ(terrainLines[1].angle, 1.5707964f);
-    ExpectLine(terrainLines[2], 10, 20, 30, 40, "blanks before numbers");
+    ASSERT_EQ(field.terrainLineCount, 3);
+    ExpectLine(field.terrainLines[0], 0, 0, 100, 0, "first");
+    EXPECT_EQ(field.terrainLines[0].angle, 0.0f);
+    ExpectLine(field.terrainLines[1], 0, 0, 0, 100, "downward");
+    EXPECT_EQ(field.terrainLines[1].angle, 1.5707964f);
+    ExpectLine(field.terrainLines[2], 10, 20, 30, 40, "blanks before numbers");
     // Records beyond the count are not touched.
-    EXPECT_TRUE(IsMark(terrainLines[3]));
+    EXPECT_TRUE(IsMark(field.terrainLines[3]));
 }
 
 TEST_F(TerrainFileTest, LineRulesOfTheFileFormat) {
@@ -132,12 +133,12 @@ TEST_F(TerrainFileTest, LineRulesOfTheFileFormat) {
         {"a short line keeps the rest", "7,8,9,10\r\n11\r\n", 2, {11, 8, 9, 10}},
     };
     for (const Case& c : cases) {
-        terrainLineCount = 5;
+        field.terrainLineCount = 5;
         Write("rules.txt", c.bytes);
         ASSERT_EQ(LoadTerrainLines("./rules.txt"), 0) << c.what;
-        ASSERT_EQ(terrainLineCount, c.count) << c.what;
+        ASSERT_EQ(field.terrainLineCount, c.count) << c.what;
         if (c.count == 0) continue;
-        const TerrainLine& line = terrainLines[c.count - 1];
+        const TerrainLine& line = field.terrainLines[c.count - 1];
         ExpectLine(line, static_cast<float>(c.last[0]), static_cast<float>(c.last[1]), static_cast<float>(c.last[2]),
                    static_cast<float>(c.last[3]), c.what);
     }
@@ -145,10 +146,10 @@ TEST_F(TerrainFileTest, LineRulesOfTheFileFormat) {
     // copy of the first.
     Write("blank.txt", "1,2,3,4\r\n\r\n5,6,7,8\r\n");
     ASSERT_EQ(LoadTerrainLines("./blank.txt"), 0);
-    ASSERT_EQ(terrainLineCount, 3);
-    ExpectLine(terrainLines[1], 1, 2, 3, 4, "copy");
-    EXPECT_EQ(terrainLines[1].angle, terrainLines[0].angle);
-    ExpectLine(terrainLines[2], 5, 6, 7, 8, "third");
+    ASSERT_EQ(field.terrainLineCount, 3);
+    ExpectLine(field.terrainLines[1], 1, 2, 3, 4, "copy");
+    EXPECT_EQ(field.terrainLines[1].angle, field.terrainLines[0].angle);
+    ExpectLine(field.terrainLines[2], 5, 6, 7, 8, "third");
 }
 
 TEST_F(TerrainFileTest, AFileOfMoreThanFiveHundredLinesStopsAtTheTable) {
@@ -157,24 +158,24 @@ TEST_F(TerrainFileTest, AFileOfMoreThanFiveHundredLinesStopsAtTheTable) {
     Write("long.txt", bytes);
     FillTableWithMarks();
     ASSERT_EQ(LoadTerrainLines("./long.txt"), 0);
-    EXPECT_EQ(terrainLineCount, kTerrainLineSlots);
-    ExpectLine(terrainLines[0], 0, 1, 1, 1, "first");
-    ExpectLine(terrainLines[499], 499, 1, 500, 1, "500th");
+    EXPECT_EQ(field.terrainLineCount, kTerrainLineSlots);
+    ExpectLine(field.terrainLines[0], 0, 1, 1, 1, "first");
+    ExpectLine(field.terrainLines[499], 499, 1, 500, 1, "500th");
 }
 
 TEST_F(TerrainFileTest, AMissingFileChangesNothing) {
     FillTableWithMarks();
-    terrainLineCount = 5;  // the room's preset
+    field.terrainLineCount = 5;  // the room's preset
     EXPECT_EQ(LoadTerrainLines("./no such file.txt"), -1);
-    EXPECT_EQ(terrainLineCount, 5);
-    for (const TerrainLine& line : terrainLines) ASSERT_TRUE(IsMark(line));
+    EXPECT_EQ(field.terrainLineCount, 5);
+    for (const TerrainLine& line : field.terrainLines) ASSERT_TRUE(IsMark(line));
 }
 
 TEST_F(TerrainFileTest, ANameInCodePage932) {
     // Room files have Japanese names; the game passes them in code page 932.
     Write(reinterpret_cast<const char*>(u8"村.txt"), "0,300,640,300\r\n");
-    terrainLineCount = 80;
+    field.terrainLineCount = 80;
     ASSERT_EQ(LoadTerrainLines("./村.txt"), 0);
-    EXPECT_EQ(terrainLineCount, 1);
-    ExpectLine(terrainLines[0], 0, 300, 640, 300, "village");
+    EXPECT_EQ(field.terrainLineCount, 1);
+    ExpectLine(field.terrainLines[0], 0, 300, 640, 300, "village");
 }

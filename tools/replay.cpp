@@ -30,15 +30,16 @@
 #include <string>
 #include <vector>
 
-#include "action/player_state.h"
 #include "action/shots.h"
-#include "events/event_state.h"
+#include "dxlib.h"
 #include "frame/camera.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
+#include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "headless.h"
-#include "dxlib.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 #include "world/room_loader.h"
 #include "world/terrain.h"
@@ -193,9 +194,9 @@ const Settable kSettable[] = {
     {"entryPointId", &gameState.entryPointId, nullptr, nullptr},
     {"loadedFromSave", nullptr, nullptr, &loadedFromSave},
     {"arrivedByElevator", nullptr, nullptr, &eventState.arrivedByElevator},
-    {"inWater", nullptr, nullptr, &inWater},
-    {"playerX", nullptr, &playerX, nullptr},
-    {"playerY", nullptr, &playerY, nullptr},
+    {"inWater", nullptr, nullptr, &hero.inWater},
+    {"playerX", nullptr, &hero.playerX, nullptr},
+    {"playerY", nullptr, &hero.playerY, nullptr},
     {"cameraX", nullptr, &cameraX, nullptr},
     {"cameraY", nullptr, &cameraY, nullptr},
     {"playerHp", &playerStatus.playerHp, nullptr, nullptr},
@@ -258,10 +259,10 @@ std::string StateJson(const RunReport& report, bool withGameState) {
              "\"loadedFromSave\":%d,\"playerSpeedX\":%.9g,\"playerVelocityY\":%.9g,\"playerJumping\":%d,"
              "\"jumpCount\":%d,\"slideFrames\":%d,\"specialGauge\":%d,\"currentForm\":%d,\"shots\":%d,\"music\":",
              sceneId, gameState.roomId, gameState.previousRoomId, gameState.storyStage, frameCounter,
-             report.passes, static_cast<long long>(counters.flips), HeadlessClock(), playerX, playerY,
-             playerStatus.playerHp, gameState.playerMaxHp, cameraX, cameraY, terrainLineCount, roomEnemyCount,
-             loadedFromSave, playerSpeedX, playerVelocityY, playerJumping, playerStatus.jumpCount, slideFrames,
-             specialGauge, gameState.currentForm, CountActivePlayerShots());
+             report.passes, static_cast<long long>(counters.flips), HeadlessClock(), hero.playerX, hero.playerY,
+             playerStatus.playerHp, gameState.playerMaxHp, cameraX, cameraY, field.terrainLineCount, field.roomEnemyCount,
+             loadedFromSave, hero.playerSpeedX, hero.playerVelocityY, hero.playerJumping, playerStatus.jumpCount, hero.slideFrames,
+             hero.specialGauge, gameState.currentForm, CountActivePlayerShots());
     std::string out = buf;
     out += music.live ? HeadlessJsonString(music.file) : "null";
     if (withGameState) out += ",\"gameState\":\"" + Hex(&gameState, sizeof gameState) + "\"";

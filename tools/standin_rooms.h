@@ -11,8 +11,8 @@
 
 #include "tools/standin_draw.h"
 #include "tools/standin_terrain.h"
-#include "world/room_arrival.h"
 #include "world/lifts.h"
+#include "world/room_arrival.h"
 #include "world/room_table.h"
 #include "world/standin_floor.h"
 

@@ -14,14 +14,15 @@
 #include "world/backdrops.h"
 
 #include "dxlib.h"
-#include "events/event_state.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/field.h"
 #include "world/room_loader.h"
 
 int32_t monitorFrame = 0;
@@ -447,16 +448,16 @@ BackdropCopy Place(const LayerCopy& copy) {
 }
 
 int32_t LayerHandle(int32_t layer) {
-    if (layer == LayerA) return roomLayerA;
-    if (layer == LayerB) return roomLayerB;
-    return roomLayerC;
+    if (layer == LayerA) return field.roomLayerA;
+    if (layer == LayerB) return field.roomLayerB;
+    return field.roomLayerC;
 }
 
 // Every backdrop picture is centred on its point plus the shake; a handle of
 // 0 (no picture for this room) draws nothing.
 void DrawCentred(int32_t handle, float x, float y, double angle) {
     if (handle == 0) return;
-    DrawAnimAtWorld(x + static_cast<float>(shakeOffsetX), y + static_cast<float>(shakeOffsetY), 0, &handle, 1, 1.0f,
+    DrawAnimAtWorld(x + static_cast<float>(screenShake.shakeOffsetX), y + static_cast<float>(screenShake.shakeOffsetY), 0, &handle, 1, 1.0f,
                     1.0, angle);
 }
 
@@ -470,7 +471,7 @@ void DrawMonitor() {
 void DrawTurningLayer() {
     bool hidden = gameState.eventFlags[163] == 1 || (gameState.eventFlags[162] == 1 && eventState.eventStep >= 24);
     if (hidden) return;
-    DrawCentred(roomLayerA, 400.0f, 300.0f, GetNowCount() / 8000.0);
+    DrawCentred(field.roomLayerA, 400.0f, 300.0f, GetNowCount() / 8000.0);
 }
 
 }  // namespace
@@ -491,5 +492,5 @@ void DrawRoomBackdrop() {
         BackdropCopy placed = Place(list.copies[i]);
         DrawCentred(LayerHandle(placed.layer), placed.x, placed.y, placed.angle);
     }
-    DrawCentred(roomImage, worldBounds.width / 2, worldBounds.height / 2, 0.0);
+    DrawCentred(field.roomImage, worldBounds.width / 2, worldBounds.height / 2, 0.0);
 }

@@ -9,10 +9,10 @@
 
 #include <cstdint>
 
-#include "action/player_state.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
 #include "frame/shake.h"
 
 namespace {
@@ -63,14 +63,14 @@ constexpr float kBeltFps = 8.0f;
 void DrawConveyorBelts() {
     const int32_t room = gameState.roomId;
     const int32_t* strip = StripHandles(kImgConveyor);
-    const float shakeX = static_cast<float>(shakeOffsetX);
-    const float shakeY = static_cast<float>(shakeOffsetY);
+    const float shakeX = static_cast<float>(screenShake.shakeOffsetX);
+    const float shakeY = static_cast<float>(screenShake.shakeOffsetY);
     for (const BeltRun& run : kBeltRuns) {
         if (run.room != room) continue;
         for (int16_t k = 0; k < run.count; ++k) {
             float x = static_cast<float>(run.x + k * run.step) + shakeX;
             float y = static_cast<float>(run.y) + shakeY;
-            DrawAnimAtWorld(x, y, playerFacing, strip + run.row, kBeltFrames, kBeltFps, 1.0, 0.0);
+            DrawAnimAtWorld(x, y, hero.playerFacing, strip + run.row, kBeltFrames, kBeltFps, 1.0, 0.0);
         }
     }
 }

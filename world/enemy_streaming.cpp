@@ -16,6 +16,7 @@
 
 #include "frame/camera.h"
 #include "frame/game_state.h"
+#include "world/field.h"
 #include "world/room_enemies.h"
 
 namespace {
@@ -48,11 +49,11 @@ bool IsInsideStreamingBox(float x, float y) {
 }
 
 void UpdateEnemyRespawn() {
-    if (roomEnemyCount <= 0 || !StreamsIn(gameState.roomId)) return;
-    const int32_t count = roomEnemyCount > kRoomEnemySlots ? kRoomEnemySlots : roomEnemyCount;
+    if (field.roomEnemyCount <= 0 || !StreamsIn(gameState.roomId)) return;
+    const int32_t count = field.roomEnemyCount > kRoomEnemySlots ? kRoomEnemySlots : field.roomEnemyCount;
     for (int32_t i = 0; i < count; ++i) {
-        RoomEnemy& enemy = roomEnemies[i];
-        const RoomEnemy& home = roomEnemyTemplates[i];
+        RoomEnemy& enemy = field.roomEnemies[i];
+        const RoomEnemy& home = field.roomEnemyTemplates[i];
         if (NeverStreamed(enemy.kind)) continue;
         if (enemy.state == EnemyActive) {
             // Gone once it is out of the box; the slot and the count stay.

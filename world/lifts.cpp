@@ -1,15 +1,13 @@
 // Lifts and push zones: their tables and their per-frame updates.
 #include "world/lifts.h"
 
-#include "action/player_state.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
+#include "world/field.h"
 #include "world/terrain.h"
-
-int32_t liftTimers[kLiftSlots];
-LiftPosition liftPositions[kLiftSlots];
 
 // Grouped by room, slots in order. In room 30 and in room 95 slots 0, 1 and
 // 3 the start timer differs from the half period, so the first leg is
@@ -60,8 +58,8 @@ const PushZone kPushZones[kPushZoneCount] = {
 void WriteLiftStartValues(int32_t roomId) {
     for (const LiftRow& row : kLiftRows) {
         if (row.roomId != roomId) continue;
-        liftTimers[row.slot] = row.startTimer;
-        liftPositions[row.slot] = LiftPosition{static_cast<float>(row.startX), static_cast<float>(row.startY)};
+        field.liftTimers[row.slot] = row.startTimer;
+        field.liftPositions[row.slot] = LiftPosition{static_cast<float>(row.startX), static_cast<float>(row.startY)};
     }
 }
 
@@ -78,7 +76,7 @@ constexpr float kLiftHalfWidth = 40.0f;
 // lift centred on the point (lifts do not shake with the screen). The angle
 // stays as the terrain file gave it: a horizontal line.
 void PlaceLift(int32_t lineIndex, float px, float py) {
-    TerrainLine& line = terrainLines[lineIndex];
+    TerrainLine& line = field.terrainLines[lineIndex];
     line.x1 = px - kLiftHalfWidth;
     line.y1 = py;
     line.x2 = px + kLiftHalfWidth;
@@ -97,19 +95,19 @@ void DrawLift(float px, float py) {
 // frames, and each period ends half a pixel behind its start.
 void UpdateHorizontalLift(int32_t slot, int32_t lineIndex, int32_t halfPeriod, float x, float y) {
     (void)x;  // the stored x is stepped in place and used after the step
-    liftTimers[slot] -= 1;
-    int32_t t = liftTimers[slot];
+    field.liftTimers[slot] -= 1;
+    int32_t t = field.liftTimers[slot];
     if (t > 0) {
-        liftPositions[slot].x += kLiftStep;
-        terrainLines[lineIndex].carryX = kLiftCarry;
+        field.liftPositions[slot].x += kLiftStep;
+        field.terrainLines[lineIndex].carryX = kLiftCarry;
     } else if (t > -halfPeriod) {
-        liftPositions[slot].x -= kLiftStep;
-        terrainLines[lineIndex].carryX = -kLiftCarry;
+        field.liftPositions[slot].x -= kLiftStep;
+        field.terrainLines[lineIndex].carryX = -kLiftCarry;
     } else {
         // The rest frame: no step, and the carry keeps the backward value.
-        liftTimers[slot] = halfPeriod;
+        field.liftTimers[slot] = halfPeriod;
     }
-    float px = liftPositions[slot].x;
+    float px = field.liftPositions[slot].x;
     float py = y;
     PlaceLift(lineIndex, px, py);
     if (cameraX < 0.0f) cameraX = 0.0f;
@@ -117,16 +115,16 @@ void UpdateHorizontalLift(int32_t slot, int32_t lineIndex, int32_t halfPeriod, f
 }
 
 void UpdateVerticalLift(int32_t slot, int32_t lineIndex, int32_t halfPeriod, float x, float y) {
-    liftTimers[slot] -= 1;
-    int32_t t = liftTimers[slot];
+    field.liftTimers[slot] -= 1;
+    int32_t t = field.liftTimers[slot];
     if (t > 0) {
-        liftPositions[slot].y -= kLiftStep;
-        terrainLines[lineIndex].carryY = -kLiftCarry;
+        field.liftPositions[slot].y -= kLiftStep;
+        field.terrainLines[lineIndex].carryY = -kLiftCarry;
     } else if (t > -halfPeriod) {
-        liftPositions[slot].y += kLiftStep;
-        terrainLines[lineIndex].carryY = kLiftCarry;
+        field.liftPositions[slot].y += kLiftStep;
+        field.terrainLines[lineIndex].carryY = kLiftCarry;
     } else {
-        liftTimers[slot] = halfPeriod;
+        field.liftTimers[slot] = halfPeriod;
     }
     // A vertical lift is placed where it stood before this step: its line and
     // picture trail the stored position by one step.
@@ -139,7 +137,7 @@ void UpdateRoomLifts() {
     int32_t room = gameState.roomId;
     for (const LiftRow& row : kLiftRows) {
         if (row.roomId != room) continue;
-        LiftPosition before = liftPositions[row.slot];
+        LiftPosition before = field.liftPositions[row.slot];
         if (row.kind == HorizontalLift) {
             UpdateHorizontalLift(row.slot, row.line, row.halfPeriod, before.x, before.y);
         } else {
@@ -149,22 +147,22 @@ void UpdateRoomLifts() {
 }
 
 void ApplyPushZone(int32_t xMax, int32_t yMin, int32_t yMax, float push) {
-    if (!(playerX < static_cast<float>(xMax))) return;
-    if (!(static_cast<float>(yMin) <= playerY)) return;
-    if (!(playerY < static_cast<float>(yMax))) return;
-    if (playerJumping != 0) return;
+    if (!(hero.playerX < static_cast<float>(xMax))) return;
+    if (!(static_cast<float>(yMin) <= hero.playerY)) return;
+    if (!(hero.playerY < static_cast<float>(yMax))) return;
+    if (hero.playerJumping != 0) return;
     // A slide ends on the belt; the push then acts on the plain run.
     if (playerStatus.playerSliding == 1) {
         playerStatus.playerSliding = 0;
-        slideFrames = 20;
+        hero.slideFrames = 20;
     }
-    playerSpeedX += push;
+    hero.playerSpeedX += push;
 }
 
 void UpdateRoomPushZones() {
     int32_t room = gameState.roomId;
     for (const PushZone& zone : kPushZones) {
         if (zone.roomId != room) continue;
-        if (static_cast<float>(zone.xMin) <= playerX) ApplyPushZone(zone.xMax, zone.yMin, zone.yMax, zone.push);
+        if (static_cast<float>(zone.xMin) <= hero.playerX) ApplyPushZone(zone.xMax, zone.yMin, zone.yMax, zone.push);
     }
 }

@@ -12,19 +12,8 @@
 
 #include <cstdint>
 
-constexpr int32_t kLiftSlots = 6;
+#include "world/field.h"
 
-struct LiftPosition {
-    float x, y;  // centre of the lift, world pixels
-};
-
-// Lifetime: one stay in a lift room. The room loader writes the start timer
-// and start centre of the room's slots on every load of rooms 20, 21, 22, 30
-// and 95 (WriteLiftStartValues); the lift updaters change them every frame.
-// Slots a room does not use keep stale values and are never read there.
-// Never saved.
-extern int32_t liftTimers[kLiftSlots];           // frames left in the current leg
-extern LiftPosition liftPositions[kLiftSlots];
 
 // Which way a lift moves. A horizontal lift goes right first, a vertical one
 // up first.

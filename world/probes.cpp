@@ -3,9 +3,10 @@
 
 #include <cmath>
 
-#include "action/player_state.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
+#include "world/field.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ bool IsFloorLikeLine(const TerrainLine& line) {
 
 int32_t TestProbesAgainstFloorLine(int32_t lineIndex, const ProbeCircle foot[4], const ProbeCircle head[4],
                                    int32_t* reportedLine) {
-    const TerrainLine line = terrainLines[lineIndex];
+    const TerrainLine line = field.terrainLines[lineIndex];
     const bool floorLike = IsFloorLikeLine(line);
     int32_t result = ProbeNone;
     // The probes are tested in order and the last value set wins, so a later
@@ -53,12 +54,12 @@ int32_t TestProbesAgainstFloorLine(int32_t lineIndex, const ProbeCircle foot[4],
         if (floorLike && Touches(foot[k], line)) {
             if (IsPointAboveLine(line, foot[k].x, foot[k].y)) {
                 result = ProbeStanding;
-            } else if (playerJumping == 0) {
-                playerY -= 3.0f;  // the probe sank into the floor
+            } else if (hero.playerJumping == 0) {
+                hero.playerY -= 3.0f;  // the probe sank into the floor
             }
         }
         if (floorLike && Touches(head[k], line)) {
-            if (!KeepsHeroOnHeadContact(gameState.roomId)) playerY += 2.0f;
+            if (!KeepsHeroOnHeadContact(gameState.roomId)) hero.playerY += 2.0f;
             result = ProbeFromBelow;
         }
     }
@@ -68,7 +69,7 @@ int32_t TestProbesAgainstFloorLine(int32_t lineIndex, const ProbeCircle foot[4],
 
 int32_t TestProbesAgainstWallLine(int32_t lineIndex, const ProbeCircle foot[4], const ProbeCircle head[4],
                                   int32_t* reportedLine) {
-    const TerrainLine line = terrainLines[lineIndex];
+    const TerrainLine line = field.terrainLines[lineIndex];
     const bool wallLike = !IsFloorLikeLine(line);
     int32_t result = ProbeNone;
     for (int k = 0; k < 4; ++k) {
@@ -77,14 +78,14 @@ int32_t TestProbesAgainstWallLine(int32_t lineIndex, const ProbeCircle foot[4], 
         // The inner head probes (at y - 10) meeting any line during a jump
         // stop the jump like a wall, whatever the line's slope.
         bool innerHeadTouches = Touches(head[2], line) || Touches(head[3], line);
-        if (innerHeadTouches && HeadStopsJump(gameState.roomId) && playerJumping == 1) result = ProbeHeadInJump;
+        if (innerHeadTouches && HeadStopsJump(gameState.roomId) && hero.playerJumping == 1) result = ProbeHeadInJump;
     }
     Report(reportedLine, result, lineIndex);
     return result;
 }
 
 int32_t TestCircleAgainstFloorLine(int32_t lineIndex, ProbeCircle circle, int32_t* reportedLine) {
-    const TerrainLine line = terrainLines[lineIndex];
+    const TerrainLine line = field.terrainLines[lineIndex];
     int32_t result = ProbeNone;
     if (Touches(circle, line) && IsFloorLikeLine(line)) {
         result = IsPointAboveLine(line, circle.x, circle.y) ? ProbeStanding : ProbeFromBelow;
@@ -94,7 +95,7 @@ int32_t TestCircleAgainstFloorLine(int32_t lineIndex, ProbeCircle circle, int32_
 }
 
 int32_t TestCircleAgainstWallLine(int32_t lineIndex, ProbeCircle circle, int32_t* reportedLine) {
-    const TerrainLine line = terrainLines[lineIndex];
+    const TerrainLine line = field.terrainLines[lineIndex];
     int32_t result = ProbeNone;
     if (Touches(circle, line) && !IsFloorLikeLine(line)) result = ProbeWall;
     Report(reportedLine, result, lineIndex);

@@ -3,9 +3,9 @@
 #include "world/room_arrival.h"
 
 #include "dxlib.h"
-#include "action/player_state.h"
 #include "frame/camera.h"
 #include "frame/game_state.h"
+#include "frame/hero.h"
 #include "frame/scene.h"
 
 ArrivalContext CurrentArrival() {
@@ -63,8 +63,8 @@ const EntryRow* FindEntryRow(const ArrivalContext& arrival) {
 }
 
 void ApplyEntryRow(const EntryRow& row) {
-    if (!(row.keep & kKeepX)) playerX = static_cast<float>(row.x);
-    if (!(row.keep & kKeepY)) playerY = static_cast<float>(row.y);
+    if (!(row.keep & kKeepX)) hero.playerX = static_cast<float>(row.x);
+    if (!(row.keep & kKeepY)) hero.playerY = static_cast<float>(row.y);
     cameraX = static_cast<float>(row.cameraX);
     cameraY = static_cast<float>(row.cameraY);
 }
@@ -106,8 +106,8 @@ const SavePoint* FindSavePoint(int32_t roomId) {
 }
 
 void ApplySavePointPosition(const SavePoint& point) {
-    playerX = static_cast<float>(point.x);
-    playerY = static_cast<float>(point.y);
+    hero.playerX = static_cast<float>(point.x);
+    hero.playerY = static_cast<float>(point.y);
     cameraX = static_cast<float>(point.cameraX);
     cameraY = static_cast<float>(point.cameraY);
 }

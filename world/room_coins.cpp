@@ -2,11 +2,11 @@
 #include "world/room_coins.h"
 
 #include "dxlib.h"
-#include "action/player_state.h"
-#include "events/event_state.h"
 #include "frame/assets.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
+#include "frame/hero.h"
 
 const CoinList* FindCoinList(int32_t roomId) {
     for (const CoinList& list : kCoinLists) {
@@ -62,8 +62,8 @@ void UpdateRoomCoins() {
         // An x of 0 marks a slot that an event's end has cleared: neither
         // collected nor drawn until SetupRoomCoins fills it again.
         if (taken[i] == 0 && x != 0.0f) {
-            float dx = x - playerX;
-            float dy = y - playerY;
+            float dx = x - hero.playerX;
+            float dy = y - hero.playerY;
             if (dx * dx + dy * dy < kCoinReachSquared) {
                 gameState.coinCount = gameState.coinCount + 1;
                 if (gameState.coinCount >= kMaxCarriedCoins) gameState.coinCount = kMaxCarriedCoins;

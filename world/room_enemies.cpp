@@ -4,10 +4,7 @@
 #include <cstring>
 
 #include "frame/game_state.h"
-
-RoomEnemy roomEnemies[kRoomEnemySlots];
-RoomEnemy roomEnemyTemplates[kRoomEnemySlots];
-int32_t roomEnemyCount = 0;
+#include "world/field.h"
 
 const PlacementList* FindPlacementList(int32_t roomId) {
     for (const PlacementList& list : kPlacementLists) {
@@ -42,17 +39,17 @@ void FillPlacedEnemy(RoomEnemy& enemy, const EnemyPlacement& placement) {
 void SetupRoomEnemies() {
     // Nothing of an earlier stay survives: both tables are cleared whole,
     // also the slots a boss fight or the previous room used.
-    memset(roomEnemies, 0, sizeof roomEnemies);
-    memset(roomEnemyTemplates, 0, sizeof roomEnemyTemplates);
+    memset(field.roomEnemies, 0, sizeof field.roomEnemies);
+    memset(field.roomEnemyTemplates, 0, sizeof field.roomEnemyTemplates);
     const PlacementList* list = FindPlacementList(gameState.roomId);
     if (list == nullptr) {
-        roomEnemyCount = 0;
+        field.roomEnemyCount = 0;
         return;
     }
-    roomEnemyCount = list->count;
+    field.roomEnemyCount = list->count;
     for (int32_t k = 0; k < list->count; ++k) {
-        FillPlacedEnemy(roomEnemies[k], list->records[k]);
+        FillPlacedEnemy(field.roomEnemies[k], list->records[k]);
         // The template is the same record byte for byte.
-        memcpy(&roomEnemyTemplates[k], &roomEnemies[k], sizeof(RoomEnemy));
+        memcpy(&field.roomEnemyTemplates[k], &field.roomEnemies[k], sizeof(RoomEnemy));
     }
 }

@@ -4,55 +4,7 @@
 
 #include <cstdint>
 
-constexpr int kRoomEnemySlots = 50;
-
-// Whether a slot takes part in the enemy frame, the terrain pass and combat.
-// Streaming makes a placed record active near the view and inactive away
-// from it; every value but 1 counts as inactive.
-enum EnemySlotState : int32_t {
-    EnemyInactive = 0,
-    EnemyActive = 1,
-};
-
-// One placed or spawned enemy. A cleared record (every field 0) is a free
-// slot. Lifetime: one room; every room load replaces the whole table (see
-// SetupRoomEnemies), kills clear a record, streaming restores it from its
-// template.
-struct RoomEnemy {
-    int32_t state;            // EnemySlotState
-    int32_t kind;             // species 1..67: strip, firing, contact damage, kill handling
-    int32_t behaviour;        // behaviour routine 0..48
-    float x, y;               // world centre
-    float radius;             // hit circle; the player is touched within radius + 12
-    float innerRadius;        // radius - 2; nothing reads it
-    int32_t facing;           // 1 drawn mirrored, facing left
-    int32_t hp;               // a hit leaving -299..0 kills; -310 is hurt but never killed
-    uint8_t ignoresTerrain;   // 1: no gravity, no terrain contact
-    uint8_t knockbackOnHit;
-    int32_t dropKind;         // 0 none, 1 life chip, 2 coin; some bosses count with it
-    int32_t dropCount;
-    int32_t nextShotTime;     // clock value from which it may fire again
-    uint8_t hurt;
-    uint8_t knockbackDir;
-    float vx, vy;             // px/s
-    uint8_t sideFlag;         // direction flag of the behaviours
-    uint8_t knockbackReversed;
-    uint8_t respawnArmed;     // streaming: home point left the box while inactive
-    int32_t aiState;
-    int32_t aiTimer;
-    int32_t aiCount;
-    int32_t aiCount2;
-    int32_t maxHp;            // shown by the boss bar; written by the boss set-ups
-};
-
-// Lifetime: one room. SetupRoomEnemies replaces both tables and the count
-// at every room load; boss and guardian set-ups write roomEnemies and the
-// count, never the templates. Slots 0..roomEnemyCount - 1 are the room's
-// enemies, active or not; higher slots are never visited.
-extern RoomEnemy roomEnemies[kRoomEnemySlots];
-// Each placed record as it was placed, for streaming to restore from.
-extern RoomEnemy roomEnemyTemplates[kRoomEnemySlots];
-extern int32_t roomEnemyCount;
+#include "world/field.h"
 
 // One record of a placement list: the listed fields of the RoomEnemy it
 // becomes (state 0, innerRadius = radius - 2, facing 1, everything else 0).

@@ -6,28 +6,20 @@
 #include <cstring>
 
 #include "dxlib.h"
-#include "action/player_state.h"
-#include "events/event_state.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
+#include "frame/hero.h"
 #include "frame/scene.h"
 #include "screens/title_boards.h"
-#include "world/field_reset.h"
+#include "world/field.h"
 #include "world/lifts.h"
 #include "world/room_arrival.h"
 #include "world/room_coins.h"
 #include "world/room_enemies.h"
 #include "world/terrain.h"
 
-uint8_t loadedFromSave = 0;
-
-int32_t roomImage = 0;
-int32_t roomLayerA = 0;
-int32_t roomLayerB = 0;
-int32_t roomLayerC = 0;
-int32_t roomLayerFront = 0;
-int32_t treasureImages[kTreasureCount];
 int32_t tutorialBoards[kTutorialBoardCount];
 
 namespace {
@@ -139,18 +131,18 @@ void ShowAreaCard(const RoomRow* row, unsigned int white) {
 // The room's own picture, its layers, its chests' treasures and, in room
 // 10, the explanation boards. A layer the room does not list stays 0.
 void LoadRoomPictures(const RoomRow& row) {
-    if (row.picture != nullptr) roomImage = LoadGraph(row.picture, 0);
-    if (row.layerA != nullptr) roomLayerA = LoadGraph(row.layerA, 0);
-    if (row.layerB != nullptr) roomLayerB = LoadGraph(row.layerB, 0);
-    if (row.layerC != nullptr) roomLayerC = LoadGraph(row.layerC, 0);
-    if (row.layerFront != nullptr) roomLayerFront = LoadGraph(row.layerFront, 0);
+    if (row.picture != nullptr) field.roomImage = LoadGraph(row.picture, 0);
+    if (row.layerA != nullptr) field.roomLayerA = LoadGraph(row.layerA, 0);
+    if (row.layerB != nullptr) field.roomLayerB = LoadGraph(row.layerB, 0);
+    if (row.layerC != nullptr) field.roomLayerC = LoadGraph(row.layerC, 0);
+    if (row.layerFront != nullptr) field.roomLayerFront = LoadGraph(row.layerFront, 0);
     for (int32_t k = 0; k < row.chestTreasureCount; ++k) {
         int32_t treasure = row.chestTreasures[k];
-        treasureImages[treasure] = LoadGraph(kTreasureImageFiles[treasure], 0);
+        field.treasureImages[treasure] = LoadGraph(kTreasureImageFiles[treasure], 0);
     }
     if (row.extraPictures == AllTreasureImages) {
         for (int32_t treasure = 0; treasure < kTreasureCount; ++treasure) {
-            treasureImages[treasure] = LoadGraph(kTreasureImageFiles[treasure], 0);
+            field.treasureImages[treasure] = LoadGraph(kTreasureImageFiles[treasure], 0);
         }
     }
     if (row.extraPictures == TutorialBoardImages) {
@@ -167,7 +159,7 @@ void LoadRoomPictures(const RoomRow& row) {
 void BuildRoom(const RoomRow& row) {
     // Room 156 has neither preset nor size: the count and the bounds stay
     // as the previous room left them.
-    if (row.preset >= 0) terrainLineCount = row.preset;
+    if (row.preset >= 0) field.terrainLineCount = row.preset;
     if (row.width > 0 && row.height > 0) {
         float w = static_cast<float>(row.width);
         float h = static_cast<float>(row.height);
@@ -186,7 +178,7 @@ void BuildRoom(const RoomRow& row) {
     if (entry != nullptr) ApplyEntryRow(*entry);
 
     int32_t water = EntryWaterState(arrival);
-    if (water >= 0) inWater = static_cast<uint8_t>(water);
+    if (water >= 0) hero.inWater = static_cast<uint8_t>(water);
 
     ApplyMusicDecision(DecideEntryMusic(arrival));
 
@@ -206,12 +198,12 @@ void BuildRoom(const RoomRow& row) {
 }  // namespace
 
 void ReleaseRoomPictures() {
-    for (int32_t& image : treasureImages) ReleasePicture(image);
-    ReleasePicture(roomImage);
-    ReleasePicture(roomLayerA);
-    ReleasePicture(roomLayerB);
-    ReleasePicture(roomLayerC);
-    ReleasePicture(roomLayerFront);
+    for (int32_t& image : field.treasureImages) ReleasePicture(image);
+    ReleasePicture(field.roomImage);
+    ReleasePicture(field.roomLayerA);
+    ReleasePicture(field.roomLayerB);
+    ReleasePicture(field.roomLayerC);
+    ReleasePicture(field.roomLayerFront);
 }
 
 void LoadRoom() {
@@ -219,12 +211,12 @@ void LoadRoom() {
 
     // What must not cross rooms: a jump, the motion, the ambient loop, every
     // shot and bullet in flight.
-    playerJumping = 0;
+    hero.playerJumping = 0;
     int32_t ambient = soundHandles[kSndSky];
     if (CheckSoundMem(ambient) == 1) StopSoundMem(ambient);
-    playerSpeedX = 0.0f;
-    playerMoveX = 0.0f;
-    playerVelocityY = 0.0f;
+    hero.playerSpeedX = 0.0f;
+    hero.playerMoveX = 0.0f;
+    hero.playerVelocityY = 0.0f;
     ClearPlayerShots();
     ClearEnemyBullets();
 
@@ -240,7 +232,7 @@ void LoadRoom() {
     ReleaseRoomPictures();
     // The count is left as it is: the room block presets it, and an id
     // without a block keeps the previous room's count over cleared lines.
-    memset(terrainLines, 0, sizeof terrainLines);
+    memset(field.terrainLines, 0, sizeof field.terrainLines);
 
     if (row != nullptr) BuildRoom(*row);
 
@@ -248,8 +240,8 @@ void LoadRoom() {
     gameState.entryPointId = 0;
     SetDrawBright(255, 255, 255);
     SetupRoomEnemies();
-    sceneId = InGame;
+    sceneId = SceneId::InGame;
     // No placed enemy starts in a jump. The count never exceeds the 50
     // slots of the flag table; the bound only guards it.
-    for (int32_t i = 0; i < roomEnemyCount && i < kEnemyFlagSlots; ++i) enemyJumping[i] = 0;
+    for (int32_t i = 0; i < field.roomEnemyCount && i < kEnemyFlagSlots; ++i) field.enemyJumping[i] = 0;
 }

@@ -16,23 +16,6 @@
 
 #include "world/room_table.h"
 
-// 1 when the load screen has just read a save into the game state; the
-// first room load with a save point consumes it. Lifetime: the run; the
-// new-game reset clears it.
-extern uint8_t loadedFromSave;
-
-// The current room's pictures (graph handles; 0 = none, -1 = a file that
-// failed to load). Lifetime: one room: the room loader releases them before
-// it builds the next room, and giving up, the return to the title and the
-// trial end release them through ReleaseRoomPictures.
-extern int32_t roomImage;       // the room picture
-extern int32_t roomLayerA;      // background layers, drawn with parallax
-extern int32_t roomLayerB;
-extern int32_t roomLayerC;
-extern int32_t roomLayerFront;  // drawn over the player in some rooms
-// By treasure index (item index - 10): the pictures of the room's chests;
-// room 4 (the treasure book's room) loads all 46. Same lifetime.
-extern int32_t treasureImages[kTreasureCount];
 // Room 10's explanation boards. Lifetime: from an entry into room 10 until
 // that room's explanation events delete them; a room change does not
 // release them, the next entry into room 10 releases a set still loaded.

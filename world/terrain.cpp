@@ -1,13 +1,11 @@
 // The terrain-line table and the reader of terrain files.
+#include "world/field.h"
 #include "world/terrain.h"
 
 #include <cmath>
 
-#include "dxlib.h"
 #include "compat.h"
-
-TerrainLine terrainLines[kTerrainLineSlots];
-int32_t terrainLineCount = 0;
+#include "dxlib.h"
 
 void ScanTerrainNumbers(const char* text, int32_t numbers[4]) {
     // The count of fields read is ignored on purpose: the scan stops at the
@@ -44,7 +42,7 @@ TerrainLine MakeTerrainLine(const int32_t numbers[4]) {
 int32_t LoadTerrainLines(const char* path) {
     int handle = FileRead_open(path, 0);
     if (handle == 0) return -1;
-    terrainLineCount = 0;
+    field.terrainLineCount = 0;
     // Fields that do not parse on a line repeat the previous line's numbers;
     // on the first line of a file there is none, so they are 0.
     int32_t numbers[4] = {0, 0, 0, 0};
@@ -54,12 +52,12 @@ int32_t LoadTerrainLines(const char* path) {
     while (FileRead_eof(handle) == 0) {
         // The table has 500 slots; a longer file is read up to its 500th
         // line and the rest is left unread, never written past the table.
-        if (terrainLineCount >= kTerrainLineSlots) break;
+        if (field.terrainLineCount >= kTerrainLineSlots) break;
         buffer[0] = '\0';
         FileRead_gets(buffer, 1023, handle);
         ScanTerrainNumbers(buffer, numbers);
-        terrainLines[terrainLineCount] = MakeTerrainLine(numbers);
-        ++terrainLineCount;
+        field.terrainLines[field.terrainLineCount] = MakeTerrainLine(numbers);
+        ++field.terrainLineCount;
     }
     FileRead_close(handle);
     return 0;

@@ -4,24 +4,9 @@
 
 #include <cstdint>
 
-// One segment. Lifetime: one room; the room loader clears the whole table
-// before each room block, the reader replaces records 0..count - 1, the
-// lifts rewrite their lines every frame, and giving up, the return to the
-// title and the trial end clear the table.
-struct TerrainLine {
-    float x1, y1;     // first end point, world pixels
-    float x2, y2;     // second end point
-    float angle;      // atan2(y2 - y1, x2 - x1), set when read
-    float carryX;     // what a rider is moved by, px/s
-    float carryY;
-    uint8_t nearView; // the segment lies near the view this frame
-};
+#include "world/field.h"
 
-constexpr int kTerrainLineSlots = 500;
 
-// Only lines 0..terrainLineCount - 1 are tested by the physics.
-extern TerrainLine terrainLines[kTerrainLineSlots];
-extern int32_t terrainLineCount;
 
 // Reads a terrain file into terrainLines[0..] and sets terrainLineCount to
 // the number of lines read: 0 once read, -1 when the file does not open

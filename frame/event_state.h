@@ -1,5 +1,5 @@
-// The working state of the room events, and the boss-fight values the
-// events set up.
+// The working state of the room events, which the field, the screens and
+// the room loader read too, and the state of a boss fight.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +28,22 @@ struct EventState {
 
 extern EventState eventState;
 
-// 1 while a boss or guardian fight runs.
-extern uint8_t bossFightActive;
-// The dumpling counts at the start of a fight, restored by a retry.
-extern int32_t healItemSnapshot[3];
+// Every byte 0.
+void ClearEventState();
+
+// An event has run in this frame: run input, jumps, attacks, menus and form
+// switching are off.
+bool EventRuns();
+
+// A boss or guardian fight. Lifetime: the whole run; the boss set-ups start
+// a fight, a boss's death, a guardian room's last kill and the retry end
+// it; the new-game reset clears the record.
+struct BossFight {
+    uint8_t bossFightActive;      // 1 while a boss or guardian fight runs
+    uint8_t bossDefeatActive;     // 1 while a beaten boss's defeat sequence runs
+    int32_t healItemSnapshot[3];  // the dumpling counts at the fight's start, restored by a retry
+};
+
+extern BossFight bossFight;
+
+void ResetBossFight();
