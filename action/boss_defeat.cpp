@@ -162,7 +162,7 @@ double SpinAngle() {
     return (frameCounter % kSpinFrames) * 2.0 * kPi / kSpinFrames;
 }
 
-// Step 1: the record rises, turns and falls, untouchable.
+// The fall: the record rises, turns and falls, untouchable.
 void FallBoss() {
     RoomEnemy& boss = Boss();
     boss.radius = kFallenRadius;
@@ -187,7 +187,7 @@ void EndSequenceAtStage(const StageDefeatRow& row) {
     gameState.storyStage = row.nextStage;
 }
 
-// Step 2, the row of the current story stage.
+// The current story stage's defeat picture.
 void RunStageRow(const StageDefeatRow& row) {
     RoomEnemy& boss = Boss();
     const DroppedPicture& dropped = row.dropped;
@@ -217,7 +217,7 @@ void RunStageRow(const StageDefeatRow& row) {
     }
 }
 
-// Step 3, the row of the current room (its flags already checked).
+// The current room's defeat picture (its flags already checked).
 void RunRoomRow(const RoomDefeatRow& row) {
     RoomEnemy& boss = Boss();
     float& x = eventState.actorX[kRoomDefeatEntry];

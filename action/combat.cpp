@@ -610,7 +610,7 @@ ShotOutcome TestShotOnEnemy(int32_t slot, PlayerShot& shot, const TakenEnemy& ta
     return outcome;
 }
 
-// Step 8: the tonfa destroys the bullets its circle touches.
+// The parry: the tonfa destroys the bullets its circle touches.
 void ParryBullets(const PlayerShot& shot, const AttackNow& attack) {
     if (attack.form != PlayerForm::Mafia) return;
     for (EnemyBullet& bullet : field.enemyBullets) {
@@ -651,7 +651,7 @@ bool HeroDefeated() {
     return true;
 }
 
-// Step 9: true when the touch defeated the hero.
+// The enemies' touch: true when it defeated the hero.
 bool TouchHero(RoomEnemy& enemy, const TakenEnemy& taken, const AttackNow& attack) {
     if (playerStatus.playerHurt != 0 || !Touches(taken.x, taken.y, taken.radius)) return false;
     PlayFieldSound(kSndHurt);
@@ -686,7 +686,7 @@ void Warp(const EnemyBullet& bullet) {
     hero.invincibleFrames = kHurtInvincibleFrames;
 }
 
-// Step 11: true when a bullet defeated the hero. Bullets stay active.
+// The enemy bullets: true when one defeated the hero. Bullets stay active.
 bool HitHeroWithBullets() {
     if (playerStatus.playerHurt != 0) return false;
     for (const EnemyBullet& bullet : field.enemyBullets) {

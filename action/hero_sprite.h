@@ -27,11 +27,11 @@ enum ForegroundRule : int32_t {
 // The attack pose lasts this many drawn frames.
 constexpr int32_t kAttackPoseFrames = 24;
 
-// Frame step 16: the hero's picture for this frame. Counts the attack pose
+// The hero's picture for this frame. Counts the attack pose
 // on in every frame it is drawn.
 ForegroundRule DrawHeroSprite();
 
-// Frame step 17: the room's foreground layer, then in the water rooms the
+// The foreground: the room's foreground layer, then in the water rooms the
 // bubble, the water box and the recomputed `inWater`, with the splash on
 // every change.
 void DrawRoomForegroundAndWater();

@@ -12,5 +12,5 @@ constexpr int32_t kKnockbackLastCount = 66;
 constexpr float kKnockbackSpeed = 140.0f;
 constexpr float kKnockbackRampStep = 5.0f;
 
-// Frame step 12, right after the hero's motion.
+// The hurt knockback, right after the hero's motion.
 void UpdateHurtKnockback();

@@ -74,11 +74,11 @@ extern FrameMotion frameMotion;
 
 void BeginFrameMotion();
 
-// Frame step 7: acceleration, friction and the speed limit; sets the frame
+// Run control: acceleration, friction and the speed limit; sets the frame
 // velocity to (playerSpeedX, 0).
 void RunPlayerControl();
 
-// Frame step 11, in this order.
+// The movement steps, in this order.
 void UpdateDive();
 void UpdateSlideStart();
 void UpdateJump();
@@ -86,5 +86,5 @@ void UpdateAirDash();
 void UpdateSlideTurnAndEnd();
 void ApplyParryBrake();
 void ApplyGravityAndMoveHero();
-// All of frame step 11.
+// All the movement steps.
 void RunPlayerMovementSteps();

@@ -25,16 +25,16 @@ constexpr float kEnemyFallLimit = 260.0f;
 // The lines the physics may test: the table's count, kept within the table.
 int32_t TestedLineCount();
 
-// Frame step 8: every tested line's nearView flag says whether it lies near
+// Lines near the view: every tested line's nearView flag says whether it lies near
 // the view this frame; only those lines take part in the probes.
 void MarkNearViewLines();
-// Frame step 9, first half: the hero's floor and wall scans, then each live
+// The probes: the hero's floor and wall scans, then each live
 // enemy's.
 void ProbeTerrain();
-// Frame step 9: the hero's wall block, landing, head bump and lift carry.
+// The hero's terrain response: his wall block, landing, head bump and lift carry.
 void RespondToPlayerTerrain();
-// Frame step 9, second half: the enemies' landing, wall turn, lift carry
+// The enemies' terrain response: their landing, wall turn, lift carry
 // and gravity.
 void RespondToEnemyTerrain();
-// Frame step 13: live enemies move by their velocity.
+// The enemies' motion: live enemies move by their velocity.
 void MoveRoomEnemies();
