@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "frame/camera.h"
-#include "world/terrain.h"
+#include "frame/terrain_line.h"
 
 struct Vec2 {
     float x, y;

@@ -1,4 +1,5 @@
-// The frame loop, the scene ids and the values every scene shares.
+// The scene ids and the values every scene shares: the frame loop's
+// counters, the clock, the music and the last screen still.
 #pragma once
 
 #include <cstdint>
@@ -39,26 +40,3 @@ int32_t ReadClock();
 // The screen as drawn so far becomes a new sceneSnapshot; the previous
 // snapshot is left to the screen that shows it.
 void TakeSceneSnapshot();
-
-// Start-up before the first pass: 0, or -1 when the library or the back
-// buffer cannot be started (the library is then not shut down).
-int StartUp();
-// One pass of the frame loop, after its message and clear tests.
-void RunFramePass();
-// Runs the handler of the current scene once.
-void DispatchScene();
-
-// The scene handlers.
-void RunTitleStart();
-void UpdateTitleScreen();
-void LoadRoom();
-void UpdateInGame();
-void UpdateGameOver();
-void UpdateStatusMenu();
-void UpdateItemObtained();
-void UpdateSaveScreen();
-void UpdateLoadScreen();
-void UpdateReturnToTitlePrompt();
-void UpdateStaffRoll();
-void UpdateOptionsScreen();
-void UpdateTrialEnd();

@@ -17,6 +17,7 @@
 #include "frame/assets.h"
 #include "frame/scene.h"
 #include "headless_fixture.h"
+#include "screens/title.h"
 #include "standin_folder.h"
 #include "text_convert.h"
 #include "world/room_arrival.h"

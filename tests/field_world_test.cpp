@@ -9,6 +9,7 @@
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/loop/in_game_frame.h"
 #include "world/field.h"
 #include "world/room_arrival.h"
 #include "world/room_loader.h"

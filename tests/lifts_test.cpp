@@ -6,6 +6,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "world/field.h"
+#include "world/room_loader.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "world/room_coins.h"
+#include "world/room_loader.h"
 #include "world/room_table.h"
 #include "world/standin_floor.h"
 

@@ -18,7 +18,6 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
-#include "screens/title_boards.h"
 #include "text_convert.h"
 #include "world/field.h"
 #include "world/lifts.h"

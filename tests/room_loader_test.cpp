@@ -17,6 +17,7 @@
 #include "world/field.h"
 #include "world/room_arrival.h"
 #include "world/room_coins.h"
+#include "world/room_loader.h"
 #include "world/room_table.h"
 
 namespace {

@@ -36,6 +36,7 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/loop/frame_loop.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "headless.h"

@@ -12,7 +12,6 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
-#include "screens/title_boards.h"
 #include "world/field.h"
 #include "world/lifts.h"
 #include "world/room_arrival.h"
@@ -20,6 +19,7 @@
 #include "world/room_enemies.h"
 #include "world/terrain.h"
 
+int32_t controlsBoard = 0;
 int32_t tutorialBoards[kTutorialBoardCount];
 
 namespace {

@@ -16,6 +16,11 @@
 
 #include "world/room_table.h"
 
+// The controls board of a new game ("./dat/img/board/操作説明.png"): the
+// title's new-game choice loads it, the room loader shows it before the
+// first room and deletes it. Lifetime: from the choice to the end of that
+// board; 0 while none is loaded.
+extern int32_t controlsBoard;
 // Room 10's explanation boards. Lifetime: from an entry into room 10 until
 // that room's explanation events delete them; a room change does not
 // release them, the next entry into room 10 releases a set still loaded.

@@ -1,15 +1,16 @@
-// Start-up, the frame loop and the scene dispatcher.
+// Start-up and the frame loop.
 //
 // One pass per displayed frame: read the input, step the screen shake, run
 // the current scene's handler once, count the frame, flip, and measure how
 // long the pass took. Pacing comes from the flip alone.
-#include "frame/scene.h"
+#include "frame/loop/frame_loop.h"
 
 #include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/game_state.h"
 #include "frame/input.h"
+#include "frame/scene.h"
 #include "frame/shake.h"
 
 int StartUp() {
@@ -44,39 +45,6 @@ void RunFramePass() {
     lastFrameClock = now;
     frameDelta = static_cast<float>(difference / 1000.0);
     if (frameDelta > 0.03f) frameDelta = 0.03f;
-}
-
-void DispatchScene() {
-    switch (sceneId) {
-    case SceneId::TitleStart: RunTitleStart(); break;
-    case SceneId::Title: UpdateTitleScreen(); break;
-    case SceneId::RoomLoad: LoadRoom(); break;
-    case SceneId::InGame: UpdateInGame(); break;
-    case SceneId::GameOver:
-        UpdateInGame();
-        UpdateGameOver();
-        break;
-    case SceneId::StatusMenu: UpdateStatusMenu(); break;
-    case SceneId::ItemObtained: UpdateItemObtained(); break;
-    case SceneId::Save: UpdateSaveScreen(); break;
-    case SceneId::Load: UpdateLoadScreen(); break;
-    case SceneId::ReturnToTitle: UpdateReturnToTitlePrompt(); break;
-    case SceneId::StaffRoll: UpdateStaffRoll(); break;
-    case SceneId::Options: UpdateOptionsScreen(); break;
-    case SceneId::TrialEnd: UpdateTrialEnd(); break;
-    default: break;  // an unknown id runs no handler this pass
-    }
-}
-
-// Scene 0: the title music starts over and the game state is reset.
-void RunTitleStart() {
-    if (musicHandle != 0) DeleteSoundMem(musicHandle, 0);
-    musicHandle = 0;
-    musicHandle = LoadSoundMem(kRunTimeFiles[kFileTitleMusic], 3, -1);
-    SetLoopPosSoundMem(0, musicHandle);
-    PlaySoundMem(musicHandle, 3, 1);
-    ResetGameState();
-    sceneId = SceneId::Title;
 }
 
 int WinMain(void*, void*, char*, int) {

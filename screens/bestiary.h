@@ -1,0 +1,7 @@
+// The bestiary, run by the elder's event step once per pass.
+#pragma once
+
+// One pass of the screen over the running event; when it closes it adds 1
+// to eventStep, so the event goes on at its next step. Not built yet: it
+// closes in its first pass.
+void RunBestiaryScreen();

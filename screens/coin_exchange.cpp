@@ -1,0 +1,3 @@
+#include "screens/coin_exchange.h"
+
+void UpdateCoinExchange() {}

@@ -1,0 +1,3 @@
+#include "screens/game_over.h"
+
+void UpdateGameOver() {}

@@ -1,0 +1,3 @@
+#include "screens/item_obtained.h"
+
+void UpdateItemObtained() {}

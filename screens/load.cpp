@@ -1,0 +1,3 @@
+#include "screens/load.h"
+
+void UpdateLoadScreen() {}

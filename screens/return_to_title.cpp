@@ -1,0 +1,3 @@
+#include "screens/return_to_title.h"
+
+void UpdateReturnToTitlePrompt() {}

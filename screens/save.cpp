@@ -1,0 +1,3 @@
+#include "screens/save.h"
+
+void UpdateSaveScreen() {}

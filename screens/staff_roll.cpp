@@ -1,0 +1,3 @@
+#include "screens/staff_roll.h"
+
+void UpdateStaffRoll() {}

@@ -1,0 +1,3 @@
+#include "screens/trial_end.h"
+
+void UpdateTrialEnd() {}
