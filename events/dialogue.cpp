@@ -12,6 +12,14 @@ constexpr int32_t kWindowChoice = 4;
 
 }  // namespace
 
+void ShowMessage(int32_t, const char*, const char*, const char*, const char*, int32_t) {
+    eventState.messageWindowState = 1;
+}
+
+void ShowEpithetChoice(const char*, const char*, const char*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
+    eventState.messageWindowState = kWindowChoice;
+}
+
 void DrawMessageWindow() {}
 void DrawChoiceWindow() {}
 
