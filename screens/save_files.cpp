@@ -62,14 +62,10 @@ enum : int32_t {
 };
 }
 
-// By slot. Lifetime: the run. The slot list reads every file at every pass,
-// so a finding is written once, and again only after the file has changed
-// what it shows.
-int32_t reportedFindings[kSlotCount];
-
 bool IsNewFinding(int32_t slot, int32_t finding) {
-    if (reportedFindings[slot] == finding) return false;
-    reportedFindings[slot] = finding;
+    int32_t& reported = slotScreen.reportedFindings[slot];
+    if (reported == finding) return false;
+    reported = finding;
     return finding != Finding::Fine;
 }
 
@@ -251,6 +247,7 @@ void LeaveSlotScreen() {
     slotScreen.yesNoCursor = 0;
     slotScreen.scratchWritten = 0;
     slotScreen.scratchTaken = 0;
+    for (int32_t& finding : slotScreen.reportedFindings) finding = Finding::Fine;
 }
 
 SlotColours MakeSlotColours() {

@@ -49,7 +49,7 @@ enum : int32_t {
 // Reads a slot's file into `record`: the whole record for Whole and
 // OutOfRange, nothing for Missing and Short, so a short file is never
 // mixed with other data. What makes a file unusable is written to Log.txt
-// once, until the slot's file changes what it shows.
+// once a visit of the slot screens, and again when the file changes.
 int32_t ReadSlotFile(int32_t slot, GameState* record);
 
 // Whether every value the game uses as an index or a count of its tables
@@ -81,6 +81,10 @@ struct SlotScreenState {
     int32_t yesNoCursor;     // 0 the left answer, 1 the right; the return-to-title prompt moves it too
     int32_t scratchWritten;  // save screen: 0 until save4.dat is written in this visit, then 2
     uint8_t scratchTaken;    // save screen: 1 once scratchRecord holds this visit's live record
+    // By slot, what Log.txt last said of the slot's file in this visit (a
+    // finding of ReadSlotFile), so the list, which reads every file at every
+    // pass, says it once a visit and again only when the file changes.
+    int32_t reportedFindings[kSlotCount];
 };
 
 extern SlotScreenState slotScreen;
