@@ -45,22 +45,14 @@ void RunSlotList(const SlotColours& colours) {
     PlayFieldSound(kSndDecide);
 }
 
+// Within a pass cancel comes before decide: Z or C with X closes the
+// dialog, which puts the answer on yes, and then loads.
 void RunConfirmation(const SlotColours& colours) {
     DrawSlotConfirmation(colours, "ロードしますか？");
-    bool released = false;
-    if (SlotCancelPressed()) {
-        PlayFieldSound(kSndMenuClose);
-        slotScreen.slotScreenMode = SlotScreenMode::List;
-        slotScreen.yesNoCursor = 0;
-        DeleteGraph(confirmSnapshot, 0);
-        released = true;
-    }
+    bool released = CancelSlotConfirmation();
     if (!IsButtonPressed(LogicalButton::X)) return;
-    int32_t answer = slotScreen.yesNoCursor;
-    slotScreen.slotScreenMode = SlotScreenMode::List;
-    slotScreen.yesNoCursor = 0;
-    if (answer != 0) {
-        if (!released) DeleteGraph(confirmSnapshot, 0);
+    if (slotScreen.yesNoCursor != 0) {
+        CloseSlotConfirmation(released);
         PlayFieldSound(kSndMenuClose);
         return;
     }

@@ -66,25 +66,18 @@ void SaveIntoSlot(const SlotColours& colours) {
     PlayFieldSound(kSndSaveDecide);
 }
 
+// Within a pass cancel comes before decide: Z or C with X closes the
+// dialog, which puts the answer on yes, and then saves.
 void RunConfirmation(const SlotColours& colours) {
     DrawSlotConfirmation(colours, "セーブしますか？");
-    bool released = false;
-    if (SlotCancelPressed()) {
-        PlayFieldSound(kSndMenuClose);
-        slotScreen.slotScreenMode = SlotScreenMode::List;
-        slotScreen.yesNoCursor = 0;
-        DeleteGraph(confirmSnapshot, 0);
-        released = true;
-    }
+    bool released = CancelSlotConfirmation();
     if (!IsButtonPressed(LogicalButton::X)) return;
     if (slotScreen.yesNoCursor != 0) {
         PlayFieldSound(kSndMenuClose);
     } else {
         SaveIntoSlot(colours);
     }
-    slotScreen.slotScreenMode = SlotScreenMode::List;
-    slotScreen.yesNoCursor = 0;
-    if (!released) DeleteGraph(confirmSnapshot, 0);
+    CloseSlotConfirmation(released);
 }
 
 }  // namespace

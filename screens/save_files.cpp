@@ -343,3 +343,16 @@ void TakeConfirmSnapshot() {
     confirmSnapshot = MakeGraph(640, 480, 0);
     GetDrawScreenGraph(0, 0, 640, 480, confirmSnapshot, 1);
 }
+
+void CloseSlotConfirmation(bool stillReleased) {
+    slotScreen.slotScreenMode = SlotScreenMode::List;
+    slotScreen.yesNoCursor = 0;
+    if (!stillReleased) DeleteGraph(confirmSnapshot, 0);
+}
+
+bool CancelSlotConfirmation() {
+    if (!SlotCancelPressed()) return false;
+    PlayFieldSound(kSndMenuClose);
+    CloseSlotConfirmation(false);
+    return true;
+}

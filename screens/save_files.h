@@ -140,6 +140,12 @@ void DrawYesNoDialog(const YesNoDialog& dialog);
 void DrawSlotConfirmation(const SlotColours& colours, const char* question);
 // The screen as drawn so far in this pass becomes confirmSnapshot.
 void TakeConfirmSnapshot();
+// Back to the list with the answer on yes; the dialog's still is released
+// unless this pass released it already.
+void CloseSlotConfirmation(bool stillReleased);
+// Z or C in the confirmation: the closing sound, and the dialog closes.
+// True when it closed (the still is then released).
+bool CancelSlotConfirmation();
 
 // Left and Right move yesNoCursor without wrap, each with the cursor sound:
 // Left on the right answer first, then Right on the left one.

@@ -31,13 +31,7 @@
 class ScreenTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        const SharedStandIn& folder = SharedStandInFolder();
-        ASSERT_EQ(folder.status, 0) << folder.output;
-        MakeWorkDir();
-        PrepareWorkDir();
-        std::filesystem::create_directory_symlink(std::filesystem::path(folder.dir) / "dat",
-                                                  std::filesystem::path(dir_) / "dat");
-        PlatformSetHeadless(true);
+        ASSERT_NO_FATAL_FAILURE(MakeStandInWorkDir());
         HeadlessSetRandSeed(1);
         HeadlessSetRecordMask(kDefaultRecordMask | kRecordImage);
         ForgetScreens();
@@ -50,6 +44,18 @@ protected:
     }
     // Called in the fresh working directory before dat/ is linked into it.
     virtual void PrepareWorkDir() {}
+
+    // A fresh working directory holding the shared stand-in dat/, and the
+    // platform in headless mode, not yet started.
+    void MakeStandInWorkDir() {
+        const SharedStandIn& folder = SharedStandInFolder();
+        ASSERT_EQ(folder.status, 0) << folder.output;
+        MakeWorkDir();
+        PrepareWorkDir();
+        std::filesystem::create_directory_symlink(std::filesystem::path(folder.dir) / "dat",
+                                                  std::filesystem::path(dir_) / "dat");
+        PlatformSetHeadless(true);
+    }
 
     // Every value the screens read or write, as the program starts with it.
     static void ForgetScreens() {

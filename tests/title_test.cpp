@@ -127,12 +127,7 @@ namespace {
 class TitleProgramTest : public ScreenTest {
 protected:
     void SetUp() override {
-        const SharedStandIn& folder = SharedStandInFolder();
-        ASSERT_EQ(folder.status, 0) << folder.output;
-        MakeWorkDir();
-        std::filesystem::create_directory_symlink(std::filesystem::path(folder.dir) / "dat",
-                                                  std::filesystem::path(dir_) / "dat");
-        PlatformSetHeadless(true);
+        ASSERT_NO_FATAL_FAILURE(MakeStandInWorkDir());
         ForgetScreens();
     }
 };
