@@ -12,6 +12,7 @@
 #include "frame/assets.h"
 #include "frame/input.h"
 #include "replace_file.h"
+#include "world/room_table.h"
 
 const char* const kSlotFiles[kSlotCount] = {"save.dat", "save2.dat", "save3.dat"};
 const char* const kScratchFile = "save4.dat";
@@ -84,9 +85,9 @@ const char* FirstValueOutOfRange(const GameState& record, int32_t* value, int32_
             return "weapon level";
         }
     }
-    if (record.roomId < 0 || record.roomId >= kRoomIdLimit) {
+    if (record.roomId < 0 || record.roomId >= kRoomIdCount) {
         *value = record.roomId;
-        *highest = kRoomIdLimit - 1;
+        *highest = kRoomIdCount - 1;
         return "room";
     }
     if (EpithetText(record.epithetIndex) == nullptr) {
@@ -158,6 +159,18 @@ void DrawSlotSummary(const SlotColours& colours, int32_t y) {
                              PlusOne(levels[PlayerForm::Mafia]));
 }
 
+// Left on the right answer first, then Right on the left one; no wrap.
+void MoveYesNoCursor() {
+    if (slotScreen.yesNoCursor == 1 && IsButtonPressed(LogicalButton::Left)) {
+        PlayFieldSound(kSndCursor);
+        slotScreen.yesNoCursor = 0;
+    }
+    if (slotScreen.yesNoCursor == 0 && IsButtonPressed(LogicalButton::Right)) {
+        PlayFieldSound(kSndCursor);
+        slotScreen.yesNoCursor = 1;
+    }
+}
+
 }  // namespace
 
 // ---- area names ----------------------------------------------------------------
@@ -175,12 +188,6 @@ void SetAreaNameFromRoom() {
 }
 
 // ---- the files -----------------------------------------------------------------
-
-bool RecordInRange(const GameState& record) {
-    int32_t value = 0;
-    int32_t highest = 0;
-    return FirstValueOutOfRange(record, &value, &highest) == nullptr;
-}
 
 int32_t ReadSlotFile(int32_t slot, GameState* record) {
     const char* name = kSlotFiles[slot];
@@ -298,16 +305,6 @@ bool SlotCancelPressed() {
     return IsButtonPressed(LogicalButton::Z) || IsButtonPressed(LogicalButton::C);
 }
 
-void MoveYesNoCursor() {
-    if (slotScreen.yesNoCursor == 1 && IsButtonPressed(LogicalButton::Left)) {
-        PlayFieldSound(kSndCursor);
-        slotScreen.yesNoCursor = 0;
-    }
-    if (slotScreen.yesNoCursor == 0 && IsButtonPressed(LogicalButton::Right)) {
-        PlayFieldSound(kSndCursor);
-        slotScreen.yesNoCursor = 1;
-    }
-}
 
 void DrawYesNoDialog(const YesNoDialog& dialog) {
     DrawGraph(0, 0, dialog.background, 1);

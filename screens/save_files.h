@@ -15,7 +15,6 @@
 #include "frame/game_state.h"
 
 constexpr int32_t kSlotCount = 3;
-constexpr int32_t kRoomIdLimit = 176;  // room ids run 0..175
 // Each slot's row of the slot list lies this many pixels below the one above.
 constexpr int32_t kSlotRowSpacing = 128;
 
@@ -47,15 +46,12 @@ enum : int32_t {
 }
 
 // Reads a slot's file into `record`: the whole record for Whole and
-// OutOfRange, nothing for Missing and Short, so a short file is never
-// mixed with other data. What makes a file unusable is written to Log.txt
-// once a visit of the slot screens, and again when the file changes.
+// OutOfRange (form 0..4, weapon levels 0..2, room 0..175 and an epithet of
+// the list are what the game can use), nothing for Missing and Short, so a
+// short file is never mixed with other data. What makes a file unusable is
+// written to Log.txt once a visit of the slot screens, and again when the
+// file changes.
 int32_t ReadSlotFile(int32_t slot, GameState* record);
-
-// Whether every value the game uses as an index or a count of its tables
-// lies in range: form 0..4, weapon levels 0..2, room 0..175, epithet in the
-// list.
-bool RecordInRange(const GameState& record);
 
 // Replaces a file with the record's image. 0 when written; otherwise the
 // errno of the failed step, and the file is as it was.
@@ -130,8 +126,9 @@ struct YesNoDialog {
     const char* rightAnswer;
 };
 // Draws the still, dims it, draws the question board and the two answer
-// boards, moves the answer cursor (MoveYesNoCursor), highlights the answer
-// and writes the texts.
+// boards, moves the answer cursor (Left on the right answer, then Right on
+// the left one, without wrap, each with the cursor sound), highlights the
+// answer and writes the texts.
 void DrawYesNoDialog(const YesNoDialog& dialog);
 
 // The confirmation of a slot: the copy of the list dimmed, the boards, the
@@ -146,7 +143,3 @@ void CloseSlotConfirmation(bool stillReleased);
 // Z or C in the confirmation: the closing sound, and the dialog closes.
 // True when it closed (the still is then released).
 bool CancelSlotConfirmation();
-
-// Left and Right move yesNoCursor without wrap, each with the cursor sound:
-// Left on the right answer first, then Right on the left one.
-void MoveYesNoCursor();
