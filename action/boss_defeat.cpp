@@ -12,14 +12,16 @@
 // more: the stage goes up again, or the room's after-defeat flag is set,
 // which the room's events wait for.
 //
-// Which pictures fall and when the sequence ends is a table by story stage
-// and a table by room; a state that matches neither keeps the sequence
-// running with only the undrawn falling record.
+// Which pictures fall and when the sequence ends is a row of the beaten
+// boss's family (action/bosses/), found by story stage or by room; a state
+// that matches neither keeps the sequence running with only the undrawn
+// falling record.
 #include "action/boss_defeat.h"
 
 #include <cstring>
 #include <numbers>
 
+#include "action/bosses/registry.h"
 #include "frame/assets.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
@@ -43,111 +45,10 @@ constexpr float kFallenRadius = -12.0f;
 // A spinning boss turns once in 80 frames.
 constexpr int32_t kSpinFrames = 80;
 
-// How the sequence of a story stage looks and ends.
-enum StageDefeatStyle : int32_t {
-    // The boss spins as it falls; the sequence ends once it is below endY.
-    BossSpinsOut,
-    // As BossSpinsOut, and a treasure chest drops from where it died.
-    BossSpinsOutWithChest,
-    // The boss is not drawn; a figure drops from where it died, and the
-    // sequence ends when the figure lands, however far the boss has fallen.
-    FigureLands,
-    // The spider, its rod and its joint fall together, not spinning.
-    SpiderFallsOut,
-};
-
-// A picture: `frames` frames of a catalogue strip from `firstFrame`.
-struct DefeatPicture {
-    ImageId image;
-    int32_t firstFrame;
-    int32_t frames;
-    float fps;
-};
-
-// A picture that drops from an event actor entry by a fixed number of
-// pixels per frame until it rests at `restY`.
-struct DroppedPicture {
-    DefeatPicture picture;
-    int32_t entry;    // actorX / actorY entry where combat stored the boss's position
-    float step;       // pixels per frame
-    float restY;
-    bool mirrored;    // by slot 0's facing; otherwise never mirrored
-};
-
-// One story stage's sequence. Constant data; the stage is the one combat
-// resolution has just advanced to at the boss's death.
-struct StageDefeatRow {
-    int32_t stage;
-    StageDefeatStyle style;
-    DefeatPicture boss;      // the boss as it falls (BossSpinsOut rows)
-    float endY;              // the boss's y beyond which the sequence ends
-    DroppedPicture dropped;  // the chest or the figure
-    int32_t nextStage;
-    bool clearsEnemies;      // all 50 records zeroed at the end
-};
-
-constexpr DefeatPicture kNoPicture = {kImgEnemyEggBoss, 0, 0, 0.0f};
-constexpr DroppedPicture kNothingDropped = {kNoPicture, 0, 0.0f, 0.0f, false};
-
-constexpr StageDefeatRow kStageDefeats[] = {
-    // The egg boss, and the costume chest the room's events open later.
-    {5, BossSpinsOutWithChest, {kImgEnemyEggBoss, 0, 3, 8.0f}, 700.0f,
-     {{kImgTreasureChest, 0, 1, 1.0f}, 4, 1.0f, 374.0f, false}, 6, true},
-    {8, BossSpinsOut, {kImgEnemyBossBat, 0, 3, 3.0f}, 700.0f, kNothingDropped, 9, true},
-    {10, BossSpinsOut, {kImgGanymede, 8, 1, 1.0f}, 700.0f, kNothingDropped, 11, true},
-    {12, BossSpinsOut, {kImgEnemyBossTwoOne, 0, 1, 1.0f}, 1200.0f, kNothingDropped, 13, true},
-    {14, BossSpinsOut, {kImgEnemyPekoComplete, 0, 1, 1.0f}, 1200.0f, kNothingDropped, 15, true},
-    // The beaten robot drops to the floor; the room keeps its records.
-    {16, FigureLands, kNoPicture, 0.0f, {{kImgGanymede, 8, 1, 1.0f}, 4, 3.0f, 456.0f, false}, 17, false},
-    {18, SpiderFallsOut, kNoPicture, 1200.0f, kNothingDropped, 19, true},
-    // The beaten warrior.
-    {20, FigureLands, kNoPicture, 0.0f, {{kImgHoro, 9, 1, 1.0f}, 6, 3.0f, 425.0f, true}, 21, false},
-};
-
-// The spider's three pictures, at the boss's x, each this far above its y.
-struct SpiderPart {
-    ImageId image;
-    float above;
-};
-constexpr SpiderPart kSpiderParts[] = {
-    {kImgEnemySpider, 0.0f},
-    {kImgEnemySpiderRod, 120.0f},
-    {kImgEnemyJoint, 10.0f},
-};
-
-// How a room's own sequence looks and ends.
-enum RoomDefeatStyle : int32_t {
-    // A figure drops from actor entry 6 to the floor; then the flag.
-    RoomFigureLands,
-    // The boss's last picture is drawn once at entry 6, slot 0 is cleared
-    // and the flag is set at once: the sequence lasts a single frame.
-    RoomLastPictureOnce,
-};
-
-// The rooms whose bosses set a flag rather than a story stage. The row runs
-// while the boss's flag is set and its after-defeat flag is not. Constant
-// data; every picture here is mirrored by slot 0's facing and stands at
-// actor entry 6.
-struct RoomDefeatRow {
-    int32_t roomId;
-    int32_t bossFlag;
-    int32_t afterFlag;
-    RoomDefeatStyle style;
-    DefeatPicture picture;
-    float restY;  // RoomFigureLands
-};
-
+// The sequence of a room's own boss draws its picture at this actor entry
+// and lets a figure drop by this many pixels per frame.
 constexpr int32_t kRoomDefeatEntry = 6;
 constexpr float kRoomFigureStep = 3.0f;
-
-constexpr RoomDefeatRow kRoomDefeats[] = {
-    {10, 143, 145, RoomFigureLands, {kImgTekkenStanding, 0, 1, 1.0f}, 304.0f},
-    {147, 148, 149, RoomFigureLands, {kImgLady, 0, 2, 6.0f}, 418.0f},
-    {150, 156, 157, RoomLastPictureOnce, {kImgEnemyKnightFinalForm, 0, 1, 1.0f}, 0.0f},
-    {153, 161, 162, RoomLastPictureOnce, {kImgEnemyMother, 0, 1, 1.0f}, 0.0f},
-    {170, 175, 176, RoomLastPictureOnce, {kImgEnemyLastBoss2, 6, 1, 1.0f}, 0.0f},
-    {171, 179, 180, RoomLastPictureOnce, {kImgEnemyLastBoss3, 0, 1, 1.0f}, 0.0f},
-};
 
 RoomEnemy& Boss() {
     return field.roomEnemies[kBossSlot];
@@ -208,8 +109,8 @@ void RunStageRow(const StageDefeatRow& row) {
             if (DropPicture(dropped.entry, dropped.step, dropped.restY)) EndSequenceAtStage(row);
             break;
         }
-        case SpiderFallsOut:
-            for (const SpiderPart& part : kSpiderParts) {
+        case PartsFallOut:
+            for (const FallingPart& part : row.parts) {
                 DrawPicture({part.image, 0, 1, 1.0f}, boss.x, boss.y - part.above, boss.facing, 0.0);
             }
             if (boss.y > row.endY) EndSequenceAtStage(row);
@@ -241,14 +142,10 @@ void UpdateBossDefeat() {
     FallBoss();
     // Only the row of the stage as it stands now runs: its end raises the
     // stage, which also ends its drawing.
-    for (const StageDefeatRow& row : kStageDefeats) {
-        if (row.stage != gameState.storyStage) continue;
-        RunStageRow(row);
-        break;
-    }
-    for (const RoomDefeatRow& row : kRoomDefeats) {
-        if (row.roomId != gameState.roomId) continue;
-        if (gameState.eventFlags[row.bossFlag] == 1 && gameState.eventFlags[row.afterFlag] == 0) RunRoomRow(row);
-        break;
-    }
+    const StageDefeatRow* stageRow = FindStageDefeat(gameState.storyStage);
+    if (stageRow != nullptr) RunStageRow(*stageRow);
+    const BossRoom* room = FindBossRoom(gameState.roomId);
+    if (room == nullptr || room->defeat == nullptr) return;
+    const RoomDefeatRow& row = *room->defeat;
+    if (gameState.eventFlags[row.bossFlag] == 1 && gameState.eventFlags[row.afterFlag] == 0) RunRoomRow(row);
 }

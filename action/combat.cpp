@@ -22,8 +22,10 @@
 #include <cstring>
 
 #include "action/boss_defeat.h"
+#include "action/bosses/registry.h"
 #include "action/effects.h"
 #include "action/enemy_bullets.h"
+#include "action/enemy_kinds.h"
 #include "action/player_hurt.h"
 #include "action/player_move.h"
 #include "action/shots.h"
@@ -105,57 +107,20 @@ constexpr float kParryRadius = 10.0f;
 
 // ---- Guard and heal ---------------------------------------------------------
 
-// Shots pass through these kinds: the invulnerable parts of bosses and the
-// urchins.
-constexpr int32_t kShotProofKinds[] = {6, 19, 26, 27, 46, 47, 60};
-
-bool IsShotProof(int32_t kind) {
-    for (int32_t proof : kShotProofKinds) {
-        if (proof == kind) return true;
-    }
-    return false;
+// Shots pass through the urchins and through the invulnerable parts of the
+// bosses (their families say which).
+bool IsShotProof(int32_t kind, const BossKind* boss) {
+    if (kind == EnemyKind::Urchin || kind == EnemyKind::WhiteUrchin) return true;
+    return boss != nullptr && boss->shotProof;
 }
-
-// A boss in some of its states turns a shot away, or even feeds on it.
-enum ShieldOutcome : int32_t {
-    ShieldNone,
-    ShieldGuard,  // the shot is spent, the boss is not hurt
-    ShieldHeal,   // as a guard, and the boss gains the attack power
-};
-
-constexpr int32_t kAnyAiState = -1;
-
-// Constant data; the first matching row counts.
-struct ShieldRow {
-    int32_t kind;
-    int32_t aiState;     // kAnyAiState: every state
-    int32_t minAiTimer;  // the state guards only from this timer on
-    ShieldOutcome outcome;
-};
-
-constexpr ShieldRow kShields[] = {
-    {24, kAnyAiState, 0, ShieldGuard},
-    {65, 2, 0, ShieldGuard},
-    {65, 6, 60, ShieldGuard},
-    {58, 1, 0, ShieldGuard},
-    {58, 4, 0, ShieldGuard},
-    {58, 8, 0, ShieldGuard},
-    {58, 11, 0, ShieldGuard},
-    {52, 1, 0, ShieldGuard},
-    {52, 3, 0, ShieldGuard},
-    {52, 10, 0, ShieldGuard},
-    {58, 3, 0, ShieldHeal},
-    {58, 7, 0, ShieldHeal},
-    {58, 10, 0, ShieldHeal},
-    {58, 13, 0, ShieldHeal},
-};
 
 // A heal never lifts a boss above this.
 constexpr int32_t kHealLimit = 4000;
 
-ShieldOutcome ShieldOf(const RoomEnemy& enemy) {
-    for (const ShieldRow& row : kShields) {
-        if (row.kind != enemy.kind) continue;
+// The first row of the enemy's kind that matches its state counts.
+ShieldOutcome ShieldOf(const RoomEnemy& enemy, const BossKind* boss) {
+    if (boss == nullptr) return ShieldNone;
+    for (const ShieldRow& row : boss->shields) {
         if (row.aiState != kAnyAiState && row.aiState != enemy.aiState) continue;
         if (enemy.aiTimer < row.minAiTimer) continue;
         return row.outcome;
@@ -165,26 +130,27 @@ ShieldOutcome ShieldOf(const RoomEnemy& enemy) {
 
 // ---- Contact damage ---------------------------------------------------------
 
-// Hit points an enemy's touch takes from the hero, by kind. Constant data.
+// Hit points a plain kind's touch takes from the hero; the bosses and
+// guardians give theirs in their families' rows. Constant data.
 struct ContactDamageRow {
     int32_t damage;
-    int32_t kinds[17];
+    int32_t kinds[6];
     int32_t count;
 };
 
 constexpr ContactDamageRow kContactDamage[] = {
-    {12, {7, 8, 17, 18}, 4},
-    {15, {9, 10, 11, 12, 13, 14, 15, 21}, 8},
-    {20, {19, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34, 36, 38, 40, 42}, 17},
-    {25, {16, 31, 35, 37, 41, 48, 49, 59, 61}, 9},
-    {35, {43, 44, 45, 56, 57, 60}, 6},
-    {40, {50, 51, 52, 53, 54, 55, 62, 63, 64, 65, 66}, 11},
-    {50, {47, 58}, 2},
+    {15, {EnemyKind::Seahorse, EnemyKind::JumpmanLv2, EnemyKind::FakeFlowerLv2, EnemyKind::BatLv2,
+          EnemyKind::Blue03Draft21, EnemyKind::Blue05}, 6},
+    {20, {EnemyKind::IronEgg, EnemyKind::MinorBossBat, EnemyKind::KingdomPizza, EnemyKind::FakeFlowerLv3}, 4},
+    {25, {EnemyKind::OgreEgg, EnemyKind::CoreCore, EnemyKind::CoreCore2, EnemyKind::BlackCannon,
+          EnemyKind::SkySeahorse}, 5},
+    {35, {EnemyKind::WhiteUrchin}, 1},
 };
 // Every other kind, a record cleared in this frame among them.
 constexpr int32_t kDefaultContactDamage = 10;
 
 int32_t ContactDamage(int32_t kind) {
+    if (const BossKind* boss = FindBossKind(kind)) return boss->contactDamage;
     for (const ContactDamageRow& row : kContactDamage) {
         for (int32_t k = 0; k < row.count; ++k) {
             if (row.kinds[k] == kind) return row.damage;
@@ -206,184 +172,45 @@ constexpr float kHeroBodyRadius = 12.0f;
 // story stage advances, or in the rooms whose bosses count by flags the
 // boss's (or the phase's) flag is set, and the fight's music stops. Every
 // other kill clears the record, so that only streaming can bring the enemy
-// back from its template.
+// back from its template. Which rooms, stages and kinds do what is told by
+// the rows of the boss and guardian families (action/bosses/).
 
 constexpr int32_t kBossSlot = 0;
-// A table entry that names no slot, flag or actor entry.
-constexpr int8_t kNone = -1;
-
-// The first `count` enemy bullets end: the fight's leftovers vanish.
-void ClearFirstEnemyBullets(int32_t count) {
-    if (count > kEnemyBulletSlots) count = kEnemyBulletSlots;
-    for (int32_t i = 0; i < count; ++i) field.enemyBullets[i].active = 0;
-}
 
 // ---- Guardian rooms ---------------------------------------------------------
 
-// How a guardian room knows that its fight is won.
-enum GuardianWinTest : int32_t {
-    // The dying enemy is the room's kind-16 guardian.
-    DyingIsKind16,
-    // Every slot of downFirst..downLast has 0 hit points or fewer.
-    SlotsAllDown,
-};
-
-constexpr int32_t kGuardianKind = 16;
-
-// One guardian room. Constant data; the rows do not look at
-// bossFightActive.
-struct GuardianRow {
-    int16_t roomId;
-    GuardianWinTest test;
-    int8_t downFirst, downLast;  // SlotsAllDown
-    bool zeroDying;              // the dying enemy's record is cleared
-    int8_t zeroFirst, zeroLast;  // these records are cleared (kNone: none)
-    int8_t offFirst, offLast;    // these records get state 0 (kNone: none)
-    int16_t flag;                // eventFlags index: the guardian is beaten
-    int16_t bulletsCleared;      // the first N enemy bullets end
-};
-
-constexpr GuardianRow kGuardianRooms[] = {
-    {54, DyingIsKind16, kNone, kNone, true, kNone, kNone, kNone, kNone, 40, 0},
-    {55, SlotsAllDown, 0, 1, true, kNone, kNone, 0, 1, 42, 0},
-    {56, SlotsAllDown, 0, 1, true, kNone, kNone, 0, 1, 44, 0},
-    {57, SlotsAllDown, 0, 0, false, 0, 1, kNone, kNone, 46, 0},
-    {64, SlotsAllDown, 0, 1, false, 0, 1, kNone, kNone, 60, 0},
-    {67, SlotsAllDown, 0, 0, false, 0, 1, kNone, kNone, 62, 16},
-    {74, SlotsAllDown, 0, 0, false, 0, 0, kNone, kNone, 77, 300},
-    {75, SlotsAllDown, 0, 0, false, 0, 0, kNone, kNone, 79, 300},
-    {76, SlotsAllDown, 0, 0, false, 0, 4, kNone, kNone, 81, 0},
-    {78, SlotsAllDown, 0, 2, false, 0, 2, kNone, kNone, 83, 0},
-    {79, SlotsAllDown, 0, 3, false, 0, 3, kNone, kNone, 85, 0},
-    {80, SlotsAllDown, 0, 0, false, 0, 1, kNone, kNone, 87, 50},
-    {81, SlotsAllDown, 0, 0, false, 0, 0, kNone, kNone, 89, 50},
-    {83, SlotsAllDown, 0, 0, false, 0, 0, kNone, kNone, 91, 0},
-    {84, SlotsAllDown, 0, 0, false, 0, 0, kNone, kNone, 93, 100},
-    {96, SlotsAllDown, 0, 3, false, 0, 3, kNone, kNone, 105, 100},
-    {97, SlotsAllDown, 0, 0, false, 0, 0, kNone, kNone, 107, 0},
-    {98, SlotsAllDown, 0, 0, false, 0, 0, kNone, kNone, 109, 100},
-    {163, SlotsAllDown, 0, 0, false, 0, 0, kNone, kNone, 169, 400},
-    {165, SlotsAllDown, 0, 0, false, 0, 0, kNone, kNone, 171, 400},
-};
-
 bool GuardiansBeaten(const GuardianRow& row, const RoomEnemy& dying) {
-    if (row.test == DyingIsKind16) return dying.kind == kGuardianKind;
+    if (row.test == DyingIsOfKind) return dying.kind == row.dyingKind;
     for (int32_t slot = row.downFirst; slot <= row.downLast; ++slot) {
         if (field.roomEnemies[slot].hp > 0) return false;
     }
     return true;
 }
 
+// The room's guardian row, when the kill wins its fight.
 void EndGuardianFight(int32_t slot) {
-    for (const GuardianRow& row : kGuardianRooms) {
-        if (row.roomId != gameState.roomId) continue;
-        if (!GuardiansBeaten(row, field.roomEnemies[slot])) return;
-        if (row.zeroDying) memset(&field.roomEnemies[slot], 0, sizeof(RoomEnemy));
-        for (int32_t s = row.zeroFirst; s != kNone && s <= row.zeroLast; ++s) {
-            memset(&field.roomEnemies[s], 0, sizeof(RoomEnemy));
-        }
-        for (int32_t s = row.offFirst; s != kNone && s <= row.offLast; ++s) field.roomEnemies[s].state = EnemyInactive;
-        bossFight.bossFightActive = 0;
-        gameState.eventFlags[row.flag] = 1;
-        ClearFirstEnemyBullets(row.bulletsCleared);
-        return;
+    const BossRoom* room = FindBossRoom(gameState.roomId);
+    if (room == nullptr || room->guardian == nullptr) return;
+    const GuardianRow& row = *room->guardian;
+    if (!GuardiansBeaten(row, field.roomEnemies[slot])) return;
+    if (row.zeroDying) memset(&field.roomEnemies[slot], 0, sizeof(RoomEnemy));
+    for (int32_t s = row.zeroFirst; s != kNoEntry && s <= row.zeroLast; ++s) {
+        memset(&field.roomEnemies[s], 0, sizeof(RoomEnemy));
     }
+    for (int32_t s = row.offFirst; s != kNoEntry && s <= row.offLast; ++s) field.roomEnemies[s].state = EnemyInactive;
+    bossFight.bossFightActive = 0;
+    gameState.eventFlags[row.flag] = 1;
+    ClearFirstEnemyBullets(row.bulletsCleared);
 }
 
 // ---- Story bosses -----------------------------------------------------------
-
-// The story bosses' kinds: their death ends a fight only while one runs.
-constexpr int32_t kStoryBossKinds[] = {7, 8, 11, 21, 25, 37, 45, 50, 51, 52, 53, 54, 55, 58, 64, 65, 66};
-
-bool IsStoryBoss(int32_t kind) {
-    for (int32_t boss : kStoryBossKinds) {
-        if (boss == kind) return true;
-    }
-    return false;
-}
-
-// The parts of the room-150 boss's last phase: a kill takes them out of
-// play but keeps their records.
-constexpr int32_t kBossPartKinds[] = {56, 57};
-
-bool IsBossPart(int32_t kind) {
-    for (int32_t part : kBossPartKinds) {
-        if (part == kind) return true;
-    }
-    return false;
-}
 
 // The fling of a beaten story boss, px/s: up and away from the hero.
 constexpr float kFlingX = 90.0f;
 constexpr float kFlingY = -380.0f;
 
-// The bullets a story boss's death clears.
-constexpr int32_t kBossBulletsCleared = 400;
-
-// What a story stage's boss death does to the room's other records.
-enum StageRecordsRule : int32_t {
-    RecordsKept,
-    CompanionsOff,     // state 0 in slots 1 to 4
-    CompanionsZeroed,  // slots 1 to 8 cleared
-    BossSlotOff,       // state 0 in slot 0
-    BossStopsDead,     // the dying boss is not flung
-};
-
-// One story stage at a boss's death. Constant data.
-struct StageKillRow {
-    int32_t stage;
-    int32_t bulletsCleared;
-    StageRecordsRule records;
-    int8_t fallEntry;  // actor entry that takes the boss's position (kNone: none)
-    int32_t newStage;
-};
-
-constexpr StageKillRow kStageKills[] = {
-    {4, 0, RecordsKept, 4, 5},
-    {7, kBossBulletsCleared, CompanionsOff, kNone, 8},
-    {9, kBossBulletsCleared, RecordsKept, kNone, 10},
-    {11, kBossBulletsCleared, RecordsKept, kNone, 12},
-    {13, kBossBulletsCleared, CompanionsZeroed, kNone, 14},
-    {15, kBossBulletsCleared, BossSlotOff, 4, 16},
-    {17, kBossBulletsCleared, BossStopsDead, kNone, 18},
-    {19, kBossBulletsCleared, BossSlotOff, 6, 20},
-};
-
-// How a boss room's kill ends.
-enum RoomKillEnd : int32_t {
-    // The fight is won: the music stops and the defeat sequence runs.
-    FightWon,
-    // A phase is won: the next phase's set-up follows, so the music goes on
-    // and there is no fall.
-    PhaseWon,
-};
-
-// The rooms whose bosses count by flags. A row applies while slot 0 has 0
-// hit points or fewer, its own flag is 0 and the flag before it (the
-// previous phase) is 1; only the first row that applies runs, so one kill
-// wins one phase. Constant data.
-struct RoomKillRow {
-    int16_t roomId;
-    int16_t previousFlag;  // kNone: none
-    int16_t flag;
-    RoomKillEnd end;
-    int8_t offLast;        // state 0 in slots 0 .. offLast
-    bool storesFall;       // actor entry 6 takes slot 0's position
-};
-
+// The actor entry that takes the position of a boss counting by flags.
 constexpr int32_t kRoomFallEntry = 6;
-
-constexpr RoomKillRow kRoomKills[] = {
-    {10, kNone, 143, FightWon, 0, true},
-    {147, kNone, 148, FightWon, 3, true},
-    {150, kNone, 154, PhaseWon, 0, false},
-    {150, 154, 155, PhaseWon, 0, false},
-    {150, 155, 156, FightWon, 2, true},
-    {153, kNone, 161, FightWon, 0, true},
-    {170, kNone, 174, PhaseWon, 0, true},
-    {170, 174, 175, FightWon, 0, true},
-    {171, kNone, 179, FightWon, 0, true},
-};
 
 void StopMusic() {
     if (musicHandle == 0) return;
@@ -415,15 +242,15 @@ void ApplyStageKill(const StageKillRow& row, RoomEnemy& boss) {
             boss.vy = 0.0f;
             break;
     }
-    if (row.fallEntry != kNone) StoreFall(row.fallEntry, boss);
+    if (row.fallEntry != kNoEntry) StoreFall(row.fallEntry, boss);
     gameState.storyStage = row.newStage;
     StopMusic();
 }
 
 bool RoomKillApplies(const RoomKillRow& row) {
-    if (row.roomId != gameState.roomId || field.roomEnemies[kBossSlot].hp > 0) return false;
+    if (field.roomEnemies[kBossSlot].hp > 0) return false;
     if (gameState.eventFlags[row.flag] != 0) return false;
-    return row.previousFlag == kNone || gameState.eventFlags[row.previousFlag] == 1;
+    return row.previousFlag == kNoEntry || gameState.eventFlags[row.previousFlag] == 1;
 }
 
 void ApplyRoomKill(const RoomKillRow& row) {
@@ -445,15 +272,15 @@ void KillStoryBoss(RoomEnemy& boss) {
     boss.state = EnemyInactive;
     bossFight.bossFightActive = 0;
     bossFight.bossDefeatActive = 1;
-    for (const StageKillRow& row : kStageKills) {
-        if (row.stage != gameState.storyStage) continue;
-        ApplyStageKill(row, boss);
-        break;
-    }
-    for (const RoomKillRow& row : kRoomKills) {
-        if (!RoomKillApplies(row)) continue;
-        ApplyRoomKill(row);
-        break;
+    if (const StageKillRow* stageRow = FindStageKill(gameState.storyStage)) ApplyStageKill(*stageRow, boss);
+    // Only the first row of the room that applies runs: one kill wins one
+    // phase.
+    if (const BossRoom* room = FindBossRoom(gameState.roomId)) {
+        for (const RoomKillRow& row : room->kills) {
+            if (!RoomKillApplies(row)) continue;
+            ApplyRoomKill(row);
+            break;
+        }
     }
     PlayFieldSound(kSndDefeated);
     playerStatus.playerHurt = 0;
@@ -465,14 +292,19 @@ void EndFightsOnKill(int32_t slot) {
     EndGuardianFight(slot);
     // Read again: a guardian record cleared above counts as kind 0.
     RoomEnemy& enemy = field.roomEnemies[slot];
-    if (IsStoryBoss(enemy.kind)) {
+    const BossKind* boss = FindBossKind(enemy.kind);
+    switch (boss != nullptr ? boss->death : KillClearsRecord) {
+    case KillEndsStoryFight:
         // Killed outside its fight the boss keeps its record, hit points
         // at 0 or below, and each later hit kills it again.
         if (bossFight.bossFightActive == 1) KillStoryBoss(enemy);
-    } else if (IsBossPart(enemy.kind)) {
+        break;
+    case KillTakesOutOfPlay:
         enemy.state = EnemyInactive;
-    } else {
+        break;
+    case KillClearsRecord:
         memset(&enemy, 0, sizeof enemy);
+        break;
     }
 }
 
@@ -489,13 +321,6 @@ constexpr float kKnockbackSpeed = 250.0f;
 constexpr int32_t kKillBurstMs = 250;
 constexpr float kKillBurstScale = 0.7f;
 constexpr float kKillBurstLevel = 150.0f;
-
-// Records hit by slot 0's kind-52 boss in its split state: hitting the boss
-// then takes its three orbs out of play.
-constexpr int32_t kSplitBossKind = 52;
-constexpr int32_t kSplitBossState = 9;
-constexpr int32_t kSplitOrbFirst = 1;
-constexpr int32_t kSplitOrbLast = 3;
 
 // Where a room enemy stood and how big it was when the loop reached it;
 // the contact test uses these even when a shot has killed it since.
@@ -584,17 +409,16 @@ void Kill(int32_t slot, const PlayerShot& shot, const TakenEnemy& taken) {
 // Steps 3 to 7 for one shot and one live enemy.
 ShotOutcome TestShotOnEnemy(int32_t slot, PlayerShot& shot, const TakenEnemy& taken, const AttackNow& attack) {
     RoomEnemy& enemy = field.roomEnemies[slot];
-    if (IsShotProof(enemy.kind) || enemy.hurt != 0) return ShotMissed;
+    const BossKind* boss = FindBossKind(enemy.kind);
+    if (IsShotProof(enemy.kind, boss) || enemy.hurt != 0) return ShotMissed;
     if (!CirclesOverlap(shot.x, shot.y, attack.radius, taken.x, taken.y, taken.radius)) return ShotMissed;
-    const ShieldOutcome shield = ShieldOf(enemy);
+    const ShieldOutcome shield = ShieldOf(enemy, boss);
     if (shield != ShieldNone) {
         Shield(shot, enemy, shield);
         return ShotShielded;
     }
-    const RoomEnemy& first = field.roomEnemies[0];
-    if (slot == 0 && first.kind == kSplitBossKind && first.aiState == kSplitBossState) {
-        for (int32_t orb = kSplitOrbFirst; orb <= kSplitOrbLast; ++orb) field.roomEnemies[orb].state = EnemyInactive;
-    }
+    // Some bosses answer a hit before it hurts them.
+    if (boss != nullptr && boss->onShotHit != nullptr) boss->onShotHit(slot);
     enemy.hp -= playerStatus.attackPower;
     enemy.hurt = 1;
     if (enemy.knockbackOnHit == 1) KnockBack(enemy, shot, *attack.table);

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+#include "action/enemy_kinds.h"
+
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
@@ -44,9 +46,9 @@ struct StillBeat {
 };
 
 constexpr StillBeat kStillBeats[] = {
-    {28, 60, kSndFfbIgnite},   // the meteor core of room 74
-    {29, 30, kSndBombThrow},   // the volcano core of room 75
-    {39, 120, -1},             // the cannon
+    {EnemyKind::MeteorCore, 60, kSndFfbIgnite},   // the guardian of room 74
+    {EnemyKind::VolcanoCore, 30, kSndBombThrow},  // the guardian of room 75
+    {EnemyKind::Cannon, 120, -1},
 };
 
 // ---- Behaviours 1 and 4: chasers on the ground --------------------------------------
@@ -219,7 +221,7 @@ void BehaveJumper(int32_t slot) {
         e.vy -= 200.0f;
     }
     // The black cannon keeps the cannon's 120-frame cycle while it jumps.
-    if (e.kind == 59) {
+    if (e.kind == EnemyKind::BlackCannon) {
         e.aiTimer += 1;
         if (e.aiTimer >= 120) e.aiTimer = 0;
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "frame/assets.h"
 #include "world/field.h"
 
 // Bullet kinds that code other than the drawing names.
@@ -43,6 +44,9 @@ BulletCursor BulletRange(int32_t limit);
 // more free slots (the pattern then places fewer bullets, or none).
 int32_t TakeFreeBullet(BulletCursor& cursor);
 
+// The first free slot among the first `limit`, or -1.
+int32_t FirstFreeBullet(int32_t limit);
+
 // Where a new bullet starts and what it is.
 struct BulletStart {
     float x, y;
@@ -63,7 +67,33 @@ void ThrowBullet(int32_t slot, const BulletStart& from, float vx2, float vy2);
 // The direction from (x, y) toward the hero, radians (y grows downward).
 float AimAtHero(float x, float y);
 
-// ---- The per-frame pass ---------------------------------------------------------
+// ---- Moving bullets -------------------------------------------------------------
+
+// Gravity of thrown bullets, px/s per second.
+constexpr float kThrowGravity = 680.0f;
+
+// The thrown bullets' gravity, added to the second velocity.
+void AddThrowGravity(EnemyBullet& b);
+// The position moves by the second velocity.
+void MoveBySecondVelocity(EnemyBullet& b);
+// Thrown motion: falls under gravity along the second velocity.
+void MoveThrown(EnemyBullet& b);
+// Thrown motion for the active bullets among the first `limit` slots, of
+// one kind or (kind < 0) of every kind.
+void MoveThrownBullets(int32_t limit, int32_t kind);
+// (vx, vy) = speed x (cos, sin)(direction); the angle is left as it was.
+void SetCourse(EnemyBullet& b, float speed, float direction);
+// Turns toward the hero at `speed` and keeps the direction as its angle.
+void ReAimAtHero(EnemyBullet& b, float speed);
+// Straight up at `speed`, as the arenas send the bullets they turn.
+void SendUp(EnemyBullet& b, float speed);
+// The bullet ends in an explosion picture with its sound.
+void Explode(EnemyBullet& b, SoundId sound);
+// The first `count` enemy bullets end (active 0): a fight's leftovers
+// vanish.
+void ClearFirstEnemyBullets(int32_t count);
+
+// ---- The per-frame pass (bullet_pass.cpp) ------------------------------------------
 
 // Moves, draws, applies the room's rules to, and culls every active bullet.
 // Called once per frame at the end of the enemy pass, and only while the

@@ -11,6 +11,7 @@
 // their knockback velocity, and when it runs out they recover.
 #include "action/player_hurt.h"
 
+#include "action/enemy_kinds.h"
 #include "frame/geometry.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
@@ -20,9 +21,9 @@
 namespace {
 
 // Enemies of this kind are never moved or released by the hit stop.
-constexpr int32_t kKindOutsideHitStop = 6;
-// A behaviour whose timer a recovery restarts.
-constexpr int32_t kBehaviourRestartsOnRecovery = 10;
+constexpr int32_t kKindOutsideHitStop = EnemyKind::Urchin;
+// A behaviour whose timer a recovery restarts: the minion aims anew.
+constexpr int32_t kBehaviourRestartsOnRecovery = EnemyBehaviour::AimedMinion;
 
 void UpdateHeroHurt() {
     if (playerStatus.playerHurt != 1) return;

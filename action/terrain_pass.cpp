@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "action/enemy_kinds.h"
 #include "action/player_move.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
@@ -37,16 +38,23 @@ constexpr float kEnemyLookAheadHead = 16.0f;
 
 // A walker standing on a floor or sunk under it is moved this far.
 constexpr float kEnemyNudge = 3.0f;
-constexpr float kEnemyNudgeBehaviour18 = 7.0f;
+constexpr float kShuttleNudge = 7.0f;  // the guardian shuttle's
 
 // Kinds that keep moving by their velocity while hurt; the others are
 // moved only by their knockback then. Indexed by kind 0..67.
 constexpr bool MovesWhileHurt(int32_t kind) {
     switch (kind) {
-    case 5: case 7: case 8: case 15: case 16: case 17: case 18: case 21: case 23: case 25: case 27:
-    case 30: case 31: case 32: case 33: case 34: case 35: case 36: case 37: case 39: case 41:
-    case 43: case 44: case 45: case 50: case 51: case 52: case 53: case 54: case 55: case 56:
-    case 57: case 58: case 59: case 62: case 63: case 64: case 65: case 66:
+    case EnemyKind::BigEgg: case EnemyKind::EggBoss: case EnemyKind::BossBat: case EnemyKind::Blue05:
+    case EnemyKind::Blue04: case EnemyKind::ToughEgg: case EnemyKind::SpBall: case EnemyKind::Diver:
+    case EnemyKind::StaffGuardian: case EnemyKind::RingBoss: case EnemyKind::BlueUrchin: case EnemyKind::BossUrchin:
+    case EnemyKind::ShaggyEgg: case EnemyKind::HpBall: case EnemyKind::ShootingStarCore: case EnemyKind::Propeller:
+    case EnemyKind::Box: case EnemyKind::Ninja: case EnemyKind::GanymedeGuard: case EnemyKind::Cannon:
+    case EnemyKind::OgreEgg: case EnemyKind::Slide: case EnemyKind::GroundRunner: case EnemyKind::Spider:
+    case EnemyKind::Horo: case EnemyKind::Tekken: case EnemyKind::Lady: case EnemyKind::KnightFirstForm:
+    case EnemyKind::KnightSecondForm: case EnemyKind::KnightFinalForm: case EnemyKind::KnightRightArm:
+    case EnemyKind::KnightLeftArm: case EnemyKind::Mother: case EnemyKind::BlackCannon: case EnemyKind::Dt3:
+    case EnemyKind::GoldEgg: case EnemyKind::LastBossFirst: case EnemyKind::LastBossSecond:
+    case EnemyKind::LastBossFinal:
         return true;
     default:
         return false;
@@ -228,7 +236,7 @@ bool TakesPartInTerrain(const RoomEnemy& enemy) {
 
 void RespondToEnemyFloor(int32_t slot, const TerrainLine& line, int32_t result) {
     RoomEnemy& enemy = field.roomEnemies[slot];
-    const float nudge = enemy.behaviour == 18 ? kEnemyNudgeBehaviour18 : kEnemyNudge;
+    const float nudge = enemy.behaviour == EnemyBehaviour::GuardianShuttle ? kShuttleNudge : kEnemyNudge;
     if (field.enemyJumping[slot] == 1) {
         if (enemy.vy > 0.0f && result == ProbeStanding) {
             enemy.vy = 0.0f;
@@ -244,7 +252,8 @@ void RespondToEnemyFloor(int32_t slot, const TerrainLine& line, int32_t result) 
     } else {
         enemy.vy = 0.0f;
         field.enemyOnGround[slot] = 1;
-        if (enemy.behaviour == 17 || enemy.behaviour == 18) {
+        if (enemy.behaviour == EnemyBehaviour::VerticalPatroller ||
+            enemy.behaviour == EnemyBehaviour::GuardianShuttle) {
             enemy.y -= nudge;
             enemy.sideFlag ^= 1;
         }
@@ -319,10 +328,10 @@ void RespondToEnemyTerrain() {
             RespondToEnemyFloor(slot, field.terrainLines[contact.floorLine], contact.floorResult);
         }
         if (contact.wallResult == ProbeWall) RespondToEnemyWall(slot, field.terrainLines[contact.wallLine]);
-        // Kind 8 feels gravity even while it stands; behaviour 16 never
-        // gains speed from it but keeps the fall limit.
-        if (enemy.kind == 8 || field.enemyOnGround[slot] == 0) {
-            if (enemy.behaviour != 16) enemy.vy += kEnemyGravity * frameDelta;
+        // The bat boss feels gravity even while it stands; the ledge
+        // walker never gains speed from it but keeps the fall limit.
+        if (enemy.kind == EnemyKind::BossBat || field.enemyOnGround[slot] == 0) {
+            if (enemy.behaviour != EnemyBehaviour::LedgeWalker) enemy.vy += kEnemyGravity * frameDelta;
             if (enemy.vy > kEnemyFallLimit) enemy.vy = kEnemyFallLimit;
         }
     }

@@ -7,6 +7,7 @@
 // are not culled against the view (columns that start above it stay).
 #include <algorithm>
 
+#include "action/bosses/pillar_storm.h"
 #include "action/enemy_firing.h"
 #include "enemy_fixture.h"
 #include "frame/game_state.h"

@@ -1,0 +1,97 @@
+// The small pieces several boss families share: state tests, the pose a
+// boss is drawn in with its frame helpers, frames picked by a counter's
+// range, the red tint, the robots' somersault, and the arena bounds some
+// rooms free their bullets at.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "action/enemy_bullets.h"
+#include "frame/assets.h"
+#include "world/field.h"
+
+// Whether value is one of `values`.
+inline bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
+    for (int32_t v : values) {
+        if (v == value) return true;
+    }
+    return false;
+}
+
+// Whether low <= value <= high.
+inline bool InRange(int32_t value, int32_t low, int32_t high) {
+    return value >= low && value <= high;
+}
+
+// Whether the record in `slot` is live (the bosses that fire from their
+// parts ask of each part).
+inline bool IsLiveSlot(int32_t slot) {
+    return field.roomEnemies[slot].state == EnemyActive;
+}
+
+// Quarter turns, radians.
+constexpr double kQuarterTurn = 1.5707963267949;
+constexpr double kHalfTurn = 3.1415926535898;
+constexpr double kThreeQuarterTurn = 4.7123889803847;
+
+// π and 2π as the arenas' floats: a bullet bouncing off a wall mirrors its
+// angle about the vertical (π - a), off a floor or ceiling about the
+// horizontal (2π - a).
+constexpr float kArenaPi = 3.14159274f;
+constexpr float kArenaTwoPi = 6.28318548f;
+
+// The boss being drawn: its record, strip and picture height (with the bob
+// where the kind floats). Lifetime: one drawing.
+struct BossPose {
+    const RoomEnemy& e;
+    ImageId strip;
+    float y;
+};
+
+// Frames of the pose's strip at the boss, mirrored by its facing.
+void Frames(const BossPose& p, int32_t first, int32_t count, float fps, double angle = 0.0);
+void Frame(const BossPose& p, int32_t frame, double angle = 0.0);
+
+// One frame chosen by a counter from a list of ranges: the first range that
+// holds the value names the frame; a value in no range draws nothing.
+// Constant data.
+struct FrameRange {
+    int32_t low, high;
+    int32_t frame;
+};
+
+constexpr int32_t kNoEnd = 0x7FFFFFFF;
+
+template <int32_t N>
+void FrameByRange(const BossPose& p, int32_t value, const FrameRange (&ranges)[N]) {
+    for (const FrameRange& r : ranges) {
+        if (InRange(value, r.low, r.high)) {
+            Frame(p, r.frame);
+            return;
+        }
+    }
+}
+
+// Tinted red (green and blue lowered), then back to full brightness. The
+// library clamps values outside 0..255.
+void DrawTinted(const BossPose& p, int32_t greenBlue, int32_t first, int32_t count, float fps);
+
+// A somersault of the robots: a quarter turn per leg t 0..3 of their run
+// around the arena (leg 4 shows the upright pose of leg 0 again); each leg
+// shows a pair of frames at its own rate. Other legs draw nothing.
+// Constant data.
+struct Somersault {
+    int32_t legFrames[4];  // first frame of the pair on legs 0, 1, 2, 3
+    float legFps[4];
+};
+
+// `reversed` turns the other way: legs 1 and 3 exchange their angles.
+void DrawSomersault(const BossPose& p, const Somersault& roll, int32_t leg, bool reversed);
+
+// The arenas of rooms 53 and 69 free a bullet outside -20..1020 on both
+// axes (1020 itself is still inside on x).
+bool OutsideSquareArena(const EnemyBullet& b);
+// The arenas whose bullets are freed only by their explosions, their
+// room's scripts and the clears.
+bool NeverLeavesArena(const EnemyBullet& b);

@@ -1,0 +1,154 @@
+// The dropping guardian of room 84.
+#include "action/bosses/dropping_guardian.h"
+
+#include <cmath>
+
+#include "action/bosses/boss_kit.h"
+#include "action/enemy_kinds.h"
+#include "action/enemy_pictures.h"
+#include "frame/assets.h"
+#include "frame/hero.h"
+#include "frame/random.h"
+
+namespace {
+
+// Its shots use the first 100 slots.
+constexpr int32_t kShotSlots = 100;
+
+// The middle of the arena: the shuriken fan away from it.
+constexpr float kArenaMiddle = 320.0f;
+
+// ---- Drawing -------------------------------------------------------------------
+
+// Poses by the frames counted on the floor (aiCount).
+constexpr FrameRange kLandingAtAnEnd[] = {{0, 0, 3}, {1, 19, 2}, {20, 25, 4}, {26, 32, 5}, {33, 39, 6}};
+constexpr FrameRange kLandingAtTheChosenEnd[] = {{0, 0, 3}, {1, 30, 2}};
+constexpr FrameRange kFlashing[] = {{0, 9, 4}, {10, 14, 5}, {15, 249, 6}};
+constexpr FrameRange kDroppingOnTheChoice[] = {{0, 14, 3}, {15, 39, 6}, {40, kNoEnd, 3}};
+constexpr FrameRange kLanded[] = {{0, 9, 4}, {10, 14, 5}, {15, 39, 6}, {40, 59, 2}};
+
+void DrawNinja(int32_t slot) {
+    const RoomEnemy& e = field.roomEnemies[slot];
+    const BossPose p{e, kImgEnemyNinja, e.y};
+    const int32_t t = e.aiTimer;
+    const int32_t c = e.aiCount;
+    switch (e.aiState) {
+    case NinjaDrops:
+        if (t == NinjaRiseFirst || t == NinjaRiseSecond || t == NinjaRiseThird) {
+            Frame(p, 3);
+        } else if (t == NinjaFallLeft || t == NinjaFallRight) {
+            FrameByRange(p, c, kLandingAtAnEnd);
+        } else if (t == NinjaFallChosen) {
+            FrameByRange(p, c, kLandingAtTheChosenEnd);
+        }
+        return;
+    case NinjaFlash:
+        FrameByRange(p, c, kFlashing);
+        return;
+    case NinjaParked: {
+        // Shadows at random places while it darts about.
+        const int32_t x = RandomInt(80, 562);
+        const int32_t y = RandomInt(40, 288);
+        DrawEnemyFrame(p.strip, static_cast<float>(x), static_cast<float>(y), e.facing, 2, 0.0);
+        return;
+    }
+    case NinjaDropOnChoice:
+        FrameByRange(p, c, kDroppingOnTheChoice);
+        return;
+    case NinjaLanded:
+        FrameByRange(p, c, kLanded);
+        return;
+    default:
+        return;
+    }
+}
+
+// ---- Firing ---------------------------------------------------------------------
+
+void FireNinja(const FiringPass& f) {
+    const RoomEnemy& e = f.e;
+    const int32_t s = e.aiState;
+    const int32_t t = e.aiTimer;
+    const int32_t c = e.aiCount;
+    const bool landingAtAnEnd = s == NinjaDrops && (t == NinjaFallLeft || t == NinjaFallRight);
+    if ((landingAtAnEnd || s == NinjaDropOnChoice || s == NinjaLanded) && c == 15) {
+        // Three shuriken fanning away from the middle of the room.
+        const float step = e.x > kArenaMiddle ? 0.2617993950843811f : -0.2617993950843811f;
+        FireFan(BulletStart{e.x, e.y, 8.0f, 13, 15}, 3, AimAtHero(e.x, e.y), step, 550.0f, false, kShotSlots);
+        PlayFieldSound(kSndSamuraiAttack);
+        return;
+    }
+    if (s != NinjaFlash) return;
+    if (t == NinjaFlashRed) {
+        Rearm(f, 600);
+        BulletCursor cursor = BulletRange(kShotSlots);
+        for (int32_t j = 0; j < 4; ++j) {
+            const int32_t slot = TakeFreeBullet(cursor);
+            if (slot < 0) break;
+            LaunchBullet(slot, BulletStart{e.x, e.y, 10.0f, kBulletFfb, 15}, 400.0f,
+                         AimAtHero(e.x, e.y) + Spread(0.5235987755983), false);
+        }
+        PlayFieldSound(kSndFfbIgnite);
+    } else if (t == NinjaFlashBlue && c == 15) {
+        // Two waves of mail sweeping across the floor and the middle.
+        const bool fromRight = e.x >= kArenaMiddle;
+        const float x = fromRight ? 800.0f : -160.0f;
+        const float direction = fromRight ? kFirePi : 0.0f;
+        static constexpr float kHeights[2] = {280.0f, 480.0f};
+        BulletCursor cursor = BulletRange(kShotSlots);
+        for (float y : kHeights) {
+            const int32_t slot = TakeFreeBullet(cursor);
+            if (slot < 0) break;
+            LaunchBullet(slot, BulletStart{x, y, 100.0f, 14, 40}, 500.0f, direction, false);
+        }
+        PlayFieldSound(kSndMeiruFall);
+    } else if (t == NinjaFlashYellow) {
+        Rearm(f, 500);
+        const float x = static_cast<float>(RandomInt(59, 581));
+        BulletCursor cursor = BulletRange(kShotSlots);
+        FireLine(cursor, BulletStart{x, 16.0f, 16.0f, kBulletThunder, 20}, 8, 0.0f, -32.0f, 590.0f, kFireHalfPi, false);
+        PlayFieldSound(kSndGanymedeDash);
+    }
+}
+
+// ---- The room's bullets ----------------------------------------------------------
+
+// Its shots turn at the hero as they pass a window on the far side of the
+// middle; its thunderbolts burst at the floor.
+void ApplyBulletRule(EnemyBullet& b) {
+    if (b.kind == kBulletFfb) {
+        const bool bossLeft = field.roomEnemies[0].x < kArenaMiddle;
+        const bool inWindow = bossLeft ? (b.x >= 250.0f && b.x <= 270.0f) : (b.x >= 370.0f && b.x <= 390.0f);
+        if (inWindow) {
+            const float aim = AimAtHero(b.x, b.y);
+            b.vx = 400.0f * std::cos(aim);
+            b.vy = 400.0f * std::sin(aim);
+        }
+    }
+    if (b.kind == kBulletThunder && b.y >= 310.0f) Explode(b, kSndEggBossWallCrash);
+}
+
+// ---- The registry's rows ----------------------------------------------------------
+
+constexpr BossKind kKinds[] = {
+    {.kind = EnemyKind::Ninja, .draw = DrawNinja, .fire = FireNinja, .contactDamage = 20,
+     .keepsActingWhileHurt = true},
+};
+
+constexpr BossBehaviour kBehaviours[] = {
+    {EnemyBehaviour::DroppingGuardian, nullptr, nullptr},
+};
+
+constexpr GuardianRow kGuardian = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0,
+                                   .zeroLast = 0, .flag = 93, .bulletsCleared = 100};
+
+constexpr BossRoom kRooms[] = {
+    {.roomId = kDroppingGuardianRoom, .bulletRule = ApplyBulletRule, .bulletGone = NeverLeavesArena,
+     .guardian = &kGuardian},
+};
+
+}  // namespace
+
+constinit const BossFamily kDroppingGuardianFamily = {
+    "the dropping guardian of room 84", kKinds, kBehaviours, kRooms, nullptr, nullptr,
+};

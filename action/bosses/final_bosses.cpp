@@ -1,0 +1,446 @@
+// The last boss of rooms 170 and 171.
+#include "action/bosses/final_bosses.h"
+
+#include "action/bosses/boss_kit.h"
+#include "action/enemy_kinds.h"
+#include "action/enemy_pictures.h"
+#include "dxlib.h"
+#include "frame/assets.h"
+#include "frame/hero.h"
+#include "frame/random.h"
+#include "frame/scene.h"
+#include "frame/shake.h"
+
+float streamAimA = 0.0f;
+float streamAimB = 0.0f;
+float streamAimC = 0.0f;
+float streamAimD = 0.0f;
+
+namespace {
+
+constexpr int32_t kAll = kEnemyBulletSlots;
+
+// ---- Drawing -------------------------------------------------------------------
+
+// The first phase: one picture turned by its state. The states that read
+// `aiCount` draw nothing while it is negative.
+void DrawFirstPhase(int32_t slot) {
+    const RoomEnemy& e = field.roomEnemies[slot];
+    const BossPose p{e, kImgEnemyLastBoss1, e.y};
+    const int32_t s = e.aiState;
+    const int32_t c = e.aiCount;
+    if (IsOneOf(s, {FirstFanWait, FirstLaserStreams, FirstToMiddle, FirstCharge, FirstDarkness, FirstReturn})) {
+        Frame(p, 0);
+    } else if (s == FirstSlashWait || s == FirstFanWaitAgain) {
+        Frame(p, 0, kHalfTurn);
+    } else if (s == FirstArcs) {
+        Frame(p, 0, SpinAngle(50));
+    } else if (c < 0) {
+        return;
+    } else if (s == FirstCornerRun) {
+        Frame(p, 0, c == 0 ? 0.0 : (c == 1 ? kQuarterTurn : kHalfTurn));
+    } else if (s == FirstBounce) {
+        Frame(p, 0, IsOneOf(c, {0, 2, 4}) ? -kHalfTurn : 0.0);
+    } else if (s == FirstRuns) {
+        Frame(p, 0, IsOneOf(c, {0, 2, 4}) ? kQuarterTurn : -kQuarterTurn);
+    } else if (s == FirstDropAndRun) {
+        Frame(p, 0, c == 0 ? -kQuarterTurn : 0.0);
+    }
+}
+
+// The second phase; it floats except while it charges, stands its pillars
+// and rests.
+void DrawSecondPhase(int32_t slot) {
+    const RoomEnemy& e = field.roomEnemies[slot];
+    const BossPose floating{e, kImgEnemyLastBoss2, e.y + BobOffset()};
+    const BossPose p{e, kImgEnemyLastBoss2, e.y};
+    const int32_t t = e.aiTimer;
+    const int32_t c = e.aiCount;
+    switch (e.aiState) {
+    case SecondRise:
+    case SecondToCorner:
+    case SecondGlide: Frame(floating, 0); return;
+    case SecondBigLegs: Frames(floating, 7, 3, 12.0f); return;
+    case SecondSwords: Frame(floating, 6); return;
+    case SecondStalk: Frame(floating, t <= 10 ? 1 : (t <= 60 ? 2 : 3)); return;
+    case SecondStalkFast:
+        if (t > 60) {
+            Frames(floating, 7, 3, 12.0f);
+        } else {
+            Frame(floating, t <= 10 ? 1 : 2);
+        }
+        return;
+    case SecondBob: Frame(floating, t <= 350 ? 6 : 0); return;
+    case SecondArmsBounce: Frame(floating, t <= 280 ? 6 : (t <= 290 ? 1 : 2)); return;
+    case SecondCharge: Frame(p, c >= 170 ? 3 : (c >= 101 ? 4 : 5)); return;
+    case SecondPillarRows:
+        // Shaking with the screen.
+        DrawEnemyFrame(p.strip, e.x + screenShake.shakeOffsetX, e.y + screenShake.shakeOffsetY, e.facing, 3, 0.0);
+        return;
+    case SecondRest: Frame(p, t <= 10 ? 2 : (t <= 19 ? 1 : 0)); return;
+    default: return;
+    }
+}
+
+// The final form, with its slow bob (not while it charges).
+void DrawFinalForm(int32_t slot) {
+    const RoomEnemy& e = field.roomEnemies[slot];
+    const BossPose p{e, kImgEnemyLastBoss3, e.y + SlowBobOffset()};
+    const int32_t s = e.aiState;
+    if (IsOneOf(s, {FinalRiseAndFans, FinalRiseAndRings, FinalLap, FinalLapBack})) {
+        Frame(p, 0);
+    } else if (s == FinalStreamsRight || s == FinalStreams) {
+        Frame(p, 1);
+    } else if (IsOneOf(s, {FinalThunder, FinalSlashesLeft, FinalWaves, FinalTornadoes, FinalMeteors, FinalPhoenix})) {
+        Frame(p, 2);
+    } else if (s == FinalShockwaves || s == FinalPillarRow) {
+        Frame(p, 3);
+    } else if (s == FinalCharge) {
+        DrawEnemyFrame(p.strip, e.x, e.y, e.facing, 4, 0.0);
+    }
+}
+
+// ---- Firing ---------------------------------------------------------------------
+
+// Streams fired on every frame of their windows along an aim stored at
+// the window's first frames.
+constexpr int32_t kStreamWindows[][2] = {{30, 59}, {90, 119}, {150, 179}, {210, 239}, {270, 299}};
+
+// The fan of eight lasers of kinds 64 and 66: it sweeps from one side of
+// the aim toward the hero's far side.
+void FireLaserFan(const RoomEnemy& e, int32_t damage) {
+    const float aim = AimAtHero(e.x, e.y);
+    const bool heroRight = hero.playerX > e.x;
+    const float start = heroRight ? aim - 0.897597909f : aim + 0.897597909f;
+    const float step = heroRight ? 0.157079637f : -0.157079637f;
+    FireFan(BulletStart{e.x, e.y, 2.0f, 3, damage}, 8, start, step, 600.0f, true, kAll);
+    PlayFieldSound(kSndLaser);
+}
+
+void FireLastBossFirst(const FiringPass& f) {
+    const RoomEnemy& e = f.e;
+    const int32_t s = e.aiState;
+    const int32_t t = e.aiTimer;
+    if (s == FirstFanWait || s == FirstFanWaitAgain) {
+        Rearm(f, 1400);
+        FireLaserFan(e, 30);
+    }
+    if (s == FirstSlashWait) {
+        Rearm(f, 500);
+        FireOne(BulletStart{e.x, e.y, 16.0f, 33, 35}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
+        PlayFieldSound(kSndSpecialSamurai);
+    }
+    static constexpr int32_t kWindows[][2] = {{30, 59},   {90, 119},  {150, 179}, {210, 239},
+                                              {270, 299}, {330, 359}, {390, 419}};
+    if (s == FirstLaserStreams && InWindows(t, kWindows)) {
+        if ((t - 30) % 60 == 0) streamAimA = AimAtHero(e.x, e.y);
+        FireOne(BulletStart{e.x, e.y, 2.0f, 3, 30}, 900.0f, streamAimA, true, kAll);
+    }
+    if (s == FirstArcs) {
+        Rearm(f, 1200);
+        FireFan(BulletStart{e.x, e.y, 2.0f, 3, 30}, 12, AimAtHero(e.x, e.y), 0.5235987901687622f, 400.0f, true, kAll);
+        PlayFieldSound(kSndLaser);
+    }
+    if (s == FirstDarkness) {
+        // Phoenixes from three corners of the arena.
+        float x = 0.0f;
+        float y = 0.0f;
+        if (e.aiCount == 254) {
+            x = -50.0f;
+            y = 50.0f;
+        } else if (e.aiCount == 194) {
+            x = 850.0f;
+            y = 550.0f;
+        } else if (e.aiCount == 134) {
+            x = 400.0f;
+            y = 750.0f;
+        } else {
+            return;
+        }
+        FireOne(BulletStart{x, y, 75.0f, 32, 70}, 550.0f, AimAtHero(x, y), true, kAll);
+        PlayFieldSound(kSndHoroPhoenix);
+    }
+}
+
+// The two hands of the second form, bobbing with its body.
+struct Muzzles {
+    float ax, ay;
+    float bx, by;
+};
+
+Muzzles SecondFormMuzzles(const RoomEnemy& e) {
+    const float bob = BobOffset();
+    const bool left = e.facing == 1;
+    return Muzzles{left ? e.x + 37.0f : e.x - 37.0f, e.y - 35.0f + bob, left ? e.x - 40.0f : e.x + 40.0f,
+                   e.y - 28.0f + bob};
+}
+
+// Whether t is within the first `frames` frames of a stream window.
+bool AtWindowStart(int32_t t, int32_t frames) {
+    for (const auto& window : kStreamWindows) {
+        if (t >= window[0] && t < window[0] + frames) return true;
+    }
+    return false;
+}
+
+void FireLastBossSecond(const FiringPass& f) {
+    const RoomEnemy& e = f.e;
+    const int32_t s = e.aiState;
+    const int32_t t = e.aiTimer;
+    const bool even = frameCounter % 2 == 0;
+    const Muzzles m = SecondFormMuzzles(e);
+    const BulletStart armA{m.ax, m.ay, 6.0f, kBulletSecondFormArm, 30};
+    const BulletStart armB{m.bx, m.by, 6.0f, kBulletSecondFormArm, 30};
+    if (s == SecondRise) {
+        Rearm(f, 800);
+        FireOne(BulletStart{e.x, e.y, 15.0f, kBulletBigSmallBall, 30}, 600.0f, AimAtHero(e.x, e.y), true, kAll);
+        PlayFieldSound(kSndFfbHoming);
+    }
+    if (s == SecondSwords && even && InWindows(t, kStreamWindows)) {
+        if (AtWindowStart(t, 3)) streamAimB = AimAtHero(m.ax, m.ay);
+        FireOne(armA, 740.0f, streamAimB, true, kAll);
+    }
+    if (s == SecondGlide) {
+        Rearm(f, 1200);
+        FireFan(BulletStart{e.x, e.y, 2.0f, 3, 30}, 16, AimAtHero(e.x, e.y), 0.39269909262657166f, 400.0f, true, kAll);
+        PlayFieldSound(kSndLaser);
+    }
+    if (s == SecondStalk && t >= 90) {
+        Rearm(f, 1400);
+        const float x = e.facing == 1 ? e.x - 100.0f : e.x + 100.0f;
+        const float direction = e.x < hero.playerX ? 0.0f : kFirePi;
+        FireOne(BulletStart{x, e.y, 70.0f, 23, 40}, 600.0f, direction, true, kAll);
+        PlayFieldSound(kSndHoroShockwave);
+    }
+    if (s == SecondBob) {
+        if (even && InWindows(t, kStreamWindows)) {
+            const float direction = SideOf(e);
+            BulletCursor cursor = BulletRange(kAll);
+            int32_t slot = TakeFreeBullet(cursor);
+            if (slot >= 0) LaunchBullet(slot, armA, 600.0f, direction, true);
+            if (slot >= 0) slot = TakeFreeBullet(cursor);
+            if (slot >= 0) LaunchBullet(slot, armB, 600.0f, direction, true);
+        }
+        static constexpr int32_t kDrops[] = {60, 150, 240, 320};
+        if (FiresAt(t, kDrops)) {
+            FireOne(BulletStart{e.x, e.y, 15.0f, kBulletBigSmallBall, 30}, 400.0f, kFireHalfPi, true, kAll);
+            PlayFieldSound(kSndFfbHoming);
+        }
+    }
+    if (s == SecondArmsBounce && t >= 30 && t <= 119 && even) {
+        const bool heroLeft = e.x > hero.playerX;
+        BulletCursor cursor = BulletRange(kAll);
+        int32_t slot = TakeFreeBullet(cursor);
+        if (slot >= 0) LaunchBullet(slot, armA, 330.0f, heroLeft ? -2.3561945f : -0.785398185f, true);
+        if (slot >= 0) slot = TakeFreeBullet(cursor);
+        if (slot >= 0) LaunchBullet(slot, armB, 600.0f, heroLeft ? 2.3561945f : 0.785398185f, true);
+    }
+    if (s == SecondPillarRows && (t == 45 || t == 345)) {
+        // A row of standing pillars on the side it faces.
+        const RoomEnemy& body = field.roomEnemies[0];
+        const bool left = e.facing == 1;
+        const BulletStart first{left ? body.x - 100.0f : body.x + 100.0f, body.y, 50.0f, 34, 100};
+        BulletCursor cursor = BulletRange(kAll);
+        FireLine(cursor, first, 8, left ? -50.0f : 50.0f, 0.0f, 0.0f, left ? kFirePi : 0.0f, true);
+    }
+}
+
+// The final form's two streams; FinalStreamsRight stores its aim in streamAimC over
+// the first four frames of the first window, FinalStreams in streamAimD over the
+// first three of each.
+void FireFinalStream(const RoomEnemy& e, float& storedAim, int32_t firstWindowFrames) {
+    const int32_t t = e.aiTimer;
+    if (frameCounter % 2 != 0 || !InWindows(t, kStreamWindows)) return;
+    const float bob = SlowBobOffset();
+    const float x = e.facing == 1 ? e.x + 37.0f : e.x - 37.0f;
+    const float y = e.y - 35.0f + bob;
+    const int32_t frames = t < 90 ? firstWindowFrames : 3;
+    if (AtWindowStart(t, frames)) storedAim = AimAtHero(x, y);
+    FireOne(BulletStart{x, y, 6.0f, kBulletThirdFormArm, 30}, 740.0f, storedAim, true, kAll);
+}
+
+void FireLastBossFinal(const FiringPass& f) {
+    const RoomEnemy& e = f.e;
+    const int32_t s = e.aiState;
+    const int32_t t = e.aiTimer;
+    if (s == FinalRiseAndFans && t > 0) {
+        Rearm(f, 1200);
+        FireLaserFan(e, 25);
+    }
+    if (s == FinalStreamsRight) FireFinalStream(e, streamAimC, 4);
+    if (s == FinalThunder) {
+        Rearm(f, 700);
+        const float x = static_cast<float>(RandomInt(578, 1181));
+        BulletCursor cursor = BulletRange(kAll);
+        FireLine(cursor, BulletStart{x, 380.0f, 16.0f, kBulletThunder, 25}, 8, 0.0f, -32.0f, 590.0f, kFireHalfPi,
+                 false);
+        PlayFieldSound(kSndGanymedeDash);
+    }
+    if (s == FinalSlashesLeft) {
+        Rearm(f, 530);
+        FireOne(BulletStart{e.x, e.y - 30.0f, 16.0f, 33, 30}, 800.0f, AimAtHero(e.x, e.y - 30.0f), true, kAll);
+        PlayFieldSound(kSndSpecialSamurai);
+    }
+    if (s == FinalStreams) FireFinalStream(e, streamAimD, 3);
+    if (s == FinalRiseAndRings) {
+        Rearm(f, 1200);
+        FireFan(BulletStart{e.x, e.y, 16.0f, 17, 25}, 10, AimAtHero(e.x, e.y), 0.6283185482025146f, 600.0f, true, kAll);
+        PlayFieldSound(kSndFfbHoming);
+    }
+    static constexpr int32_t kWaves[][2] = {{30, 60}, {100, 130}, {170, 200}, {240, 270}, {310, 340}, {380, 410}};
+    if (s == FinalWaves && InWindows(t, kWaves)) {
+        const float x = e.facing == 0 ? e.x + 70.0f : e.x - 70.0f;
+        FireOne(BulletStart{x, e.y - 30.0f, 18.0f, 21, 25}, 560.0f, AimAtHero(x, e.y - 30.0f), true, kAll);
+    }
+    if (s == FinalTornadoes) {
+        // Tornadoes rising from below the arena.
+        Rearm(f, 700);
+        const int32_t slot = FirstFreeBullet(kAll);
+        if (slot >= 0) {
+            const float x = static_cast<float>(RandomInt(620, 1140));
+            LaunchBullet(slot, BulletStart{x, 900.0f, 55.0f, 22, 30}, 300.0f, -kFireHalfPi, true);
+        }
+        PlayFieldSound(kSndHoroTornado);
+    }
+    if (s == FinalMeteors) {
+        // Meteors slanting down over the arena.
+        Rearm(f, 300);
+        FireFromRandomX(BulletStart{960.0f, 360.0f, 16.0f, 7, 20}, 400.0, 370.0f, 1.96349549f, false, kAll);
+    }
+    if (s == FinalShockwaves) {
+        Rearm(f, 1800);
+        FireOne(BulletStart{e.x, e.y, 75.0f, 23, 40}, 650.0f, AimAtHero(e.x, e.y), true, kAll);
+        PlayFieldSound(kSndHoroShockwave);
+    }
+    if (s == FinalPillarRow && t == 40) {
+        const RoomEnemy& body = field.roomEnemies[0];
+        BulletCursor cursor = BulletRange(kAll);
+        FireLine(cursor, BulletStart{body.x + 100.0f, body.y, 50.0f, 34, 80}, 11, 50.0f, 0.0f, 0.0f, 0.0f, true);
+    }
+    if (s == FinalPhoenix && e.aiCount2 == 255) {
+        FireOne(BulletStart{540.0f, 380.0f, 100.0f, 32, 60}, 550.0f, AimAtHero(540.0f, 380.0f), true, kAll);
+    }
+}
+
+
+// ---- The rooms' bullets ----------------------------------------------------------
+
+// The whole screen white for this one frame, with the release sound.
+void Flash() {
+    PlayFieldSound(kSndUnlock);
+    DrawBox(0, 0, 640, 480, GetColor(255, 255, 255), 1);
+}
+
+// Room 170: the second phase turns every shot at the hero with a flash,
+// rolls its balls along the floor and bounces its arm parts inside the box
+// 70..730 x 68..535.
+void RunFirstRoomScript(const RoomEnemy& enemy) {
+    if (enemy.kind != EnemyKind::LastBossSecond) return;
+    if (enemy.aiState == SecondSwords && enemy.aiTimer == 400) {
+        for (EnemyBullet& b : field.enemyBullets) {
+            if (b.active == 1) ReAimAtHero(b, 550.0f);
+        }
+        Flash();
+    } else if (enemy.aiState == SecondBob) {
+        // Big balls that reach the floor roll along it toward the hero.
+        for (EnemyBullet& b : field.enemyBullets) {
+            if (b.active != 1 || b.kind != kBulletBigSmallBall || !(b.y >= 525.0f)) continue;
+            b.y = 523.0f;
+            b.angle = enemy.x > hero.playerX ? kArenaPi : 0.0f;
+            SetCourse(b, 800.0f, b.angle);
+        }
+    } else if (enemy.aiState == SecondArmsBounce || enemy.aiState == SecondCharge) {
+        for (EnemyBullet& b : field.enemyBullets) {
+            if (b.active != 1 || b.kind != kBulletSecondFormArm) continue;
+            if (b.x < 70.0f) {
+                b.x = 70.0f;
+                b.angle = kArenaPi - b.angle;
+            } else if (b.x > 730.0f) {
+                b.x = 730.0f;
+                b.angle = kArenaPi - b.angle;
+            }
+            if (b.y > 535.0f) {
+                b.y = 535.0f;
+                b.angle = kArenaTwoPi - b.angle;
+            } else if (b.y < 68.0f) {
+                b.y = 68.0f;
+                b.angle = kArenaTwoPi - b.angle;
+            }
+            SetCourse(b, 330.0f, b.angle);
+        }
+    }
+}
+
+// Room 171: the arm parts all turn at the hero at once, with the flash.
+void RunFinalRoomScript(const RoomEnemy& enemy) {
+    if (enemy.aiState != FinalStreams || enemy.aiTimer != 450) return;
+    for (EnemyBullet& b : field.enemyBullets) {
+        if (b.active == 1 && b.kind == kBulletThirdFormArm) ReAimAtHero(b, 550.0f);
+    }
+    Flash();
+}
+
+// Room 171: the thunderbolts burst at the floor.
+void ApplyFinalRoomRule(EnemyBullet& b) {
+    if (b.kind == kBulletThunder && b.y >= 700.0f) Explode(b, kSndEggBossWallCrash);
+}
+
+// ---- Facing ---------------------------------------------------------------------
+
+// The second phase keeps its facing while it stands its pillars, but for
+// the middle of that state.
+bool SecondPhaseKeepsFacing(const RoomEnemy& e) {
+    return e.aiState == SecondPillarRows && (e.aiTimer <= 45 || e.aiTimer >= 345);
+}
+
+bool FinalFormKeepsFacing(const RoomEnemy& e) {
+    return e.aiState == FinalPillarRow;
+}
+
+// ---- The registry's rows ----------------------------------------------------------
+
+constexpr ShieldRow kSecondPhaseShields[] = {
+    {SecondBigLegs, 0, ShieldGuard},
+    {SecondStalkFast, 60, ShieldGuard},
+};
+
+constexpr BossKind kKinds[] = {
+    {.kind = EnemyKind::LastBossFirst, .draw = DrawFirstPhase, .fire = FireLastBossFirst, .contactDamage = 40,
+     .keepsActingWhileHurt = true, .keepsOwnFacing = true, .death = KillEndsStoryFight},
+    {.kind = EnemyKind::LastBossSecond, .draw = DrawSecondPhase, .fire = FireLastBossSecond, .contactDamage = 40,
+     .keepsActingWhileHurt = true, .death = KillEndsStoryFight, .shields = kSecondPhaseShields},
+    {.kind = EnemyKind::LastBossFinal, .draw = DrawFinalForm, .fire = FireLastBossFinal, .contactDamage = 40,
+     .keepsActingWhileHurt = true, .death = KillEndsStoryFight},
+};
+
+constexpr BossBehaviour kBehaviours[] = {
+    {EnemyBehaviour::LastBossFirstPhase, nullptr, nullptr},
+    {EnemyBehaviour::LastBossSecondPhase, nullptr, SecondPhaseKeepsFacing},
+    {EnemyBehaviour::LastBossFinal, nullptr, FinalFormKeepsFacing},
+};
+
+// Room 170 counts by flags: the first phase's death goes on to the second
+// set-up, the second's ends the fight.
+constexpr RoomKillRow kFirstRoomKills[] = {
+    {kNoEntry, 174, PhaseWon, 0, true},
+    {174, 175, FightWon, 0, true},
+};
+constexpr RoomKillRow kFinalRoomKills[] = {
+    {kNoEntry, 179, FightWon, 0, true},
+};
+
+constexpr RoomDefeatRow kFirstRoomDefeat = {175, 176, RoomLastPictureOnce, {kImgEnemyLastBoss2, 6, 1, 1.0f}, 0.0f};
+constexpr RoomDefeatRow kFinalRoomDefeat = {179, 180, RoomLastPictureOnce, {kImgEnemyLastBoss3, 0, 1, 1.0f}, 0.0f};
+
+constexpr BossRoom kRooms[] = {
+    {.roomId = kLastBossRoom, .bulletScript = RunFirstRoomScript, .bulletGone = NeverLeavesArena,
+     .kills = kFirstRoomKills, .defeat = &kFirstRoomDefeat},
+    {.roomId = kLastBossFinalRoom, .bulletScript = RunFinalRoomScript, .bulletRule = ApplyFinalRoomRule,
+     .bulletGone = NeverLeavesArena, .kills = kFinalRoomKills, .defeat = &kFinalRoomDefeat},
+};
+
+}  // namespace
+
+constinit const BossFamily kFinalBossesFamily = {
+    "the last boss of rooms 170 and 171", kKinds, kBehaviours, kRooms, nullptr, nullptr,
+};

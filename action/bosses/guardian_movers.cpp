@@ -1,0 +1,173 @@
+// The guardians of stage 15 and the late movers.
+#include "action/bosses/guardian_movers.h"
+
+#include "action/bosses/boss_kit.h"
+#include "action/enemy_kinds.h"
+#include "dxlib.h"
+#include "frame/assets.h"
+#include "frame/hero.h"
+
+namespace {
+
+// ---- Drawing -------------------------------------------------------------------
+
+// The pool the shooting-star core of room 80 floats over: a translucent box
+// over the screen rectangle (512, 44)-(578, 319).
+constexpr int32_t kPoolAlpha = 80;
+
+void DrawShootingStarCore(int32_t slot) {
+    const RoomEnemy& e = field.roomEnemies[slot];
+    Frames(BossPose{e, kImgEnemyShootingStarCore, e.y}, 0, 3, e.hurt != 0 ? 8.0f : 6.0f);
+    SetDrawBlendMode(1, kPoolAlpha);
+    DrawBox(512, 44, 578, 319, GetColor(112, 112, 255), 1);
+    SetDrawBlendMode(0, 0);
+}
+
+// Shut while it falls and lands, and while it hangs still up high.
+void DrawBouncingBox(int32_t slot) {
+    const RoomEnemy& e = field.roomEnemies[slot];
+    const int32_t s = e.aiState;
+    const bool shut = s == BoxFall || s == BoxLanded || (s == BoxChaseHigh && e.aiTimer >= 300);
+    Frame(BossPose{e, kImgEnemyBox, e.y}, shut ? 1 : 0);
+}
+
+// ---- Firing ---------------------------------------------------------------------
+
+// The meteor core: meteors fall slantwise from above the view.
+void FireMeteors(const FiringPass& f) {
+    Rearm(f, 180);
+    FireFromRandomX(BulletStart{400.0f, -32.0f, 16.0f, 7, 15}, 440.0, 300.0f, 1.96349549f, false, kEnemyBulletSlots);
+}
+
+// The volcano core: lumps thrown up from above its centre, in the first 50
+// slots.
+void FireLava(const FiringPass& f) {
+    Rearm(f, 150);
+    const int32_t slot = FirstFreeBullet(50);
+    if (slot < 0) return;
+    const float vx2 = Spread(300.0);
+    const float vy2 = Spread(300.0) - 320.0f;
+    const BulletStart from{f.e.x, f.e.y - 30.0f, 10.0f, 8 + GetRand(3), 10};
+    ThrowBullet(slot, from, vx2, vy2);
+}
+
+// The shooting-star core: a column of six thunderbolts falls at one of four
+// places.
+void FireThunderColumn(const FiringPass& f) {
+    static constexpr float kColumns[4] = {87.0f, 195.0f, 303.0f, 413.0f};
+    Rearm(f, 1000);
+    const float x = kColumns[GetRand(3)];
+    BulletCursor cursor = BulletRange(50);
+    FireLine(cursor, BulletStart{x, 16.0f, 16.0f, kBulletThunder, 20}, 6, 0.0f, -32.0f, 430.0f, kFireHalfPi, false);
+    PlayFieldSound(kSndGanymedeDash);
+}
+
+// The propeller: six bombs thrown toward the hero's side, in the first 16
+// slots.
+void FireBombs(const FiringPass& f) {
+    const RoomEnemy& e = f.e;
+    Rearm(f, 2400);
+    BulletCursor cursor = BulletRange(16);
+    for (int32_t j = 0; j < 6; ++j) {
+        const int32_t slot = TakeFreeBullet(cursor);
+        if (slot < 0) break;
+        const float vx2 = e.x < hero.playerX ? Spread(150.0) + 200.0f : Spread(150.0) - 200.0f;
+        const float vy2 = Spread(50.0) - 70.0f;
+        ThrowBullet(slot, BulletStart{e.x, e.y, 10.0f, kBulletYellow, 15}, vx2, vy2);
+    }
+    PlayFieldSound(kSndBombThrow);
+}
+
+// ---- The rooms' bullets ----------------------------------------------------------
+
+// Room 74: the meteors are freed past the left edge or below the arena,
+// never past the right or upper side.
+bool LeavesMeteorArena(const EnemyBullet& b) {
+    return b.x < -30.0f || b.y > 670.0f;
+}
+
+// Room 75: the lava falls.
+void RunLavaScript(const RoomEnemy&) {
+    MoveThrownBullets(50, -1);
+}
+
+// Room 80: everything bursts at the pool's surface.
+void ApplyPoolRule(EnemyBullet& b) {
+    if (b.y >= 310.0f) Explode(b, kSndEggBossWallCrash);
+}
+
+// Room 81: the bombs fall; below the surface they turn into red shots that
+// rise again (sound included, on every frame until they are above it).
+void RunBombScript(const RoomEnemy&) {
+    MoveThrownBullets(16, kBulletYellow);
+}
+
+void ApplySurfaceRule(EnemyBullet& b) {
+    if (b.y >= 310.0f) {
+        b.kind = kBulletRed;
+        PlayFieldSound(kSndGanymedeDash);
+        SendUp(b, 350.0f);
+    }
+}
+
+// ---- The registry's rows ----------------------------------------------------------
+
+constexpr BossKind kKinds[] = {
+    {.kind = EnemyKind::BlueUrchin, .contactDamage = 20, .keepsActingWhileHurt = true, .shotProof = true},
+    {.kind = EnemyKind::MeteorCore, .fire = FireMeteors, .contactDamage = 20},
+    {.kind = EnemyKind::VolcanoCore, .fire = FireLava, .contactDamage = 20},
+    {.kind = EnemyKind::BossUrchin, .contactDamage = 20, .keepsActingWhileHurt = true},
+    {.kind = EnemyKind::ShaggyEgg, .contactDamage = 25, .keepsActingWhileHurt = true},
+    {.kind = EnemyKind::HpBall, .contactDamage = 20, .keepsActingWhileHurt = true},
+    {.kind = EnemyKind::ShootingStarCore, .draw = DrawShootingStarCore, .fire = FireThunderColumn,
+     .contactDamage = 20, .keepsActingWhileHurt = true},
+    {.kind = EnemyKind::Propeller, .fire = FireBombs, .contactDamage = 20, .keepsActingWhileHurt = true},
+    {.kind = EnemyKind::Box, .draw = DrawBouncingBox, .contactDamage = 25, .keepsActingWhileHurt = true},
+};
+
+constexpr BossBehaviour kBehaviours[] = {
+    {EnemyBehaviour::BlockTrain, nullptr, nullptr},
+    {EnemyBehaviour::DiagonalBouncer, nullptr, nullptr},
+    {EnemyBehaviour::VerticalShuttle, nullptr, nullptr},
+    {EnemyBehaviour::HomingDrifter, nullptr, nullptr},
+    {EnemyBehaviour::BouncingGuardian, nullptr, nullptr},
+    {EnemyBehaviour::InertiaChaser, nullptr, nullptr},
+    {EnemyBehaviour::LoopingFlier, nullptr, nullptr},
+    {EnemyBehaviour::FacingHopper, nullptr, nullptr},
+};
+
+constexpr GuardianRow kRoom74 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,
+                                 .flag = 77, .bulletsCleared = 300};
+constexpr GuardianRow kRoom75 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,
+                                 .flag = 79, .bulletsCleared = 300};
+// The train's head takes its cars with it.
+constexpr GuardianRow kRoom76 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 4,
+                                 .flag = 81};
+constexpr GuardianRow kRoom78 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 2, .zeroFirst = 0, .zeroLast = 2,
+                                 .flag = 83};
+constexpr GuardianRow kRoom79 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 3, .zeroFirst = 0, .zeroLast = 3,
+                                 .flag = 85};
+// The core takes its blade with it.
+constexpr GuardianRow kRoom80 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 1,
+                                 .flag = 87, .bulletsCleared = 50};
+constexpr GuardianRow kRoom81 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,
+                                 .flag = 89, .bulletsCleared = 50};
+constexpr GuardianRow kRoom83 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,
+                                 .flag = 91};
+
+constexpr BossRoom kRooms[] = {
+    {.roomId = 74, .bulletGone = LeavesMeteorArena, .guardian = &kRoom74},
+    {.roomId = 75, .bulletScript = RunLavaScript, .guardian = &kRoom75},
+    {.roomId = 76, .guardian = &kRoom76},
+    {.roomId = 78, .guardian = &kRoom78},
+    {.roomId = 79, .guardian = &kRoom79},
+    {.roomId = 80, .bulletRule = ApplyPoolRule, .bulletGone = NeverLeavesArena, .guardian = &kRoom80},
+    {.roomId = 81, .bulletScript = RunBombScript, .bulletRule = ApplySurfaceRule, .guardian = &kRoom81},
+    {.roomId = 83, .guardian = &kRoom83},
+};
+
+}  // namespace
+
+constinit const BossFamily kGuardianMoversFamily = {
+    "the guardians of stage 15 (rooms 74 to 83) and the late movers", kKinds, kBehaviours, kRooms, nullptr, nullptr,
+};

@@ -1,0 +1,183 @@
+// The guard robot of room 86.
+#include "action/bosses/lap_runner.h"
+
+#include "action/bosses/boss_kit.h"
+#include "action/enemy_kinds.h"
+#include "dxlib.h"
+#include "frame/assets.h"
+
+namespace {
+
+constexpr int32_t kAll = kEnemyBulletSlots;
+
+// Most of its shots use the first 200 slots.
+constexpr int32_t kShotSlots = 200;
+
+// ---- Drawing -------------------------------------------------------------------
+
+void DrawLapRunner(int32_t slot) {
+    const RoomEnemy& e = field.roomEnemies[slot];
+    const BossPose p{e, kImgGanymede, e.y};
+    const int32_t s = e.aiState;
+    const int32_t t = e.aiTimer;
+    static constexpr Somersault kRoll = {{0, 0, 2, 0}, {8.0f, 8.0f, 8.0f, 8.0f}};
+    if (IsOneOf(s, {LapWait, LapArcRight, LapCreepLeft})) {
+        Frames(p, 0, 2, 8.0f);
+    } else if (s == LapThrowBombs) {
+        Frames(p, 6, 2, 8.0f);
+    } else if (IsOneOf(s, {LapRingVolleys, LapSpray, LapSlowShots, LapFlicker})) {
+        Frames(p, 4, 2, 8.0f);
+    } else if (s == LapDropToMiddle) {
+        Frame(p, 8);
+    } else if (s == LapRest) {
+        DrawTinted(p, t + 75, 8, 1, 1.0f);
+    } else if (s == LapCharge) {
+        DrawTinted(p, 255 - 2 * t, 8, 1, 1.0f);
+    } else if (s == LapBlast) {
+        DrawTinted(p, 0, 2, 2, 8.0f);
+    } else if (s == LapRun || s == LapRunBack) {
+        DrawSomersault(p, kRoll, t, s == LapRunBack);
+    }
+}
+
+// ---- Firing ---------------------------------------------------------------------
+
+// The curtain's seven columns: 8, 7, 7, 7, 7, 14 and 7 bullets.
+constexpr int32_t kCurtainColumns[7] = {8, 7, 7, 7, 7, 14, 7};
+
+// Falling from above in the overlay's second frame, rising from below as
+// it fades.
+void FireCurtain(const RoomEnemy& e) {
+    const bool fromAbove = e.aiTimer == 2;
+    BulletCursor cursor = BulletRange(400);
+    for (int32_t column = 0; column < 7; ++column) {
+        const BulletStart top = fromAbove ? BulletStart{40.0f + 100.0f * column, 16.0f, 16.0f, kBulletThunder, 25}
+                                          : BulletStart{90.0f + 100.0f * column, 464.0f, 16.0f, kBulletThunder, 25};
+        const float rowStep = fromAbove ? -32.0f : 32.0f;
+        const float direction = fromAbove ? kFireHalfPi : -kFireHalfPi;
+        if (!FireLine(cursor, top, kCurtainColumns[column], 0.0f, rowStep, 490.0f, direction, false)) break;
+    }
+    // The sound plays also when the curtain is cut short.
+    PlayFieldSound(kSndEggBossWallCrash);
+}
+
+void FireLapRunner(const FiringPass& f) {
+    const RoomEnemy& e = f.e;
+    const int32_t s = e.aiState;
+    const int32_t t = e.aiTimer;
+    if ((s == LapRun || s == LapRunBack) && t == LapLegCeiling) {
+        Rearm(f, 150);
+        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 15}, 360.0f, AimAtHero(e.x, e.y) + Spread(0.392699081698725), false,
+                kShotSlots);
+        PlayFieldSound(kSndGanymedeDash);
+    }
+    if (s == LapThrowBombs) {
+        Rearm(f, 250);
+        const float vx2 = Spread(300.0) + 400.0f;
+        const float vy2 = Spread(270.0) - 420.0f;
+        ThrowOne(BulletStart{e.x, e.y, 15.0f, kBulletBomb, 20}, vx2, vy2, kShotSlots);
+        PlayFieldSound(kSndBombThrow);
+    }
+    if (s == LapRingVolleys) {
+        Rearm(f, 800);
+        FireFan(BulletStart{e.x, e.y, 10.0f, kBulletFfb, 25}, 10, AimAtHero(e.x, e.y), 0.6283185482025146f, 200.0f,
+                false, kAll);
+        PlayFieldSound(kSndFfbHoming);
+    }
+    if (s == LapSpray) {
+        Rearm(f, 200);
+        const float direction = AimAtHero(e.x, e.y) + Spread(0.17453292519943334);
+        FireOne(BulletStart{e.x, e.y, 10.0f, 8 + GetRand(3), 15}, 280.0f, direction, false, kShotSlots);
+        PlayFieldSound(kSndGanymedeDash);
+    }
+    if (s == LapSlowShots && t <= 150) {
+        Rearm(f, 150);
+        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 20}, 130.0f, kFirePi + Spread(0.0872664626), false, kShotSlots);
+        PlayFieldSound(kSndGanymedeDash);
+    } else if (s == LapSlowShots && t >= 151 && t <= 240) {
+        // Warp balls: they send the hero back instead of hurting him.
+        Rearm(f, 200);
+        const float direction = AimAtHero(e.x, e.y) + Spread(0.174532925);
+        FireOne(BulletStart{e.x, e.y, 28.0f, 15, 0}, 260.0f + Spread(100.0), direction, false, kShotSlots);
+        PlayFieldSound(kSndGanymedeDash);
+    }
+    if (s == LapFlicker) {
+        Rearm(f, 120);
+        const float direction = Spread(0.174532925);
+        FireOne(BulletStart{e.x, e.y, 10.0f, 8 + GetRand(3), 15}, 500.0f, direction, false, kShotSlots);
+        PlayFieldSound(kSndGanymedeDash);
+    }
+    if (s == LapBlast && (t == 2 || e.aiCount == 123)) FireCurtain(e);
+}
+
+// ---- The room's bullets ----------------------------------------------------------
+
+// Thrown bombs fall while it throws; its rings stop 25 frames after they
+// are fired and fly at the hero from their 45th.
+void RunBulletScript(const RoomEnemy& enemy) {
+    if (enemy.aiState == LapThrowBombs || enemy.aiState == LapRingVolleys) {
+        MoveThrownBullets(kShotSlots, kBulletBomb);
+    }
+    if (!InRange(enemy.aiState, LapRingVolleys, LapSpray)) return;
+    for (int32_t i = 0; i < kShotSlots; ++i) {
+        EnemyBullet& b = field.enemyBullets[i];
+        if (b.active != 1 || b.kind != kBulletFfb) continue;
+        b.counter += 1;
+        if (b.counter == 25) b.vx = b.vy = 0.0f;
+        if (b.counter == 45) SetCourse(b, 350.0f, AimAtHero(b.x, b.y));
+    }
+}
+
+// While it sprays and fires its slow shots, they bounce off the floor
+// upward and off the left wall to the right; its bombs blow up at the
+// arena's edges.
+void ApplyBulletRule(EnemyBullet& b) {
+    const int32_t state = field.roomEnemies[0].aiState;
+    if (b.kind >= 8 && b.kind <= 11 && (state == LapSpray || state == LapSlowShots)) {
+        if (b.y >= 470.0f) {
+            b.kind = kBulletRed;
+            PlayFieldSound(kSndGanymedeDash);
+            SendUp(b, 550.0f);
+        }
+        if (b.x <= 27.0f) {
+            b.kind = kBulletYellow;
+            PlayFieldSound(kSndGanymedeDash);
+            b.vx = 550.0f;
+            b.vy = 0.0f;
+        }
+    }
+    if (b.kind == kBulletBomb && (b.x >= 623.0f || b.y <= 189.0f || b.y >= 480.0f)) Explode(b, kSndBomb);
+}
+
+// ---- The registry's rows ----------------------------------------------------------
+
+constexpr BossKind kKinds[] = {
+    {.kind = EnemyKind::GanymedeGuard, .draw = DrawLapRunner, .fire = FireLapRunner, .contactDamage = 25,
+     .keepsActingWhileHurt = true, .death = KillEndsStoryFight},
+};
+
+constexpr BossBehaviour kBehaviours[] = {
+    {EnemyBehaviour::LapRunner, nullptr, AlwaysKeepsFacing},
+};
+
+constexpr BossRoom kRooms[] = {
+    {.roomId = kLapRunnerRoom, .bulletScript = RunBulletScript, .bulletRule = ApplyBulletRule,
+     .bulletGone = NeverLeavesArena},
+};
+
+// Its death ends stage 15 and leaves where it fell for its figure.
+constexpr StageKillRow kStageKill = {15, kBossBulletsCleared, BossSlotOff, 4, 16};
+
+// The beaten robot drops to the floor; the room keeps its records.
+constexpr StageDefeatRow kStageDefeat = {
+    .stage = 16,
+    .style = FigureLands,
+    .dropped = {{kImgGanymede, 8, 1, 1.0f}, 4, 3.0f, 456.0f, false},
+    .nextStage = 17,
+};
+
+}  // namespace
+
+constinit const BossFamily kLapRunnerFamily = {
+    "the guard robot of room 86", kKinds, kBehaviours, kRooms, &kStageKill, &kStageDefeat,
+};
