@@ -3,6 +3,16 @@
 
 #include "action/enemy_pictures.h"
 #include "dxlib.h"
+#include "frame/camera.h"
+#include "frame/hero.h"
+
+namespace {
+
+// The far corner of the screen the washes cover.
+constexpr int32_t kScreenRight = 640;
+constexpr int32_t kScreenBottom = 480;
+
+}  // namespace
 
 void Frames(const BossPose& p, int32_t first, int32_t count, float fps, double angle) {
     DrawEnemyFrames(p.strip, p.e.x, p.y, p.e.facing, first, count, fps, angle);
@@ -35,4 +45,35 @@ bool OutsideSquareArena(const EnemyBullet& b) {
 
 bool NeverLeavesArena(const EnemyBullet&) {
     return false;
+}
+
+void StunStandingHero() {
+    if (hero.playerVelocityY == 0.0f) playerStatus.playerStunned = 1;
+}
+
+void StunStandingIdleHero() {
+    if (hero.playerVelocityY == 0.0f && playerStatus.airDashing == 0 && playerStatus.playerHurt == 0) {
+        playerStatus.playerStunned = 1;
+    }
+}
+
+void FillScreen(unsigned int colour) {
+    DrawBox(0, 0, kScreenRight, kScreenBottom, colour, 1);
+}
+
+void WashScreen(unsigned int colour, int32_t alpha) {
+    SetDrawBlendMode(1, alpha);
+    FillScreen(colour);
+    SetDrawBlendMode(0, 0);
+}
+
+void DrawChargeCircle(float worldX, float worldY, int32_t radius, unsigned int colour) {
+    DrawCircle(WorldToScreenX(worldX), WorldToScreenY(worldY), radius, colour, 1);
+}
+
+bool CountFrames(RoomEnemy& e, int32_t frames) {
+    e.aiTimer += 1;
+    if (e.aiTimer < frames) return false;
+    e.aiTimer = 0;
+    return true;
 }

@@ -95,3 +95,26 @@ bool OutsideSquareArena(const EnemyBullet& b);
 // The arenas whose bullets are freed only by their explosions, their
 // room's scripts and the clears.
 bool NeverLeavesArena(const EnemyBullet& b);
+
+// ---- What a fight does to the hero and the screen -----------------------------------
+
+// A landing that shakes the floor stuns a hero who stands (vertical speed
+// exactly 0); the routine that stunned him frees him again. The early
+// bosses' rule.
+void StunStandingHero();
+// The later bosses' rule: a standing hero is stunned only while he is
+// neither air-dashing nor hurt.
+void StunStandingIdleHero();
+
+// The whole screen (0, 0)-(640, 480) filled with a colour for this frame.
+void FillScreen(unsigned int colour);
+// The whole screen washed with a colour at an alpha level, then blending
+// back off.
+void WashScreen(unsigned int colour, int32_t alpha);
+// A filled circle at the screen position of a world point (no shake): the
+// charge a blast grows from.
+void DrawChargeCircle(float worldX, float worldY, int32_t radius, unsigned int colour);
+
+// One frame of a timed wait counted in aiTimer; true, with aiTimer back at
+// 0, in the frame the count reaches `frames`.
+bool CountFrames(RoomEnemy& e, int32_t frames);
