@@ -77,3 +77,22 @@ bool CountFrames(RoomEnemy& e, int32_t frames) {
     e.aiTimer = 0;
     return true;
 }
+
+bool StepAlongLeg(RoomEnemy& e, const ArenaLeg& leg) {
+    float& v = leg.alongX ? e.x : e.y;
+    v += leg.step;
+    const bool arrived = leg.step > 0.0f ? v >= leg.limit : v <= leg.limit;
+    if (arrived) v = leg.limit;
+    return arrived;
+}
+
+bool RunAlongLegs(RoomEnemy& e, std::span<const ArenaLeg> legs, int32_t arrivalSound) {
+    if (e.aiTimer < 0 || e.aiTimer >= static_cast<int32_t>(legs.size())) return false;
+    if (!StepAlongLeg(e, legs[e.aiTimer])) return false;
+    e.aiTimer += 1;
+    if (e.aiTimer < static_cast<int32_t>(legs.size())) {
+        PlayFieldSound(arrivalSound);
+        return false;
+    }
+    return true;
+}

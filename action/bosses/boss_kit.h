@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "action/enemy_bullets.h"
 #include "frame/assets.h"
@@ -118,3 +119,21 @@ void DrawChargeCircle(float worldX, float worldY, int32_t radius, unsigned int c
 // One frame of a timed wait counted in aiTimer; true, with aiTimer back at
 // 0, in the frame the count reaches `frames`.
 bool CountFrames(RoomEnemy& e, int32_t frames);
+
+// One side of a run around an arena: along x or y toward a limit, by a
+// signed step per frame. Constant data.
+struct ArenaLeg {
+    bool alongX;
+    float limit;
+    float step;
+};
+
+// One step along a leg; true when it has reached the limit (set exactly).
+bool StepAlongLeg(RoomEnemy& e, const ArenaLeg& leg);
+
+// One frame of a run along `legs`, the leg's index in aiTimer: on reaching
+// a leg's limit the position is set to it, `arrivalSound` plays (after
+// every leg but the last) and the next leg begins. True in the frame the
+// last leg ends (aiTimer then holds the number of legs); an index outside
+// the legs moves nothing.
+bool RunAlongLegs(RoomEnemy& e, std::span<const ArenaLeg> legs, int32_t arrivalSound);

@@ -50,41 +50,24 @@ constexpr int32_t kWallShakeFrames = 40;
 constexpr int32_t kSlamShakeFrames = 60;
 constexpr int32_t kShakePixels = 5;
 
-// One side of the box: along x or y toward a limit.
-struct BoxLeg {
-    bool alongX;
-    float limit;
-    float step;  // signed, px a frame
-};
-
-// The runs around the box: state 1 anticlockwise from the right end of
-// the floor, state 13 clockwise from wherever it came down.
-constexpr BoxLeg kRunAround[4] = {
+// The runs around the box, a leg a quarter turn: state 1 anticlockwise
+// from the right end of the floor, state 13 clockwise from wherever it came
+// down.
+constexpr ArenaLeg kRunAround[4] = {
     {true, kBoxLeft, -kRunStep}, {false, kBoxTop, -kRunStep}, {true, kBoxRight, kRunStep}, {false, kFloor, kRunStep}};
-constexpr BoxLeg kRunAroundBack[4] = {
+constexpr ArenaLeg kRunAroundBack[4] = {
     {true, kBoxRight, kRunStep}, {false, kBoxTop, -kRunStep}, {true, kBoxLeft, -kRunStep}, {false, kFloor, kRunStep}};
 
 void PlayDash() {
     PlayFieldSound(kSndGanymedeDash);
 }
 
-// One frame of a run around the box, its leg in aiTimer; true after the
-// fourth leg (aiTimer back at 0).
-bool RunAroundBox(RoomEnemy& e, const BoxLeg (&legs)[4]) {
-    if (e.aiTimer < RunLegFloor || e.aiTimer > RunLegDownWall) return false;
-    const BoxLeg& leg = legs[e.aiTimer];
-    float& v = leg.alongX ? e.x : e.y;
-    v += leg.step;
-    const bool arrived = leg.step > 0.0f ? v >= leg.limit : v <= leg.limit;
-    if (!arrived) return false;
-    v = leg.limit;
-    if (e.aiTimer == RunLegDownWall) {
-        e.aiTimer = 0;
-        return true;
-    }
-    PlayDash();
-    e.aiTimer += 1;
-    return false;
+// One frame of a run around the box; true after the fourth leg (aiTimer
+// back at 0).
+bool RunAroundBox(RoomEnemy& e, const ArenaLeg (&legs)[4]) {
+    if (!RunAlongLegs(e, legs, kSndGanymedeDash)) return false;
+    e.aiTimer = 0;
+    return true;
 }
 
 // The dash to the right wall and back to the left, its leg in aiTimer;
