@@ -250,6 +250,13 @@ protected:
         return states;
     }
 
+    // first, first + 1, ..., last.
+    static std::vector<int32_t> StatesFromTo(int32_t first, int32_t last) {
+        std::vector<int32_t> states;
+        for (int32_t s = first; s <= last; ++s) states.push_back(s);
+        return states;
+    }
+
     // The index of the first pass at or after `from` that began in `state`.
     static size_t FirstPassIn(const std::vector<PassLog>& logs, int32_t state, size_t from = 0) {
         for (size_t i = from; i < logs.size(); ++i) {

@@ -98,6 +98,25 @@ TEST_F(BossFightEndTest, EveryFightEndsAndSetsWhatItsDeathSets) {
     }
 }
 
+// A state no machine knows leaves the fight's slot 0 where it is.
+TEST_F(BossFightEndTest, UnknownStatesDoNothing) {
+    for (const Fight& fight : kFights) {
+        ResetField();
+        StartFight(fight.roomId);
+        Boss().aiState = 40;
+        Boss().aiTimer = 7;
+        Boss().nextShotTime = kNeverFires;
+        if (fight.roomId == 79) Boss().y = 300.0f;  // inside its box: no wall sets a state
+        const float x = Boss().x, y = Boss().y;
+        FightPasses(3);
+        if (fight.roomId == 78 || fight.roomId == 81) continue;  // the chaser and the drifter keep no state
+        EXPECT_EQ(Boss().aiState, 40) << fight.name;
+        EXPECT_EQ(Boss().aiTimer, 7) << fight.name;
+        EXPECT_EQ(Boss().x, x) << fight.name;
+        EXPECT_EQ(Boss().y, y) << fight.name;
+    }
+}
+
 // Each fight in 3000 whole frames with random buttons (the hero's hit
 // points kept up so the fight goes on): nothing leaves the table, no
 // position stops being a number, and slot 0's state stays one its machine

@@ -181,8 +181,7 @@ TEST_F(EarlyBossesTest, BatBossSwoopsAndLaunchesItsMinionsThreeTimes) {
         }
     }
     const auto runs = Runs(logs);
-    std::vector<int32_t> expected;
-    for (int32_t s = BatDiveIn; s <= BatRiseAndWait; ++s) expected.push_back(s);
+    const std::vector<int32_t> expected = StatesFromTo(BatDiveIn, BatRiseAndWait);
     ASSERT_EQ(States(runs), expected);
     EXPECT_EQ(runs[BatPerch].passes, 36);
     EXPECT_EQ(runs[BatLaunchFirst].passes, 31);
@@ -218,8 +217,7 @@ TEST_F(EarlyBossesTest, WallRunnerGoesThroughItsRound) {
         if (before == RunnerRecover && logs.back().state == RunnerWait) break;
     }
     const auto runs = Runs(logs);
-    std::vector<int32_t> expected;
-    for (int32_t s = RunnerWait; s <= RunnerRecover; ++s) expected.push_back(s);
+    const std::vector<int32_t> expected = StatesFromTo(RunnerWait, RunnerRecover);
     ASSERT_EQ(States(runs), expected);
     EXPECT_EQ(runs[RunnerWait].passes, 60);
     EXPECT_EQ(runs[RunnerBoxRun].passes, 182);
@@ -287,8 +285,7 @@ TEST_F(EarlyBossesTest, DiverGoesThroughItsRound) {
     hero.playerY = 500.0f;
     const auto logs = FightThroughStates(9, 10000);
     const auto runs = Runs(logs);
-    std::vector<int32_t> expected;
-    for (int32_t s = DiverCharge; s <= DiverWarpStrafe; ++s) expected.push_back(s);
+    const std::vector<int32_t> expected = StatesFromTo(DiverCharge, DiverWarpStrafe);
     ASSERT_EQ(States(runs), expected);
     EXPECT_EQ(logs.back().state, DiverCharge);
     EXPECT_EQ(runs[DiverDropIn].passes, 100);
@@ -460,8 +457,7 @@ TEST_F(EarlyBossesTest, RingBossFormsItsRingAndBlasts) {
         if (before == RingScatter && logs.back().state == RingCharge) break;
     }
     const auto runs = Runs(logs);
-    std::vector<int32_t> expected;
-    for (int32_t s = RingCharge; s <= RingScatter; ++s) expected.push_back(s);
+    const std::vector<int32_t> expected = StatesFromTo(RingCharge, RingScatter);
     ASSERT_EQ(States(runs), expected);
     const int expectedPasses[] = {120, 90, 90, 90, 90, 150, 150, 280, 121, 960, 330, -1, 370, 60};
     for (int32_t s = RingCharge; s <= RingScatter; ++s) {
@@ -517,20 +513,4 @@ TEST_F(EarlyBossesTest, RingBossBlastDrawsItsCircleFlashAndFlood) {
     FightPass();
     HeadlessSetRecordMask(0);
     EXPECT_EQ(Boss().aiCount, 184);  // past its peak it fades
-}
-
-// A state no machine knows leaves its boss where it is.
-TEST_F(EarlyBossesTest, UnknownStatesDoNothing) {
-    for (int32_t room : {15, 25, 33, 53, 67, 69}) {
-        ResetField();
-        StartFight(room);
-        Boss().aiState = 40;
-        Boss().aiTimer = 7;
-        const float x = Boss().x, y = Boss().y;
-        FightPasses(3);
-        EXPECT_EQ(Boss().aiState, 40) << room;
-        EXPECT_EQ(Boss().aiTimer, 7) << room;
-        EXPECT_EQ(Boss().x, x) << room;
-        EXPECT_EQ(Boss().y, y) << room;
-    }
 }

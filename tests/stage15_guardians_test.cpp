@@ -375,8 +375,7 @@ TEST_F(GuardiansTest, GuardRobotRunsItsLapsAndBlasts) {
     StartFight(86);
     const auto logs = FightThroughStates(14, 6000);
     const auto runs = Runs(logs);
-    std::vector<int32_t> states;
-    for (int32_t s = LapWait; s <= LapRunBack; ++s) states.push_back(s);
+    const std::vector<int32_t> states = StatesFromTo(LapWait, LapRunBack);
     ASSERT_EQ(States(runs), states);
     const int expected[] = {30, 260, 150, 240, 112, 240, 240, 240, 240, 69, -1, 249, 180, 238};
     for (int32_t s = LapWait; s <= LapRunBack; ++s) {
@@ -449,20 +448,4 @@ TEST_F(GuardiansTest, GuardRobotBlastsWithAWhiteFrameAndAYellowOverlay) {
     EXPECT_EQ(alphas[124], 124);
     EXPECT_EQ(alphas.back(), 0);
     EXPECT_EQ(Boss().aiState, LapRest);
-}
-
-// A state no machine knows leaves its guardian where it is.
-TEST_F(GuardiansTest, UnknownStatesDoNothing) {
-    for (int32_t room : {76, 80, 83, 84, 86}) {
-        ResetField();
-        StartFight(room);
-        Boss().aiState = 40;
-        Boss().aiTimer = 7;
-        const float x = Boss().x, y = Boss().y;
-        FightPasses(3);
-        EXPECT_EQ(Boss().aiState, 40) << room;
-        EXPECT_EQ(Boss().aiTimer, 7) << room;
-        EXPECT_EQ(Boss().x, x) << room;
-        EXPECT_EQ(Boss().y, y) << room;
-    }
 }

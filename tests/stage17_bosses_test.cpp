@@ -134,8 +134,7 @@ TEST_F(Stage17Test, BandSwimmerSinksRisesAndDashes) {
     Boss().nextShotTime = kNeverFires;
     const auto logs = FightThroughStates(8, 3000);
     const auto runs = Runs(logs);
-    std::vector<int32_t> states;
-    for (int32_t s = BandSink; s <= BandDashRight; ++s) states.push_back(s);
+    const std::vector<int32_t> states = StatesFromTo(BandSink, BandDashRight);
     ASSERT_EQ(States(runs), states);
     EXPECT_EQ(runs[BandSink].passes, 48);
     EXPECT_EQ(runs[BandRise].passes, 147);
@@ -173,8 +172,7 @@ TEST_F(Stage17Test, SpiderGoesThroughItsRound) {
         if (before == CrusherSettle && Boss().aiState == CrusherClimb) break;
     }
     const auto runs = Runs(logs);
-    std::vector<int32_t> states;
-    for (int32_t s = CrusherClimb; s <= CrusherSettle; ++s) states.push_back(s);
+    const std::vector<int32_t> states = StatesFromTo(CrusherClimb, CrusherSettle);
     ASSERT_EQ(States(runs), states);
     const int expected[] = {248, 648, 477, 1166, 193, -1, 32, 314, 147, 248, 164};
     for (int32_t s = CrusherClimb; s <= CrusherSettle; ++s) {
@@ -251,20 +249,4 @@ TEST_F(Stage17Test, SpiderSweepFadesItsFlash) {
     EXPECT_EQ(boxes[0].blendMode, 1);
     EXPECT_EQ(static_cast<unsigned>(boxes[0].c), GetColor(255, 255, 255));
     EXPECT_EQ(Boss().x, 516.0f);
-}
-
-// A state no machine knows leaves its boss where it is.
-TEST_F(Stage17Test, UnknownStatesDoNothing) {
-    for (int32_t room : {97, 98, 102}) {
-        ResetField();
-        StartFight(room);
-        Boss().aiState = 40;
-        Boss().aiTimer = 7;
-        const float x = Boss().x, y = Boss().y;
-        FightPasses(3);
-        EXPECT_EQ(Boss().aiState, 40) << room;
-        EXPECT_EQ(Boss().aiTimer, 7) << room;
-        EXPECT_EQ(Boss().x, x) << room;
-        EXPECT_EQ(Boss().y, y) << room;
-    }
 }

@@ -49,11 +49,6 @@ void Accelerate(RoomEnemy& e, float ax, float ay) {
     e.vy += ay * frameDelta;
 }
 
-void Stop(RoomEnemy& e) {
-    e.vx = 0.0f;
-    e.vy = 0.0f;
-}
-
 // Slots 1 to 4 become fresh minions outside the room (aimed bats of 10
 // hit points; slots 2 and 4 drop a life chip), and the boss stops to fling
 // them.
@@ -66,8 +61,7 @@ void LaunchMinions(RoomEnemy& boss) {
         m.behaviour = EnemyBehaviour::AimedMinion;
         m.x = -200.0f;
         m.y = -150.0f;
-        m.vx = 0.0f;
-        m.vy = 0.0f;
+        StopMoving(m);
         m.radius = 16.0f;
         m.innerRadius = 14.0f;
         m.facing = 1;
@@ -182,7 +176,7 @@ void BehaveBatBoss(int32_t slot) {
         if (e.y <= kPerchY) {
             e.x = kLeftPerchX;
             e.y = kPerchY;
-            Stop(e);
+            StopMoving(e);
             e.aiState = BatPerch;
         }
         return;
@@ -240,7 +234,7 @@ void BehaveBatBoss(int32_t slot) {
             e.facing = 0;
             e.x = kRightPerchX;
             e.y = kPerchY;
-            Stop(e);
+            StopMoving(e);
             e.aiState = BatDropToMiddle;
         }
         return;

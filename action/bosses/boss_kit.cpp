@@ -1,6 +1,8 @@
 // The small pieces several boss families share.
 #include "action/bosses/boss_kit.h"
 
+#include <cmath>
+
 #include "action/enemy_pictures.h"
 #include "dxlib.h"
 #include "frame/camera.h"
@@ -45,6 +47,17 @@ bool OutsideSquareArena(const EnemyBullet& b) {
 
 bool NeverLeavesArena(const EnemyBullet&) {
     return false;
+}
+
+void HeadForHero(RoomEnemy& e, float speed) {
+    const float a = AimAtHero(e.x, e.y);
+    e.vx = speed * std::cos(a);
+    e.vy = speed * std::sin(a);
+}
+
+void StopMoving(RoomEnemy& e) {
+    e.vx = 0.0f;
+    e.vy = 0.0f;
 }
 
 void StunStandingHero() {

@@ -97,6 +97,13 @@ bool OutsideSquareArena(const EnemyBullet& b);
 // room's scripts and the clears.
 bool NeverLeavesArena(const EnemyBullet& b);
 
+// ---- How a boss moves ---------------------------------------------------------------
+
+// Its velocity `speed` px/s toward the hero.
+void HeadForHero(RoomEnemy& e, float speed);
+// Its velocity 0.
+void StopMoving(RoomEnemy& e);
+
 // ---- What a fight does to the hero and the screen -----------------------------------
 
 // A landing that shakes the floor stuns a hero who stands (vertical speed

@@ -1,8 +1,6 @@
 // The diving boss of room 53.
 #include "action/bosses/diver.h"
 
-#include <cmath>
-
 #include "action/bosses/boss_kit.h"
 #include "action/enemy_kinds.h"
 #include "frame/assets.h"
@@ -47,17 +45,6 @@ constexpr float kStrafeX = 500.0f;
 constexpr int32_t kWarpEvery = 100;       // frames of the strafe, up to 500
 constexpr int32_t kStrafeFrames = 750;
 
-void Aim(RoomEnemy& e, float speed) {
-    const float a = AimAtHero(e.x, e.y);
-    e.vx = speed * std::cos(a);
-    e.vy = speed * std::sin(a);
-}
-
-void Stop(RoomEnemy& e) {
-    e.vx = 0.0f;
-    e.vy = 0.0f;
-}
-
 bool OutsideArena(const RoomEnemy& e) {
     return e.x < kArenaLow || e.x > kArenaHigh || e.y < kArenaLow || e.y > kArenaHigh;
 }
@@ -99,7 +86,7 @@ void BehaveDiver(int32_t slot) {
         e.aiCount += 1;
         // It aims in three frames and keeps that course out of the arena.
         if (e.aiCount >= kChargeAimFrom && e.aiTimer < kChargeAimFrames) {
-            Aim(e, kChargeSpeed);
+            HeadForHero(e, kChargeSpeed);
             e.aiTimer += 1;
         }
         if (!OutsideArena(e)) return;
@@ -153,9 +140,9 @@ void BehaveDiver(int32_t slot) {
         return;
     case DiverStalk:
         e.aiTimer += 1;
-        Aim(e, kStalkSpeed);
+        HeadForHero(e, kStalkSpeed);
         if (e.aiTimer < kStalkFrames) return;
-        Stop(e);
+        StopMoving(e);
         e.aiTimer = 0;
         e.x = kStrafeX;
         e.y = hero.playerY;

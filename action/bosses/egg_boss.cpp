@@ -46,8 +46,7 @@ bool FlyAndLand(RoomEnemy& e) {
     e.vy += kGravity * frameDelta;
     if (e.vy > kFallLimit) e.vy = kFallLimit;
     if (e.y < kFloorY) return false;
-    e.vx = 0.0f;
-    e.vy = 0.0f;
+    StopMoving(e);
     e.y = kFloorY;
     return true;
 }

@@ -34,8 +34,7 @@ constexpr float kCarHomeX[] = {700.0f, 900.0f, 1100.0f, 1300.0f};
 void RestartTrainMember(int32_t slot) {
     RoomEnemy& e = field.roomEnemies[slot];
     e.y = kCarHomeY;
-    e.vx = 0.0f;
-    e.vy = 0.0f;
+    StopMoving(e);
     e.aiState = TrainRollLeft;
     if (slot == kTrainHeadSlot) {
         e.x = kHeadHomeX;
@@ -142,8 +141,7 @@ void BehaveBouncingGuardian(int32_t slot) {
         ChaseAlong(e);
         if (e.aiTimer < kBoxChaseFrames) return;
         e.aiTimer = 0;
-        e.vx = 0.0f;
-        e.vy = 0.0f;
+        StopMoving(e);
         PlayFieldSound(kSndEggBossJump);
         e.aiState = BoxRise;
         return;
@@ -157,8 +155,7 @@ void BehaveBouncingGuardian(int32_t slot) {
     case BoxChaseHigh:
         ChaseAlong(e);
         if (e.aiTimer >= kBoxChaseFrames) {
-            e.vx = 0.0f;
-            e.vy = 0.0f;
+            StopMoving(e);
         }
         if (e.aiTimer < kBoxHangFrames) return;
         e.aiTimer = 0;

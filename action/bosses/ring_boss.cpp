@@ -1,8 +1,6 @@
 // The ring boss of room 69.
 #include "action/bosses/ring_boss.h"
 
-#include <cmath>
-
 #include "action/bosses/boss_kit.h"
 #include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
@@ -90,20 +88,9 @@ void MoveRing(float straight, float diagonal, float sign) {
     }
 }
 
-void Aim(RoomEnemy& e, float speed) {
-    const float a = AimAtHero(e.x, e.y);
-    e.vx = speed * std::cos(a);
-    e.vy = speed * std::sin(a);
-}
-
-void Stop(RoomEnemy& e) {
-    e.vx = 0.0f;
-    e.vy = 0.0f;
-}
-
 // The end of a timed state: it stops, warps and goes on to `next`.
 void WarpOn(RoomEnemy& e, int32_t next) {
-    Stop(e);
+    StopMoving(e);
     e.aiTimer = 0;
     PlayFieldSound(kSndWarp);
     e.aiState = next;
@@ -113,7 +100,7 @@ void BehaveRingBoss(int32_t slot) {
     RoomEnemy& e = field.roomEnemies[slot];
     switch (e.aiState) {
     case RingCharge:
-        if (e.aiTimer >= kChargeAimFrom && e.aiTimer < kChargeAimFrom + kDashAimFrames) Aim(e, kDashSpeed);
+        if (e.aiTimer >= kChargeAimFrom && e.aiTimer < kChargeAimFrom + kDashAimFrames) HeadForHero(e, kDashSpeed);
         e.aiTimer += 1;
         if (e.aiTimer >= kChargeFrames) WarpOn(e, RingDashFirst);
         return;
@@ -121,7 +108,7 @@ void BehaveRingBoss(int32_t slot) {
     case RingDashSecond:
     case RingDashThird:
     case RingDashFourth:
-        if (e.aiTimer < kDashAimFrames) Aim(e, kDashSpeed);
+        if (e.aiTimer < kDashAimFrames) HeadForHero(e, kDashSpeed);
         e.aiTimer += 1;
         if (e.aiTimer < kDashFrames) return;
         if (e.aiState == RingDashFourth) {

@@ -1,8 +1,6 @@
 // The staff guardian of room 67.
 #include "action/bosses/staff_guardian.h"
 
-#include <cmath>
-
 #include "action/bosses/boss_kit.h"
 #include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
@@ -52,21 +50,17 @@ void StartCharge(RoomEnemy& e, float x) {
 void BehaveStaffGuardian(int32_t slot) {
     RoomEnemy& e = field.roomEnemies[slot];
     switch (e.aiState) {
-    case StaffDrift: {
+    case StaffDrift:
         DrawStaff(e, 0, 0.0);
         e.aiTimer += 1;
-        const float a = AimAtHero(e.x, e.y);
-        e.vx = kDriftSpeed * std::cos(a);
-        e.vy = kDriftSpeed * std::sin(a);
+        HeadForHero(e, kDriftSpeed);
         if (e.aiTimer < kDriftFrames) return;
-        e.vx = 0.0f;
-        e.vy = 0.0f;
+        StopMoving(e);
         e.aiTimer = 0;
         StartCharge(e, kFirstChargeX);
         PlayFieldSound(kSndWarp);
         e.aiState = StaffCharges;
         return;
-    }
     case StaffCharges: {
         e.facing = 1;
         if (frameCounter % 2 == 0) {
@@ -91,8 +85,7 @@ void BehaveStaffGuardian(int32_t slot) {
         staff.y = kStaffParkedY;
         e.x = kThrowX;
         e.y = kThrowY;
-        e.vx = 0.0f;
-        e.vy = 0.0f;
+        StopMoving(e);
         e.aiState = StaffThrow;
         return;
     }
