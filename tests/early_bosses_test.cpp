@@ -94,8 +94,12 @@ TEST_F(EarlyBossesTest, EggBossHopsRollsAndHopsBack) {
             EXPECT_EQ(log.y, 315.0f);
             EXPECT_EQ(log.vx, 0.0f);
         }
-        if (log.stateBefore == EggRollRight && log.state == EggBounceOffRight) EXPECT_GE(logs[i - 1].x, 570.0f);
-        if (log.stateBefore == EggRollLeft && log.state == EggBounceOffLeft) EXPECT_LE(logs[i - 1].x, 60.0f);
+        if (log.stateBefore == EggRollRight && log.state == EggBounceOffRight) {
+            EXPECT_GE(logs[i - 1].x, 570.0f);
+        }
+        if (log.stateBefore == EggRollLeft && log.state == EggBounceOffLeft) {
+            EXPECT_LE(logs[i - 1].x, 60.0f);
+        }
     }
     // Stunned from the first pass of each landing pause to its 39th.
     for (int32_t pause : {EggHopLeftLanding, EggHopRightLanding}) {
@@ -237,7 +241,6 @@ TEST_F(EarlyBossesTest, WallRunnerGoesThroughItsRound) {
         if (s != RunnerWaitForBullets && s != RunnerWaitForBulletsHigh) continue;
         EXPECT_EQ(logs[i].state != s, slot0Free[i]) << "pass " << i;
     }
-    // The throws placed bombs in the first 12 slots.
     // The stun: from the slam's first pass to the hover's first.
     const size_t slam = FirstPassIn(logs, RunnerSlam);
     const size_t hover = FirstPassIn(logs, RunnerHover);
@@ -352,7 +355,9 @@ TEST_F(EarlyBossesTest, StaffGuardianChargesSixTimesWithItsStaff) {
             const RoomEnemy& staff = field.roomEnemies[1];
             // A charge starts again where the last left the room.
             if (x <= -80.0f) ++charges;
-            if (log.state == StaffCharges) EXPECT_NE(staff.y, 3000.0f);
+            if (log.state == StaffCharges) {
+                EXPECT_NE(staff.y, 3000.0f);
+            }
         }
         if (before == StaffThrow && log.state == StaffDrift) break;
         // Keep a bullet beyond the cleared slots alive at the end.
@@ -461,7 +466,9 @@ TEST_F(EarlyBossesTest, RingBossFormsItsRingAndBlasts) {
     ASSERT_EQ(States(runs), expected);
     const int expectedPasses[] = {120, 90, 90, 90, 90, 150, 150, 280, 121, 960, 330, -1, 370, 60};
     for (int32_t s = RingCharge; s <= RingScatter; ++s) {
-        if (expectedPasses[s] >= 0) EXPECT_EQ(runs[s].passes, expectedPasses[s]) << "state " << s;
+        if (expectedPasses[s] >= 0) {
+            EXPECT_EQ(runs[s].passes, expectedPasses[s]) << "state " << s;
+        }
     }
     // 150 steps of the circle, one on every pass of even frameCounter.
     const size_t charge = FirstPassIn(logs, RingChargeBlast);

@@ -379,7 +379,9 @@ TEST_F(GuardiansTest, GuardRobotRunsItsLapsAndBlasts) {
     ASSERT_EQ(States(runs), states);
     const int expected[] = {30, 260, 150, 240, 112, 240, 240, 240, 240, 69, -1, 249, 180, 238};
     for (int32_t s = LapWait; s <= LapRunBack; ++s) {
-        if (expected[s] >= 0) EXPECT_EQ(runs[s].passes, expected[s]) << "state " << s;
+        if (expected[s] >= 0) {
+            EXPECT_EQ(runs[s].passes, expected[s]) << "state " << s;
+        }
     }
     const size_t charge = FirstPassIn(logs, LapCharge);
     EXPECT_EQ(runs[LapCharge].passes, logs[charge].frame % 2 == 0 ? 299 : 300);

@@ -176,7 +176,9 @@ TEST_F(Stage17Test, SpiderGoesThroughItsRound) {
     ASSERT_EQ(States(runs), states);
     const int expected[] = {248, 648, 477, 1166, 193, -1, 32, 314, 147, 248, 164};
     for (int32_t s = CrusherClimb; s <= CrusherSettle; ++s) {
-        if (expected[s] >= 0) EXPECT_EQ(runs[s].passes, expected[s]) << "state " << s;
+        if (expected[s] >= 0) {
+            EXPECT_EQ(runs[s].passes, expected[s]) << "state " << s;
+        }
     }
     const size_t charge = FirstPassIn(logs, CrusherCharge) + 539;
     EXPECT_EQ(runs[CrusherCharge].passes, 539 + (logs[charge].frame % 2 == 0 ? 299 : 300));
