@@ -7,9 +7,9 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/input.h"
-#include "screens/confirm_dialog.h"
+#include "screens/list_screen.h"
 
-int32_t exchangeMode = ExchangeMode::List;
+int32_t exchangeMode = ListMode::List;
 
 const ExchangeGood kExchangeGoods[kExchangeGoodCount] = {
     {ItemKind::Dango, 20, "団　子　　　　20枚　最大体力の３分の１を回復。"},
@@ -28,16 +28,13 @@ constexpr int32_t kHighlightAlpha = 100;
 
 ScreenRun exchangeRun{};
 
-float& MenuCursor() { return eventState.actorY[10]; }
-float& ConfirmCursor() { return eventState.actorX[10]; }
-
 void DrawIcon(int32_t x, int32_t y, int32_t handle) {
     DrawRotaGraph(x, y, 1.0, 0.0, handle, 1, 0);
 }
 
 // The row under the cursor, or -1 when the cursor holds no offered row.
 int32_t CursorRow() {
-    const int32_t row = static_cast<int32_t>(MenuCursor());
+    const int32_t row = static_cast<int32_t>(ListRowCursor());
     return row >= 0 && row < ExchangeRowCount(gameState.storyStage) ? row : -1;
 }
 
@@ -45,17 +42,7 @@ void RunList() {
     const unsigned int white = GetColor(255, 255, 255);
     const unsigned int cyan = GetColor(0, 255, 255);
     const int32_t n = ExchangeRowCount(gameState.storyStage);
-    // Both arrows work from the row the pass began on: together, Down wins.
-    const int32_t r = static_cast<int32_t>(MenuCursor());
-    if (IsButtonPressed(LogicalButton::Up)) {
-        PlayFieldSound(kSndCursor);
-        MenuCursor() = static_cast<float>(r == 0 ? n - 1 : r - 1);
-    }
-    if (IsButtonPressed(LogicalButton::Down)) {
-        PlayFieldSound(kSndCursor);
-        MenuCursor() = static_cast<float>(r == n - 1 ? 0 : r + 1);
-    }
-    const int32_t row = static_cast<int32_t>(MenuCursor());
+    const int32_t row = MoveListCursor(n);
     SetDrawBlendMode(1, kHighlightAlpha);
     DrawBox(0, 71 + 40 * row, 640, 110 + 40 * row, cyan, 1);
     SetDrawBlendMode(0, 0);
@@ -65,65 +52,32 @@ void RunList() {
         DrawIcon(120, 90 + 40 * i, itemIcons[kExchangeGoods[i].kind]);
         DrawFormatStringToHandle(160, 82 + 40 * i, white, menuFont, kExchangeGoods[i].line);
     }
-    if (IsButtonPressed(LogicalButton::Z) || IsButtonPressed(LogicalButton::C)) {
-        PlayFieldSound(kSndMenuClose);
-        ConfirmCursor() = ConfirmAnswer::Yes;
-        eventState.eventStep += 1;
-        MenuCursor() = 0.0f;
-        exchangeMode = ExchangeMode::List;
+    if (CloseListOnRequest(&exchangeRun, &exchangeMode)) {
         eventState.exchangeOpen = 0;
         eventState.messageWindowState = 0;
-        EndScreenRun(&exchangeRun);
-        // An X of the same pass is not taken: it would open a confirmation
-        // behind the closed overlay.
         return;
     }
-    if (IsButtonPressed(LogicalButton::X)) {
-        const int32_t chosen = CursorRow();
-        if (chosen < 0) return;
+    const int32_t chosen = CursorRow();
+    if (IsButtonPressed(LogicalButton::X) && chosen >= 0) {
         if (gameState.coinCount < kExchangeGoods[chosen].price) {
             PlayFieldSound(kSndRefuse);
-            return;
+        } else {
+            OpenConfirmation(&exchangeMode);
         }
-        exchangeMode = ExchangeMode::Confirm;
-        TakeConfirmSnapshot();
-        PlayFieldSound(kSndDecide);
     }
 }
 
-void LeaveConfirmation() {
-    ConfirmCursor() = ConfirmAnswer::Yes;
-    exchangeMode = ExchangeMode::List;
-    ReleaseConfirmSnapshot();
-}
-
+// Buys the good of a row; the coins were tested when the confirmation
+// opened, and nothing lowers them meanwhile.
 void Buy(int32_t row) {
+    PlayFieldSound(kSndExchange);
+    exchangeMode = ListMode::List;
+    ReleaseConfirmSnapshot();
+    if (row < 0) return;
     const ExchangeGood& good = kExchangeGoods[row];
     gameState.coinCount -= good.price;
     gameState.itemCounts[good.kind] += 1;
     gameState.itemOwned[good.kind] = 1;
-}
-
-void RunConfirmation() {
-    RunConfirmDialog(" 交換しますか？ ", &ConfirmCursor());
-    if (IsButtonPressed(LogicalButton::Z) || IsButtonPressed(LogicalButton::C)) {
-        PlayFieldSound(kSndMenuClose);
-        LeaveConfirmation();
-    }
-    // After a cancel in this pass the answer stands on "する" again, so X
-    // still buys.
-    if (IsButtonPressed(LogicalButton::X)) {
-        if (ConfirmCursor() == ConfirmAnswer::Yes) {
-            PlayFieldSound(kSndExchange);
-            exchangeMode = ExchangeMode::List;
-            ReleaseConfirmSnapshot();
-            const int32_t row = CursorRow();
-            if (row >= 0) Buy(row);
-        } else {
-            PlayFieldSound(kSndMenuClose);
-            LeaveConfirmation();
-        }
-    }
 }
 
 }  // namespace
@@ -135,17 +89,10 @@ int32_t ExchangeRowCount(int32_t storyStage) {
 }
 
 void UpdateCoinExchange() {
-    if (BeginScreenPass(&exchangeRun)) {
-        // Actor slot 10 may hold a save point's position from another room.
-        MenuCursor() = 0.0f;
-        ConfirmCursor() = ConfirmAnswer::Yes;
-        ReleaseConfirmSnapshot();
-        exchangeMode = ExchangeMode::List;
-    }
-    DrawListBand(kListBandAlpha);
-    if (exchangeMode == ExchangeMode::List) {
+    BeginListPass(&exchangeRun, &exchangeMode);
+    if (exchangeMode == ListMode::List) {
         RunList();
-    } else if (exchangeMode == ExchangeMode::Confirm) {
-        RunConfirmation();
+    } else if (exchangeMode == ListMode::Confirm) {
+        if (AnswerConfirmation(" 交換しますか？ ", &exchangeMode)) Buy(CursorRow());
     }
 }

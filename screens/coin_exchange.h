@@ -11,14 +11,8 @@
 
 #include <cstdint>
 
-// What the overlay shows. Lifetime: the whole run; every way out of the
-// confirmation and the close leave the list.
-namespace ExchangeMode {
-enum : int32_t {
-    List = 0,
-    Confirm = 1,
-};
-}
+// What the overlay shows, a ListMode. Lifetime: the whole run; every way
+// out of the confirmation and the close leave the list.
 extern int32_t exchangeMode;
 
 // One good of the stall.

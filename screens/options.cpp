@@ -24,10 +24,13 @@ constexpr int32_t kFirstButtonBit = 4;
 constexpr int32_t kLastPadBit = 15;
 constexpr int32_t kHighlightAlpha = 100;
 
-// The phases of a step, in eventCounters[0]; the captured bit in [1].
-enum CapturePhase : int32_t {
-    WaitForStartRelease = 0,  // step 1 only: the X that started it
-};
+// The phases of an assignment step are kept in eventCounters[0] and the
+// captured bit in [1]. Row 1 first waits, in phase 0, for the X that started
+// it to be let go; every row then searches for a fresh press in its search
+// phase and waits for that bit's release in the phase after.
+int32_t SearchPhase(int32_t step) {
+    return step == OptionsStep::FirstRow ? 1 : 0;
+}
 
 struct Box {
     int32_t x1, y1, x2, y2;
@@ -65,16 +68,16 @@ int32_t FindPressedBit() {
 
 // Takes a pressed bit for the button, then waits for its release; the
 // release test runs in the pass of the find too, where it cannot succeed.
-void CaptureAndRelease(int32_t button, int32_t capturePhase) {
-    if (Phase() == capturePhase) {
+void CaptureAndRelease(int32_t button, int32_t searchPhase) {
+    if (Phase() == searchPhase) {
         const int32_t bit = FindPressedBit();
         if (bit >= 0) {
             padMap[button] = bit;
             CapturedBit() = bit;
-            Phase() = capturePhase + 1;
+            Phase() = searchPhase + 1;
         }
     }
-    if (Phase() == capturePhase + 1 && CheckStatePad(CapturedBit()) == 0) {
+    if (Phase() == searchPhase + 1 && CheckStatePad(CapturedBit()) == 0) {
         Phase() = 0;
         CapturedBit() = 0;
         eventState.eventStep += 1;
@@ -93,17 +96,13 @@ void Leave() {
 void CaptureKeyAssignment() {
     const int32_t step = eventState.eventStep;
     if (step < OptionsStep::FirstRow || step > OptionsStep::LastRow) return;
-    const int32_t button = kLines[step].button;
-    if (step == OptionsStep::FirstRow) {
+    const int32_t searchPhase = SearchPhase(step);
+    if (Phase() < searchPhase) {
         // The search begins in the pass after X is seen released.
-        if (Phase() == WaitForStartRelease) {
-            if (CheckStatePad(padMap[LogicalButton::X]) == 0) Phase() = 1;
-            return;
-        }
-        CaptureAndRelease(button, 1);
-    } else {
-        CaptureAndRelease(button, 0);
+        if (CheckStatePad(padMap[LogicalButton::X]) == 0) Phase() = searchPhase;
+        return;
     }
+    CaptureAndRelease(kLines[step].button, searchPhase);
 }
 
 void UpdateOptionsScreen() {

@@ -8,9 +8,9 @@
 #include "frame/game_state.h"
 #include "frame/geometry.h"
 #include "frame/input.h"
-#include "screens/confirm_dialog.h"
+#include "screens/list_screen.h"
 
-int32_t upgradeMode = UpgradeMode::List;
+int32_t upgradeMode = ListMode::List;
 
 namespace {
 
@@ -37,9 +37,6 @@ constexpr const char* kWeaponLines[kPlayerFormCount][3] = {
 
 ScreenRun upgradeRun{};
 
-float& MenuCursor() { return eventState.actorY[10]; }
-float& ConfirmCursor() { return eventState.actorX[10]; }
-
 // The metal that pays for the next level of a form, or -1 when none is on
 // offer (the top level, or the second level before its story stage).
 int32_t MetalForNextLevel(int32_t level) {
@@ -51,17 +48,7 @@ int32_t MetalForNextLevel(int32_t level) {
 void RunList() {
     const unsigned int white = GetColor(255, 255, 255);
     const unsigned int cyan = GetColor(0, 255, 255);
-    // Both arrows work from the row the pass began on: together, Down wins.
-    const int32_t r = static_cast<int32_t>(MenuCursor());
-    if (IsButtonPressed(LogicalButton::Up)) {
-        PlayFieldSound(kSndCursor);
-        MenuCursor() = static_cast<float>(r == 0 ? kRowCount - 1 : r - 1);
-    }
-    if (IsButtonPressed(LogicalButton::Down)) {
-        PlayFieldSound(kSndCursor);
-        MenuCursor() = static_cast<float>(r == kRowCount - 1 ? 0 : r + 1);
-    }
-    const int32_t row = static_cast<int32_t>(MenuCursor());
+    const int32_t row = MoveListCursor(kRowCount);
     SetDrawBlendMode(1, kHighlightAlpha);
     DrawBox(0, 73 + 40 * row, 643, 108 + 40 * row, cyan, 1);
     SetDrawBlendMode(0, 0);
@@ -78,36 +65,23 @@ void RunList() {
         if (level < 0 || level > 2) continue;
         DrawFormatStringToHandle(160, 82 + 40 * form, white, menuFont, kWeaponLines[form][level]);
     }
-    if (IsButtonPressed(LogicalButton::Z) || IsButtonPressed(LogicalButton::C)) {
-        PlayFieldSound(kSndMenuClose);
-        ConfirmCursor() = 0.0f;
-        eventState.eventStep += 1;
-        MenuCursor() = 0.0f;
-        upgradeMode = UpgradeMode::List;
-        EndScreenRun(&upgradeRun);
-        // An X of the same pass is not taken: it would open a confirmation
-        // behind the closed screen.
-        return;
-    }
-    if (IsButtonPressed(LogicalButton::X)) {
-        if (row < 0 || row >= kRowCount) return;
+    if (CloseListOnRequest(&upgradeRun, &upgradeMode)) return;
+    if (IsButtonPressed(LogicalButton::X) && row >= 0 && row < kRowCount) {
         const int32_t metal = MetalForNextLevel(gameState.weaponLevels[row]);
         if (metal < 0 || gameState.itemCounts[metal] < kUpgradePrice) {
             PlayFieldSound(kSndRefuse);
-            return;
+        } else {
+            OpenConfirmation(&upgradeMode);
         }
-        upgradeMode = UpgradeMode::Confirm;
-        TakeConfirmSnapshot();
-        PlayFieldSound(kSndDecide);
     }
 }
 
-// Raises the highlighted form's weapon by one level and pays for it.
+// Raises a form's weapon by one level and pays for it.
 void Upgrade(int32_t form) {
     for (int32_t knock = 0; knock < kKnocks; ++knock) PlaySoundMem(soundHandles[kSndKa], 0, 1);
     PlaySoundMem(soundHandles[kSndGanymedeCrash], 0, 1);
     PlayFieldSound(kSndLevelUp);
-    upgradeMode = UpgradeMode::List;
+    upgradeMode = ListMode::List;
     int32_t& level = gameState.weaponLevels[form];
     const int32_t metal = MetalForNextLevel(level);
     if (metal >= 0) {
@@ -117,44 +91,16 @@ void Upgrade(int32_t form) {
     ReleaseConfirmSnapshot();
 }
 
-void LeaveConfirmation() {
-    ConfirmCursor() = ConfirmAnswer::Yes;
-    upgradeMode = UpgradeMode::List;
-    ReleaseConfirmSnapshot();
-}
-
-void RunConfirmation() {
-    RunConfirmDialog(" 改造しますか？ ", &ConfirmCursor());
-    if (IsButtonPressed(LogicalButton::Z) || IsButtonPressed(LogicalButton::C)) {
-        PlayFieldSound(kSndMenuClose);
-        LeaveConfirmation();
-    }
-    // After a cancel in this pass the answer stands on "する" again.
-    if (IsButtonPressed(LogicalButton::X)) {
-        if (ConfirmCursor() == ConfirmAnswer::Yes) {
-            const int32_t row = static_cast<int32_t>(MenuCursor());
-            if (row >= 0 && row < kRowCount) Upgrade(row);
-        } else {
-            PlayFieldSound(kSndMenuClose);
-            LeaveConfirmation();
-        }
-    }
-}
-
 }  // namespace
 
 void RunWeaponUpgradeScreen() {
-    if (BeginScreenPass(&upgradeRun)) {
-        // Actor slot 10 may hold a save point's position from another room.
-        MenuCursor() = 0.0f;
-        ConfirmCursor() = ConfirmAnswer::Yes;
-        ReleaseConfirmSnapshot();
-        upgradeMode = UpgradeMode::List;
-    }
-    DrawListBand(kListBandAlpha);
-    if (upgradeMode == UpgradeMode::List) {
+    BeginListPass(&upgradeRun, &upgradeMode);
+    if (upgradeMode == ListMode::List) {
         RunList();
-    } else if (upgradeMode == UpgradeMode::Confirm) {
-        RunConfirmation();
+    } else if (upgradeMode == ListMode::Confirm) {
+        if (AnswerConfirmation(" 改造しますか？ ", &upgradeMode)) {
+            const int32_t row = static_cast<int32_t>(ListRowCursor());
+            if (row >= 0 && row < kRowCount) Upgrade(row);
+        }
     }
 }

@@ -10,14 +10,8 @@
 
 #include <cstdint>
 
-// What the screen shows. Lifetime: the whole run; every way out of the
-// confirmation and the close leave the list.
-namespace UpgradeMode {
-enum : int32_t {
-    List = 0,
-    Confirm = 1,
-};
-}
+// What the screen shows, a ListMode. Lifetime: the whole run; every way
+// out of the confirmation and the close leave the list.
 extern int32_t upgradeMode;
 
 // Metal spent on one level, and the story stage that offers the second.

@@ -8,7 +8,7 @@
 #include "screen_fixture.h"
 #include "screens/bestiary.h"
 #include "screens/coin_exchange.h"
-#include "screens/confirm_dialog.h"
+#include "screens/list_screen.h"
 #include "screens/treasure_book.h"
 #include "screens/weapon_upgrade.h"
 
@@ -66,7 +66,7 @@ TEST_F(VillageScreenTest, UpgradePaidWithFiveMetalBelowStage17) {
 
     HeadlessClearCalls();
     TalkStep(&run, {LogicalButton::X});
-    EXPECT_EQ(upgradeMode, UpgradeMode::Confirm);
+    EXPECT_EQ(upgradeMode, ListMode::Confirm);
     EXPECT_EQ(Captures(), 1);
     EXPECT_EQ(PlaysOf(kSndDecide).size(), 1u);
     const int32_t still = confirmSnapshot;
@@ -84,7 +84,7 @@ TEST_F(VillageScreenTest, UpgradePaidWithFiveMetalBelowStage17) {
     EXPECT_EQ(gameState.itemCounts[ItemKind::RareMetal], 2);
     EXPECT_EQ(gameState.itemCounts[ItemKind::SecondMetal], 9);
     EXPECT_EQ(CountCalls("DeleteGraph", still), 1);
-    EXPECT_EQ(upgradeMode, UpgradeMode::List);
+    EXPECT_EQ(upgradeMode, ListMode::List);
 
     TalkStep(&run);
     EXPECT_TRUE(TextDrawn(u8"ノーマル：Lv２   攻撃力:15   刃のブーメラン"));
@@ -92,7 +92,7 @@ TEST_F(VillageScreenTest, UpgradePaidWithFiveMetalBelowStage17) {
     HeadlessClearCalls();
     TalkStep(&run, {LogicalButton::X});
     EXPECT_EQ(PlaysOf(kSndRefuse).size(), 1u);
-    EXPECT_EQ(upgradeMode, UpgradeMode::List);
+    EXPECT_EQ(upgradeMode, ListMode::List);
 
     TalkStep(&run, {LogicalButton::Z});
     EXPECT_EQ(eventState.eventStep, screen_talks::EndTalk);
@@ -131,7 +131,7 @@ TEST_F(VillageScreenTest, UpgradeDecisions) {
         TalkStep(&run);
         HeadlessClearCalls();
         TalkStep(&run, {LogicalButton::X});
-        EXPECT_EQ(upgradeMode, c.offered ? UpgradeMode::Confirm : UpgradeMode::List);
+        EXPECT_EQ(upgradeMode, c.offered ? ListMode::Confirm : ListMode::List);
         EXPECT_EQ(PlaysOf(kSndRefuse).size(), c.offered ? 0u : 1u);
         if (c.offered) {
             TalkStep(&run);
@@ -191,13 +191,13 @@ TEST_F(VillageScreenTest, ExchangeBoughtOnceWhenZAndXFallTogether) {
     HeadlessClearCalls();
     TalkStep(&run, {LogicalButton::X});
     EXPECT_EQ(PlaysOf(kSndRefuse).size(), 1u);
-    EXPECT_EQ(exchangeMode, ExchangeMode::List);
+    EXPECT_EQ(exchangeMode, ListMode::List);
 
     gameState.coinCount = 50;
     gameState.itemCounts[ItemKind::ManDango] = 99;
     TalkStep(&run);
     TalkStep(&run, {LogicalButton::X});
-    EXPECT_EQ(exchangeMode, ExchangeMode::Confirm);
+    EXPECT_EQ(exchangeMode, ListMode::Confirm);
     const int32_t still = confirmSnapshot;
     TalkStep(&run, {LogicalButton::Right});
     EXPECT_EQ(eventState.actorX[10], 1.0f) << "on しない";
@@ -211,7 +211,7 @@ TEST_F(VillageScreenTest, ExchangeBoughtOnceWhenZAndXFallTogether) {
     ASSERT_EQ(PlaysOf(kSndExchange).size(), 1u);
     EXPECT_LT(PlaysOf(kSndMenuClose)[0], PlaysOf(kSndExchange)[0]);
     EXPECT_EQ(CountCalls("DeleteGraph", still), 1);
-    EXPECT_EQ(exchangeMode, ExchangeMode::List);
+    EXPECT_EQ(exchangeMode, ListMode::List);
     EXPECT_EQ(eventState.actorX[10], 0.0f);
     TalkStep(&run);
     EXPECT_TRUE(TextDrawn(u8"0枚"));
@@ -230,7 +230,7 @@ TEST_F(VillageScreenTest, ExchangeClosingPassTakesNoX) {
     TalkStep(&run, {LogicalButton::Z, LogicalButton::X});
     EXPECT_EQ(eventState.exchangeOpen, 0);
     EXPECT_EQ(eventState.messageWindowState, 0);
-    EXPECT_EQ(exchangeMode, ExchangeMode::List);
+    EXPECT_EQ(exchangeMode, ListMode::List);
     EXPECT_EQ(Captures(), 0);
     EXPECT_EQ(gameState.coinCount, 100);
     TalkStep(&run);
