@@ -19,7 +19,7 @@
 //   --dump FILE          JSON of the state at the end
 //   --trace FILE         the same fields as one JSON line per pass
 //   --log FILE           the library's call log as JSON lines
-//   --talk NAME          a stand-in talk opening a village screen (upgrade,
+//   --screen NAME        a stand-in talk opening a village screen (upgrade,
 //                        exchange, bestiary, treasure-book) in place of the
 //                        in-game frame, from the first pass in scene InGame
 #include <unistd.h>
@@ -66,7 +66,7 @@ struct RunOptions {
     std::string dumpFile;
     std::string traceFile;
     std::string logFile;
-    std::string talk;
+    std::string screen;
 };
 
 [[noreturn]] void Usage(const char* message) {
@@ -74,7 +74,7 @@ struct RunOptions {
     fprintf(stderr,
             "usage: zorne-replay [--dir DIR] [--frames N] [--input FILE] [--state FILE] [--set NAME=VALUE]...\n"
             "                    [--seed N] [--clock-start MS] [--frame-ms MS] [--shot PASS:FILE.png]...\n"
-            "                    [--dump FILE] [--trace FILE] [--log FILE] [--talk NAME]\n");
+            "                    [--dump FILE] [--trace FILE] [--log FILE] [--screen NAME]\n");
     DxLib_End();  // a refused --set comes after the start: shut down cleanly
     exit(2);
 }
@@ -118,7 +118,7 @@ RunOptions ParseOptions(int argc, char** argv) {
         } else if (arg == "--dump") o.dumpFile = value();
         else if (arg == "--trace") o.traceFile = value();
         else if (arg == "--log") o.logFile = value();
-        else if (arg == "--talk") o.talk = value();
+        else if (arg == "--screen") o.screen = value();
         else if (arg == "--help" || arg == "-h") Usage("help");
         else Usage(("unknown option " + arg).c_str());
     }
@@ -360,11 +360,11 @@ int main(int argc, char** argv) {
 
     std::ofstream trace;
     if (!o.traceFile.empty()) trace.open(outPath(o.traceFile), std::ios::binary);
-    screen_talks::TalkRun talk{};
-    bool talkWaiting = false;
-    if (!o.talk.empty()) {
-        if (!screen_talks::FindTalk(o.talk.c_str(), &talk.talk)) Usage(("unknown talk " + o.talk).c_str());
-        talkWaiting = true;
+    screen_talks::TalkRun screenTalk{};
+    bool screenTalkWaiting = false;
+    if (!o.screen.empty()) {
+        if (!screen_talks::FindTalk(o.screen.c_str(), &screenTalk.talk)) Usage(("unknown screen " + o.screen).c_str());
+        screenTalkWaiting = true;
     }
     RunReport report;
     size_t nextLine = 0;
@@ -379,12 +379,12 @@ int main(int argc, char** argv) {
         long pass = report.passes + 1;
         while (nextLine < script.size() && script[nextLine].pass <= pass) held = script[nextLine++].input;
         HeadlessSetInput(held);
-        if (talkWaiting && sceneId == SceneId::InGame) {
-            talkWaiting = false;
-            talk.running = true;
+        if (screenTalkWaiting && sceneId == SceneId::InGame) {
+            screenTalkWaiting = false;
+            screenTalk.running = true;
         }
-        if (talk.running) {
-            screen_talks::RunTalkPass(&talk);
+        if (screenTalk.running) {
+            screen_talks::RunTalkPass(&screenTalk);
         } else {
             RunFramePass();
         }

@@ -35,7 +35,7 @@ enum class Talk {
     TreasureBook,
 };
 
-// The talk's name on the replay runner's command line, or nullptr.
+// The screen's name on the replay runner's command line (--screen).
 inline const char* TalkName(Talk talk) {
     switch (talk) {
     case Talk::WeaponUpgrade: return "upgrade";
