@@ -11,24 +11,28 @@
 
 int32_t staffRollPages[kStaffRollPageCount] = {};
 
-const StaffRollPage kStaffRollPages[kStaffRollPageCount] = {
-    {"./dat/img/board/スタッフロール.png", 330},
-    {"./dat/img/board/スタッフロール２.png", 600},
-    {"./dat/img/board/スタッフロール３.png", 800},
-    {"./dat/img/board/スタッフロール４.png", 600},
-    {"./dat/img/board/スタッフロール５.png", 600},
-    {"./dat/img/board/スタッフロール６.png", 600},
-    {"./dat/img/board/スタッフロール７.png", 600},
-    {"./dat/img/board/スタッフロール８.png", 600},
-    {"./dat/img/board/スタッフロール９.png", 600},
-    {"./dat/img/board/スタッフロール１０.png", 600},
-    {"./dat/img/board/スタッフロール１１.png", 600},
-    {"./dat/img/board/スタッフロール１２.png", 600},
-    {"./dat/img/board/スタッフロール１３.png", 600},
-    {"./dat/img/board/スタッフロール１４.png", 600},
-    {"./dat/img/board/スタッフロール１５.png", 600},
-    {"./dat/img/board/スタッフロール１６.png", 600},
-    {"./dat/img/board/スタッフロール１７.png", 1300},
+const char* const kStaffRollPageFiles[kStaffRollPageCount] = {
+    "./dat/img/board/スタッフロール.png",
+    "./dat/img/board/スタッフロール２.png",
+    "./dat/img/board/スタッフロール３.png",
+    "./dat/img/board/スタッフロール４.png",
+    "./dat/img/board/スタッフロール５.png",
+    "./dat/img/board/スタッフロール６.png",
+    "./dat/img/board/スタッフロール７.png",
+    "./dat/img/board/スタッフロール８.png",
+    "./dat/img/board/スタッフロール９.png",
+    "./dat/img/board/スタッフロール１０.png",
+    "./dat/img/board/スタッフロール１１.png",
+    "./dat/img/board/スタッフロール１２.png",
+    "./dat/img/board/スタッフロール１３.png",
+    "./dat/img/board/スタッフロール１４.png",
+    "./dat/img/board/スタッフロール１５.png",
+    "./dat/img/board/スタッフロール１６.png",
+    "./dat/img/board/スタッフロール１７.png",
+};
+
+const int32_t kStaffRollHoldPasses[kStaffRollPageCount] = {
+    330, 600, 800, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 1300,
 };
 
 namespace {
@@ -200,7 +204,7 @@ void Advance(int32_t page) {
         }
     } else if (phase == StaffRollPhase::Hold) {
         hold += 1;
-        if (hold >= kStaffRollPages[page].holdPasses) {
+        if (hold >= kStaffRollHoldPasses[page]) {
             phase = StaffRollPhase::FadeOut;
             hold = 0;
         }

@@ -9,17 +9,14 @@
 constexpr int32_t kStaffRollPageCount = 17;
 
 // The page pictures (graph handles), loaded by the last room's ending event
-// in page order; from then on the roll owns them and deletes each on the
-// pass that ends its page. Lifetime: from that event to the end of its page.
+// in page order from these files (code page 932); from then on the roll owns
+// them and deletes each on the pass that ends its page. Lifetime: from that
+// event to the end of its page.
+extern const char* const kStaffRollPageFiles[kStaffRollPageCount];
 extern int32_t staffRollPages[kStaffRollPageCount];
 
-// One page: its picture file (code page 932; the ending event loads it) and
-// how many passes it holds at full strength.
-struct StaffRollPage {
-    const char* file;
-    int32_t holdPasses;
-};
-extern const StaffRollPage kStaffRollPages[kStaffRollPageCount];
+// How many passes each page holds at full strength.
+extern const int32_t kStaffRollHoldPasses[kStaffRollPageCount];
 
 // Alpha steps per pass, in and out.
 constexpr int32_t kStaffRollFadeStep = 2;

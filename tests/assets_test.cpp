@@ -311,7 +311,7 @@ TEST(StandInGenerator, WritesEveryFileUnderItsUtf8Name) {
     for (const char* path : kTutorialBoardFiles) add(path);
     for (const MusicFile& music : kMusicFiles) add(music.path);
     for (const RetryRoom& room : kRetryRooms) add(room.music);
-    for (const StaffRollPage& page : kStaffRollPages) add(page.file);
+    for (const char* path : kStaffRollPageFiles) add(path);
     std::set<std::string> written;
     for (const auto& [name, bytes] : ReadTree(fs::path(standIn.dir) / "dat")) written.insert(name);
     EXPECT_EQ(written, expected);

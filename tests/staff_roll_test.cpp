@@ -45,7 +45,7 @@ protected:
 
 TEST_F(StaffRollTest, PagesFadeHoldAndEndAtTheTitle) {
     int holds = 0;
-    for (const StaffRollPage& page : kStaffRollPages) holds += page.holdPasses;
+    for (int32_t hold : kStaffRollHoldPasses) holds += hold;
     EXPECT_EQ(holds, 10830);
     const int expectedPasses = kStaffRollPageCount * 256 + holds;  // 15,182
 
@@ -97,7 +97,7 @@ TEST_F(StaffRollTest, PagesFadeHoldAndEndAtTheTitle) {
     ASSERT_EQ(deletes.size(), static_cast<size_t>(kStaffRollPageCount));
     int end = 0;
     for (int32_t page = 0; page < kStaffRollPageCount; ++page) {
-        end += 256 + kStaffRollPages[page].holdPasses;
+        end += 256 + kStaffRollHoldPasses[page];
         EXPECT_EQ(PassOfDelete(deletes, staffRollPages[page]), end) << "page " << page;
     }
     EXPECT_EQ(PassOfDelete(deletes, staffRollPages[0]), 586);

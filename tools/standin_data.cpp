@@ -211,7 +211,7 @@ void CollectRunTimeFiles(std::vector<StandIn>* out) {
 void CollectScreenFiles(std::vector<StandIn>* out) {
     for (const RetryRoom& room : kRetryRooms) CollectByName(room.music, room.loopMs, out);
     for (int32_t i = 0; i < kStaffRollPageCount; i++) {
-        StandIn s{kStaffRollPages[i].file, Kind::Picture};
+        StandIn s{kStaffRollPageFiles[i], Kind::Picture};
         PictureSize(s.path, &s.width, &s.height);
         s.number = i;
         out->push_back(s);
