@@ -332,6 +332,21 @@ void Log(const char* format, ...) {
     }
 }
 
+}  // namespace plat
+
+int ErrorLogFmtAdd(const char* format, ...) {
+    if (format == nullptr) return -1;
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    plat::Log("%s", plat::Cp932ToUtf8(line).c_str());
+    return 0;
+}
+
+namespace plat {
+
 bool Recording(unsigned kind) {
     return g_settings.headless && g_run.running && (g_settings.recordMask & kind) != 0;
 }

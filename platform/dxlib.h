@@ -120,6 +120,13 @@ int FileRead_eof(int handle);
 int FileRead_gets(char* buffer, int num, int handle);
 int FileRead_close(int handle);
 
+// ---- Log.txt ---------------------------------------------------------------
+
+// Appends one line to Log.txt (a line end is added); the format and its %s
+// arguments are code page 932. Also before DxLib_Init and after DxLib_End,
+// when the line is kept only in memory.
+int ErrorLogFmtAdd(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // ---- Movie -----------------------------------------------------------------
 
 // Plays the movie to its end (play type 1: keys do not cut it short);

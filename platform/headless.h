@@ -136,6 +136,20 @@ std::string HeadlessJsonString(const std::string& text);
 void HeadlessSetLogPath(const std::string& utf8Path);
 const std::vector<std::string>& HeadlessLogLines();
 
+// ---- File faults -----------------------------------------------------------
+
+// Makes every later ReplaceFileWhole (replace_file.h) fail as it would on a
+// broken disk: ReadOnly refuses the temporary file (EROFS), DiskFull lets the
+// temporary be created and written and then fails its flush to the disk
+// (ENOSPC), so the clean-up after a half-made file is exercised too. Stays
+// in force until changed, across runs; only in headless mode.
+enum HeadlessWriteFault : int {
+    kWriteFaultNone = 0,
+    kWriteFaultReadOnly,
+    kWriteFaultDiskFull,
+};
+void HeadlessSetWriteFault(HeadlessWriteFault fault);
+
 // ---- Random ----------------------------------------------------------------
 
 // Seed of GetRand's generator after the next DxLib_Init (and now, if running).

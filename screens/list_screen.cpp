@@ -5,8 +5,7 @@
 #include "frame/event_state.h"
 #include "frame/input.h"
 #include "frame/scene.h"
-
-int32_t confirmSnapshot = 0;
+#include "screens/save_files.h"
 
 namespace {
 
@@ -14,8 +13,6 @@ namespace {
 bool snapshotHeld = false;
 
 constexpr int32_t kBandAlpha = 180;
-constexpr int32_t kDimAlpha = 80;
-constexpr int32_t kHighlightAlpha = 100;
 
 void LeaveConfirmation(int32_t* mode) {
     ListAnswerCursor() = ConfirmAnswer::Yes;
@@ -24,17 +21,18 @@ void LeaveConfirmation(int32_t* mode) {
 }
 
 void DrawConfirmation(const char* prompt) {
-    const unsigned int white = GetColor(255, 255, 255);
-    const unsigned int cyan = GetColor(0, 255, 255);
-    float& answer = ListAnswerCursor();
-    DrawGraph(0, 0, confirmSnapshot, 1);
-    SetDrawBlendMode(1, kDimAlpha);
-    DrawBox(0, 0, 640, 480, GetColor(55, 55, 55), 1);
-    SetDrawBlendMode(0, 0);
-    DrawGraph(225, 200, ImageHandle(kImgPlaceWindow2), 0);
-    DrawGraph(180, 350, ImageHandle(kImgPlaceWindow1), 0);
-    DrawGraph(340, 350, ImageHandle(kImgPlaceWindow1), 0);
+    YesNoDialog dialog;
+    dialog.background = confirmSnapshot;
+    dialog.dim = GetColor(55, 55, 55);
+    dialog.white = GetColor(255, 255, 255);
+    dialog.cyan = GetColor(0, 255, 255);
+    dialog.questionFont = plateFont;
+    dialog.question = prompt;
+    dialog.leftAnswer = "   す  る   ";
+    dialog.rightAnswer = "　し な い　";
+    DrawYesNoBoards(dialog);
     // Right is read after a Left move too: both together end on "しない".
+    float& answer = ListAnswerCursor();
     if (answer == ConfirmAnswer::No && IsButtonPressed(LogicalButton::Left)) {
         PlayFieldSound(kSndCursor);
         answer = ConfirmAnswer::Yes;
@@ -43,13 +41,7 @@ void DrawConfirmation(const char* prompt) {
         PlayFieldSound(kSndCursor);
         answer = ConfirmAnswer::No;
     }
-    SetDrawBlendMode(1, kHighlightAlpha);
-    if (answer == ConfirmAnswer::Yes) DrawBox(187, 357, 293, 383, cyan, 1);
-    if (answer == ConfirmAnswer::No) DrawBox(347, 357, 453, 383, cyan, 1);
-    SetDrawBlendMode(0, 0);
-    DrawFormatStringToHandle(245, 211, white, plateFont, prompt);
-    DrawFormatStringToHandle(176, 361, white, plateFont, "   す  る   ");
-    DrawFormatStringToHandle(342, 361, white, plateFont, "　し な い　");
+    DrawYesNoAnswers(dialog, answer == ConfirmAnswer::Yes ? 0 : answer == ConfirmAnswer::No ? 1 : -1);
 }
 
 }  // namespace
@@ -103,8 +95,7 @@ bool CloseListOnRequest(ScreenRun* run, int32_t* mode) {
 
 void OpenConfirmation(int32_t* mode) {
     *mode = ListMode::Confirm;
-    confirmSnapshot = MakeGraph(640, 480, 0);
-    GetDrawScreenGraph(0, 0, 640, 480, confirmSnapshot, 1);
+    TakeConfirmSnapshot();
     snapshotHeld = true;
     PlayFieldSound(kSndDecide);
 }

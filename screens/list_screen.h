@@ -6,12 +6,6 @@
 
 #include <cstdint>
 
-// The still behind an open yes/no confirmation (a graph handle): taken when
-// a confirmation opens, released when it closes. The weapon upgrade, the
-// coin exchange and the save and load screens share it; at most one
-// confirmation is open at a time. Lifetime: the whole run.
-extern int32_t confirmSnapshot;
-
 // What a list screen shows, the value of its mode.
 namespace ListMode {
 enum : int32_t {
@@ -71,6 +65,7 @@ void OpenConfirmation(int32_t* mode);
 // list and releases the still.
 bool AnswerConfirmation(const char* prompt, int32_t* mode);
 
-// Releases confirmSnapshot if this screen's confirmation still holds it, so
-// a still is released once however many ways out meet in one pass.
+// Releases the confirmation's still (confirmSnapshot, shared with the save
+// and load screens) if this screen's confirmation still holds it, so a still
+// is released once however many ways out meet in one pass.
 void ReleaseConfirmSnapshot();

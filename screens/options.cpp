@@ -1,4 +1,6 @@
-// The options screen and the capture of the pad buttons.
+// The options screen and the capture of the pad buttons. Its board,
+// optionsBoard, is the title's: loaded by the title's options choice, drawn
+// here and deleted when the screen is left.
 //
 // An assignment step waits for a pad bit from 4 to 15 pressed in this very
 // pass (the lowest, when several go down together), gives it to the row's
@@ -14,8 +16,7 @@
 #include "frame/geometry.h"
 #include "frame/input.h"
 #include "frame/scene.h"
-
-int32_t optionsBoard = 0;
+#include "screens/title.h"
 
 namespace {
 

@@ -10,11 +10,6 @@
 
 #include <cstdint>
 
-// The board picture (a graph handle): the title loads it when Options is
-// chosen; this screen draws it and deletes it when it leaves. Lifetime:
-// from that choice to the return to the title.
-extern int32_t optionsBoard;
-
 // The screen's state, held in eventState.eventStep: the start choice, the
 // assignment step of each row, the back choice.
 namespace OptionsStep {

@@ -40,6 +40,9 @@ TEST_F(FrameLoopTest, FrameDeltaIsThePassLengthCappedAtThirtyMilliseconds) {
         {31, 0.03f},                                 // capped
         {250, 0.03f},
     };
+    // A scene with no handler: the frame loop's own flip is the pass's only
+    // one (the title flips once more in each of its passes).
+    sceneId = SceneId::kCount;
     for (const DeltaCase& c : cases) {
         HeadlessSetFrameStep(c.stepMs);
         RunFramePass();

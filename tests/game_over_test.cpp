@@ -4,12 +4,12 @@
 #include <string>
 
 #include "frame/menu_state.h"
-#include "screen_fixture.h"
+#include "field_screen_fixture.h"
 #include "screens/game_over.h"
 
 namespace {
 
-class GameOverTest : public ScreenTest {
+class GameOverTest : public FieldScreenTest {
 protected:
     // The hero falls dead in this pass; returns the clock of the death.
     static int32_t Die() {

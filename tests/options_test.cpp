@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "screen_fixture.h"
+#include "field_screen_fixture.h"
 #include "screens/options.h"
+#include "screens/title.h"
 
 namespace {
 
-class OptionsTest : public ScreenTest {
+class OptionsTest : public FieldScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
+        FieldScreenTest::SetUp();
         ClearEventState();
         optionsBoard = LoadGraph(kRunTimeFiles[kFileOptionsBoard]);
         sceneId = SceneId::Options;

@@ -46,8 +46,10 @@ TEST_F(ReplayTest, RunsTheGivenPassesAndDumpsTheState) {
         << Read("out.txt");
     std::string dump = Read("d.json");
     EXPECT_NE(dump.find("\"passes\":5"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("\"flips\":5"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("\"clockMs\":1100"), std::string::npos) << dump;
+    // The title start's pass flips once; each of the four title passes flips
+    // twice (the title's own flip and the frame loop's), 20 ms each.
+    EXPECT_NE(dump.find("\"flips\":9"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"clockMs\":1180"), std::string::npos) << dump;
     // The title start of the first pass resets the game state, so what
     // --set wrote before it is gone.
     EXPECT_NE(dump.find("\"storyStage\":0"), std::string::npos) << dump;

@@ -6,15 +6,15 @@
 #include <cmath>
 #include <vector>
 
-#include "screen_fixture.h"
+#include "field_screen_fixture.h"
 #include "screens/staff_roll.h"
 
 namespace {
 
-class StaffRollTest : public ScreenTest {
+class StaffRollTest : public FieldScreenTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
+        FieldScreenTest::SetUp();
         HeadlessSetRecordMask(kRecordLoad);
         for (int32_t page = 0; page < kStaffRollPageCount; ++page) {
             staffRollPages[page] = MakeGraph(8, 8);

@@ -5,12 +5,12 @@
 
 #include "action/hud.h"
 #include "frame/menu_state.h"
-#include "screen_fixture.h"
+#include "field_screen_fixture.h"
 #include "screens/status_menu.h"
 
 namespace {
 
-class StatusMenuTest : public ScreenTest {
+class StatusMenuTest : public FieldScreenTest {
 protected:
     // The menu as the in-game frame leaves it after C: a still of the field
     // and the scene, without the slide.

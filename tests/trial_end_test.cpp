@@ -4,17 +4,17 @@
 // straight on), then the field released and a new game state for the title.
 #include <filesystem>
 
-#include "screen_fixture.h"
+#include "field_screen_fixture.h"
 #include "screens/trial_end.h"
 
 namespace {
 
-class TrialEndTest : public ScreenTest {
+class TrialEndTest : public FieldScreenTest {
 protected:
     // As room 70's event hands over: the fade left the brightness low, the
     // music released (its number kept), eventState cleared.
     void SetUp() override {
-        ScreenTest::SetUp();
+        FieldScreenTest::SetUp();
         gameState.roomId = 70;
         gameState.storyStage = 15;
         gameState.eventFlags[66] = 1;

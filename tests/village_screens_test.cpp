@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "screen_fixture.h"
+#include "field_screen_fixture.h"
 #include "screens/bestiary.h"
 #include "screens/coin_exchange.h"
 #include "screens/list_screen.h"
+#include "screens/save_files.h"
 #include "screens/treasure_book.h"
 #include "screens/weapon_upgrade.h"
 
@@ -17,7 +18,7 @@ namespace {
 using screen_talks::Talk;
 using screen_talks::TalkRun;
 
-class VillageScreenTest : public ScreenTest {
+class VillageScreenTest : public FieldScreenTest {
 protected:
     // A talk opened after a room whose save point stands in actor slot 10.
     static TalkRun OpenAfterSavePointRoom(Talk talk) {

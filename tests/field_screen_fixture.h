@@ -13,7 +13,7 @@
 #include "text_convert.h"
 #include "tools/screen_talks.h"
 
-class ScreenTest : public FieldTest {
+class FieldScreenTest : public FieldTest {
 protected:
     void SetUp() override {
         FieldTest::SetUp();
