@@ -1,5 +1,5 @@
 // The road from the field back to the title, shared by the screens that
-// end a game: game over, the trial end (and the back-to-title prompt).
+// end a game: game over, the trial end and the back-to-title prompt.
 #pragma once
 
 // Lets go of what the field holds: every hero shot and enemy bullet, the
