@@ -19,6 +19,9 @@
 //   --dump FILE          JSON of the state at the end
 //   --trace FILE         the same fields as one JSON line per pass
 //   --log FILE           the library's call log as JSON lines
+//   --screen NAME        a stand-in talk opening a village screen (upgrade,
+//                        exchange, bestiary, treasure-book) in place of the
+//                        in-game frame, from the first pass in scene InGame
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,6 +43,7 @@
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "headless.h"
+#include "tools/screen_talks.h"
 #include "world/field.h"
 #include "world/room_enemies.h"
 #include "world/room_loader.h"
@@ -62,6 +66,7 @@ struct RunOptions {
     std::string dumpFile;
     std::string traceFile;
     std::string logFile;
+    std::string screen;
 };
 
 [[noreturn]] void Usage(const char* message) {
@@ -69,7 +74,7 @@ struct RunOptions {
     fprintf(stderr,
             "usage: zorne-replay [--dir DIR] [--frames N] [--input FILE] [--state FILE] [--set NAME=VALUE]...\n"
             "                    [--seed N] [--clock-start MS] [--frame-ms MS] [--shot PASS:FILE.png]...\n"
-            "                    [--dump FILE] [--trace FILE] [--log FILE]\n");
+            "                    [--dump FILE] [--trace FILE] [--log FILE] [--screen NAME]\n");
     DxLib_End();  // a refused --set comes after the start: shut down cleanly
     exit(2);
 }
@@ -113,6 +118,7 @@ RunOptions ParseOptions(int argc, char** argv) {
         } else if (arg == "--dump") o.dumpFile = value();
         else if (arg == "--trace") o.traceFile = value();
         else if (arg == "--log") o.logFile = value();
+        else if (arg == "--screen") o.screen = value();
         else if (arg == "--help" || arg == "-h") Usage("help");
         else Usage(("unknown option " + arg).c_str());
     }
@@ -205,14 +211,39 @@ const Settable kSettable[] = {
     {"currentForm", &gameState.currentForm, nullptr, nullptr},
     {"coinCount", &gameState.coinCount, nullptr, nullptr},
     {"frameCounter", &frameCounter, nullptr, nullptr},
+    {"bossFightActive", nullptr, nullptr, &bossFight.bossFightActive},
+};
+
+// Entries of the game state's tables, set as NAME[INDEX]=VALUE.
+struct SettableTable {
+    const char* name;
+    int32_t* i32;
+    uint8_t* u8;
+    long count;
+};
+
+const SettableTable kSettableTables[] = {
+    {"flag", nullptr, gameState.eventFlags, 200},
+    {"itemCount", gameState.itemCounts, nullptr, 10},
+    {"itemOwned", nullptr, gameState.itemOwned, 10},
+    {"chest", nullptr, gameState.chestOpened, 205},
+    {"weaponLevel", gameState.weaponLevels, nullptr, 5},
 };
 
 void ApplySet(const std::string& name, const std::string& value) {
-    if (name.rfind("flag[", 0) == 0 && name.back() == ']') {
-        long index = ParseNumber(name.substr(5, name.size() - 6), "a flag index");
-        if (index < 0 || index >= 200) Usage(("flag index out of 0..199: " + name).c_str());
-        gameState.eventFlags[index] = static_cast<uint8_t>(ParseNumber(value, name.c_str()));
-        return;
+    size_t bracket = name.find('[');
+    if (bracket != std::string::npos && name.back() == ']') {
+        for (const SettableTable& t : kSettableTables) {
+            if (name.compare(0, bracket, t.name) != 0 || bracket != std::strlen(t.name)) continue;
+            long index = ParseNumber(name.substr(bracket + 1, name.size() - bracket - 2), "an index");
+            if (index < 0 || index >= t.count) {
+                Usage((std::string(t.name) + " index out of 0.." + std::to_string(t.count - 1) + ": " + name).c_str());
+            }
+            long v = ParseNumber(value, name.c_str());
+            if (t.i32 != nullptr) t.i32[index] = static_cast<int32_t>(v);
+            else t.u8[index] = static_cast<uint8_t>(v);
+            return;
+        }
     }
     for (const Settable& s : kSettable) {
         if (name != s.name) continue;
@@ -329,6 +360,12 @@ int main(int argc, char** argv) {
 
     std::ofstream trace;
     if (!o.traceFile.empty()) trace.open(outPath(o.traceFile), std::ios::binary);
+    screen_talks::TalkRun screenTalk{};
+    bool screenTalkWaiting = false;
+    if (!o.screen.empty()) {
+        if (!screen_talks::FindTalk(o.screen.c_str(), &screenTalk.talk)) Usage(("unknown screen " + o.screen).c_str());
+        screenTalkWaiting = true;
+    }
     RunReport report;
     size_t nextLine = 0;
     HeadlessInput held{};
@@ -342,7 +379,15 @@ int main(int argc, char** argv) {
         long pass = report.passes + 1;
         while (nextLine < script.size() && script[nextLine].pass <= pass) held = script[nextLine++].input;
         HeadlessSetInput(held);
-        RunFramePass();
+        if (screenTalkWaiting && sceneId == SceneId::InGame) {
+            screenTalkWaiting = false;
+            screenTalk.running = true;
+        }
+        if (screenTalk.running) {
+            screen_talks::RunTalkPass(&screenTalk);
+        } else {
+            RunFramePass();
+        }
         report.passes = pass;
         if (trace.is_open()) trace << StateJson(report, false) << "\n";
         auto shot = o.shots.find(pass);

@@ -39,6 +39,8 @@
 
 #include "encode.h"
 #include "frame/assets.h"
+#include "screens/game_over.h"
+#include "screens/staff_roll.h"
 #include "text_convert.h"
 #include "tools/standin_rooms.h"
 #include "world/room_arrival.h"
@@ -202,6 +204,18 @@ void CollectByName(const char* path, int loopMs, std::vector<StandIn>* out) {
 void CollectRunTimeFiles(std::vector<StandIn>* out) {
     // The title and load music loop from 0 ms.
     for (const char* path : kRunTimeFiles) CollectByName(path, 0, out);
+}
+
+// What the screens name: the music of the fights a retry starts again, and
+// the staff-roll pages (the ending event loads them by the roll's table).
+void CollectScreenFiles(std::vector<StandIn>* out) {
+    for (const RetryRoom& room : kRetryRooms) CollectByName(room.music, room.loopMs, out);
+    for (int32_t i = 0; i < kStaffRollPageCount; i++) {
+        StandIn s{kStaffRollPageFiles[i], Kind::Picture};
+        PictureSize(s.path, &s.width, &s.height);
+        s.number = i;
+        out->push_back(s);
+    }
 }
 
 // The terrain of every room, laid out once per file.
@@ -462,6 +476,7 @@ int main(int argc, char** argv) {
     CollectCatalogue(&files);
     CollectRunTimeFiles(&files);
     CollectRooms(world, &files);
+    CollectScreenFiles(&files);
 
     std::set<std::string> done;
     Tally tally;
