@@ -19,8 +19,11 @@
 //   --dump FILE          JSON of the state at the end
 //   --trace FILE         the same fields as one JSON line per pass
 //   --log FILE           the library's call log as JSON lines
+//   --talk ROWS          confirm every message once typed, answer the choices by ROWS
+//   --stop-when NAME=VALUE  end at the end of the first pass where it holds (repeatable)
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +35,7 @@
 
 #include "action/shots.h"
 #include "dxlib.h"
+#include "events/dialogue.h"
 #include "frame/camera.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
@@ -40,6 +44,7 @@
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "headless.h"
+#include "text_convert.h"
 #include "world/field.h"
 #include "world/room_enemies.h"
 #include "world/room_loader.h"
@@ -62,6 +67,8 @@ struct RunOptions {
     std::string dumpFile;
     std::string traceFile;
     std::string logFile;
+    std::vector<int> talkRows;  // empty: no talking
+    std::vector<std::pair<std::string, std::string>> stopWhen;
 };
 
 [[noreturn]] void Usage(const char* message) {
@@ -69,7 +76,8 @@ struct RunOptions {
     fprintf(stderr,
             "usage: zorne-replay [--dir DIR] [--frames N] [--input FILE] [--state FILE] [--set NAME=VALUE]...\n"
             "                    [--seed N] [--clock-start MS] [--frame-ms MS] [--shot PASS:FILE.png]...\n"
-            "                    [--dump FILE] [--trace FILE] [--log FILE]\n");
+            "                    [--dump FILE] [--trace FILE] [--log FILE] [--talk ROWS]\n"
+            "                    [--stop-when NAME=VALUE]...\n");
     DxLib_End();  // a refused --set comes after the start: shut down cleanly
     exit(2);
 }
@@ -113,6 +121,21 @@ RunOptions ParseOptions(int argc, char** argv) {
         } else if (arg == "--dump") o.dumpFile = value();
         else if (arg == "--trace") o.traceFile = value();
         else if (arg == "--log") o.logFile = value();
+        else if (arg == "--talk") {
+            std::stringstream list(value());
+            std::string row;
+            while (std::getline(list, row, ',')) {
+                long r = ParseNumber(row, "--talk");
+                if (r < 0 || r > 2) Usage(("a choice row is 0, 1 or 2: " + row).c_str());
+                o.talkRows.push_back(static_cast<int>(r));
+            }
+            if (o.talkRows.empty()) Usage("--talk takes a comma list of choice rows");
+        } else if (arg == "--stop-when") {
+            std::string v = value();
+            size_t eq = v.find('=');
+            if (eq == std::string::npos) Usage("--stop-when takes NAME=VALUE");
+            o.stopWhen.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        }
         else if (arg == "--help" || arg == "-h") Usage("help");
         else Usage(("unknown option " + arg).c_str());
     }
@@ -205,7 +228,48 @@ const Settable kSettable[] = {
     {"currentForm", &gameState.currentForm, nullptr, nullptr},
     {"coinCount", &gameState.coinCount, nullptr, nullptr},
     {"frameCounter", &frameCounter, nullptr, nullptr},
+    {"eventActive", nullptr, nullptr, &eventState.eventActive},
+    {"eventStep", &eventState.eventStep, nullptr, nullptr},
+    {"talkZone", &eventState.talkZone, nullptr, nullptr},
+    {"messageWindowState", &eventState.messageWindowState, nullptr, nullptr},
+    {"choiceCursor", &eventState.choiceCursor, nullptr, nullptr},
+    {"epithetIndex", &gameState.epithetIndex, nullptr, nullptr},
 };
+
+// A --stop-when condition: a settable value (or a flag) and the value it
+// must hold.
+struct StopCondition {
+    const Settable* value = nullptr;
+    uint8_t* flag = nullptr;
+    double wanted = 0.0;
+
+    bool Holds() const {
+        if (flag != nullptr) return *flag == wanted;
+        if (value->f32 != nullptr) return *value->f32 == static_cast<float>(wanted);
+        if (value->i32 != nullptr) return *value->i32 == wanted;
+        return *value->u8 == wanted;
+    }
+};
+
+StopCondition ParseStopCondition(const std::string& name, const std::string& value) {
+    StopCondition c;
+    char* end = nullptr;
+    c.wanted = strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0') Usage(("not a number for --stop-when " + name).c_str());
+    if (name.rfind("flag[", 0) == 0 && name.back() == ']') {
+        long index = ParseNumber(name.substr(5, name.size() - 6), "a flag index");
+        if (index < 0 || index >= 200) Usage(("flag index out of 0..199: " + name).c_str());
+        c.flag = &gameState.eventFlags[index];
+        return c;
+    }
+    for (const Settable& s : kSettable) {
+        if (name == s.name) {
+            c.value = &s;
+            return c;
+        }
+    }
+    Usage(("unknown name for --stop-when: " + name).c_str());
+}
 
 void ApplySet(const std::string& name, const std::string& value) {
     if (name.rfind("flag[", 0) == 0 && name.back() == ']') {
@@ -231,6 +295,50 @@ void ApplySet(const std::string& name, const std::string& value) {
     Usage(("unknown name for --set: " + name).c_str());
 }
 
+// ---- talking through the dialogue -----------------------------------------------
+
+// --talk: reads the dialogue as the last pass left it and presses one key
+// for the next pass: Z once a message is fully typed; on a choice Up or
+// Down toward the row of this choice (the list's k-th row for the k-th
+// choice, the last row for every later one), then X. Every press is
+// followed by a pass without it, so each one is fresh.
+class TalkDriver {
+public:
+    explicit TalkDriver(std::vector<int> rows) : rows_(std::move(rows)) {}
+
+    void AddPress(HeadlessInput* input) {
+        int key = Decide();
+        if (key == 0 || pressedLastPass_) {
+            pressedLastPass_ = false;
+            return;
+        }
+        input->keys[key] = 1;
+        pressedLastPass_ = true;
+        if (key == kKeyX) answered_++;
+    }
+
+private:
+    static constexpr int kKeyZ = 44, kKeyX = 45, kKeyUp = 200, kKeyDown = 208;
+
+    int Decide() const {
+        const int32_t state = eventState.messageWindowState;
+        if (state >= MessageWindow::LineOne && state <= MessageWindow::LineThree) {
+            return dialogue.messageFullyTyped != 0 ? kKeyZ : 0;
+        }
+        // A choice still waiting shows its answers; a confirmed one has
+        // emptied the rows.
+        if (state != MessageWindow::Choice || dialogue.messageLines[0][0] == '\0') return 0;
+        int row = rows_[std::min(answered_, rows_.size() - 1)];
+        int cursor = eventState.choiceCursor;
+        if (cursor == row) return kKeyX;
+        return (row - cursor + 3) % 3 == 1 ? kKeyDown : kKeyUp;
+    }
+
+    std::vector<int> rows_;
+    size_t answered_ = 0;
+    bool pressedLastPass_ = false;
+};
+
 // ---- reports --------------------------------------------------------------------
 
 struct RunReport {
@@ -246,6 +354,28 @@ std::string Hex(const void* data, size_t size) {
         out.push_back(digits[bytes[i] >> 4]);
         out.push_back(digits[bytes[i] & 15]);
     }
+    return out;
+}
+
+// A row or plate as UTF-8, as far as its characters are whole.
+std::string WholeText(const char* text, int32_t limit) {
+    std::string bytes(text, static_cast<size_t>(WholeCharacterBytes(text, limit)));
+    return HeadlessJsonString(Cp932ToUtf8(bytes.c_str()));
+}
+
+std::string EventJson() {
+    char buf[256];
+    snprintf(buf, sizeof buf,
+             ",\"eventActive\":%d,\"eventStep\":%d,\"talkZone\":%d,\"messageWindowState\":%d,\"choiceCursor\":%d,"
+             "\"epithetIndex\":%d,\"messageLines\":[",
+             eventState.eventActive, eventState.eventStep, eventState.talkZone, eventState.messageWindowState,
+             eventState.choiceCursor, gameState.epithetIndex);
+    std::string out = buf;
+    for (int i = 0; i < 3; i++) {
+        if (i > 0) out += ",";
+        out += WholeText(dialogue.messageLines[i], kMessageLineBytes - 1);
+    }
+    out += "],\"plate\":" + WholeText(dialogue.speakerPlate, kSpeakerPlateBytes - 1);
     return out;
 }
 
@@ -266,6 +396,7 @@ std::string StateJson(const RunReport& report, bool withGameState) {
              hero.specialGauge, gameState.currentForm, CountActivePlayerShots());
     std::string out = buf;
     out += music.live ? HeadlessJsonString(music.file) : "null";
+    out += EventJson();
     if (withGameState) out += ",\"gameState\":\"" + Hex(&gameState, sizeof gameState) + "\"";
     out += "}";
     return out;
@@ -326,6 +457,9 @@ int main(int argc, char** argv) {
     }
     if (!stateImage.empty()) memcpy(&gameState, stateImage.data(), sizeof gameState);
     for (const auto& s : o.sets) ApplySet(s.first, s.second);
+    std::vector<StopCondition> stops;
+    for (const auto& s : o.stopWhen) stops.push_back(ParseStopCondition(s.first, s.second));
+    TalkDriver talk(o.talkRows);
 
     std::ofstream trace;
     if (!o.traceFile.empty()) trace.open(outPath(o.traceFile), std::ios::binary);
@@ -341,7 +475,9 @@ int main(int argc, char** argv) {
         }
         long pass = report.passes + 1;
         while (nextLine < script.size() && script[nextLine].pass <= pass) held = script[nextLine++].input;
-        HeadlessSetInput(held);
+        HeadlessInput input = held;
+        if (!o.talkRows.empty()) talk.AddPress(&input);
+        HeadlessSetInput(input);
         RunFramePass();
         report.passes = pass;
         if (trace.is_open()) trace << StateJson(report, false) << "\n";
@@ -353,6 +489,9 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        bool stop = false;
+        for (const StopCondition& c : stops) stop = stop || c.Holds();
+        if (stop) break;
     }
     std::string finalState = StateJson(report, true);
     if (!o.logFile.empty()) {
