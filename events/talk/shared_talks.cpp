@@ -34,9 +34,9 @@ const TalkStep kRightDoorLockSteps[] = {
 
 }  // namespace
 
-const TalkTable kLockedDoorTalk = {"locked door", kLockedDoorSteps, 2, nullptr, 0};
-const TalkTable kGuardianLockTalk = {"guardian lock", kGuardianLockSteps, 1, kLockSceneSteps, 2};
-const TalkTable kRightDoorLockTalk = {"right door lock", kRightDoorLockSteps, 1, kLockSceneSteps, 2};
+const TalkTable kLockedDoorTalk = MakeTalkTable("locked door", kLockedDoorSteps);
+const TalkTable kGuardianLockTalk = MakeTalkTable("guardian lock", kGuardianLockSteps, kLockSceneSteps);
+const TalkTable kRightDoorLockTalk = MakeTalkTable("right door lock", kRightDoorLockSteps, kLockSceneSteps);
 
 void OfferLockedDoorNotice(int32_t left, int32_t right, int32_t top, int32_t bottom) {
     if (EventRuns()) return;

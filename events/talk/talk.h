@@ -13,6 +13,7 @@
 // where the story gives only a message's first line carry `authored`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 enum class TalkKind : uint8_t {
@@ -111,6 +112,16 @@ constexpr TalkStep KeepExchangeOpen(int16_t step) {
 }
 constexpr TalkStep EndTalk(int16_t step, int16_t flag) {
     return OneCall(step, TalkKind::End, flag, step);
+}
+
+// A table of a talk's rows; `own` lists the steps the room's code runs.
+template <size_t N, size_t M>
+constexpr TalkTable MakeTalkTable(const char* name, const TalkStep (&steps)[N], const int16_t (&own)[M]) {
+    return TalkTable{name, steps, static_cast<int16_t>(N), own, static_cast<int16_t>(M)};
+}
+template <size_t N>
+constexpr TalkTable MakeTalkTable(const char* name, const TalkStep (&steps)[N]) {
+    return TalkTable{name, steps, static_cast<int16_t>(N), nullptr, 0};
 }
 
 // ---- Playing ------------------------------------------------------------------
