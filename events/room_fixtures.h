@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <span>
 
+#include "events/event_model.h"
+
 // A guard bound that is not tested.
 constexpr int16_t kNoBound = -32768;
 
@@ -29,7 +31,6 @@ struct ChestFixture {
     int8_t itemIndex;
     int16_t x, y;
 };
-constexpr int32_t kFirstChestSlot = 11;
 
 // A door entered with Up: its rectangle, the rooms, the sound and the entry
 // point.

@@ -23,7 +23,7 @@ namespace {
 // ---- Room 1: the hero's house -------------------------------------------------
 
 constexpr int32_t kHouse = 1;
-constexpr SavePointFixture kHouseSavePoint = {510, 304, 10};
+constexpr SavePointFixture kHouseSavePoint = {510, 304, kSavePointSlot};
 constexpr DoorFixture kHouseDoors[] = {
     {150, 165, 280, 330, kHouse, 2, 1, 0},
 };
@@ -123,7 +123,7 @@ void RunTelephoneCall() {
         }
     }
     // The event's picture; none once it has ended.
-    if (gameState.eventFlags[kTelephoneCallFlag] != 0) return;
+    if (gameState.eventFlags[StoryFlag::TelephoneCallSeen] != 0) return;
     if (eventState.eventStep == kFriendsLeave) {
         DrawActor(kMimiiSlot, kImgMimii, 0, 2, kWalkFps);
         DrawActor(kHakaseSlot, kImgHakase, 0, 2, kWalkFps);
@@ -140,5 +140,5 @@ void RunRoom1Script() {
     RunSavePoint(kHouseSavePoint);
     RunDoors(kHouseDoors);
     if (gameState.storyStage == kFirstMorningStage) RunFirstMorning();
-    if (gameState.storyStage == kCallStage && gameState.eventFlags[kTelephoneCallFlag] == 0) RunTelephoneCall();
+    if (gameState.storyStage == kCallStage && gameState.eventFlags[StoryFlag::TelephoneCallSeen] == 0) RunTelephoneCall();
 }

@@ -114,7 +114,7 @@ const TalkStep kTelephoneCallSteps[] = {
     Authored(Say(94, kHakase, "[ 気合のハカセ ]", "そう、時間がないのは", "向こうも同じ。", "急ごう！", 95)),
     Authored(Say(95, kMimiiGlad, "[ 気合のミミィ ]", "よーし！ルナも助けて", "兵器も止めて、", "ついでにリベンジよ！", 96)),
     Ask(96, "よし、行こう！！", "さぁ、反撃だ！！", "さぁ、逆襲だ！！", kOrthodox, kCounterAttack, kRevenge, 97, 97, 97),
-    EndTalk(98, kTelephoneCallFlag),
+    EndTalk(98, StoryFlag::TelephoneCallSeen),
 };
 // The fade-in, the two rings and the friends' walk are the room's own.
 const int16_t kTelephoneCallOwnSteps[] = {0, 280, 310, 97};

@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
+#include "events/event_model.h"
 #include "events/talk/talk.h"
 
 // The locked door's notice runs on this talk zone; its actor slot is the
 // door's.
 constexpr int32_t kLockedDoorTalkZone = 19;
-constexpr int32_t kLockedDoorSlot = 19;
+constexpr int32_t kLockedDoorSlot = kObjectTalkSlotB;
 
 extern const TalkTable kLockedDoorTalk;
 // The lock scenes' message: room 55's names the right door.

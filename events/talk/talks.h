@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "events/event_model.h"
 #include "events/talk/talk.h"
 
 // ---- The opening rooms (opening.cpp) ------------------------------------------
@@ -12,8 +13,6 @@ extern const TalkTable kFirstMorningTalk;
 // Room 1, story stage 15: the friends at the hero's bedside and the call
 // from the princess's servant.
 extern const TalkTable kTelephoneCallTalk;
-// Set by the call's end; the village square's talks of stage 15 wait for it.
-constexpr int16_t kTelephoneCallFlag = 68;
 
 // ---- All of them ----------------------------------------------------------------
 
