@@ -40,16 +40,6 @@ protected:
         plateFont = CreateFontToHandle(kFontName, 15, 8, 3);
     }
 
-    // Reads the hold counts of one pass from these buttons, as the frame
-    // loop does before the scene runs.
-    static void ReadInput(std::initializer_list<int32_t> buttons) {
-        HeadlessInput input{};
-        for (int32_t button : buttons) input.keys[kButtonKeys[button]] = 1;
-        HeadlessSetInput(input);
-        UpdateKeyHoldCounts();
-        UpdatePadHoldCounts();
-    }
-
     // One in-game frame around a test's room script.
     template <typename Script>
     static void EventFrame(Script script, std::initializer_list<int32_t> buttons = {}) {
