@@ -1,6 +1,7 @@
 #include "events/triggers.h"
 
 #include "dxlib.h"
+#include "events/event_steps.h"
 #include "frame/assets.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
@@ -12,9 +13,8 @@ int32_t obtainedItemIndex = 0;
 
 namespace {
 
-// Play types of PlaySoundMem: wait for the end, or play in the background.
+// PlaySoundMem's play type that waits for the end.
 constexpr int kPlayToEnd = 0;
-constexpr int kPlayInBackground = 1;
 
 // The hero's half width: his edges lie this far left and right of playerX,
 // his feet this far below playerY.
@@ -50,15 +50,11 @@ void SettleDefeat() {
     PlayFieldSound(kSndDefeated);
 }
 
-void PlayDoorSound(int32_t doorSound) {
-    PlaySoundMem(doorSounds[doorSound], kPlayInBackground, 1);
-}
-
 void ExitWhileHeld(int32_t button, int32_t right, int32_t top, int32_t bottom, int32_t fromRoom, int32_t toRoom,
                    int32_t doorSound) {
     if (!HeroLeftOf(right, top, bottom) || hero.playerJumping != 0 || !IsButtonHeld(button)) return;
     if (!SceneMayChange()) return;
-    PlayDoorSound(doorSound);
+    PlayDoorSoundInBackground(doorSound);
     RequestRoomChange(fromRoom, toRoom);
 }
 
@@ -149,7 +145,7 @@ void TryOpenChest(int32_t left, int32_t right, int32_t top, int32_t bottom, int3
 void TryUseSavePoint(int32_t right, int32_t top, int32_t bottom) {
     if (!HeroLeftOf(right, top, bottom) || !HeroPressesUpStanding() || !SceneMayChange()) return;
     playerStatus.playerHp = gameState.playerMaxHp;
-    PlaySoundMem(soundHandles[kSndSavePrompt], kPlayToEnd, 1);
+    PlaySoundToEnd(kSndSavePrompt);
     TakeSceneSnapshot();
     sceneId = SceneId::Save;
 }
@@ -158,7 +154,7 @@ void TryEnterDoor(int32_t left, int32_t right, int32_t top, int32_t bottom, int3
                   int32_t doorSound, int32_t entryPoint) {
     if (!HeroInZone(left, right, top, bottom) || !HeroPressesUpStanding() || EventRuns()) return;
     if (!SceneMayChange()) return;
-    PlayDoorSound(doorSound);
+    PlayDoorSoundInBackground(doorSound);
     RequestRoomChange(fromRoom, toRoom);
     gameState.entryPointId = entryPoint;
 }
@@ -173,7 +169,7 @@ void TryExitLeft(int32_t right, int32_t top, int32_t bottom, int32_t fromRoom, i
 
 void ExitOnTouch(int32_t right, int32_t top, int32_t bottom, int32_t fromRoom, int32_t toRoom) {
     if (!HeroLeftOf(right, top, bottom) || !SceneMayChange()) return;
-    PlayDoorSound(kTouchExitSound);
+    PlayDoorSoundInBackground(kTouchExitSound);
     RequestRoomChange(fromRoom, toRoom);
 }
 

@@ -40,6 +40,7 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/input.h"
 #include "frame/loop/frame_loop.h"
 #include "frame/random.h"
 #include "frame/scene.h"
@@ -314,24 +315,22 @@ public:
         }
         input->keys[key] = 1;
         pressedLastPass_ = true;
-        if (key == kKeyX) answered_++;
+        if (key == kButtonKeys[LogicalButton::X]) answered_++;
     }
 
 private:
-    static constexpr int kKeyZ = 44, kKeyX = 45, kKeyUp = 200, kKeyDown = 208;
-
     int Decide() const {
         const int32_t state = eventState.messageWindowState;
         if (state >= MessageWindow::LineOne && state <= MessageWindow::LineThree) {
-            return dialogue.messageFullyTyped != 0 ? kKeyZ : 0;
+            return dialogue.messageFullyTyped != 0 ? kButtonKeys[LogicalButton::Z] : 0;
         }
         // A choice still waiting shows its answers; a confirmed one has
         // emptied the rows.
         if (state != MessageWindow::Choice || dialogue.messageLines[0][0] == '\0') return 0;
         int row = rows_[std::min(answered_, rows_.size() - 1)];
         int cursor = eventState.choiceCursor;
-        if (cursor == row) return kKeyX;
-        return (row - cursor + 3) % 3 == 1 ? kKeyDown : kKeyUp;
+        if (cursor == row) return kButtonKeys[LogicalButton::X];
+        return (row - cursor + 3) % 3 == 1 ? kButtonKeys[LogicalButton::Down] : kButtonKeys[LogicalButton::Up];
     }
 
     std::vector<int> rows_;
