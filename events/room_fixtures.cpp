@@ -63,6 +63,16 @@ void RunDoors(std::span<const DoorFixture> doors) {
     }
 }
 
+void OfferTalkZones(std::span<const TalkZoneFixture> zones) {
+    if (EventRuns()) return;
+    for (const TalkZoneFixture& zone : zones) {
+        if (TryTalkToActor(zone.left, zone.right, zone.top, zone.bottom, zone.actorSlot) == 1) {
+            eventState.talkZone = zone.zone;
+            return;
+        }
+    }
+}
+
 void RunExits(std::span<const ExitFixture> exits) {
     for (const ExitFixture& exit : exits) {
         if (!AtLeast(hero.playerX, exit.leftLimit)) continue;

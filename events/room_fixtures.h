@@ -66,6 +66,14 @@ struct FloorHazardFixture {
     int16_t bandTop, bandBottom;  // kNoBound: no band
 };
 
+// A talk zone: Up in its rectangle turns the actor slot and the hero to
+// each other and addresses the talk `zone`.
+struct TalkZoneFixture {
+    int16_t left, right, top, bottom;
+    int8_t actorSlot;
+    int8_t zone;
+};
+
 // A wall line hurting on one side (0: the hero's left edge at x, else his
 // right edge) while top <= playerY <= bottom.
 struct WallHazardFixture {
@@ -81,6 +89,10 @@ void RunChestTriggers(std::span<const ChestFixture> chests);
 // Every chest not yet opened drawn at its place.
 void DrawChests(std::span<const ChestFixture> chests);
 void RunDoors(std::span<const DoorFixture> doors);
+// Only while no event ran in this frame: the zones in order; the first one
+// the hero addresses sets talkZone and the rest are not tried. Its talk
+// starts in the next frame.
+void OfferTalkZones(std::span<const TalkZoneFixture> zones);
 void RunExits(std::span<const ExitFixture> exits);
 void RunFloorHazards(std::span<const FloorHazardFixture> hazards);
 void RunWallHazards(std::span<const WallHazardFixture> hazards);

@@ -8,12 +8,14 @@
 
 #include "action/field_steps.h"
 #include "events/room_fixtures.h"
+#include "events/talk/shared_talks.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/menu_state.h"
 #include "frame/scene.h"
 #include "screens/item_obtained.h"
 #include "world/field.h"
+#include "world/room_coins.h"
 
 namespace {
 
@@ -410,4 +412,44 @@ TEST_F(TriggerTest, ASavePointRefillsAndOpensTheSaveScreen) {
     ASSERT_EQ(CountPlays(kSndSavePrompt), 1);
     EXPECT_EQ(Calls("PlaySoundMem").back().a, 0);
     EXPECT_EQ(CountCalls("GetDrawScreenGraph", sceneSnapshot), 1);
+}
+
+// Talk zones are offered only while no event ran in the frame; the first
+// zone the hero addresses wins. A locked door's notice starts in the next
+// frame, shows its message and ends, putting a coin room's coins back.
+TEST_F(TriggerTest, TalkZonesAndTheLockedDoorsNotice) {
+    const TalkZoneFixture zones[] = {
+        {100, 200, 50, 150, 1, 2},
+        {150, 250, 50, 150, 2, 3},
+    };
+    auto offer = [&zones] { OfferTalkZones(zones); };
+    Place(160.0f, 100.0f);
+    EventFrame([&offer] { eventState.eventActive = 1; offer(); }, {LogicalButton::Up});
+    EXPECT_EQ(eventState.talkZone, 0) << "an event ran before the zones";
+    EventFrame(offer);
+    EventFrame(offer, {LogicalButton::Up});
+    EXPECT_EQ(eventState.talkZone, 2) << "the first zone that answers";
+    EXPECT_EQ(eventState.talkStarted, 1);
+
+    ClearEventState();
+    gameState.roomId = 63;
+    SetupRoomCoins();
+    const float coin = eventState.coinX[0];
+    ASSERT_NE(coin, kNoCoinX) << "room 63 has coins";
+    auto lockedRoom = [] {
+        RunLockedDoorNotice();
+        if (gameState.eventFlags[61] == 0) OfferLockedDoorNotice(426, 466, 352, 452);
+    };
+    Place(440.0f, 400.0f);
+    EventFrame(lockedRoom);
+    EventFrame(lockedRoom, {LogicalButton::Up});
+    EXPECT_EQ(eventState.talkZone, kLockedDoorTalkZone);
+    EXPECT_EQ(eventState.messageWindowState, 0) << "the notice starts in the next frame";
+    EventFrame(lockedRoom);
+    EXPECT_EQ(eventState.eventActive, 1);
+    EXPECT_EQ(Row(0), U8(u8"ロ"));
+    EventFrame(lockedRoom, {LogicalButton::Z});
+    EventFrame(lockedRoom);
+    EXPECT_EQ(eventState.talkZone, 0);
+    EXPECT_EQ(eventState.coinX[0], coin) << "the room's coins are back";
 }

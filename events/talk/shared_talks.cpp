@@ -1,6 +1,7 @@
 #include "events/talk/shared_talks.h"
 
 #include "events/event_steps.h"
+#include "events/room_fixtures.h"
 #include "events/triggers.h"
 #include "frame/assets.h"
 #include "frame/event_state.h"
@@ -39,8 +40,9 @@ const TalkTable kGuardianLockTalk = MakeTalkTable("guardian lock", kGuardianLock
 const TalkTable kRightDoorLockTalk = MakeTalkTable("right door lock", kRightDoorLockSteps, kLockSceneSteps);
 
 void OfferLockedDoorNotice(int32_t left, int32_t right, int32_t top, int32_t bottom) {
-    if (EventRuns()) return;
-    if (TryTalkToActor(left, right, top, bottom, kLockedDoorSlot) == 1) eventState.talkZone = kLockedDoorTalkZone;
+    const TalkZoneFixture door[] = {{static_cast<int16_t>(left), static_cast<int16_t>(right), static_cast<int16_t>(top),
+                                     static_cast<int16_t>(bottom), kLockedDoorSlot, kLockedDoorTalkZone}};
+    OfferTalkZones(door);
 }
 
 void RunLockedDoorNotice() {
