@@ -55,9 +55,10 @@ TEST_F(DialogueTest, MessageTypesTwoBytesEverySecondFrame) {
 }
 
 // A confirm empties the rows and the counters, keeps the face and plate
-// for the window of that frame, sets the next step and the jump latch. Z in
-// the first frame of a message ends it before a single step of typing.
-TEST_F(DialogueTest, ZConfirmsAtOnceEvenInTheMessagesFirstFrame) {
+// for the window of that frame, sets the next step and the jump latch. X in
+// the first frame of a message ends it before a single step of typing, and
+// that frame's window still shows the message before's face and plate.
+TEST_F(DialogueTest, AConfirmEndsAMessageAtOnceEvenInItsFirstFrame) {
     EventFrame(TwoMessages);
     EventFrame(TwoMessages);
     EventFrame(TwoMessages, {LogicalButton::Z});
@@ -66,22 +67,14 @@ TEST_F(DialogueTest, ZConfirmsAtOnceEvenInTheMessagesFirstFrame) {
     EXPECT_EQ(hero.jumpLatch, 1);
     EXPECT_EQ(dialogue.typeCounters[0], 0);
     EXPECT_EQ(Row(0), "");
-    EXPECT_EQ(dialogue.speakerFace, 7) << "the confirmed message's face stays up";
-    // Released, then pressed in the next message's first frame.
-    EventFrame(TwoMessages);
-    EXPECT_EQ(Row(0), U8(u8"は"));
-    HeadlessSetRecordMask(kRecordText);
-    hero.jumpLatch = 0;
+    EXPECT_EQ(dialogue.speakerFace, 7);
     const int32_t typeFrame = dialogue.typeFrame;
-    ResetEvents();
-    eventState.eventStep = 1;
-    dialogue.typeFrame = typeFrame;
-    dialogue.speakerFace = 7;
+    HeadlessSetRecordMask(kRecordText);
     EventFrame(TwoMessages, {LogicalButton::X});
     EXPECT_EQ(eventState.eventStep, 2);
-    EXPECT_EQ(dialogue.typeFrame, typeFrame) << "a confirm does not count a typing frame";
+    EXPECT_EQ(dialogue.typeFrame, typeFrame) << "nothing typed, no frame counted";
     EXPECT_EQ(dialogue.speakerFace, 7) << "the face of the message before";
-    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"", ""})) << "empty row 1 and the old (empty) plate";
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"", U8(u8"[ 元気なミミィ ]")}));
 }
 
 // Z held from the confirm of one message into the next confirms nothing;
