@@ -1,12 +1,14 @@
 // The step vocabulary of the events: the landing wait, moves, waits, music,
 // flashes, gifts, bullet clears, the staff roll's pages and the end; and the
 // item-obtained screen's redrawn foreground.
+#include <set>
 #include <string>
 #include <vector>
 
 #include "event_fixture.h"
 
 #include "events/event_steps.h"
+#include "events/rooms/room_scripts.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
@@ -181,4 +183,32 @@ TEST_F(EventStepTest, TheItemScreenRedrawsTheHeroForegroundAndWater) {
         }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"hero", "layer", "water"}));
+}
+
+// The room switch: rooms 0, 1, 2, 4, 5, 6, 7 and 10 of the low script and
+// the 129 scripted rooms of the high one have a script; the 39 others do
+// nothing. Each switch runs only its own range.
+TEST_F(EventStepTest, TheRoomSwitchFindsEveryScriptedRoom) {
+    const std::set<int32_t> unscripted = {3,   8,   9,   16,  17,  18,  34,  35,  36,  37,  38,  39,  40,
+                                          41,  42,  43,  45,  46,  88,  89,  90,  91,  92,  103, 104, 105,
+                                          107, 109, 144, 145, 151, 154, 155, 158, 168, 169, 172, 173, 174};
+    int scripted = 0;
+    for (int32_t room = 0; room <= 175; ++room) {
+        EXPECT_EQ(FindRoomScript(room) == nullptr, unscripted.count(room) == 1) << "room " << room;
+        scripted += FindRoomScript(room) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(scripted, 8 + 129);
+    EXPECT_EQ(FindRoomScript(-1), nullptr);
+    EXPECT_EQ(FindRoomScript(176), nullptr);
+    // Room 1's script draws its save point: through the low switch only.
+    GiveImage(kImgSavePenpen);
+    HeadlessSetRecordMask(kRecordImage);
+    gameState.roomId = 1;
+    gameState.storyStage = 1;
+    RunRoomEventsHigh();
+    EXPECT_EQ(Calls("DrawRotaGraph").size(), 0u);
+    RunRoomEventsLow();
+    EXPECT_EQ(Calls("DrawRotaGraph").size(), 1u);
+    RunRoomEvents();
+    EXPECT_EQ(Calls("DrawRotaGraph").size(), 2u);
 }
