@@ -1,7 +1,7 @@
-// The fixed triggers of a room as data: save points, chests, doors, walk-off
-// and touch exits and hazards, each kind a small table with a routine that
-// runs it. A room's script calls the routines in the order its design gives,
-// once per frame, around its events.
+// The fixed triggers of a room as data: save points, chests, doors, talk
+// zones, walk-off and touch exits and hazards, each kind a small table with
+// a routine that runs it. A room's script calls the routines in its own
+// order, once per frame, around its events.
 //
 // Positions are world pixels. The chest and save-point figures are drawn
 // without the screen shake; their places are kept in actor slots, written

@@ -1,7 +1,7 @@
-// The boss and guardian set-ups against the design's two tables (guards and
-// records), run through the set-up routine itself; the routine's once-only
-// rule, its dumpling snapshot and bullet clearing, the phase pauses, and the
-// guardian rooms' lock scene.
+// The 37 boss and guardian set-ups, guard by guard and record by record,
+// written out again here and run through the set-up routine itself; the
+// routine's once-only rule, its dumpling snapshot and bullet clearing, the
+// phase pauses, and the guardian rooms' lock scene.
 #include <string>
 #include <vector>
 
