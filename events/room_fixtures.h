@@ -82,6 +82,28 @@ struct WallHazardFixture {
     int16_t damage;
 };
 
+// A place where an event starts when the hero walks to it (the hero's
+// centre), for the tools: the stand-in world lays a floor under it.
+struct EventSpot {
+    int16_t x, y;
+};
+
+// Every fixed trigger of one room and the places its events start from:
+// the room's script runs the tables in its own order, and the tools find
+// them here (the stand-in world lays a floor under each, so every trigger
+// and event can be reached by walking). A room without a table has none.
+struct RoomFixtures {
+    int16_t roomId;
+    std::span<const SavePointFixture> savePoints = {};
+    std::span<const ChestFixture> chests = {};
+    std::span<const DoorFixture> doors = {};
+    std::span<const TalkZoneFixture> talkZones = {};
+    std::span<const ExitFixture> exits = {};
+    std::span<const FloorHazardFixture> floorHazards = {};
+    std::span<const WallHazardFixture> wallHazards = {};
+    std::span<const EventSpot> eventSpots = {};
+};
+
 // The penguin drawn and its place stored, then the trigger tried.
 void RunSavePoint(const SavePointFixture& point);
 // Every chest's place stored in its slot and its trigger tried.

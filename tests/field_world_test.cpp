@@ -9,7 +9,11 @@
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "action/field_steps.h"
+#include "action/player_move.h"
+#include "events/rooms/fixture_registry.h"
 #include "frame/loop/in_game_frame.h"
+#include "tools/standin_rooms.h"
 #include "world/field.h"
 #include "world/room_arrival.h"
 #include "world/room_loader.h"
@@ -70,6 +74,38 @@ TEST_F(FieldWorldTest, TheHeroLandsAndStandsWhereverHeArrives) {
             EXPECT_EQ(hero.playerJumping, 0) << "room " << row.roomId << " at " << x << "," << y;
             EXPECT_LE(std::abs(hero.playerY - static_cast<float>(y)), 16.0f)
                 << "room " << row.roomId << " at " << x << "," << y << " came to " << hero.playerY;
+            stands++;
+        }
+    }
+    EXPECT_GT(stands, 0);
+}
+
+// Every trigger the room scripts place (doors, exits, chests, save points,
+// talk zones) and every place an event starts can be reached: the hero put
+// there lands within a short drop and stands. Only his physics run, so no
+// event moves him.
+TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
+    int stands = 0;
+    for (const RoomFixtures* fixtures : AllRoomFixtures()) {
+        gameState.roomId = fixtures->roomId;
+        gameState.previousRoomId = fixtures->roomId;
+        sceneId = SceneId::RoomLoad;
+        LoadRoom();
+        ASSERT_EQ(sceneId, SceneId::InGame) << "room " << fixtures->roomId;
+        field.roomEnemyCount = 0;
+        for (const standin::StandPoint& p : standin::TriggerPoints(fixtures->roomId)) {
+            hero.playerX = static_cast<float>(p.x);
+            hero.playerY = static_cast<float>(p.y);
+            hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
+            hero.playerJumping = 0;
+            playerStatus.jumpCount = 0;
+            for (int frame = 0; frame < 60; frame++) {
+                BeginFrameMotion();
+                RunPhysics();
+            }
+            EXPECT_EQ(hero.playerVelocityY, 0.0f) << "room " << fixtures->roomId << " at " << p.x << "," << p.y;
+            EXPECT_LE(std::abs(hero.playerY - static_cast<float>(p.y)), 12.0f)
+                << "room " << fixtures->roomId << " at " << p.x << "," << p.y << " came to " << hero.playerY;
             stands++;
         }
     }

@@ -7,6 +7,7 @@
 #include "events/event_steps.h"
 #include "events/fades.h"
 #include "events/room_fixtures.h"
+#include "events/rooms/fixture_registry.h"
 #include "events/rooms/room_scripts.h"
 #include "events/talk/talks.h"
 #include "frame/assets.h"
@@ -27,6 +28,7 @@ constexpr SavePointFixture kHouseSavePoint = {510, 304, kSavePointSlot};
 constexpr DoorFixture kHouseDoors[] = {
     {150, 165, 280, 330, kHouse, 2, 1, 0},
 };
+constexpr SavePointFixture kHouseSavePoints[] = {kHouseSavePoint};
 
 // Story stages of the house's events.
 constexpr int32_t kFirstMorningStage = 0;
@@ -133,6 +135,12 @@ void RunTelephoneCall() {
 }
 
 }  // namespace
+
+const RoomFixtures kRoom1Fixtures = {
+    .roomId = kHouse,
+    .savePoints = kHouseSavePoints,
+    .doors = kHouseDoors,
+};
 
 void RunRoom0Script() {}
 
