@@ -1,6 +1,5 @@
 // The boss and guardian fights of rooms 15 to 102 as the room events start
-// them: their set-up records written straight into the enemy table (the
-// room scripts that run the set-ups come later), and passes of the fight.
+// them, by their set-ups, and passes of the fight.
 //
 // A fight pass is what one in-game frame does to the fight's records: the
 // enemy pass (behaviours, drawing, firing, the room's bullet script and
@@ -10,112 +9,43 @@
 // moves, and nothing of combat runs unless a test asks for it.
 #pragma once
 
-#include <cstring>
-#include <span>
 #include <vector>
 
 #include "action/terrain_pass.h"
 #include "enemy_fixture.h"
+#include "events/boss_setups.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/random.h"
 #include "frame/scene.h"
 #include "world/field.h"
 
-// One record of a fight's set-up.
-struct FightRecord {
-    int32_t kind, behaviour;
-    float x, y, radius, innerRadius;
-    int32_t facing, hp;
-    uint8_t ignoresTerrain, knockbackOnHit;
-    int32_t dropKind = 0, dropCount = 0;
-    int32_t state = EnemyActive;
-};
-
-// One fight: its room, the story stage it is fought at, its records from
-// slot 0, and the slots whose maxHp the set-up writes.
+// The fights of rooms 15 to 102, one set-up each.
 struct Fight {
     const char* name;
     int32_t roomId;
-    int32_t stage;
-    std::span<const FightRecord> records;
-    int32_t maxHpSlots;
+    BossSetupId setup;
 };
-
-// The set-up records of the fights, slot by slot.
-namespace fight_records {
-inline constexpr FightRecord kRoom15[] = {{7, 6, 537, 315, 70, 68, 1, 200, 1, 0}};
-inline constexpr FightRecord kRoom25[] = {
-    {8, 9, 640, 310, 60, 58, 0, 200, 1, 0},
-    {2, 10, -640, -310, 16, 14, 1, 10, 1, 1, 0, 0, EnemyInactive},
-    {2, 10, -640, -310, 16, 14, 1, 10, 1, 1, 1, 1, EnemyInactive},
-    {2, 10, -640, -310, 16, 14, 1, 10, 1, 1, 0, 0, EnemyInactive},
-    {2, 10, -640, -310, 16, 14, 1, 10, 1, 1, 1, 1, EnemyInactive},
-};
-inline constexpr FightRecord kRoom33[] = {{11, 14, 516, 456, 24, 22, 0, 350, 1, 0}};
-inline constexpr FightRecord kRoom53[] = {{21, 21, 1100, 500, 70, 70, 0, 600, 1, 0}};
-inline constexpr FightRecord kRoom67[] = {
-    {23, 22, 560, 208, 30, 28, 1, 350, 1, 0},
-    {24, 0, 2000, 150, 63, 61, 1, -310, 1, 0},
-};
-inline constexpr FightRecord kRoom69[] = {
-    {25, 23, 727, 722, 75, 73, 0, 1000, 1, 0}, {26, 0, 2000, 456, 16, 14, 0, -310, 1, 0},
-    {26, 0, 2000, 456, 16, 14, 0, -310, 1, 0}, {26, 0, 2000, 456, 16, 14, 0, -310, 1, 0},
-    {26, 0, 2000, 456, 16, 14, 0, -310, 1, 0}, {26, 0, 2000, 456, 16, 14, 0, -310, 1, 0},
-    {26, 0, 2000, 456, 16, 14, 0, -310, 1, 0}, {26, 0, 2000, 456, 16, 14, 0, -310, 1, 0},
-    {26, 0, 2000, 456, 16, 14, 0, -310, 1, 0},
-};
-inline constexpr FightRecord kRoom76[] = {
-    {30, 25, 1500, 288, 32, 30, 1, 300, 1, 0},  {27, 25, 700, 304, 16, 14, 1, -310, 1, 0},
-    {27, 25, 900, 304, 16, 14, 1, -310, 1, 0},  {27, 25, 1100, 304, 16, 14, 1, -310, 1, 0},
-    {27, 25, 1300, 304, 16, 14, 1, -310, 1, 0},
-};
-inline constexpr FightRecord kRoom78[] = {
-    {31, 4, 400, 288, 32, 30, 1, 250, 0, 0},
-    {31, 31, 320, 288, 32, 30, 1, 250, 0, 0},
-    {31, 1, 500, 288, 32, 30, 1, 250, 0, 0},
-};
-inline constexpr FightRecord kRoom79[] = {
-    {32, 26, 500, 150, 24, 22, 1, 200, 1, 0},
-    {32, 26, 80, 180, 24, 22, 1, 200, 1, 0},
-    {32, 26, 560, 400, 24, 22, 1, 200, 1, 0},
-    {32, 26, 320, 238, 24, 22, 1, 200, 1, 0},
-};
-inline constexpr FightRecord kRoom80[] = {
-    {33, 27, 545, 208, 32, 30, 1, 300, 1, 0},
-    {19, 20, 500, 208, 20, 18, 1, -310, 1, 0},
-};
-inline constexpr FightRecord kRoom81[] = {{34, 28, 500, 280, 32, 30, 1, 350, 1, 1}};
-inline constexpr FightRecord kRoom83[] = {{35, 29, 450, 304, 20, 18, 1, 300, 1, 0}};
-inline constexpr FightRecord kRoom84[] = {{36, 30, 560, 208, 32, 30, 1, 400, 1, 0}};
-inline constexpr FightRecord kRoom86[] = {{37, 32, 500, 456, 24, 22, 0, 1300, 1, 0}};
-inline constexpr FightRecord kRoom97[] = {{43, 34, 1000, 1000, 40, 38, 1, 750, 1, 0}};
-inline constexpr FightRecord kRoom98[] = {{44, 35, 538, 448, 50, 48, 1, 850, 1, 0}};
-inline constexpr FightRecord kRoom102[] = {
-    {45, 36, 500, 360, 75, 73, 0, 1500, 1, 0},
-    {46, 0, 500, 240, -12, -12, 0, -310, 1, 0},
-    {47, 0, 500, -1000, 170, 168, 0, -310, 1, 0},
-};
-}  // namespace fight_records
 
 inline constexpr Fight kFights[] = {
-    {"egg boss", 15, 4, fight_records::kRoom15, 1},
-    {"bat boss", 25, 7, fight_records::kRoom25, 1},
-    {"wall-running robot", 33, 9, fight_records::kRoom33, 1},
-    {"diver", 53, 11, fight_records::kRoom53, 1},
-    {"staff guardian", 67, 13, fight_records::kRoom67, 1},
-    {"ring boss", 69, 13, fight_records::kRoom69, 1},
-    {"block train", 76, 15, fight_records::kRoom76, 1},
-    {"shaggy egg trio", 78, 15, fight_records::kRoom78, 3},
-    {"diagonal bouncers", 79, 15, fight_records::kRoom79, 4},
-    {"shooting-star core", 80, 15, fight_records::kRoom80, 1},
-    {"propeller", 81, 15, fight_records::kRoom81, 1},
-    {"bouncing box", 83, 15, fight_records::kRoom83, 1},
-    {"ninja", 84, 15, fight_records::kRoom84, 1},
-    {"guard robot", 86, 15, fight_records::kRoom86, 1},
-    {"grid runner", 97, 17, fight_records::kRoom97, 1},
-    {"band swimmer", 98, 17, fight_records::kRoom98, 1},
-    {"spider", 102, 17, fight_records::kRoom102, 1},
+    {"egg boss", 15, SetupEggBoss},
+    {"bat boss", 25, SetupBatBoss},
+    {"wall-running robot", 33, SetupRobot},
+    {"diver", 53, SetupRuinsBoss},
+    {"staff guardian", 67, SetupGuardian67},
+    {"ring boss", 69, SetupPeko},
+    {"block train", 76, SetupGuardian76},
+    {"shaggy egg trio", 78, SetupGuardian78},
+    {"diagonal bouncers", 79, SetupGuardian79},
+    {"shooting-star core", 80, SetupGuardian80},
+    {"propeller", 81, SetupGuardian81},
+    {"bouncing box", 83, SetupGuardian83},
+    {"ninja", 84, SetupGuardian84},
+    {"guard robot", 86, SetupGuardRobot},
+    {"grid runner", 97, SetupGuardian97},
+    {"band swimmer", 98, SetupGuardian98},
+    {"spider", 102, SetupSpider},
 };
 
 // A run of passes that began in the same aiState of slot 0.
@@ -147,6 +77,9 @@ protected:
         playerStatus = PlayerStatus{};
         playerStatus.playerHp = 60;
         hero.playerVelocityY = 0.0f;  // standing
+        // The machines' random choices the same in every run.
+        randomState = 1;
+        randomSeeded = 1;
     }
 
     static const Fight& FightIn(int32_t roomId) {
@@ -157,36 +90,23 @@ protected:
         return kFights[0];
     }
 
-    // The set-up: the room and stage, the records in slots 0 onwards (all
-    // the rest of a record zero), the count, slot 0's machine at its start,
-    // the fight raised and maxHp written.
+    // The story stage the fight is fought at.
+    static int32_t StageOf(int32_t roomId) { return kBossSetups[FightIn(roomId).setup].stage; }
+
+    // The room's set-up, run as its room script runs it: in the room, at
+    // its stage, its intro over (a story boss) or its guardian not beaten
+    // yet, the hero far enough in (room 97). The hero stays where he was.
     static void StartFight(int32_t roomId) {
-        const Fight& f = FightIn(roomId);
-        gameState.roomId = f.roomId;
-        gameState.storyStage = f.stage;
-        int32_t slot = 0;
-        for (const FightRecord& r : f.records) {
-            RoomEnemy& e = field.roomEnemies[slot++];
-            std::memset(&e, 0, sizeof e);
-            e.state = r.state;
-            e.kind = r.kind;
-            e.behaviour = r.behaviour;
-            e.x = r.x;
-            e.y = r.y;
-            e.radius = r.radius;
-            e.innerRadius = r.innerRadius;
-            e.facing = r.facing;
-            e.hp = r.hp;
-            e.ignoresTerrain = r.ignoresTerrain;
-            e.knockbackOnHit = r.knockbackOnHit;
-            e.dropKind = r.dropKind;
-            e.dropCount = r.dropCount;
-        }
-        field.roomEnemyCount = slot;
-        field.roomEnemies[0].aiState = 0;
-        field.roomEnemies[0].aiTimer = 0;
-        bossFight.bossFightActive = 1;
-        for (int32_t i = 0; i < f.maxHpSlots; ++i) field.roomEnemies[i].maxHp = field.roomEnemies[i].hp;
+        const BossSetup& setup = kBossSetups[FightIn(roomId).setup];
+        gameState.roomId = setup.roomId;
+        gameState.storyStage = setup.stage;
+        if (setup.flagSet != kNoTest) gameState.eventFlags[setup.flagSet] = 1;
+        if (setup.flagClear != kNoTest) gameState.eventFlags[setup.flagClear] = 0;
+        const float heroX = hero.playerX;
+        if (setup.heroReachesX != kNoTest) hero.playerX = static_cast<float>(setup.heroReachesX);
+        bossFight.bossFightActive = 0;
+        EXPECT_EQ(RunBossSetup(FightIn(roomId).setup), BossSetupResult::Ran) << "room " << roomId;
+        hero.playerX = heroX;
     }
 
     static RoomEnemy& Boss() { return field.roomEnemies[0]; }

@@ -34,9 +34,6 @@ constexpr FightEnd kFightEnds[] = {
     {98, -1, -1, 109, 1}, {102, 18, 19, -1, 1},
 };
 
-// The flag each story boss's intro sets, so no intro runs over the fight.
-constexpr int32_t kIntroFlags[][2] = {{15, 9}, {25, 20}, {33, 30}, {53, 48}, {69, 64}, {86, 95}, {102, 111}};
-
 // The last aiState of each room's slot 0.
 constexpr int32_t kLastStates[][2] = {{15, 13}, {25, 18}, {33, 18}, {53, 8},  {67, 2},  {69, 13},
                                       {76, 3},  {78, 0},  {79, 3},  {80, 1},  {81, 0},  {83, 4},
@@ -52,14 +49,12 @@ int32_t LookUp(const int32_t (&table)[][2], size_t n, int32_t roomId, int32_t ot
 class BossFightEndTest : public BossFightTest {
 protected:
     // The fight in whole frames: the hero standing on a floor at y 470
-    // between walls at x 0 and 640, the intro (if any) already over.
+    // between walls at x 0 and 640.
     void StartWholeFight(int32_t roomId) {
         StandHeroOnFloor(150.0f, 470);
         AddLine(0, 0, 0, 480);
         AddLine(640, 0, 640, 480);
         StartFight(roomId);
-        const int32_t intro = LookUp(kIntroFlags, std::size(kIntroFlags), roomId, -1);
-        if (intro >= 0) gameState.eventFlags[intro] = 1;
     }
 };
 
@@ -86,7 +81,7 @@ TEST_F(BossFightEndTest, EveryFightEndsAndSetsWhatItsDeathSets) {
         EXPECT_EQ(bossFight.bossFightActive, 0);
         if (end.flag >= 0) {
             EXPECT_EQ(gameState.eventFlags[end.flag], 1);
-            EXPECT_EQ(gameState.storyStage, FightIn(end.roomId).stage);
+            EXPECT_EQ(gameState.storyStage, StageOf(end.roomId));
             EXPECT_EQ(field.roomEnemies[0].state, EnemyInactive);
             continue;
         }

@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "standin_folder.h"
 
 namespace {
 
@@ -123,6 +126,14 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The run's dat/ in `dir` is the shared stand-in folder's.
+void UseSharedStandIn(const std::string& dir) {
+    const SharedStandIn& standIn = SharedStandInFolder();
+    ASSERT_EQ(standIn.status, 0) << standIn.output;
+    std::filesystem::create_directory_symlink(std::filesystem::path(standIn.dir) / "dat",
+                                              std::filesystem::path(dir) / "dat");
+}
+
 // The egg boss of room 15 written by hand, as its set-up writes it.
 const char* const kEggBossSets =
     " --set sceneId=2 --set roomId=15 --set previousRoomId=14 --set storyStage=4 --set flag[9]=1"
@@ -137,8 +148,8 @@ const char* const kEggBossSets =
 // trace follows the boss's machine and the hero's stun, and --set-at
 // writes at the end of its pass.
 TEST_F(ReplayTest, FightWrittenByHandIsTracedPassByPass) {
-    std::string generate = std::string(ZORNE_BUILD_DIR) + "/zorne-standin-data " + dir_ + " >/dev/null";
-    ASSERT_EQ(system(generate.c_str()), 0);
+    UseSharedStandIn(dir_);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Run(std::string("--frames 200 --seed 1 --frame-ms 20") + kEggBossSets +
                   " --set-at 150:enemy[0].hp=1 --trace " + dir_ + "/t.jsonl --dump " + dir_ + "/d.json"),
               0)
@@ -165,8 +176,8 @@ TEST_F(ReplayTest, FightWrittenByHandIsTracedPassByPass) {
 // know), put on the hero and brought to one hit point; from pass 61 the
 // hero attacks. Its death ends stage 4, the defeat sequence stage 5.
 TEST_F(ReplayTest, FightIsWonThroughTheRunner) {
-    std::string generate = std::string(ZORNE_BUILD_DIR) + "/zorne-standin-data " + dir_ + " >/dev/null";
-    ASSERT_EQ(system(generate.c_str()), 0);
+    UseSharedStandIn(dir_);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Run(std::string("--frames 60 --seed 1 --frame-ms 20") + kEggBossSets + " --dump " + dir_ + "/at.json"),
               0)
         << Read("out.txt");
@@ -203,4 +214,29 @@ TEST_F(ReplayTest, BadFightOptionsAreRefused) {
     EXPECT_EQ(Run("--set-at 0:playerX=1"), 2);
     EXPECT_EQ(Run("--set-at 5:nothing=1"), 2);
     EXPECT_EQ(Run("--set-at 5playerX=1"), 2);
+}
+
+// A stand-in talk opens the coin exchange in place of the in-game frame:
+// the script buys a dumpling (X, X on "する") and closes the stall with Z,
+// and the talk ends; the game-state tables take --set entries.
+TEST_F(ReplayTest, ScreenTalkOpensAVillageScreen) {
+    const SharedStandIn& standIn = SharedStandInFolder();
+    ASSERT_EQ(standIn.status, 0) << standIn.output;
+    std::filesystem::create_directory_symlink(std::filesystem::path(standIn.dir) / "dat",
+                                              std::filesystem::path(dir_) / "dat");
+    Write("in.txt", "3 x\n4 -\n5 x\n6 -\n7 z\n8 -\n");
+    ASSERT_EQ(Run("--frames 10 --seed 1 --set sceneId=3 --set roomId=2 --set coinCount=30 --set itemCount[5]=2 "
+                  "--screen exchange --input " + dir_ + "/in.txt --dump " + dir_ + "/d.json --log " + dir_ + "/l.jsonl"),
+              0)
+        << Read("out.txt");
+    std::string log = Read("l.jsonl");
+    EXPECT_NE(log.find(reinterpret_cast<const char*>(u8"\"file\":\"./dat/se/交換.wav\"")), std::string::npos);
+    std::string dump = Read("d.json");
+    size_t state = dump.find("\"gameState\":\"");
+    ASSERT_NE(state, std::string::npos);
+    state += std::strlen("\"gameState\":\"");
+    EXPECT_EQ(dump.substr(state + 2 * 6604, 8), "0a000000") << "30 coins less 20";
+    EXPECT_EQ(dump.substr(state + 2 * (48 + 4 * 5), 8), "03000000") << "one more dumpling";
+    EXPECT_EQ(Run("--screen nothing"), 2);
+    EXPECT_EQ(Run("--set itemCount[10]=1"), 2);
 }

@@ -304,6 +304,7 @@ TEST_F(GuardiansTest, NinjaDropsAtBothEndsThenFlashes) {
     };
     std::vector<Step> steps;
     std::vector<float> dropX;
+    int32_t chosenEnd = -1;  // as it stood at the third drop
     for (int i = 0; i < 2000; ++i) {
         const int32_t state = Boss().aiState;
         const int32_t sub = state == NinjaDrops ? Boss().aiTimer : 0;
@@ -312,7 +313,10 @@ TEST_F(GuardiansTest, NinjaDropsAtBothEndsThenFlashes) {
             steps.push_back(Step{state, sub, 0});
         }
         steps.back().passes += 1;
-        if (state == NinjaDrops && Boss().aiTimer != sub && (sub % 2 == 0)) dropX.push_back(log.x);
+        if (state == NinjaDrops && Boss().aiTimer != sub && (sub % 2 == 0)) {
+            dropX.push_back(log.x);
+            chosenEnd = ninjaFlash.bossSideChoice;
+        }
         if (state == NinjaLanded && Boss().aiState == NinjaDrops) break;
     }
     const Step expected[] = {
@@ -331,7 +335,7 @@ TEST_F(GuardiansTest, NinjaDropsAtBothEndsThenFlashes) {
     ASSERT_EQ(dropX.size(), 3u);
     EXPECT_EQ(dropX[0], 80.0f);
     EXPECT_EQ(dropX[1], 560.0f);
-    EXPECT_EQ(dropX[2], ninjaFlash.bossSideChoice == 1 ? 560.0f : 80.0f);
+    EXPECT_EQ(dropX[2], chosenEnd == 1 ? 560.0f : 80.0f);
     EXPECT_EQ(Boss().y, 288.0f);
     EXPECT_EQ(ninjaFlash.flashLevel, 0);
 }
