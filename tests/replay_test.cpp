@@ -170,6 +170,17 @@ TEST_F(ReplayTest, FightWrittenByHandIsTracedPassByPass) {
     EXPECT_EQ(NumberIn(trace[148], "hp", trace[148].find("\"slot\":0")), 200.0);
     EXPECT_EQ(NumberIn(trace[149], "hp", trace[149].find("\"slot\":0")), 1.0);
     EXPECT_NE(Read("d.json").find("\"maxHp\":200"), std::string::npos);
+    // --stop-when takes enemy fields too: the run ends in the pass of the
+    // first landing, before the pause (and its stun) begins.
+    ASSERT_EQ(Run(std::string("--frames 300 --seed 1 --frame-ms 20") + kEggBossSets +
+                  " --stop-when enemy[0].aiState=2 --dump " + dir_ + "/stop.json"),
+              0)
+        << Read("out.txt");
+    const std::string stop = Read("stop.json");
+    EXPECT_LT(NumberIn(stop, "passes"), 300.0);
+    EXPECT_EQ(NumberIn(stop, "aiState", stop.find("\"slot\":0")), 2.0);
+    EXPECT_EQ(NumberIn(stop, "aiTimer", stop.find("\"slot\":0")), 0.0);
+    EXPECT_EQ(NumberIn(stop, "y", stop.find("\"slot\":0")), 315.0);
 }
 
 // Beating it: at pass 60 the boss is stopped (a state its machine does not
