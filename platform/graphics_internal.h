@@ -4,25 +4,61 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat::gfx {
 
 // ---- image_decode.cpp ------------------------------------------------------
 
+// An allocator whose resize leaves new elements uninitialised: pixel and
+// file buffers are written whole right after they are made, so clearing
+// them first would only cost time.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        if constexpr (sizeof...(Args) == 0) {
+            ::new (static_cast<void*>(p)) U;
+        } else {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    }
+};
+using PixelVector = std::vector<uint32_t, UninitializedAllocator<uint32_t>>;
+using ByteVector = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
+
 // A decoded picture: straight (not premultiplied) 0xAARRGGBB pixels, row by
 // row without padding. Pictures without an alpha channel have alpha 255.
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;
+    bool opaque = false;  // every alpha is 255
+    PixelVector pixels;
 };
 
+// Checks a PNG or JPEG file held in memory without decoding its pixels, and
+// tells its size: the signature, the header, and for PNG every chunk up to
+// the end of the pixel data (each complete, each critical one with a good
+// checksum), so a file cut short or damaged is refused here already. On
+// failure returns false and says why in *error (a short phrase for the log).
+bool ProbeImage(const ByteVector& bytes, int* width, int* height, std::string* error);
+
 // Decodes a PNG or JPEG file held in memory; the format is told by the
-// content, never by the file name. On failure returns false and says why in
-// *error (a short phrase for the log line).
-bool DecodeImage(const std::vector<uint8_t>& bytes, Picture* out, std::string* error);
+// content, never by the file name. `probed` says ProbeImage accepted these
+// bytes, so the chunk checksums need not be checked again. On failure
+// returns false and says why in *error (a short phrase for the log line).
+bool DecodeImage(const ByteVector& bytes, bool probed, Picture* out, std::string* error);
 
 // The largest picture accepted (room pictures reach 4000 x 800 and
 // 3000 x 1500; this leaves room and refuses absurd headers).
