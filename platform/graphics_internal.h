@@ -92,6 +92,15 @@ struct Pen {
     bool Invisible() const { return level == 0; }
 };
 
+// The row kernels' ways of computing, all with the same results: one pixel
+// at a time, four (SSE2) or eight (AVX2). The widest the processor has is
+// used; tests choose one to compare them.
+enum class BlendPath { Scalar, Sse2, Avx2 };
+bool BlendPathAvailable(BlendPath path);
+// False (and nothing changed) when the processor lacks it.
+bool UseBlendPath(BlendPath path);
+void UseBestBlendPath();
+
 // Blends n straight source pixels onto n back-buffer pixels. useAlpha false
 // treats every source pixel as opaque.
 void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha);
