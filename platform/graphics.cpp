@@ -191,7 +191,10 @@ private:
             error = "the picture's size differs from its header";
         }
         plat::gfx::ByteVector().swap(source->bytes);
-        if (!ok) plat::gfx::PixelVector().swap(source->picture.pixels);
+        if (!ok) {
+            plat::gfx::PixelVector().swap(source->picture.pixels);
+            source->picture.spans.clear();
+        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             source->error = std::move(error);
@@ -388,22 +391,40 @@ void RecordLoad(const char* call, const std::string& file, int handle, int a = 0
 
 // Draws a graph unscaled with its top-left at (left, top); mirrored draws
 // read each row right to left.
+//
+// With transparency honoured, a clear pixel changes nothing in any blend
+// mode, so each row is drawn only over the span of its picture row that
+// holds anything else.
 void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool mirror) {
     const int x0 = static_cast<int>(std::clamp<int64_t>(left, 0, kW));
     const int x1 = static_cast<int>(std::clamp<int64_t>(left + g.w, 0, kW));
     const int y0 = static_cast<int>(std::clamp<int64_t>(top, 0, kH));
     const int y1 = static_cast<int>(std::clamp<int64_t>(top + g.h, 0, kH));
     if (x0 >= x1 || y0 >= y1) return;
-    const int n = x1 - x0;
     const int stride = g.Stride();
     const uint32_t* base = g.Pixels();
+    const std::vector<plat::gfx::RowSpan>& spans = g.source->picture.spans;
+    const bool useSpans = useAlpha && !spans.empty();
     for (int y = y0; y < y1; y++) {
-        const uint32_t* srcRow = base + size_t(y - top) * stride;
-        uint32_t* dst = g_back + y * kW + x0;
+        const int row = static_cast<int>(y - top);
+        int from = x0, to = x1;
+        if (useSpans) {
+            // The span in the graph's own columns, then on the screen.
+            const plat::gfx::RowSpan span = spans[size_t(g.y0 + row)];
+            const int64_t lo = std::max(span.from - g.x0, 0), hi = std::min(span.to - g.x0, g.w);
+            if (lo >= hi) continue;
+            const int64_t screenLo = mirror ? left + g.w - hi : left + lo;
+            const int64_t screenHi = mirror ? left + g.w - lo : left + hi;
+            from = static_cast<int>(std::max<int64_t>(from, screenLo));
+            to = static_cast<int>(std::min<int64_t>(to, screenHi));
+            if (from >= to) continue;
+        }
+        const uint32_t* srcRow = base + size_t(row) * stride;
+        uint32_t* dst = g_back + y * kW + from;
         if (mirror) {
-            plat::gfx::BlendRowReversed(dst, srcRow + (g.w - 1 - (x0 - left)), n, g_state.pen, useAlpha);
+            plat::gfx::BlendRowReversed(dst, srcRow + (g.w - 1 - (from - left)), to - from, g_state.pen, useAlpha);
         } else {
-            plat::gfx::BlendRow(dst, srcRow + (x0 - left), n, g_state.pen, useAlpha);
+            plat::gfx::BlendRow(dst, srcRow + (from - left), to - from, g_state.pen, useAlpha);
         }
     }
 }
@@ -672,6 +693,8 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
                              ch);
     g->alphaKnown = true;
     g->hasAlpha = RectHasAlpha(*g);
+    // The copy made clear pixels opaque: the spans no longer hold.
+    g->source->picture.spans.clear();
     return 0;
 }
 

@@ -38,6 +38,12 @@ struct UninitializedAllocator : std::allocator<T> {
 using PixelVector = std::vector<uint32_t, UninitializedAllocator<uint32_t>>;
 using ByteVector = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 
+// The columns [from, to) of a picture row outside which every pixel is
+// clear (alpha 0); from == to for a row that is clear throughout.
+struct RowSpan {
+    int from = 0, to = 0;
+};
+
 // A decoded picture: straight (not premultiplied) 0xAARRGGBB pixels, row by
 // row without padding. Pictures without an alpha channel have alpha 255.
 struct Picture {
@@ -45,6 +51,9 @@ struct Picture {
     int height = 0;
     bool opaque = false;  // every alpha is 255
     PixelVector pixels;
+    // One per row for pictures with clear pixels (DecodeImage fills them);
+    // empty when unknown.
+    std::vector<RowSpan> spans;
 };
 
 // Checks a PNG or JPEG file held in memory without decoding its pixels, and

@@ -321,6 +321,19 @@ bool AllOpaque(const PixelVector& pixels) {
     return true;
 }
 
+// The span of each row that holds pixels that are not clear.
+void FindRowSpans(Picture* picture) {
+    const int w = picture->width;
+    picture->spans.resize(size_t(picture->height));
+    for (int y = 0; y < picture->height; y++) {
+        const uint32_t* row = picture->pixels.data() + size_t(y) * w;
+        int from = 0, to = w;
+        while (from < w && row[from] < 0x01000000u) from++;
+        while (to > from && row[to - 1] < 0x01000000u) to--;
+        picture->spans[size_t(y)] = RowSpan{from, to};
+    }
+}
+
 }  // namespace
 
 bool ProbeImage(const ByteVector& bytes, int* width, int* height, std::string* error) {
@@ -344,6 +357,8 @@ bool DecodeImage(const ByteVector& bytes, bool probed, Picture* out, std::string
         *error = "not a PNG or JPEG picture";
     }
     out->opaque = ok && AllOpaque(out->pixels);
+    out->spans.clear();
+    if (ok && !out->opaque) FindRowSpans(out);
     return ok;
 }
 

@@ -131,3 +131,43 @@ TEST_F(BlendPathsFrameTest, AWholeFrameIsTheSameOnEveryPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Unscaled draws skip the clear ends of each row; the sampled path (a scale
+// a hair above 1 picks the same pixels) reads every pixel. Pictures with
+// clear borders, holes and clear rows, drawn plain, mirrored and cut by the
+// screen's edges in every blend mode, come out the same both ways.
+TEST_F(BlendPathsFrameTest, SkippingClearPixelsChangesNothing) {
+    std::mt19937 rng(11);
+    for (int picture = 0; picture < 4; picture++) {
+        const int w = 5 + static_cast<int>(rng() % 90), h = 5 + static_cast<int>(rng() % 90);
+        std::vector<uint32_t> px(size_t(w) * h, 0u);
+        for (int y = 0; y < h; y++) {
+            if (y % 7 == 3) continue;  // a clear row
+            const int from = static_cast<int>(rng() % w), to = from + static_cast<int>(rng() % (w - from + 1));
+            for (int x = from; x < to; x++) px[size_t(y) * w + x] = rng() % 5 == 0 ? (rng() & 0xFFFFFFu) : rng();
+        }
+        const std::string name = "spans" + std::to_string(picture) + ".png";
+        ASSERT_TRUE(EncodePng(name.c_str(), px.data(), w, h, true));
+        const int g = LoadGraph(("./" + name).c_str());
+        ASSERT_GT(g, 0);
+        for (int trial = 0; trial < 12; trial++) {
+            const int cx = static_cast<int>(rng() % 760) - 60, cy = static_cast<int>(rng() % 600) - 60;
+            const int mode = trial % 3, turn = (trial / 3) % 2;
+            SCOPED_TRACE(testing::Message() << w << " x " << h << " at " << cx << ", " << cy << " mode " << mode
+                                            << " turn " << turn);
+            auto draw = [&](double scale) {
+                ClearDrawScreen();
+                DrawBox(0, 0, 640, 480, 0x336699u, 1);
+                SetDrawBlendMode(mode, 180);
+                DrawRotaGraph(cx, cy, scale, 0.0, g, 1, turn);
+                SetDrawBlendMode(0, 0);
+                return std::vector<uint32_t>(HeadlessBackBuffer(), HeadlessBackBuffer() + kScreenWidth * kScreenHeight);
+            };
+            EXPECT_EQ(draw(1.0), draw(1.0 + 1e-12));
+        }
+    }
+}
+
+}  // namespace
