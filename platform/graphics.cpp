@@ -193,7 +193,7 @@ private:
         plat::gfx::ByteVector().swap(source->bytes);
         if (!ok) {
             plat::gfx::PixelVector().swap(source->picture.pixels);
-            source->picture.spans.clear();
+            source->picture.ink.clear();
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -393,8 +393,8 @@ void RecordLoad(const char* call, const std::string& file, int handle, int a = 0
 // read each row right to left.
 //
 // With transparency honoured, a clear pixel changes nothing in any blend
-// mode, so each row is drawn only over the span of its picture row that
-// holds anything else.
+// mode, so each row is drawn only over the blocks of its picture row that
+// hold anything else.
 void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool mirror) {
     const int x0 = static_cast<int>(std::clamp<int64_t>(left, 0, kW));
     const int x1 = static_cast<int>(std::clamp<int64_t>(left + g.w, 0, kW));
@@ -403,29 +403,31 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
     if (x0 >= x1 || y0 >= y1) return;
     const int stride = g.Stride();
     const uint32_t* base = g.Pixels();
-    const std::vector<plat::gfx::RowSpan>& spans = g.source->picture.spans;
-    const bool useSpans = useAlpha && !spans.empty();
+    const Picture& picture = g.source->picture;
+    // Draws the graph's columns [from, to) of a row.
+    auto blend = [&](int row, int64_t from, int64_t to) {
+        const int64_t screenFrom = mirror ? left + g.w - to : left + from;
+        uint32_t* dst = g_back + size_t(top + row) * kW + screenFrom;
+        const uint32_t* srcRow = base + size_t(row) * stride;
+        const int n = static_cast<int>(to - from);
+        if (mirror) {
+            plat::gfx::BlendRowReversed(dst, srcRow + to - 1, n, g_state.pen, useAlpha);
+        } else {
+            plat::gfx::BlendRow(dst, srcRow + from, n, g_state.pen, useAlpha);
+        }
+    };
+    // The visible columns of the graph.
+    const int64_t from = mirror ? left + g.w - x1 : x0 - left;
+    const int64_t to = mirror ? left + g.w - x0 : x1 - left;
+    const bool skipClear = useAlpha && !picture.ink.empty();
     for (int y = y0; y < y1; y++) {
         const int row = static_cast<int>(y - top);
-        int from = x0, to = x1;
-        if (useSpans) {
-            // The span in the graph's own columns, then on the screen.
-            const plat::gfx::RowSpan span = spans[size_t(g.y0 + row)];
-            const int64_t lo = std::max(span.from - g.x0, 0), hi = std::min(span.to - g.x0, g.w);
-            if (lo >= hi) continue;
-            const int64_t screenLo = mirror ? left + g.w - hi : left + lo;
-            const int64_t screenHi = mirror ? left + g.w - lo : left + hi;
-            from = static_cast<int>(std::max<int64_t>(from, screenLo));
-            to = static_cast<int>(std::min<int64_t>(to, screenHi));
-            if (from >= to) continue;
+        if (!skipClear) {
+            blend(row, from, to);
+            continue;
         }
-        const uint32_t* srcRow = base + size_t(row) * stride;
-        uint32_t* dst = g_back + y * kW + from;
-        if (mirror) {
-            plat::gfx::BlendRowReversed(dst, srcRow + (g.w - 1 - (from - left)), to - from, g_state.pen, useAlpha);
-        } else {
-            plat::gfx::BlendRow(dst, srcRow + (from - left), to - from, g_state.pen, useAlpha);
-        }
+        plat::gfx::ForEachInkRun(picture, g.y0 + row, static_cast<int>(g.x0 + from), static_cast<int>(g.x0 + to),
+                                 [&](int a, int b) { blend(row, a - g.x0, b - g.x0); });
     }
 }
 
@@ -693,8 +695,8 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
                              ch);
     g->alphaKnown = true;
     g->hasAlpha = RectHasAlpha(*g);
-    // The copy made clear pixels opaque: the spans no longer hold.
-    g->source->picture.spans.clear();
+    // The copy made clear pixels opaque: the blocks no longer hold.
+    g->source->picture.ink.clear();
     return 0;
 }
 

@@ -38,11 +38,9 @@ struct UninitializedAllocator : std::allocator<T> {
 using PixelVector = std::vector<uint32_t, UninitializedAllocator<uint32_t>>;
 using ByteVector = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 
-// The columns [from, to) of a picture row outside which every pixel is
-// clear (alpha 0); from == to for a row that is clear throughout.
-struct RowSpan {
-    int from = 0, to = 0;
-};
+// Pixels a picture row holds in blocks of kInkBlock columns: a block whose
+// bit is clear holds only clear pixels (alpha 0), which no draw shows.
+constexpr int kInkBlock = 32;
 
 // A decoded picture: straight (not premultiplied) 0xAARRGGBB pixels, row by
 // row without padding. Pictures without an alpha channel have alpha 255.
@@ -51,10 +49,45 @@ struct Picture {
     int height = 0;
     bool opaque = false;  // every alpha is 255
     PixelVector pixels;
-    // One per row for pictures with clear pixels (DecodeImage fills them);
-    // empty when unknown.
-    std::vector<RowSpan> spans;
+    // For pictures with clear pixels (DecodeImage fills it): per row,
+    // inkWords words of one bit per block, set where the block holds a pixel
+    // that is not clear. Empty when unknown.
+    int inkWords = 0;
+    std::vector<uint64_t> ink;
 };
+
+// Calls f(from, to) for each run of blocks of row y that may hold pixels
+// that are not clear, cut to the columns [from, to) (from < to).
+template <class F>
+void ForEachInkRun(const Picture& p, int y, int from, int to, F f) {
+    const uint64_t* words = p.ink.data() + size_t(y) * p.inkWords;
+    const int last = (to - 1) / kInkBlock;
+    int block = from / kInkBlock;
+    while (block <= last) {
+        // The next marked block, then the next unmarked one after it.
+        const uint64_t marked = words[block / 64] >> (block % 64);
+        if (marked == 0) {
+            block = (block / 64 + 1) * 64;
+            continue;
+        }
+        block += __builtin_ctzll(marked);
+        if (block > last) break;
+        int end = block;
+        for (;;) {
+            const uint64_t unmarked = ~words[end / 64] >> (end % 64);
+            if (unmarked != 0) {
+                end += __builtin_ctzll(unmarked);
+                break;
+            }
+            end = (end / 64 + 1) * 64;
+            if (end > last) break;
+        }
+        const int runFrom = block * kInkBlock > from ? block * kInkBlock : from;
+        const int runTo = end * kInkBlock < to ? end * kInkBlock : to;
+        f(runFrom, runTo);
+        block = end;
+    }
+}
 
 // Checks a PNG or JPEG file held in memory without decoding its pixels, and
 // tells its size: the signature, the header, and for PNG every chunk up to

@@ -321,16 +321,21 @@ bool AllOpaque(const PixelVector& pixels) {
     return true;
 }
 
-// The span of each row that holds pixels that are not clear.
-void FindRowSpans(Picture* picture) {
+// Marks the blocks of each row that hold pixels that are not clear.
+void FindInk(Picture* picture) {
     const int w = picture->width;
-    picture->spans.resize(size_t(picture->height));
+    const int blocks = (w + kInkBlock - 1) / kInkBlock;
+    picture->inkWords = (blocks + 63) / 64;
+    picture->ink.assign(size_t(picture->height) * picture->inkWords, 0u);
     for (int y = 0; y < picture->height; y++) {
         const uint32_t* row = picture->pixels.data() + size_t(y) * w;
-        int from = 0, to = w;
-        while (from < w && row[from] < 0x01000000u) from++;
-        while (to > from && row[to - 1] < 0x01000000u) to--;
-        picture->spans[size_t(y)] = RowSpan{from, to};
+        uint64_t* words = picture->ink.data() + size_t(y) * picture->inkWords;
+        for (int b = 0; b < blocks; b++) {
+            const int end = std::min(w, (b + 1) * kInkBlock);
+            uint32_t any = 0;
+            for (int x = b * kInkBlock; x < end; x++) any |= row[x];
+            if (any >= 0x01000000u) words[b / 64] |= uint64_t(1) << (b % 64);
+        }
     }
 }
 
@@ -357,8 +362,9 @@ bool DecodeImage(const ByteVector& bytes, bool probed, Picture* out, std::string
         *error = "not a PNG or JPEG picture";
     }
     out->opaque = ok && AllOpaque(out->pixels);
-    out->spans.clear();
-    if (ok && !out->opaque) FindRowSpans(out);
+    out->ink.clear();
+    out->inkWords = 0;
+    if (ok && !out->opaque) FindInk(out);
     return ok;
 }
 
