@@ -100,6 +100,9 @@ struct Graph {
 // first load of a run and stopped at its end.
 class DecodePool {
 public:
+    // A program that ends without DxLib_End still stops its workers.
+    ~DecodePool() { Stop(); }
+
     void Submit(const std::shared_ptr<Source>& source) {
         {
             std::lock_guard<std::mutex> lock(mutex_);

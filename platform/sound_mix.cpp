@@ -50,6 +50,11 @@ struct DeviceOpening {
     SDL_AudioDeviceID device = 0;
     int rate = 0;
     std::string error;
+
+    // A program that ends without DxLib_End still waits for the thread.
+    ~DeviceOpening() {
+        if (thread.joinable()) thread.join();
+    }
 };
 DeviceOpening g_opening;
 

@@ -202,6 +202,11 @@ struct TextState {
     std::thread setup;
     FcConfig* setupConfig = nullptr;  // the thread's results, read after joining it
     FaceChoice setupFallback;
+
+    // A program that ends without DxLib_End still waits for the thread.
+    ~TextState() {
+        if (setup.joinable()) setup.join();
+    }
     std::map<int, std::unique_ptr<Font>> fonts;
     std::unique_ptr<Font> overlayFont;
     bool overlayFontTried = false;
