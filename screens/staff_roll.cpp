@@ -9,28 +9,6 @@
 #include "frame/geometry.h"
 #include "frame/scene.h"
 
-int32_t staffRollPages[kStaffRollPageCount] = {};
-
-const char* const kStaffRollPageFiles[kStaffRollPageCount] = {
-    "./dat/img/board/スタッフロール.png",
-    "./dat/img/board/スタッフロール２.png",
-    "./dat/img/board/スタッフロール３.png",
-    "./dat/img/board/スタッフロール４.png",
-    "./dat/img/board/スタッフロール５.png",
-    "./dat/img/board/スタッフロール６.png",
-    "./dat/img/board/スタッフロール７.png",
-    "./dat/img/board/スタッフロール８.png",
-    "./dat/img/board/スタッフロール９.png",
-    "./dat/img/board/スタッフロール１０.png",
-    "./dat/img/board/スタッフロール１１.png",
-    "./dat/img/board/スタッフロール１２.png",
-    "./dat/img/board/スタッフロール１３.png",
-    "./dat/img/board/スタッフロール１４.png",
-    "./dat/img/board/スタッフロール１５.png",
-    "./dat/img/board/スタッフロール１６.png",
-    "./dat/img/board/スタッフロール１７.png",
-};
-
 const int32_t kStaffRollHoldPasses[kStaffRollPageCount] = {
     330, 600, 800, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 1300,
 };

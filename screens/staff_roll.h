@@ -6,14 +6,10 @@
 
 #include <cstdint>
 
-constexpr int32_t kStaffRollPageCount = 17;
-
-// The page pictures (graph handles), loaded by the last room's ending event
-// in page order from these files (code page 932); from then on the roll owns
-// them and deletes each on the pass that ends its page. Lifetime: from that
-// event to the end of its page.
-extern const char* const kStaffRollPageFiles[kStaffRollPageCount];
-extern int32_t staffRollPages[kStaffRollPageCount];
+// The page pictures, staffRollPages, are loaded by the last room's ending
+// event (events/event_steps.h); from then on the roll owns them and deletes
+// each on the pass that ends its page.
+#include "events/event_steps.h"
 
 // How many passes each page holds at full strength.
 extern const int32_t kStaffRollHoldPasses[kStaffRollPageCount];
