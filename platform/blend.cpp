@@ -240,6 +240,34 @@ __attribute__((target("avx2"))) void RowAvx2(uint32_t* dst, const uint32_t* src,
 }
 #endif
 
+#if ZORNE_BLEND_AVX2
+// Eight samples at a time through a gather. The lanes are 32 bits: every
+// coordinate sampled is below 2^30 and every index below 2^28, and the
+// wrapping sums of the steps give each exactly.
+__attribute__((target("avx2"))) int SampleRowAvx2(uint32_t* out, int n, const uint32_t* pixels, int stride,
+                                                  int64_t sx, int64_t sy, int64_t ux, int64_t uy,
+                                                  uint32_t opaqueBits) {
+    const auto low32 = [](int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); };
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i x = _mm256_add_epi32(_mm256_set1_epi32(low32(sx)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(low32(ux))));
+    __m256i y = _mm256_add_epi32(_mm256_set1_epi32(low32(sy)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(low32(uy))));
+    const __m256i stepX = _mm256_set1_epi32(low32(ux * 8));
+    const __m256i stepY = _mm256_set1_epi32(low32(uy * 8));
+    const __m256i rowLength = _mm256_set1_epi32(stride);
+    const __m256i bits = _mm256_set1_epi32(static_cast<int>(opaqueBits));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i index =
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(y, 16), rowLength), _mm256_srli_epi32(x, 16));
+        const __m256i px = _mm256_i32gather_epi32(reinterpret_cast<const int*>(pixels), index, 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(px, bits));
+        x = _mm256_add_epi32(x, stepX);
+        y = _mm256_add_epi32(y, stepY);
+    }
+    return i;
+}
+#endif
+
 using RowFn = void (*)(uint32_t*, const uint32_t*, int, const Pen&);
 
 // Row kernels by index (bit 0 alpha, 1 brightness, 2 level, 3 additive,
@@ -287,6 +315,7 @@ bool HaveAvx2() {
 
 // The kernels in use: the widest the processor has, unless a test chose.
 const RowFn* g_rows = HaveAvx2() ? kRowsAvx2.fn : kRowsSse2.fn;
+bool g_sampleAvx2 = HaveAvx2();
 
 inline int RowIndex(const Pen& pen, bool useAlpha, bool reverse) {
     bool bright = pen.bright[0] != 255 || pen.bright[1] != 255 || pen.bright[2] != 255;
@@ -308,10 +337,25 @@ bool BlendPathAvailable(BlendPath path) {
 bool UseBlendPath(BlendPath path) {
     if (!BlendPathAvailable(path)) return false;
     g_rows = path == BlendPath::Avx2 ? kRowsAvx2.fn : (path == BlendPath::Sse2 ? kRowsSse2.fn : kRowsScalar.fn);
+    g_sampleAvx2 = path == BlendPath::Avx2;
     return true;
 }
 
-void UseBestBlendPath() { g_rows = HaveAvx2() ? kRowsAvx2.fn : kRowsSse2.fn; }
+void UseBestBlendPath() {
+    g_rows = HaveAvx2() ? kRowsAvx2.fn : kRowsSse2.fn;
+    g_sampleAvx2 = HaveAvx2();
+}
+
+void SampleRow(uint32_t* out, int n, const uint32_t* pixels, int stride, int64_t sx, int64_t sy, int64_t ux,
+               int64_t uy, uint32_t opaqueBits) {
+    int i = 0;
+#if ZORNE_BLEND_AVX2
+    if (g_sampleAvx2) i = SampleRowAvx2(out, n, pixels, stride, sx, sy, ux, uy, opaqueBits);
+#endif
+    sx += i * ux;
+    sy += i * uy;
+    for (; i < n; i++, sx += ux, sy += uy) out[i] = pixels[size_t(sy >> 16) * stride + size_t(sx >> 16)] | opaqueBits;
+}
 
 void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha) {
     if (n <= 0 || pen.Invisible()) return;

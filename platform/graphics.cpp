@@ -57,6 +57,18 @@ constexpr int kH = kScreenHeight;
 // before the first start; its top byte is always 0.
 alignas(16) uint32_t g_back[kW * kH];
 
+// A clear of the back buffer not written yet. ClearDrawScreen only notes it;
+// the first use of the back buffer writes it, unless that use is an opaque
+// draw over the whole screen, which sets every pixel without reading any
+// (a room's picture drawn first in every pass).
+bool g_clearPending = false;
+
+void SettleClear() {
+    if (!g_clearPending) return;
+    g_clearPending = false;
+    if (!pixman_fill(g_back, kW, 32, 0, 0, kW, kH, 0)) memset(g_back, 0, sizeof g_back);
+}
+
 struct PixmanUnref {
     void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
 };
@@ -404,6 +416,10 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
     const int y0 = static_cast<int>(std::clamp<int64_t>(top, 0, kH));
     const int y1 = static_cast<int>(std::clamp<int64_t>(top + g.h, 0, kH));
     if (x0 >= x1 || y0 >= y1) return;
+    if (g_clearPending && !useAlpha && g_state.pen.Plain() && x0 == 0 && y0 == 0 && x1 == kW && y1 == kH) {
+        g_clearPending = false;  // every pixel is about to be set
+    }
+    SettleClear();
     const int stride = g.Stride();
     const uint32_t* base = g.Pixels();
     const Picture& picture = g.source->picture;
@@ -519,8 +535,14 @@ void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle,
     // Transparency off shows every pixel of the picture opaque; pixels
     // outside the picture are not touched either way.
     const uint32_t opaqueBits = trans ? 0u : 0xFF000000u;
+    SettleClear();
     const uint32_t* pixels = g.Pixels();
     const int stride = g.Stride();
+    // At scale 1 turned by half a turn (mirrored or not), each row of the
+    // draw is a run of one picture row read forwards or backwards: it is
+    // blended straight from the picture. Ignoring the alpha gives what
+    // forcing it opaque gives, so trans stands in for opaqueBits there.
+    const bool wholeRows = uy == 0 && t.matrix[0][1] == 0 && (ux == pixman_fixed_1 || ux == -pixman_fixed_1);
     uint32_t row[kW];
     for (int j = 0; j < bh; j++) {
         // Sample i of the row lies at (x + i * ux, y + i * uy), less one unit
@@ -534,9 +556,18 @@ void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle,
         SamplesWithin(y, uy, limitY, &lo, &hi);
         if (lo >= hi) continue;
         int64_t sx = x + lo * ux, sy = y + lo * uy;
-        for (int64_t i = lo; i < hi; i++, sx += ux, sy += uy) {
-            row[i] = pixels[size_t(sy >> 16) * stride + size_t(sx >> 16)] | opaqueBits;
+        if (wholeRows) {
+            uint32_t* dst = g_back + (by0 + j) * kW + bx0 + lo;
+            const uint32_t* src = pixels + size_t(sy >> 16) * stride + size_t(sx >> 16);
+            const int n = static_cast<int>(hi - lo);
+            if (ux > 0) {
+                plat::gfx::BlendRow(dst, src, n, g_state.pen, trans);
+            } else {
+                plat::gfx::BlendRowReversed(dst, src, n, g_state.pen, trans);
+            }
+            continue;
         }
+        plat::gfx::SampleRow(row + lo, static_cast<int>(hi - lo), pixels, stride, sx, sy, ux, uy, opaqueBits);
         plat::gfx::BlendRow(g_back + (by0 + j) * kW + bx0 + lo, row + lo, static_cast<int>(hi - lo), g_state.pen,
                             true);
     }
@@ -547,6 +578,7 @@ void FillSpan(int y, int x0, int x1, uint32_t colour) {
     if (x0 < 0) x0 = 0;
     if (x1 > kW) x1 = kW;
     if (x0 >= x1) return;
+    SettleClear();
     plat::gfx::FillRow(g_back + y * kW + x0, x1 - x0, colour, g_state.pen);
 }
 
@@ -568,6 +600,7 @@ void GraphicsInit() {
     GraphicsShutdown();
     g_state.backImage.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, g_back, kW * 4));
     memset(g_back, 0, sizeof g_back);
+    g_clearPending = false;
     g_state.ready = g_state.backImage != nullptr;
     if (!g_state.ready) Log("The drawing surface could not be created.");
 }
@@ -581,13 +614,17 @@ void GraphicsShutdown() {
     ResetDrawState();
 }
 
-uint32_t* BackBuffer() { return g_back; }
+uint32_t* BackBuffer() {
+    SettleClear();
+    return g_back;
+}
 
 void BlitPremultiplied(const uint32_t* pixels, int width, int height, int strideBytes, int x, int y) {
     if (!g_state.ready || pixels == nullptr || width <= 0 || height <= 0 || strideBytes < width * 4) return;
     const int x0 = x < 0 ? 0 : x, x1 = x + width > kW ? kW : x + width;
     const int y0 = y < 0 ? 0 : y, y1 = y + height > kH ? kH : y + height;
     if (x0 >= x1 || y0 >= y1) return;
+    SettleClear();
     for (int row = y0; row < y1; row++) {
         const uint32_t* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
                                                                 size_t(row - y) * strideBytes) + (x0 - x);
@@ -691,6 +728,7 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
     if (cw > g->w) cw = g->w;
     if (ch > g->h) ch = g->h;
     if (cw <= 0 || ch <= 0) return -1;
+    SettleClear();
     // x8r8g8b8 to a8r8g8b8: pixman makes every copied pixel opaque.
     PixmanImage target(pixman_image_create_bits(PIXMAN_a8r8g8b8, g->w, g->h, g->Pixels(), g->Stride() * 4));
     if (!target) return -1;
@@ -857,13 +895,16 @@ int ClearDrawScreen() {
     if (!g_state.ready) return -1;
     plat::NoteClear();
     SettleDecoded();
-    if (!pixman_fill(g_back, kW, 32, 0, 0, kW, kH, 0)) memset(g_back, 0, sizeof g_back);
+    g_clearPending = true;
     return 0;
 }
 
 // ---- headless read-back --------------------------------------------------------
 
-const uint32_t* HeadlessBackBuffer() { return g_back; }
+const uint32_t* HeadlessBackBuffer() {
+    SettleClear();
+    return g_back;
+}
 
 bool HeadlessGraphPixels(int handle, int* width, int* height, std::vector<uint32_t>* pixels) {
     const Graph* g = ReadyGraph(handle);

@@ -143,6 +143,13 @@ bool BlendPathAvailable(BlendPath path);
 bool UseBlendPath(BlendPath path);
 void UseBestBlendPath();
 
+// Nearest samples along a row of a picture: out[i] is the pixel in column
+// (sx + i * ux) >> 16 and row (sy + i * uy) >> 16 (16.16 fixed point, row
+// length `stride`), with opaqueBits set. Every sample must lie inside the
+// picture, which is at most kMaxPictureSide pixels each way.
+void SampleRow(uint32_t* out, int n, const uint32_t* pixels, int stride, int64_t sx, int64_t sy, int64_t ux,
+               int64_t uy, uint32_t opaqueBits);
+
 // Blends n straight source pixels onto n back-buffer pixels. useAlpha false
 // treats every source pixel as opaque.
 void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha);

@@ -85,17 +85,22 @@ TEST(BlendPathsTest, EveryKernelMatchesTheScalarArithmeticOnRandomRows) {
 // changing brightness: the same back buffer on every path.
 using BlendPathsFrameTest = HeadlessTest;
 
+// A w x h picture of RandomPixel runs of runLength pixels, written as NAME
+// and loaded; its handle, or -1.
+int LoadRandomPicture(std::mt19937& rng, const std::string& name, int w, int h, int runLength) {
+    std::vector<uint32_t> px(size_t(w) * h);
+    for (size_t k = 0; k < px.size(); k++) px[k] = RandomPixel(rng, static_cast<int>(k / runLength % 3));
+    if (!EncodePng(name.c_str(), px.data(), w, h, true)) return -1;
+    return LoadGraph(("./" + name).c_str());
+}
+
 TEST_F(BlendPathsFrameTest, AWholeFrameIsTheSameOnEveryPath) {
     PathScope scope;
     std::mt19937 rng(7);
     std::vector<int> graphs;
     for (int i = 0; i < 3; i++) {
         const int w = 100 + static_cast<int>(rng() % 700), h = 60 + static_cast<int>(rng() % 500);
-        std::vector<uint32_t> px(size_t(w) * h);
-        for (size_t k = 0; k < px.size(); k++) px[k] = RandomPixel(rng, static_cast<int>(k / 37 % 3));
-        const std::string name = "layer" + std::to_string(i) + ".png";
-        ASSERT_TRUE(EncodePng(name.c_str(), px.data(), w, h, true));
-        const int g = LoadGraph(("./" + name).c_str());
+        const int g = LoadRandomPicture(rng, "layer" + std::to_string(i) + ".png", w, h, 37);
         ASSERT_GT(g, 0);
         graphs.push_back(g);
     }
@@ -128,6 +133,43 @@ TEST_F(BlendPathsFrameTest, AWholeFrameIsTheSameOnEveryPath) {
         if (!plat::gfx::UseBlendPath(path)) continue;
         EXPECT_EQ(drawFrame(), reference) << "path " << int(path);
     }
+}
+
+// Turned and scaled draws sample the picture eight pixels at a time where
+// the processor allows: any angle, scale, mirror and transparency, pictures
+// cut by the screen's edges, the same pixels as one sample at a time.
+TEST_F(BlendPathsFrameTest, TurnedDrawsAreTheSameOnEveryPath) {
+    PathScope scope;
+    if (!plat::gfx::BlendPathAvailable(BlendPath::Avx2)) GTEST_SKIP() << "no AVX2 here";
+    std::mt19937 rng(5);
+    std::vector<int> graphs;
+    for (int i = 0; i < 3; i++) {
+        const int w = 3 + static_cast<int>(rng() % 900), h = 3 + static_cast<int>(rng() % 700);
+        const int g = LoadRandomPicture(rng, "turned" + std::to_string(i) + ".png", w, h, 29);
+        ASSERT_GT(g, 0);
+        graphs.push_back(g);
+    }
+    struct Draw {
+        int graph, x, y, trans, turn;
+        double scale, angle;
+    };
+    std::vector<Draw> draws;
+    const double scales[] = {1.0, 0.37, 1.5, 2.0, 3.7, -1.0};
+    for (int i = 0; i < 40; i++) {
+        draws.push_back({graphs[rng() % graphs.size()], static_cast<int>(rng() % 900) - 130,
+                         static_cast<int>(rng() % 700) - 110, static_cast<int>(rng() % 2),
+                         static_cast<int>(rng() % 2), scales[rng() % 6], (rng() % 6283) / 1000.0});
+    }
+    auto drawFrame = [&] {
+        ClearDrawScreen();
+        DrawBox(0, 0, 640, 480, 0x204060u, 1);
+        for (const Draw& d : draws) DrawRotaGraph(d.x, d.y, d.scale, d.angle, d.graph, d.trans, d.turn);
+        return std::vector<uint32_t>(HeadlessBackBuffer(), HeadlessBackBuffer() + kScreenWidth * kScreenHeight);
+    };
+    ASSERT_TRUE(plat::gfx::UseBlendPath(BlendPath::Scalar));
+    const std::vector<uint32_t> reference = drawFrame();
+    ASSERT_TRUE(plat::gfx::UseBlendPath(BlendPath::Avx2));
+    EXPECT_EQ(drawFrame(), reference);
 }
 
 }  // namespace
