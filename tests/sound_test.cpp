@@ -420,7 +420,11 @@ TEST_F(SoundTest, LoopPointWrapsALoopingPlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loopMs);
         SCOPED_TRACE(c.playedMs);
-        const int h = LoadMusic("m" + std::to_string(n++) + ".ogg");
+        // Built piece by piece: GCC 12 warns falsely about "m" + a string.
+        std::string name = "m";
+        name += std::to_string(n++);
+        name += ".ogg";
+        const int h = LoadMusic(name);
         ASSERT_GT(h, 0);
         if (c.loopMs >= 0) {
             EXPECT_EQ(SetLoopPosSoundMem(c.loopMs, h), 0);
