@@ -58,11 +58,10 @@ void ChargeGauge() {
 }  // namespace
 
 int32_t HudDigit(int32_t value, int32_t place) {
-    // Hit points below 0 (the frame of a fatal hit, and the game-over scene
-    // after it) show 000 and anything above 999 shows 999; the coin count
-    // comes here as its last three digits.
+    // Three places show the last three digits (ones, tens, hundreds) of
+    // any count; hit points below 0 (the frame of a fatal hit, and the
+    // game-over scene after it) show 000.
     if (value < 0) value = 0;
-    if (value > 999) value = 999;
     int32_t divisor = place == 0 ? 1 : (place == 1 ? 10 : 100);
     return (value / divisor) % 10;
 }

@@ -206,12 +206,13 @@ public:
     }
 
 private:
-    // The catalogue's stand-in pictures and sounds, written by the stand-in
-    // data tool that is built beside this program.
+    // The catalogue's stand-in pictures and sounds, written once per build
+    // by the stand-in data tool (see CMakeLists.txt) and reached from the
+    // run's folder through a link.
     bool WriteStandInData() {
-        std::string self = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-        std::string command = self + "/zorne-standin-data " + dir_ + " >/dev/null 2>&1";
-        return system(command.c_str()) == 0;
+        std::error_code ec;
+        std::filesystem::create_directory_symlink(std::filesystem::path(ZORNE_BENCH_STANDIN) / "dat", "dat", ec);
+        return !ec && std::filesystem::exists("dat/img");
     }
     // The room picture (3000 x 640) and two half-transparent layers.
     bool LoadRoomPictures() {
@@ -246,6 +247,8 @@ void InGameFrame(benchmark::State& state) {
         run.Stop();
         return;
     }
+    // One pass first, so the timed ones find every picture decoded.
+    if (kDrawn) UpdateInGame();
     for (auto _ : state) {
         state.PauseTiming();
         RestoreStart();

@@ -2,7 +2,9 @@
 // premultiplied source pixels, and solid colours, onto the back buffer under
 // the blend mode and brightness in force. The formulas are in
 // graphics_internal.h; the SSE2 paths compute exactly what the scalar paths
-// compute, four pixels at a time, so results never depend on the machine.
+// compute, four pixels at a time, and the AVX2 paths (taken where the
+// processor has AVX2) eight at a time, so results never depend on the
+// machine.
 #include <cstring>
 #include <utility>
 
@@ -11,6 +13,10 @@
 #if defined(__SSE2__) && !defined(ZORNE_BLEND_SCALAR)
 #include <emmintrin.h>
 #define ZORNE_BLEND_SSE2 1
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(ZORNE_BLEND_SCALAR)
+#include <immintrin.h>
+#define ZORNE_BLEND_AVX2 1
 #endif
 
 namespace plat::gfx {
@@ -59,11 +65,26 @@ inline __m128i BroadcastAlpha(__m128i px16) {
 }
 #endif
 
-// A row of straight pixels. kReverse reads the source right to left.
+// The pixels of a row from i on, one at a time.
 template <bool kAlpha, bool kBright, bool kLevel, bool kAdd, bool kReverse>
+inline void RowScalar(uint32_t* dst, const uint32_t* src, int i, int n, const Pen& pen) {
+    for (; i < n; i++) {
+        uint32_t s = kReverse ? src[-i] : src[i];
+        if (!kAlpha && !kBright && !kLevel && !kAdd) {
+            dst[i] = s & kRgbMask;
+        } else {
+            dst[i] = BlendPixel<kAlpha, kBright, kLevel, kAdd>(dst[i], s, pen);
+        }
+    }
+}
+
+// A row of straight pixels. kReverse reads the source right to left;
+// kSimd false keeps to the scalar arithmetic (the tests' reference).
+template <bool kAlpha, bool kBright, bool kLevel, bool kAdd, bool kReverse, bool kSimd = true>
 void Row(uint32_t* dst, const uint32_t* src, int n, const Pen& pen) {
     int i = 0;
 #if ZORNE_BLEND_SSE2
+    if (kSimd) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i c255 = _mm_set1_epi16(255);
     const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
@@ -130,33 +151,171 @@ void Row(uint32_t* dst, const uint32_t* src, int n, const Pen& pen) {
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_and_si128(r, rgbMask));
     }
-#endif
-    for (; i < n; i++) {
-        uint32_t s = kReverse ? src[-i] : src[i];
-        if (!kAlpha && !kBright && !kLevel && !kAdd) {
-            dst[i] = s & kRgbMask;
-        } else {
-            dst[i] = BlendPixel<kAlpha, kBright, kLevel, kAdd>(dst[i], s, pen);
-        }
     }
+#endif
+    RowScalar<kAlpha, kBright, kLevel, kAdd, kReverse>(dst, src, i, n, pen);
 }
+
+#if ZORNE_BLEND_AVX2
+// The same row eight pixels at a time; the rest goes through Row. With
+// D(x) = (x + 128) * 257 >> 16, which equals the two-shift form for every
+// x the formulas produce (0..65025).
+__attribute__((target("avx2"), always_inline)) inline __m256i Div255x16(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+template <bool kAlpha, bool kBright, bool kLevel, bool kAdd, bool kReverse>
+__attribute__((target("avx2"))) void RowAvx2(uint32_t* dst, const uint32_t* src, int n, const Pen& pen) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c255w = _mm256_set1_epi16(255);
+    const __m256i c255d = _mm256_set1_epi32(255);
+    const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
+    const __m256i level = _mm256_set1_epi16(static_cast<short>(pen.level));
+    const short br = static_cast<short>(pen.bright[0]), bg = static_cast<short>(pen.bright[1]),
+                bb = static_cast<short>(pen.bright[2]);
+    // Lanes are b, g, r, a per pixel; the alpha lane is masked off at the end.
+    const __m256i bright = _mm256_setr_epi16(bb, bg, br, 255, bb, bg, br, 255, bb, bg, br, 255, bb, bg, br, 255);
+    // The alpha byte of each pixel widened to its four lanes: pixels 0, 1
+    // (and 4, 5) for the low half, 2, 3 (and 6, 7) for the high half.
+    const __m256i alphaLo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                                             -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i alphaHi = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
+                                             11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i constAlpha = kLevel ? level : c255w;  // used when the alpha is not honoured
+    constexpr bool kPlain = !kBright && !kLevel && !kAdd;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s;
+        if (kReverse) {
+            s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - i - 7));
+            s = _mm256_permutevar8x32_epi32(s, reverse);
+        } else {
+            s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        }
+        if (kAlpha) {
+            const __m256i a32 = _mm256_srli_epi32(s, 24);
+            if (_mm256_testz_si256(a32, a32)) continue;  // eight transparent pixels
+            if (kPlain && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a32, c255d)) == -1) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(s, rgbMask));
+                continue;
+            }
+        } else if (kPlain) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(s, rgbMask));
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i slo = _mm256_unpacklo_epi8(s, zero);
+        __m256i shi = _mm256_unpackhi_epi8(s, zero);
+        __m256i alo = constAlpha, ahi = constAlpha;
+        if (kAlpha) {
+            alo = _mm256_shuffle_epi8(s, alphaLo);
+            ahi = _mm256_shuffle_epi8(s, alphaHi);
+            if (kLevel) {
+                alo = Div255x16(_mm256_mullo_epi16(alo, level));
+                ahi = Div255x16(_mm256_mullo_epi16(ahi, level));
+            }
+        }
+        if (kBright) {
+            slo = Div255x16(_mm256_mullo_epi16(slo, bright));
+            shi = Div255x16(_mm256_mullo_epi16(shi, bright));
+        }
+        __m256i r;
+        if (kAdd) {
+            const __m256i tlo = Div255x16(_mm256_mullo_epi16(slo, alo));
+            const __m256i thi = Div255x16(_mm256_mullo_epi16(shi, ahi));
+            r = _mm256_adds_epu8(d, _mm256_packus_epi16(tlo, thi));
+        } else {
+            const __m256i dlo = _mm256_unpacklo_epi8(d, zero);
+            const __m256i dhi = _mm256_unpackhi_epi8(d, zero);
+            const __m256i rlo = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(slo, alo),
+                                                        _mm256_mullo_epi16(dlo, _mm256_xor_si256(alo, c255w))));
+            const __m256i rhi = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(shi, ahi),
+                                                        _mm256_mullo_epi16(dhi, _mm256_xor_si256(ahi, c255w))));
+            r = _mm256_packus_epi16(rlo, rhi);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(r, rgbMask));
+    }
+    if (i < n) Row<kAlpha, kBright, kLevel, kAdd, kReverse>(dst + i, kReverse ? src - i : src + i, n - i, pen);
+}
+#endif
+
+#if ZORNE_BLEND_AVX2
+// Eight samples at a time through a gather. The lanes are 32 bits: every
+// coordinate sampled is below 2^30 and every index below 2^28, and the
+// wrapping sums of the steps give each exactly.
+__attribute__((target("avx2"))) int SampleRowAvx2(uint32_t* out, int n, const uint32_t* pixels, int stride,
+                                                  int64_t sx, int64_t sy, int64_t ux, int64_t uy,
+                                                  uint32_t opaqueBits) {
+    const auto low32 = [](int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); };
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i x = _mm256_add_epi32(_mm256_set1_epi32(low32(sx)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(low32(ux))));
+    __m256i y = _mm256_add_epi32(_mm256_set1_epi32(low32(sy)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(low32(uy))));
+    const __m256i stepX = _mm256_set1_epi32(low32(ux * 8));
+    const __m256i stepY = _mm256_set1_epi32(low32(uy * 8));
+    const __m256i rowLength = _mm256_set1_epi32(stride);
+    const __m256i bits = _mm256_set1_epi32(static_cast<int>(opaqueBits));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i index =
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(y, 16), rowLength), _mm256_srli_epi32(x, 16));
+        const __m256i px = _mm256_i32gather_epi32(reinterpret_cast<const int*>(pixels), index, 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(px, bits));
+        x = _mm256_add_epi32(x, stepX);
+        y = _mm256_add_epi32(y, stepY);
+    }
+    return i;
+}
+#endif
 
 using RowFn = void (*)(uint32_t*, const uint32_t*, int, const Pen&);
 
-template <int kIndex>
+// Row kernels by index (bit 0 alpha, 1 brightness, 2 level, 3 additive,
+// 4 reversed), one table per path.
+template <BlendPath kPath, int kIndex>
 constexpr RowFn RowOf() {
-    return &Row<(kIndex & 1) != 0, (kIndex & 2) != 0, (kIndex & 4) != 0, (kIndex & 8) != 0, (kIndex & 16) != 0>;
+    constexpr bool a = (kIndex & 1) != 0, b = (kIndex & 2) != 0, l = (kIndex & 4) != 0, d = (kIndex & 8) != 0,
+                   r = (kIndex & 16) != 0;
+#if ZORNE_BLEND_AVX2
+    if constexpr (kPath == BlendPath::Avx2) return &RowAvx2<a, b, l, d, r>;
+#endif
+    if constexpr (kPath == BlendPath::Scalar) return &Row<a, b, l, d, r, false>;
+    return &Row<a, b, l, d, r>;
 }
 
-template <int... kI>
+template <BlendPath kPath, int... kI>
 constexpr auto MakeTable(std::integer_sequence<int, kI...>) {
     struct Table {
         RowFn fn[sizeof...(kI)];
     };
-    return Table{{RowOf<kI>()...}};
+    return Table{{RowOf<kPath, kI>()...}};
 }
 
-constexpr auto kRows = MakeTable(std::make_integer_sequence<int, 32>{});
+constexpr auto kRowsScalar = MakeTable<BlendPath::Scalar>(std::make_integer_sequence<int, 32>{});
+constexpr auto kRowsSse2 = MakeTable<BlendPath::Sse2>(std::make_integer_sequence<int, 32>{});
+constexpr auto kRowsAvx2 = MakeTable<BlendPath::Avx2>(std::make_integer_sequence<int, 32>{});
+
+#if ZORNE_BLEND_SSE2
+constexpr bool kHaveSse2 = true;
+#else
+constexpr bool kHaveSse2 = false;
+#endif
+
+bool HaveAvx2() {
+#if ZORNE_BLEND_AVX2
+    static const bool have = [] {
+        __builtin_cpu_init();  // may run before the library's own start-up
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return have;
+#else
+    return false;
+#endif
+}
+
+// The kernels in use: the widest the processor has, unless a test chose.
+const RowFn* g_rows = HaveAvx2() ? kRowsAvx2.fn : kRowsSse2.fn;
+bool g_sampleAvx2 = HaveAvx2();
 
 inline int RowIndex(const Pen& pen, bool useAlpha, bool reverse) {
     bool bright = pen.bright[0] != 255 || pen.bright[1] != 255 || pen.bright[2] != 255;
@@ -166,14 +325,46 @@ inline int RowIndex(const Pen& pen, bool useAlpha, bool reverse) {
 
 }  // namespace
 
+bool BlendPathAvailable(BlendPath path) {
+    switch (path) {
+    case BlendPath::Scalar: return true;
+    case BlendPath::Sse2: return kHaveSse2;
+    case BlendPath::Avx2: return HaveAvx2();
+    }
+    return false;
+}
+
+bool UseBlendPath(BlendPath path) {
+    if (!BlendPathAvailable(path)) return false;
+    g_rows = path == BlendPath::Avx2 ? kRowsAvx2.fn : (path == BlendPath::Sse2 ? kRowsSse2.fn : kRowsScalar.fn);
+    g_sampleAvx2 = path == BlendPath::Avx2;
+    return true;
+}
+
+void UseBestBlendPath() {
+    g_rows = HaveAvx2() ? kRowsAvx2.fn : kRowsSse2.fn;
+    g_sampleAvx2 = HaveAvx2();
+}
+
+void SampleRow(uint32_t* out, int n, const uint32_t* pixels, int stride, int64_t sx, int64_t sy, int64_t ux,
+               int64_t uy, uint32_t opaqueBits) {
+    int i = 0;
+#if ZORNE_BLEND_AVX2
+    if (g_sampleAvx2) i = SampleRowAvx2(out, n, pixels, stride, sx, sy, ux, uy, opaqueBits);
+#endif
+    sx += i * ux;
+    sy += i * uy;
+    for (; i < n; i++, sx += ux, sy += uy) out[i] = pixels[size_t(sy >> 16) * stride + size_t(sx >> 16)] | opaqueBits;
+}
+
 void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha) {
     if (n <= 0 || pen.Invisible()) return;
-    kRows.fn[RowIndex(pen, useAlpha, false)](dst, src, n, pen);
+    g_rows[RowIndex(pen, useAlpha, false)](dst, src, n, pen);
 }
 
 void BlendRowReversed(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha) {
     if (n <= 0 || pen.Invisible()) return;
-    kRows.fn[RowIndex(pen, useAlpha, true)](dst, src, n, pen);
+    g_rows[RowIndex(pen, useAlpha, true)](dst, src, n, pen);
 }
 
 void FillRow(uint32_t* dst, int n, uint32_t colour, const Pen& pen) {

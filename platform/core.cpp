@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "dxlib.h"
 #include "headless.h"
 #include "internal.h"
+#include "window_dress.h"
 
 namespace {
 
@@ -65,12 +67,9 @@ struct Run {
     std::vector<HeadlessCall> calls;
     // Window (real mode).
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
     SDL_Joystick* pad = nullptr;
-    bool vsync = false;
     uint64_t nextPresentTicks = 0;
-    std::vector<uint32_t> presented;  // the frame shown last, overlay included
+    std::vector<uint32_t> presented;  // a frame with the overlay drawn over it
     int lockFd = -1;
 };
 Run g_run;
@@ -180,11 +179,8 @@ void HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: g_run.inactive = false; break;
         case SDL_WINDOWEVENT_EXPOSED:
-            if (!g_run.presented.empty() && g_run.renderer != nullptr) {
-                SDL_RenderClear(g_run.renderer);
-                SDL_RenderCopy(g_run.renderer, g_run.texture, nullptr, nullptr);
-                SDL_RenderPresent(g_run.renderer);
-            }
+            // The window's surface still holds the frame shown last.
+            if (g_run.window != nullptr) SDL_UpdateWindowSurface(g_run.window);
             break;
         default: break;
         }
@@ -243,39 +239,28 @@ void ReleaseSingleInstanceLock() {
     }
 }
 
+// The window shows our frames through its own surface, which SDL keeps in
+// shared memory with the display server: one copy per frame and nothing
+// else to start. (A renderer would load the whole OpenGL stack first, the
+// largest share of a start on a machine that draws in software, only to
+// copy the same finished frame.) Pacing is the 60 Hz limiter of Present.
 bool OpenWindow() {
+    // The surface must not be backed by an accelerated renderer either.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
         plat::Log("The window system could not be started: %s", SDL_GetError());
         return false;
     }
-    std::string title = plat::Cp932ToUtf8(g_settings.title.c_str());
-    g_run.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    kScreenWidth, kScreenHeight, SDL_WINDOW_SHOWN);
+    g_run.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+                                    SDL_WINDOW_SHOWN);
     if (g_run.window == nullptr) {
         plat::Log("The window could not be opened: %s", SDL_GetError());
         return false;
     }
-    // Vertical-blank pacing only where the display runs at about 60 Hz;
-    // elsewhere a 60 Hz limiter, since the game counts frames.
-    SDL_DisplayMode mode;
-    int display = SDL_GetWindowDisplayIndex(g_run.window);
-    bool sixty = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 &&
-                 mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
-    Uint32 flags = sixty ? SDL_RENDERER_PRESENTVSYNC : 0;
-    g_run.renderer = SDL_CreateRenderer(g_run.window, -1, flags | SDL_RENDERER_ACCELERATED);
-    if (g_run.renderer == nullptr) g_run.renderer = SDL_CreateRenderer(g_run.window, -1, flags);
-    if (g_run.renderer == nullptr) g_run.renderer = SDL_CreateRenderer(g_run.window, -1, SDL_RENDERER_SOFTWARE);
-    if (g_run.renderer == nullptr) {
-        plat::Log("No renderer for the window: %s", SDL_GetError());
-        return false;
-    }
-    SDL_RendererInfo info;
-    g_run.vsync = sixty && SDL_GetRendererInfo(g_run.renderer, &info) == 0 &&
-                  (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    g_run.texture = SDL_CreateTexture(g_run.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                      kScreenWidth, kScreenHeight);
-    if (g_run.texture == nullptr) {
-        plat::Log("No texture for the window: %s", SDL_GetError());
+    plat::SetGameTitle(g_run.window, plat::Cp932ToUtf8(g_settings.title.c_str()));
+    plat::SetGameIcon(g_run.window);
+    if (SDL_GetWindowSurface(g_run.window) == nullptr) {
+        plat::Log("The window cannot show pictures: %s", SDL_GetError());
         return false;
     }
     SDL_JoystickEventState(SDL_ENABLE);
@@ -285,12 +270,8 @@ bool OpenWindow() {
 
 void CloseWindow() {
     if (g_run.pad != nullptr) SDL_JoystickClose(g_run.pad);
-    if (g_run.texture != nullptr) SDL_DestroyTexture(g_run.texture);
-    if (g_run.renderer != nullptr) SDL_DestroyRenderer(g_run.renderer);
     if (g_run.window != nullptr) SDL_DestroyWindow(g_run.window);
     g_run.pad = nullptr;
-    g_run.texture = nullptr;
-    g_run.renderer = nullptr;
     g_run.window = nullptr;
 }
 
@@ -397,18 +378,27 @@ bool Wait(uint32_t ms) {
 
 void Present(const uint32_t* frame) {
     if (!g_run.running) return;
-    g_run.presented.assign(frame, frame + kScreenWidth * kScreenHeight);
-    DrawOverlay(g_run.presented.data());
+    // The printfDx overlay goes on a copy, never on the back buffer.
+    if (OverlayShown()) {
+        g_run.presented.assign(frame, frame + kScreenWidth * kScreenHeight);
+        DrawOverlay(g_run.presented.data());
+        frame = g_run.presented.data();
+    }
     if (g_settings.headless) {
-        if (g_settings.flipHook != nullptr) g_settings.flipHook(g_run.presented.data(), g_settings.flipHookUser);
+        if (g_settings.flipHook != nullptr) g_settings.flipHook(frame, g_settings.flipHookUser);
         return;
     }
-    if (g_run.renderer == nullptr) return;
-    SDL_UpdateTexture(g_run.texture, nullptr, g_run.presented.data(), kScreenWidth * 4);
-    SDL_RenderClear(g_run.renderer);
-    SDL_RenderCopy(g_run.renderer, g_run.texture, nullptr, nullptr);
-    SDL_RenderPresent(g_run.renderer);
-    if (!g_run.vsync) {
+    SDL_Surface* surface = g_run.window != nullptr ? SDL_GetWindowSurface(g_run.window) : nullptr;
+    if (surface == nullptr) return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    // The frame's 0x00RRGGBB is the display's usual format; SDL converts to
+    // any other.
+    SDL_ConvertPixels(std::min(surface->w, kScreenWidth), std::min(surface->h, kScreenHeight),
+                      SDL_PIXELFORMAT_RGB888, frame, kScreenWidth * 4, surface->format->format, surface->pixels,
+                      surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(g_run.window);
+    {
         // 60 frames per second on the performance counter; a late frame
         // starts a new schedule rather than rushing to catch up.
         uint64_t freq = SDL_GetPerformanceFrequency();
@@ -433,13 +423,12 @@ void Present(const uint32_t* frame) {
 
 int SetMainWindowText(const char* title) {
     g_settings.title = title != nullptr ? title : "";
-    if (g_run.window != nullptr) {
-        SDL_SetWindowTitle(g_run.window, plat::Cp932ToUtf8(g_settings.title.c_str()).c_str());
-    }
+    if (g_run.window != nullptr) plat::SetGameTitle(g_run.window, plat::Cp932ToUtf8(g_settings.title.c_str()));
     return 0;
 }
 
-// There are no resources on Linux; the window keeps the desktop's default icon.
+// There are no resources on Linux: whatever the id, the window shows the
+// game's own built-in icon.
 int SetWindowIconID(int resourceId) {
     g_settings.iconId = resourceId;
     return 0;
@@ -486,12 +475,7 @@ int DxLib_Init() {
     g_run.running = true;
     plat::GraphicsInit();
     plat::TextInit();
-    bool audio = false;
-    if (!g_settings.headless) {
-        audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (!audio) plat::Log("No sound device (%s): the game runs silent.", SDL_GetError());
-    }
-    plat::SoundInit(audio);
+    plat::SoundInit(!g_settings.headless);
     return 0;
 }
 

@@ -12,13 +12,31 @@
 //
 // Graphs keep straight (not premultiplied) pixels, because a picture drawn
 // with transparency off shows the colours of its transparent pixels too.
+//
+// Loading a picture reads its file and checks it (ProbeImage: the header and,
+// for PNG, every chunk up to the end of the pixel data) at once, so a
+// missing, cut or damaged file fails the load as before; the pixels are then
+// decoded by a few worker threads while the game goes on loading. The first
+// call that needs a picture's pixels (a draw, a capture, a read-back) waits
+// for it, decoding it on the spot when no worker has started it yet. The
+// workers touch nothing but the pictures handed to them; the graph table,
+// the log and everything else stay with the game's thread. A file that
+// passes the checks and still cannot be decoded (only a crafted one can)
+// is named in the log when that is found, and its handles then name
+// nothing, as after a failed load.
 #include <pixman.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "dxlib.h"
@@ -39,39 +57,188 @@ constexpr int kH = kScreenHeight;
 // before the first start; its top byte is always 0.
 alignas(16) uint32_t g_back[kW * kH];
 
+// A clear of the back buffer not written yet. ClearDrawScreen only notes it;
+// the first use of the back buffer writes it, unless that use is an opaque
+// draw over the whole screen, which sets every pixel without reading any
+// (a room's picture drawn first in every pass).
+bool g_clearPending = false;
+
+void SettleClear() {
+    if (!g_clearPending) return;
+    g_clearPending = false;
+    if (!pixman_fill(g_back, kW, 32, 0, 0, kW, kH, 0)) memset(g_back, 0, sizeof g_back);
+}
+
 struct PixmanUnref {
     void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
 };
 using PixmanImage = std::unique_ptr<pixman_image_t, PixmanUnref>;
 
+// Where a picture's decoding stands. Pending pictures belong to the decoder
+// (a worker, or the game's thread decoding it on the spot); the others to
+// the game's thread alone.
+enum class Decoding { Queued, Running, Done, Failed };
+
 // A loaded or made picture, shared by the frames cut from it.
 struct Source {
+    int width = 0, height = 0;  // known from the file's header at load
+    std::string file;           // UTF-8; "" for MakeGraph
+    // Written under the decode pool's lock; read without it by the game's
+    // thread, which then sees everything the decoder wrote before.
+    std::atomic<Decoding> decoding{Decoding::Done};
+    plat::gfx::ByteVector bytes;  // the file, until it is decoded
     Picture picture;
-    std::string file;  // UTF-8; "" for MakeGraph
+    std::string error;            // why decoding failed
+    bool failureSeen = false;     // the game's thread has logged the failure
 };
 
 // One graph handle: a rectangle of a shared picture.
 struct Graph {
     std::shared_ptr<Source> source;
     int x0 = 0, y0 = 0, w = 0, h = 0;
-    int frame = -1;          // index in its strip, -1 for whole pictures
-    bool hasAlpha = false;   // some pixel of the rectangle is not opaque
+    int frame = -1;            // index in its strip, -1 for whole pictures
+    bool alphaKnown = false;   // hasAlpha holds (set on the first draw)
+    bool hasAlpha = false;     // some pixel of the rectangle is not opaque
 
     uint32_t* Pixels() const {
-        return source->picture.pixels.data() + size_t(y0) * source->picture.width + x0;
+        return source->picture.pixels.data() + size_t(y0) * source->width + x0;
     }
-    int Stride() const { return source->picture.width; }
+    int Stride() const { return source->width; }
+};
+
+// ---- the decode pool -----------------------------------------------------------
+
+// Worker threads that decode queued pictures, oldest first. Started at the
+// first load of a run and stopped at its end.
+class DecodePool {
+public:
+    // A program that ends without DxLib_End still stops its workers.
+    ~DecodePool() { Stop(); }
+
+    void Submit(const std::shared_ptr<Source>& source) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (workers_.empty()) Start();
+            source->decoding = Decoding::Queued;
+            queue_.push_back(source);
+        }
+        wake_.notify_one();
+    }
+
+    // Makes the picture ready to use: decodes it here when no worker has
+    // taken it yet, else waits for its worker. False when it cannot be
+    // decoded.
+    bool Finish(Source* source) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (source->decoding == Decoding::Queued) {
+            for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+                if (it->get() == source) {
+                    std::shared_ptr<Source> mine = std::move(*it);
+                    queue_.erase(it);
+                    source->decoding = Decoding::Running;
+                    lock.unlock();
+                    Decode(source);
+                    lock.lock();
+                    break;
+                }
+            }
+        }
+        done_.wait(lock, [&] { return source->decoding == Decoding::Done || source->decoding == Decoding::Failed; });
+        return source->decoding == Decoding::Done;
+    }
+
+    // Whether the picture's decoding has ended, without waiting.
+    bool Ended(const Source& source) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return source.decoding == Decoding::Done || source.decoding == Decoding::Failed;
+    }
+
+    // Drops what no worker has started, waits for the rest and stops the
+    // workers.
+    void Stop() {
+        std::vector<std::thread> workers;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (const std::shared_ptr<Source>& source : queue_) {
+                source->decoding = Decoding::Failed;
+                source->error = "the run ended before it was decoded";
+            }
+            queue_.clear();
+            stopping_ = true;
+            workers.swap(workers_);
+        }
+        wake_.notify_all();
+        for (std::thread& t : workers) t.join();
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = false;
+    }
+
+private:
+    // Called with the lock held.
+    void Start() {
+        unsigned n = std::thread::hardware_concurrency();
+        n = n == 0 ? 2 : std::min(n, 8u);
+        for (unsigned i = 0; i < n; i++) workers_.emplace_back([this] { Work(); });
+    }
+
+    void Work() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopping
+            std::shared_ptr<Source> source = std::move(queue_.front());
+            queue_.pop_front();
+            source->decoding = Decoding::Running;
+            lock.unlock();
+            Decode(source.get());
+            source.reset();
+            lock.lock();
+        }
+    }
+
+    // Decodes outside the lock: a running picture is touched by its decoder
+    // alone until it is marked ended.
+    void Decode(Source* source) {
+        std::string error;
+        bool ok = plat::gfx::DecodeImage(source->bytes, true, &source->picture, &error);
+        if (ok && (source->picture.width != source->width || source->picture.height != source->height)) {
+            ok = false;
+            error = "the picture's size differs from its header";
+        }
+        plat::gfx::ByteVector().swap(source->bytes);
+        if (!ok) {
+            plat::gfx::PixelVector().swap(source->picture.pixels);
+            source->picture.ink.clear();
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            source->error = std::move(error);
+            source->decoding = ok ? Decoding::Done : Decoding::Failed;
+        }
+        done_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;  // work queued, or stopping
+    std::condition_variable done_;  // a picture's decoding ended
+    std::deque<std::shared_ptr<Source>> queue_;
+    std::vector<std::thread> workers_;
+    bool stopping_ = false;
 };
 
 struct State {
     bool ready = false;
     std::unordered_map<int, Graph> graphs;
+    // Pictures handed to the decode pool whose end the game's thread has not
+    // seen yet.
+    std::vector<std::shared_ptr<Source>> inFlight;
     int blendMode = 0, blendParam = 0;
     int bright[3] = {255, 255, 255};
     Pen pen;
     PixmanImage backImage;
 };
 State g_state;
+DecodePool g_pool;
 
 int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
@@ -90,6 +257,33 @@ void ResetDrawState() {
     UpdatePen();
 }
 
+// Logs a picture whose decoding failed after its load had succeeded, and
+// drops its handles, which from now on name nothing.
+void DropFailedSource(Source* source) {
+    if (source->failureSeen) return;
+    source->failureSeen = true;
+    plat::Log("Could not load %s: %s", source->file.c_str(), source->error.c_str());
+    for (auto it = g_state.graphs.begin(); it != g_state.graphs.end();) {
+        it = it->second.source.get() == source ? g_state.graphs.erase(it) : std::next(it);
+    }
+}
+
+// Takes note of the pictures whose decoding has ended, without waiting:
+// failures are logged near the time they happen, not at the first draw.
+void SettleDecoded() {
+    auto& inFlight = g_state.inFlight;
+    for (size_t i = 0; i < inFlight.size();) {
+        if (!g_pool.Ended(*inFlight[i])) {
+            i++;
+            continue;
+        }
+        std::shared_ptr<Source> source = std::move(inFlight[i]);
+        inFlight[i] = std::move(inFlight.back());
+        inFlight.pop_back();
+        if (source->decoding == Decoding::Failed) DropFailedSource(source.get());
+    }
+}
+
 Graph* FindGraph(int handle) {
     if (!g_state.ready) return nullptr;
     auto it = g_state.graphs.find(handle);
@@ -106,6 +300,23 @@ bool RectHasAlpha(const Graph& g) {
     return false;
 }
 
+// The graph of a handle with its pixels ready to read, waiting for its
+// picture's decoding when needed; nullptr when the handle names nothing.
+Graph* ReadyGraph(int handle) {
+    Graph* g = FindGraph(handle);
+    if (g == nullptr) return nullptr;
+    Source* source = g->source.get();
+    if (source->decoding != Decoding::Done && !g_pool.Finish(source)) {
+        DropFailedSource(source);
+        return nullptr;
+    }
+    if (!g->alphaKnown) {
+        g->alphaKnown = true;
+        g->hasAlpha = !source->picture.opaque && RectHasAlpha(*g);
+    }
+    return g;
+}
+
 // Registers a graph over a rectangle of the source.
 int AddGraph(const std::shared_ptr<Source>& source, int x0, int y0, int w, int h, int frame) {
     Graph g;
@@ -115,13 +326,28 @@ int AddGraph(const std::shared_ptr<Source>& source, int x0, int y0, int w, int h
     g.w = w;
     g.h = h;
     g.frame = frame;
-    g.hasAlpha = RectHasAlpha(g);
     int handle = plat::NewHandle();
     g_state.graphs.emplace(handle, std::move(g));
     return handle;
 }
 
-// Reads and decodes a picture file; logs and returns nullptr on failure.
+// Reads the whole of a file; false on a read error.
+bool ReadWholeFile(FILE* f, plat::gfx::ByteVector* bytes) {
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        bytes->resize(static_cast<size_t>(st.st_size));
+        bytes->resize(fread(bytes->data(), 1, bytes->size(), f));
+    }
+    // Anything beyond the size the file had (or all of it, for a file
+    // without a size) is read in pieces.
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes->insert(bytes->end(), buf, buf + n);
+    return ferror(f) == 0;
+}
+
+// Reads and checks a picture file and hands it to the decode pool; logs and
+// returns nullptr on failure.
 std::shared_ptr<Source> LoadSource(const char* path) {
     std::string utf8 = plat::Cp932ToUtf8(path);
     std::string fsPath = plat::ResolvePath(path);
@@ -130,23 +356,22 @@ std::shared_ptr<Source> LoadSource(const char* path) {
         plat::Log("Could not load %s: file not found", utf8.c_str());
         return nullptr;
     }
-    std::vector<uint8_t> bytes;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    bool readError = ferror(f) != 0;
+    auto source = std::make_shared<Source>();
+    bool readOk = ReadWholeFile(f, &source->bytes);
     fclose(f);
-    if (readError) {
+    if (!readOk) {
         plat::Log("Could not load %s: read error", utf8.c_str());
         return nullptr;
     }
-    auto source = std::make_shared<Source>();
     std::string error;
-    if (!plat::gfx::DecodeImage(bytes, &source->picture, &error)) {
+    if (!plat::gfx::ProbeImage(source->bytes, &source->width, &source->height, &error)) {
         plat::Log("Could not load %s: %s", utf8.c_str(), error.c_str());
         return nullptr;
     }
     source->file = std::move(utf8);
+    SettleDecoded();
+    g_state.inFlight.push_back(source);
+    g_pool.Submit(source);
     return source;
 }
 
@@ -181,23 +406,47 @@ void RecordLoad(const char* call, const std::string& file, int handle, int a = 0
 
 // Draws a graph unscaled with its top-left at (left, top); mirrored draws
 // read each row right to left.
+//
+// With transparency honoured, a clear pixel changes nothing in any blend
+// mode, so each row is drawn only over the blocks of its picture row that
+// hold anything else.
 void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool mirror) {
     const int x0 = static_cast<int>(std::clamp<int64_t>(left, 0, kW));
     const int x1 = static_cast<int>(std::clamp<int64_t>(left + g.w, 0, kW));
     const int y0 = static_cast<int>(std::clamp<int64_t>(top, 0, kH));
     const int y1 = static_cast<int>(std::clamp<int64_t>(top + g.h, 0, kH));
     if (x0 >= x1 || y0 >= y1) return;
-    const int n = x1 - x0;
+    if (g_clearPending && !useAlpha && g_state.pen.Plain() && x0 == 0 && y0 == 0 && x1 == kW && y1 == kH) {
+        g_clearPending = false;  // every pixel is about to be set
+    }
+    SettleClear();
     const int stride = g.Stride();
     const uint32_t* base = g.Pixels();
-    for (int y = y0; y < y1; y++) {
-        const uint32_t* srcRow = base + size_t(y - top) * stride;
-        uint32_t* dst = g_back + y * kW + x0;
+    const Picture& picture = g.source->picture;
+    // Draws the graph's columns [from, to) of a row.
+    auto blend = [&](int row, int64_t from, int64_t to) {
+        const int64_t screenFrom = mirror ? left + g.w - to : left + from;
+        uint32_t* dst = g_back + size_t(top + row) * kW + screenFrom;
+        const uint32_t* srcRow = base + size_t(row) * stride;
+        const int n = static_cast<int>(to - from);
         if (mirror) {
-            plat::gfx::BlendRowReversed(dst, srcRow + (g.w - 1 - (x0 - left)), n, g_state.pen, useAlpha);
+            plat::gfx::BlendRowReversed(dst, srcRow + to - 1, n, g_state.pen, useAlpha);
         } else {
-            plat::gfx::BlendRow(dst, srcRow + (x0 - left), n, g_state.pen, useAlpha);
+            plat::gfx::BlendRow(dst, srcRow + from, n, g_state.pen, useAlpha);
         }
+    };
+    // The visible columns of the graph.
+    const int64_t from = mirror ? left + g.w - x1 : x0 - left;
+    const int64_t to = mirror ? left + g.w - x0 : x1 - left;
+    const bool skipClear = useAlpha && !picture.ink.empty();
+    for (int y = y0; y < y1; y++) {
+        const int row = static_cast<int>(y - top);
+        if (!skipClear) {
+            blend(row, from, to);
+            continue;
+        }
+        plat::gfx::ForEachInkRun(picture, g.y0 + row, static_cast<int>(g.x0 + from), static_cast<int>(g.x0 + to),
+                                 [&](int a, int b) { blend(row, a - g.x0, b - g.x0); });
     }
 }
 
@@ -286,8 +535,14 @@ void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle,
     // Transparency off shows every pixel of the picture opaque; pixels
     // outside the picture are not touched either way.
     const uint32_t opaqueBits = trans ? 0u : 0xFF000000u;
+    SettleClear();
     const uint32_t* pixels = g.Pixels();
     const int stride = g.Stride();
+    // At scale 1 turned by half a turn (mirrored or not), each row of the
+    // draw is a run of one picture row read forwards or backwards: it is
+    // blended straight from the picture. Ignoring the alpha gives what
+    // forcing it opaque gives, so trans stands in for opaqueBits there.
+    const bool wholeRows = uy == 0 && t.matrix[0][1] == 0 && (ux == pixman_fixed_1 || ux == -pixman_fixed_1);
     uint32_t row[kW];
     for (int j = 0; j < bh; j++) {
         // Sample i of the row lies at (x + i * ux, y + i * uy), less one unit
@@ -301,9 +556,18 @@ void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle,
         SamplesWithin(y, uy, limitY, &lo, &hi);
         if (lo >= hi) continue;
         int64_t sx = x + lo * ux, sy = y + lo * uy;
-        for (int64_t i = lo; i < hi; i++, sx += ux, sy += uy) {
-            row[i] = pixels[size_t(sy >> 16) * stride + size_t(sx >> 16)] | opaqueBits;
+        if (wholeRows) {
+            uint32_t* dst = g_back + (by0 + j) * kW + bx0 + lo;
+            const uint32_t* src = pixels + size_t(sy >> 16) * stride + size_t(sx >> 16);
+            const int n = static_cast<int>(hi - lo);
+            if (ux > 0) {
+                plat::gfx::BlendRow(dst, src, n, g_state.pen, trans);
+            } else {
+                plat::gfx::BlendRowReversed(dst, src, n, g_state.pen, trans);
+            }
+            continue;
         }
+        plat::gfx::SampleRow(row + lo, static_cast<int>(hi - lo), pixels, stride, sx, sy, ux, uy, opaqueBits);
         plat::gfx::BlendRow(g_back + (by0 + j) * kW + bx0 + lo, row + lo, static_cast<int>(hi - lo), g_state.pen,
                             true);
     }
@@ -314,6 +578,7 @@ void FillSpan(int y, int x0, int x1, uint32_t colour) {
     if (x0 < 0) x0 = 0;
     if (x1 > kW) x1 = kW;
     if (x0 >= x1) return;
+    SettleClear();
     plat::gfx::FillRow(g_back + y * kW + x0, x1 - x0, colour, g_state.pen);
 }
 
@@ -335,24 +600,31 @@ void GraphicsInit() {
     GraphicsShutdown();
     g_state.backImage.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, g_back, kW * 4));
     memset(g_back, 0, sizeof g_back);
+    g_clearPending = false;
     g_state.ready = g_state.backImage != nullptr;
     if (!g_state.ready) Log("The drawing surface could not be created.");
 }
 
 void GraphicsShutdown() {
+    g_pool.Stop();
+    g_state.inFlight.clear();
     g_state.graphs.clear();
     g_state.backImage.reset();
     g_state.ready = false;
     ResetDrawState();
 }
 
-uint32_t* BackBuffer() { return g_back; }
+uint32_t* BackBuffer() {
+    SettleClear();
+    return g_back;
+}
 
 void BlitPremultiplied(const uint32_t* pixels, int width, int height, int strideBytes, int x, int y) {
     if (!g_state.ready || pixels == nullptr || width <= 0 || height <= 0 || strideBytes < width * 4) return;
     const int x0 = x < 0 ? 0 : x, x1 = x + width > kW ? kW : x + width;
     const int y0 = y < 0 ? 0 : y, y1 = y + height > kH ? kH : y + height;
     if (x0 >= x1 || y0 >= y1) return;
+    SettleClear();
     for (int row = y0; row < y1; row++) {
         const uint32_t* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
                                                                 size_t(row - y) * strideBytes) + (x0 - x);
@@ -380,10 +652,7 @@ int LoadGraph(const char* path, int) {
     if (!g_state.ready || path == nullptr) return -1;
     std::shared_ptr<Source> source = LoadSource(path);
     int handle = -1;
-    if (source) {
-        const Picture& p = source->picture;
-        handle = AddGraph(source, 0, 0, p.width, p.height, -1);
-    }
+    if (source) handle = AddGraph(source, 0, 0, source->width, source->height, -1);
     RecordLoad("LoadGraph", plat::Cp932ToUtf8(path), handle);
     return handle;
 }
@@ -407,18 +676,17 @@ int LoadDivGraph(const char* path, int count, int across, int down, int w, int h
         RecordLoad("LoadDivGraph", utf8, -1, count, 0, -1);
         return -1;
     }
-    const Picture& p = source->picture;
     int cut = 0;
     for (int i = 0; i < count; i++) {
         const int64_t col = i % across, row = i / across;
         const int64_t fx = col * w, fy = row * h;
-        if (row >= down || fx + w > p.width || fy + h > p.height) continue;
+        if (row >= down || fx + w > source->width || fy + h > source->height) continue;
         handles[i] = AddGraph(source, static_cast<int>(fx), static_cast<int>(fy), w, h, i);
         cut++;
     }
     if (cut < count) {
         plat::Log("%s: %d of %d frames of %d x %d lie outside the %d x %d picture", utf8.c_str(), count - cut, count,
-                  w, h, p.width, p.height);
+                  w, h, source->width, source->height);
     }
     RecordLoad("LoadDivGraph", utf8, handles[0], count, cut, 0);
     return 0;
@@ -431,9 +699,10 @@ int MakeGraph(int w, int h, int) {
     if (w > 0 && h > 0 && w <= plat::gfx::kMaxPictureSide && h <= plat::gfx::kMaxPictureSide &&
         int64_t(w) * h <= plat::gfx::kMaxPicturePixels) {
         auto source = std::make_shared<Source>();
-        source->picture.width = w;
-        source->picture.height = h;
+        source->width = source->picture.width = w;
+        source->height = source->picture.height = h;
         source->picture.pixels.assign(size_t(w) * h, 0xFF000000u);
+        source->picture.opaque = true;
         handle = AddGraph(source, 0, 0, w, h, -1);
     }
     RecordLoad("MakeGraph", std::string(), handle, w, h);
@@ -443,7 +712,7 @@ int MakeGraph(int w, int h, int) {
 // Copies the back buffer rectangle (x1, y1)-(x2, y2), as drawn so far, into
 // the graph's top-left corner. The copy is opaque.
 int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
-    Graph* g = FindGraph(handle);
+    Graph* g = ReadyGraph(handle);
     if (plat::Recording(kRecordImage)) {
         HeadlessCall c = DrawRecord("GetDrawScreenGraph", handle);
         c.x = x1;
@@ -459,12 +728,16 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
     if (cw > g->w) cw = g->w;
     if (ch > g->h) ch = g->h;
     if (cw <= 0 || ch <= 0) return -1;
+    SettleClear();
     // x8r8g8b8 to a8r8g8b8: pixman makes every copied pixel opaque.
     PixmanImage target(pixman_image_create_bits(PIXMAN_a8r8g8b8, g->w, g->h, g->Pixels(), g->Stride() * 4));
     if (!target) return -1;
     pixman_image_composite32(PIXMAN_OP_SRC, g_state.backImage.get(), nullptr, target.get(), sx, sy, 0, 0, 0, 0, cw,
                              ch);
+    g->alphaKnown = true;
     g->hasAlpha = RectHasAlpha(*g);
+    // The copy made clear pixels opaque: the blocks no longer hold.
+    g->source->picture.ink.clear();
     return 0;
 }
 
@@ -494,7 +767,7 @@ int DrawGraph(int x, int y, int handle, int trans) {
         c.a = trans;
         plat::Record(std::move(c));
     }
-    const Graph* g = FindGraph(handle);
+    const Graph* g = ReadyGraph(handle);
     if (g == nullptr) return -1;
     BlitUnscaled(*g, x, y, trans != 0 && g->hasAlpha, false);
     return 0;
@@ -513,7 +786,7 @@ int DrawRotaGraph(int cx, int cy, double scale, double angle, int handle, int tr
         c.b = turn;
         plat::Record(std::move(c));
     }
-    Graph* g = FindGraph(handle);
+    Graph* g = ReadyGraph(handle);
     if (g == nullptr) return -1;
     const bool mirror = turn != 0;
     if (scale == 1.0 && angle == 0.0) {
@@ -621,16 +894,20 @@ int SetDrawBright(int red, int green, int blue) {
 int ClearDrawScreen() {
     if (!g_state.ready) return -1;
     plat::NoteClear();
-    if (!pixman_fill(g_back, kW, 32, 0, 0, kW, kH, 0)) memset(g_back, 0, sizeof g_back);
+    SettleDecoded();
+    g_clearPending = true;
     return 0;
 }
 
 // ---- headless read-back --------------------------------------------------------
 
-const uint32_t* HeadlessBackBuffer() { return g_back; }
+const uint32_t* HeadlessBackBuffer() {
+    SettleClear();
+    return g_back;
+}
 
 bool HeadlessGraphPixels(int handle, int* width, int* height, std::vector<uint32_t>* pixels) {
-    const Graph* g = FindGraph(handle);
+    const Graph* g = ReadyGraph(handle);
     if (g == nullptr) return false;
     if (width != nullptr) *width = g->w;
     if (height != nullptr) *height = g->h;

@@ -4,25 +4,103 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat::gfx {
 
 // ---- image_decode.cpp ------------------------------------------------------
 
+// An allocator whose resize leaves new elements uninitialised: pixel and
+// file buffers are written whole right after they are made, so clearing
+// them first would only cost time.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        if constexpr (sizeof...(Args) == 0) {
+            ::new (static_cast<void*>(p)) U;
+        } else {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    }
+};
+using PixelVector = std::vector<uint32_t, UninitializedAllocator<uint32_t>>;
+using ByteVector = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
+
+// Pixels a picture row holds in blocks of kInkBlock columns: a block whose
+// bit is clear holds only clear pixels (alpha 0), which no draw shows.
+constexpr int kInkBlock = 32;
+
 // A decoded picture: straight (not premultiplied) 0xAARRGGBB pixels, row by
 // row without padding. Pictures without an alpha channel have alpha 255.
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;
+    bool opaque = false;  // every alpha is 255
+    PixelVector pixels;
+    // For pictures with clear pixels (DecodeImage fills it): per row,
+    // inkWords words of one bit per block, set where the block holds a pixel
+    // that is not clear. Empty when unknown.
+    int inkWords = 0;
+    std::vector<uint64_t> ink;
 };
 
+// Calls f(from, to) for each run of blocks of row y that may hold pixels
+// that are not clear, cut to the columns [from, to) (from < to).
+template <class F>
+void ForEachInkRun(const Picture& p, int y, int from, int to, F f) {
+    const uint64_t* words = p.ink.data() + size_t(y) * p.inkWords;
+    const int last = (to - 1) / kInkBlock;
+    int block = from / kInkBlock;
+    while (block <= last) {
+        // The next marked block, then the next unmarked one after it.
+        const uint64_t marked = words[block / 64] >> (block % 64);
+        if (marked == 0) {
+            block = (block / 64 + 1) * 64;
+            continue;
+        }
+        block += __builtin_ctzll(marked);
+        if (block > last) break;
+        int end = block;
+        for (;;) {
+            const uint64_t unmarked = ~words[end / 64] >> (end % 64);
+            if (unmarked != 0) {
+                end += __builtin_ctzll(unmarked);
+                break;
+            }
+            end = (end / 64 + 1) * 64;
+            if (end > last) break;
+        }
+        const int runFrom = block * kInkBlock > from ? block * kInkBlock : from;
+        const int runTo = end * kInkBlock < to ? end * kInkBlock : to;
+        f(runFrom, runTo);
+        block = end;
+    }
+}
+
+// Checks a PNG or JPEG file held in memory without decoding its pixels, and
+// tells its size: the signature, the header, and for PNG every chunk up to
+// the end of the pixel data (each complete, each critical one with a good
+// checksum), so a file cut short or damaged is refused here already. On
+// failure returns false and says why in *error (a short phrase for the log).
+bool ProbeImage(const ByteVector& bytes, int* width, int* height, std::string* error);
+
 // Decodes a PNG or JPEG file held in memory; the format is told by the
-// content, never by the file name. On failure returns false and says why in
-// *error (a short phrase for the log line).
-bool DecodeImage(const std::vector<uint8_t>& bytes, Picture* out, std::string* error);
+// content, never by the file name. `probed` says ProbeImage accepted these
+// bytes, so the chunk checksums need not be checked again. On failure
+// returns false and says why in *error (a short phrase for the log line).
+bool DecodeImage(const ByteVector& bytes, bool probed, Picture* out, std::string* error);
 
 // The largest picture accepted (room pictures reach 4000 x 800 and
 // 3000 x 1500; this leaves room and refuses absurd headers).
@@ -55,6 +133,22 @@ struct Pen {
     bool Plain() const { return !additive && level == 255 && bright[0] == 255 && bright[1] == 255 && bright[2] == 255; }
     bool Invisible() const { return level == 0; }
 };
+
+// The row kernels' ways of computing, all with the same results: one pixel
+// at a time, four (SSE2) or eight (AVX2). The widest the processor has is
+// used; tests choose one to compare them.
+enum class BlendPath { Scalar, Sse2, Avx2 };
+bool BlendPathAvailable(BlendPath path);
+// False (and nothing changed) when the processor lacks it.
+bool UseBlendPath(BlendPath path);
+void UseBestBlendPath();
+
+// Nearest samples along a row of a picture: out[i] is the pixel in column
+// (sx + i * ux) >> 16 and row (sy + i * uy) >> 16 (16.16 fixed point, row
+// length `stride`), with opaqueBits set. Every sample must lie inside the
+// picture, which is at most kMaxPictureSide pixels each way.
+void SampleRow(uint32_t* out, int n, const uint32_t* pixels, int stride, int64_t sx, int64_t sy, int64_t ux,
+               int64_t uy, uint32_t opaqueBits);
 
 // Blends n straight source pixels onto n back-buffer pixels. useAlpha false
 // treats every source pixel as opaque.

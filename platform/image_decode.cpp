@@ -12,7 +12,9 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "graphics_internal.h"
@@ -51,9 +53,18 @@ void PngWarning(png_structp, png_const_charp) {}
 // Everything that may longjmp back lives in this frame; the objects it fills
 // belong to the caller, so nothing here is read after a jump except the
 // return value.
-bool ReadPngInto(png_structp png, png_infop info, PngSource* src, Picture* out, std::vector<png_bytep>* rows) {
+bool ReadPngInto(png_structp png, png_infop info, PngSource* src, bool probed, Picture* out,
+                 std::vector<png_bytep>* rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, src, PngRead);
+    if (probed) {
+        // ProbeImage has checked every chunk's checksum, which covers the
+        // compressed stream too; checking both again would only cost time.
+        png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    }
     png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
     png_read_info(png, info);
     png_uint_32 width = 0, height = 0;
@@ -80,7 +91,7 @@ bool ReadPngInto(png_structp png, png_infop info, PngSource* src, Picture* out, 
 
     out->width = static_cast<int>(width);
     out->height = static_cast<int>(height);
-    out->pixels.assign(size_t(width) * height, 0u);
+    out->pixels.resize(size_t(width) * height);  // every row is written below
     rows->resize(height);
     for (png_uint_32 y = 0; y < height; y++) {
         (*rows)[y] = reinterpret_cast<png_bytep>(out->pixels.data() + size_t(y) * width);
@@ -90,7 +101,7 @@ bool ReadPngInto(png_structp png, png_infop info, PngSource* src, Picture* out, 
     return true;
 }
 
-bool DecodePng(const std::vector<uint8_t>& bytes, Picture* out, std::string* error) {
+bool DecodePng(const ByteVector& bytes, bool probed, Picture* out, std::string* error) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, error, PngError, PngWarning);
     if (png == nullptr) {
         *error = "out of memory";
@@ -104,7 +115,7 @@ bool DecodePng(const std::vector<uint8_t>& bytes, Picture* out, std::string* err
     }
     PngSource src{bytes.data(), bytes.size(), 0};
     std::vector<png_bytep> rows;
-    bool ok = ReadPngInto(png, info, &src, out, &rows);
+    bool ok = ReadPngInto(png, info, &src, probed, out, &rows);
     png_destroy_read_struct(&png, &info, nullptr);
     if (!ok) {
         out->pixels.clear();
@@ -130,7 +141,7 @@ void JpegErrorExit(j_common_ptr cinfo) {
 
 void JpegQuiet(j_common_ptr) {}
 
-bool ReadJpegInto(jpeg_decompress_struct* cinfo, JpegError* err, const std::vector<uint8_t>* bytes, Picture* out,
+bool ReadJpegInto(jpeg_decompress_struct* cinfo, JpegError* err, const ByteVector* bytes, Picture* out,
                   std::vector<uint8_t>* row) {
     if (setjmp(err->jump)) return false;
     jpeg_create_decompress(cinfo);
@@ -146,7 +157,7 @@ bool ReadJpegInto(jpeg_decompress_struct* cinfo, JpegError* err, const std::vect
     }
     out->width = static_cast<int>(width);
     out->height = static_cast<int>(height);
-    out->pixels.assign(size_t(width) * height, 0u);
+    out->pixels.resize(size_t(width) * height);
     row->resize(size_t(width) * 3);
     while (cinfo->output_scanline < height) {
         const JDIMENSION y = cinfo->output_scanline;
@@ -158,11 +169,14 @@ bool ReadJpegInto(jpeg_decompress_struct* cinfo, JpegError* err, const std::vect
             px[x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
         }
     }
+    // Rows the file did not deliver stay clear.
+    const size_t done = size_t(cinfo->output_scanline) * width;
+    std::fill(out->pixels.begin() + static_cast<ptrdiff_t>(done), out->pixels.end(), 0u);
     jpeg_finish_decompress(cinfo);
     return true;
 }
 
-bool DecodeJpeg(const std::vector<uint8_t>& bytes, Picture* out, std::string* error) {
+bool DecodeJpeg(const ByteVector& bytes, Picture* out, std::string* error) {
     jpeg_decompress_struct cinfo;
     memset(&cinfo, 0, sizeof cinfo);
     JpegError err;
@@ -181,21 +195,177 @@ bool DecodeJpeg(const std::vector<uint8_t>& bytes, Picture* out, std::string* er
     return ok;
 }
 
+// ---- probing -----------------------------------------------------------------
+
+uint32_t Be32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+bool Refuse(std::string* error, const char* why) {
+    *error = why;
+    return false;
+}
+
+// The colour types and bit depths a PNG header may name.
+bool ValidPngLayout(int depth, int colourType) {
+    switch (colourType) {
+    case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case 2:
+    case 4:
+    case 6: return depth == 8 || depth == 16;
+    default: return false;
+    }
+}
+
+// Walks the chunks as the decoder reads them: everything up to the end of
+// the pixel data must be there; what follows it is never read.
+bool ProbePng(const uint8_t* data, size_t size, int* width, int* height, std::string* error) {
+    size_t pos = 8;
+    bool sawHeader = false, sawPalette = false, sawPixels = false;
+    int colourType = 0;
+    for (;;) {
+        if (size - pos < 8) {
+            if (sawPixels) return true;
+            return Refuse(error, "the file is cut short");
+        }
+        const uint32_t length = Be32(data + pos);
+        const uint8_t* type = data + pos + 4;
+        const bool pixels = memcmp(type, "IDAT", 4) == 0;
+        if (sawPixels && !pixels) return true;  // the pixel data has ended
+        if (length > 0x7FFFFFFFu || size - pos - 8 < size_t(length) + 4) {
+            return Refuse(error, "the file is cut short");
+        }
+        const uint8_t* body = type + 4;
+        const bool critical = (type[0] & 0x20) == 0;
+        if (critical && Be32(body + length) != uint32_t(crc32(crc32(0L, nullptr, 0), type, length + 4))) {
+            return Refuse(error, "CRC error");
+        }
+        if (!sawHeader) {
+            if (memcmp(type, "IHDR", 4) != 0 || length != 13) return Refuse(error, "missing IHDR");
+            const uint32_t w = Be32(body), h = Be32(body + 4);
+            const int depth = body[8];
+            colourType = body[9];
+            if (w == 0 || h == 0 || !ValidPngLayout(depth, colourType) || body[10] != 0 || body[11] != 0 ||
+                body[12] > 1) {
+                return Refuse(error, "invalid IHDR");
+            }
+            if (!DimensionsAcceptable(w, h)) return Refuse(error, "the picture is too large");
+            *width = static_cast<int>(w);
+            *height = static_cast<int>(h);
+            sawHeader = true;
+        } else if (pixels) {
+            if (colourType == 3 && !sawPalette) return Refuse(error, "missing PLTE before IDAT");
+            sawPixels = true;
+        } else if (memcmp(type, "PLTE", 4) == 0) {
+            sawPalette = true;
+        } else if (critical) {
+            // IEND before any pixel data, a second IHDR, or a chunk unknown
+            // to the decoder that it must not skip.
+            return Refuse(error, "no pixel data before an unexpected critical chunk");
+        }
+        pos += size_t(length) + 12;
+    }
+}
+
+bool ProbeJpeg(const ByteVector& bytes, int* width, int* height, std::string* error) {
+    jpeg_decompress_struct cinfo;
+    memset(&cinfo, 0, sizeof cinfo);
+    JpegError err;
+    memset(&err, 0, sizeof err);
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegErrorExit;
+    err.mgr.output_message = JpegQuiet;
+    bool ok = false;
+    if (setjmp(err.jump) == 0) {
+        jpeg_create_decompress(&cinfo);
+        jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&cinfo, TRUE);
+        const J_COLOR_SPACE space = cinfo.jpeg_color_space;
+        if (!DimensionsAcceptable(cinfo.image_width, cinfo.image_height) ||
+            (space != JCS_GRAYSCALE && space != JCS_YCbCr && space != JCS_RGB)) {
+            snprintf(err.message, sizeof err.message, "unsupported JPEG layout");
+        } else {
+            *width = static_cast<int>(cinfo.image_width);
+            *height = static_cast<int>(cinfo.image_height);
+            ok = true;
+        }
+    }
+    jpeg_destroy_decompress(&cinfo);
+    if (!ok) *error = err.message[0] != '\0' ? err.message : "broken JPEG file";
+    return ok;
+}
+
+const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool IsPng(const ByteVector& bytes) {
+    return bytes.size() >= 8 && memcmp(bytes.data(), kPngSignature, 8) == 0;
+}
+
+bool IsJpeg(const ByteVector& bytes) {
+    return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+// Whether every pixel is opaque, eight at a time.
+bool AllOpaque(const PixelVector& pixels) {
+    size_t i = 0;
+    const size_t n = pixels.size();
+    for (; i + 8 <= n; i += 8) {
+        uint32_t block = pixels[i];
+        for (size_t k = 1; k < 8; k++) block &= pixels[i + k];
+        if (block < 0xFF000000u) return false;
+    }
+    for (; i < n; i++) {
+        if (pixels[i] < 0xFF000000u) return false;
+    }
+    return true;
+}
+
+// Marks the blocks of each row that hold pixels that are not clear.
+void FindInk(Picture* picture) {
+    const int w = picture->width;
+    const int blocks = (w + kInkBlock - 1) / kInkBlock;
+    picture->inkWords = (blocks + 63) / 64;
+    picture->ink.assign(size_t(picture->height) * picture->inkWords, 0u);
+    for (int y = 0; y < picture->height; y++) {
+        const uint32_t* row = picture->pixels.data() + size_t(y) * w;
+        uint64_t* words = picture->ink.data() + size_t(y) * picture->inkWords;
+        for (int b = 0; b < blocks; b++) {
+            const int end = std::min(w, (b + 1) * kInkBlock);
+            uint32_t any = 0;
+            for (int x = b * kInkBlock; x < end; x++) any |= row[x];
+            if (any >= 0x01000000u) words[b / 64] |= uint64_t(1) << (b % 64);
+        }
+    }
+}
+
 }  // namespace
 
-bool DecodeImage(const std::vector<uint8_t>& bytes, Picture* out, std::string* error) {
-    static const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+bool ProbeImage(const ByteVector& bytes, int* width, int* height, std::string* error) {
     error->clear();
+    if (bytes.empty()) return Refuse(error, "the file is empty");
+    if (IsPng(bytes)) return ProbePng(bytes.data(), bytes.size(), width, height, error);
+    if (IsJpeg(bytes)) return ProbeJpeg(bytes, width, height, error);
+    return Refuse(error, "not a PNG or JPEG picture");
+}
+
+bool DecodeImage(const ByteVector& bytes, bool probed, Picture* out, std::string* error) {
+    error->clear();
+    bool ok = false;
     if (bytes.empty()) {
         *error = "the file is empty";
-        return false;
+    } else if (IsPng(bytes)) {
+        ok = DecodePng(bytes, probed, out, error);
+    } else if (IsJpeg(bytes)) {
+        ok = DecodeJpeg(bytes, out, error);
+    } else {
+        *error = "not a PNG or JPEG picture";
     }
-    if (bytes.size() >= 8 && memcmp(bytes.data(), kPngSignature, 8) == 0) return DecodePng(bytes, out, error);
-    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
-        return DecodeJpeg(bytes, out, error);
-    }
-    *error = "not a PNG or JPEG picture";
-    return false;
+    out->opaque = ok && AllOpaque(out->pixels);
+    out->ink.clear();
+    out->inkWords = 0;
+    if (ok && !out->opaque) FindInk(out);
+    return ok;
 }
 
 }  // namespace plat::gfx

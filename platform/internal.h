@@ -79,11 +79,14 @@ void TextInit();
 void TextShutdown();
 // Draws the printfDx overlay over a presented frame (never the back buffer).
 void DrawOverlay(uint32_t* frame);
+// Whether the overlay holds any line (otherwise a frame is shown as drawn).
+bool OverlayShown();
 
 // ---- sound.cpp -------------------------------------------------------------
 
-// openDevice false: no audio device (headless, or none available); every
-// sound state is kept on the clock all the same.
+// openDevice true starts opening the audio device (sound_internal.h);
+// false: no audio device (headless); every sound state is kept on the clock
+// all the same, as it is when no device can be opened.
 void SoundInit(bool openDevice);
 void SoundShutdown();
 // The movie's audio: interleaved signed 16-bit PCM at its own rate, mixed

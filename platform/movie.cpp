@@ -16,6 +16,7 @@ extern "C" {
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <deque>
@@ -26,6 +27,93 @@ extern "C" {
 #include "internal.h"
 
 namespace {
+
+// Every libav function this file calls.
+#define ZORNE_AV_FUNCTIONS(X) \
+    X(av_channel_layout_compare) \
+    X(av_channel_layout_copy) \
+    X(av_channel_layout_default) \
+    X(av_channel_layout_uninit) \
+    X(av_find_best_stream) \
+    X(av_frame_alloc) \
+    X(av_frame_free) \
+    X(av_frame_move_ref) \
+    X(av_frame_unref) \
+    X(av_log_set_level) \
+    X(av_packet_alloc) \
+    X(av_packet_free) \
+    X(av_packet_unref) \
+    X(av_read_frame) \
+    X(av_rescale) \
+    X(av_rescale_q) \
+    X(av_strerror) \
+    X(avcodec_alloc_context3) \
+    X(avcodec_free_context) \
+    X(avcodec_get_name) \
+    X(avcodec_open2) \
+    X(avcodec_parameters_to_context) \
+    X(avcodec_receive_frame) \
+    X(avcodec_send_packet) \
+    X(avformat_close_input) \
+    X(avformat_find_stream_info) \
+    X(avformat_open_input) \
+    X(swr_alloc_set_opts2) \
+    X(swr_convert) \
+    X(swr_free) \
+    X(swr_get_out_samples) \
+    X(swr_init) \
+    X(sws_freeContext) \
+    X(sws_getCachedContext) \
+    X(sws_scale)
+
+// The movie libraries are opened at the first PlayMovie, not linked: they
+// and the codec libraries they pull in would otherwise cost every start of
+// the program a good share of its start-up time in the dynamic loader.
+// Their functions are reached through this table, filled once per process.
+struct AvLibraries {
+    bool tried = false;
+    bool ready = false;
+    std::string missing;  // the first library or function not found, for the log
+#define ZORNE_AV_FUNCTION(name) decltype(&::name) name = nullptr;
+    ZORNE_AV_FUNCTIONS(ZORNE_AV_FUNCTION)
+#undef ZORNE_AV_FUNCTION
+};
+AvLibraries g_av;
+
+// Opens one library by the major version these sources were built against.
+void* OpenAvLibrary(const char* stem, int major) {
+    std::string soname = std::string(stem) + ".so." + std::to_string(major);
+    void* library = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr && g_av.missing.empty()) g_av.missing = soname;
+    return library;
+}
+
+// True when every function of the table was found. Tried once per process;
+// the libraries stay loaded until it ends.
+bool LoadAvLibraries() {
+    if (g_av.tried) return g_av.ready;
+    g_av.tried = true;
+    void* const libraries[] = {
+        OpenAvLibrary("libavutil", LIBAVUTIL_VERSION_MAJOR),
+        OpenAvLibrary("libswresample", LIBSWRESAMPLE_VERSION_MAJOR),
+        OpenAvLibrary("libswscale", LIBSWSCALE_VERSION_MAJOR),
+        OpenAvLibrary("libavcodec", LIBAVCODEC_VERSION_MAJOR),
+        OpenAvLibrary("libavformat", LIBAVFORMAT_VERSION_MAJOR),
+    };
+    if (!g_av.missing.empty()) return false;
+    auto find = [&](const char* name) -> void* {
+        for (void* library : libraries) {
+            if (void* symbol = dlsym(library, name)) return symbol;
+        }
+        if (g_av.missing.empty()) g_av.missing = name;
+        return nullptr;
+    };
+#define ZORNE_AV_FUNCTION(name) g_av.name = reinterpret_cast<decltype(&::name)>(find(#name));
+    ZORNE_AV_FUNCTIONS(ZORNE_AV_FUNCTION)
+#undef ZORNE_AV_FUNCTION
+    g_av.ready = g_av.missing.empty();
+    return g_av.ready;
+}
 
 // How much decoded sound the mixer should hold in real mode: reading goes on
 // while less than the low mark is queued.
@@ -42,7 +130,7 @@ constexpr AVRational kMs = {1, 1000};
 
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    g_av.av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -78,15 +166,15 @@ struct Movie {
     std::vector<int16_t> pcm;
 
     ~Movie() {
-        for (AVFrame* f : pending) av_frame_free(&f);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        sws_freeContext(sws);
-        swr_free(&swr);
-        av_channel_layout_uninit(&swrLayout);
-        avcodec_free_context(&video);
-        avcodec_free_context(&audio);
-        avformat_close_input(&format);
+        for (AVFrame* f : pending) g_av.av_frame_free(&f);
+        g_av.av_frame_free(&frame);
+        g_av.av_packet_free(&packet);
+        g_av.sws_freeContext(sws);
+        g_av.swr_free(&swr);
+        g_av.av_channel_layout_uninit(&swrLayout);
+        g_av.avcodec_free_context(&video);
+        g_av.avcodec_free_context(&audio);
+        g_av.avformat_close_input(&format);
     }
 };
 
@@ -95,12 +183,12 @@ struct Movie {
 bool OpenInput(const std::string& fsPath, const std::string& name, AVFormatContext** format) {
     // "file:" keeps a name with a colon from being taken for a protocol.
     std::string url = "file:" + fsPath;
-    int r = avformat_open_input(format, url.c_str(), nullptr, nullptr);
+    int r = g_av.avformat_open_input(format, url.c_str(), nullptr, nullptr);
     if (r < 0) {
         plat::Log("Could not play %s: not a movie (%s)", name.c_str(), AvError(r).c_str());
         return false;
     }
-    r = avformat_find_stream_info(*format, nullptr);
+    r = g_av.avformat_find_stream_info(*format, nullptr);
     if (r < 0) {
         plat::Log("Could not play %s: unreadable movie (%s)", name.c_str(), AvError(r).c_str());
         return false;
@@ -110,7 +198,7 @@ bool OpenInput(const std::string& fsPath, const std::string& name, AVFormatConte
 
 int64_t PacketMs(const AVPacket* p, AVRational timeBase) {
     int64_t ts = p->pts != AV_NOPTS_VALUE ? p->pts : p->dts;
-    return ts == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : av_rescale_q(ts, timeBase, kMs);
+    return ts == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : g_av.av_rescale_q(ts, timeBase, kMs);
 }
 
 // The length of one picture when the file does not say: the stream's frame
@@ -118,7 +206,7 @@ int64_t PacketMs(const AVPacket* p, AVRational timeBase) {
 int64_t NominalFrameMs(const AVStream* s) {
     AVRational rate = s->avg_frame_rate.num > 0 && s->avg_frame_rate.den > 0 ? s->avg_frame_rate : s->r_frame_rate;
     if (rate.num <= 0 || rate.den <= 0) return 0;
-    return av_rescale(1000, rate.den, rate.num);
+    return g_av.av_rescale(1000, rate.den, rate.num);
 }
 
 // Reads every packet once (no decoding) to find the first picture's time and
@@ -129,10 +217,10 @@ int64_t NominalFrameMs(const AVStream* s) {
 Timeline ScanTimeline(AVFormatContext* format, int videoIndex) {
     Timeline t;
     const AVStream* vs = format->streams[videoIndex];
-    AVPacket* p = av_packet_alloc();
+    AVPacket* p = g_av.av_packet_alloc();
     if (p == nullptr) return t;
     int64_t first = AV_NOPTS_VALUE, last = AV_NOPTS_VALUE, lastLength = 0, stamped = 0;
-    while (av_read_frame(format, p) >= 0) {
+    while (g_av.av_read_frame(format, p) >= 0) {
         if (p->stream_index == videoIndex) {
             t.videoPackets++;
             int64_t ms = PacketMs(p, vs->time_base);
@@ -141,13 +229,13 @@ Timeline ScanTimeline(AVFormatContext* format, int videoIndex) {
                 if (first == AV_NOPTS_VALUE || ms < first) first = ms;
                 if (last == AV_NOPTS_VALUE || ms >= last) {
                     last = ms;
-                    lastLength = p->duration > 0 ? av_rescale_q(p->duration, vs->time_base, kMs) : 0;
+                    lastLength = p->duration > 0 ? g_av.av_rescale_q(p->duration, vs->time_base, kMs) : 0;
                 }
             }
         }
-        av_packet_unref(p);
+        g_av.av_packet_unref(p);
     }
-    av_packet_free(&p);
+    g_av.av_packet_free(&p);
     if (first == AV_NOPTS_VALUE) {
         // No time stamps at all: count pictures at the nominal rate.
         t.durationMs = t.videoPackets * NominalFrameMs(vs);
@@ -170,11 +258,11 @@ Timeline ScanTimeline(AVFormatContext* format, int videoIndex) {
 // sound that cannot be decoded only leaves the movie silent.
 bool OpenDecoders(Movie& m, const std::string& name) {
     const AVCodec* videoCodec = nullptr;
-    int r = av_find_best_stream(m.format, AVMEDIA_TYPE_VIDEO, -1, -1, &videoCodec, 0);
+    int r = g_av.av_find_best_stream(m.format, AVMEDIA_TYPE_VIDEO, -1, -1, &videoCodec, 0);
     if (r == AVERROR_DECODER_NOT_FOUND) {
-        int index = av_find_best_stream(m.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        int index = g_av.av_find_best_stream(m.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         const char* codecName =
-            index >= 0 ? avcodec_get_name(m.format->streams[index]->codecpar->codec_id) : "unknown";
+            index >= 0 ? g_av.avcodec_get_name(m.format->streams[index]->codecpar->codec_id) : "unknown";
         plat::Log("Could not play %s: no decoder for its %s picture", name.c_str(), codecName);
         return false;
     }
@@ -183,15 +271,15 @@ bool OpenDecoders(Movie& m, const std::string& name) {
         return false;
     }
     m.videoIndex = r;
-    m.video = avcodec_alloc_context3(videoCodec);
+    m.video = g_av.avcodec_alloc_context3(videoCodec);
     if (m.video == nullptr ||
-        avcodec_parameters_to_context(m.video, m.format->streams[m.videoIndex]->codecpar) < 0) {
+        g_av.avcodec_parameters_to_context(m.video, m.format->streams[m.videoIndex]->codecpar) < 0) {
         plat::Log("Could not play %s: out of memory", name.c_str());
         return false;
     }
     m.video->thread_count = 1;  // the game runs on one thread
     m.video->pkt_timebase = m.format->streams[m.videoIndex]->time_base;
-    r = avcodec_open2(m.video, videoCodec, nullptr);
+    r = g_av.avcodec_open2(m.video, videoCodec, nullptr);
     if (r < 0) {
         plat::Log("Could not play %s: the %s decoder failed (%s)", name.c_str(), videoCodec->name,
                   AvError(r).c_str());
@@ -199,23 +287,23 @@ bool OpenDecoders(Movie& m, const std::string& name) {
     }
 
     const AVCodec* audioCodec = nullptr;
-    r = av_find_best_stream(m.format, AVMEDIA_TYPE_AUDIO, -1, m.videoIndex, &audioCodec, 0);
+    r = g_av.av_find_best_stream(m.format, AVMEDIA_TYPE_AUDIO, -1, m.videoIndex, &audioCodec, 0);
     if (r == AVERROR_DECODER_NOT_FOUND) {
         plat::Log("Playing %s without sound: no decoder for its sound", name.c_str());
     } else if (r >= 0 && audioCodec != nullptr) {
-        m.audio = avcodec_alloc_context3(audioCodec);
-        if (m.audio != nullptr && avcodec_parameters_to_context(m.audio, m.format->streams[r]->codecpar) >= 0) {
+        m.audio = g_av.avcodec_alloc_context3(audioCodec);
+        if (m.audio != nullptr && g_av.avcodec_parameters_to_context(m.audio, m.format->streams[r]->codecpar) >= 0) {
             m.audio->thread_count = 1;
             m.audio->pkt_timebase = m.format->streams[r]->time_base;
-            if (avcodec_open2(m.audio, audioCodec, nullptr) >= 0) m.audioIndex = r;
+            if (g_av.avcodec_open2(m.audio, audioCodec, nullptr) >= 0) m.audioIndex = r;
         }
         if (m.audioIndex < 0) {
             plat::Log("Playing %s without sound: its sound decoder failed", name.c_str());
-            avcodec_free_context(&m.audio);
+            g_av.avcodec_free_context(&m.audio);
         }
     }
-    m.packet = av_packet_alloc();
-    m.frame = av_frame_alloc();
+    m.packet = g_av.av_packet_alloc();
+    m.frame = g_av.av_frame_alloc();
     if (m.packet == nullptr || m.frame == nullptr) {
         plat::Log("Could not play %s: out of memory", name.c_str());
         return false;
@@ -272,41 +360,41 @@ int64_t Player::ElapsedMs() const {
 // decoders are flushed then).
 bool Player::ReadPacket() {
     if (m_.endOfFile) return false;
-    int r = av_read_frame(m_.format, m_.packet);
+    int r = g_av.av_read_frame(m_.format, m_.packet);
     if (r < 0) {
         // The end, or a damaged file: either way what was decoded is shown.
         m_.endOfFile = true;
-        avcodec_send_packet(m_.video, nullptr);
+        g_av.avcodec_send_packet(m_.video, nullptr);
         Drain(m_.video, true);
         if (m_.audio != nullptr) {
-            avcodec_send_packet(m_.audio, nullptr);
+            g_av.avcodec_send_packet(m_.audio, nullptr);
             Drain(m_.audio, false);
         }
         return false;
     }
     if (m_.packet->stream_index == m_.videoIndex) {
-        if (avcodec_send_packet(m_.video, m_.packet) >= 0) Drain(m_.video, true);
+        if (g_av.avcodec_send_packet(m_.video, m_.packet) >= 0) Drain(m_.video, true);
     } else if (m_.packet->stream_index == m_.audioIndex) {
-        if (avcodec_send_packet(m_.audio, m_.packet) >= 0) Drain(m_.audio, false);
+        if (g_av.avcodec_send_packet(m_.audio, m_.packet) >= 0) Drain(m_.audio, false);
     }
-    av_packet_unref(m_.packet);
+    g_av.av_packet_unref(m_.packet);
     return true;
 }
 
 // Takes every frame the decoder has ready: pictures wait in the queue, sound
 // goes to the mixer.
 void Player::Drain(AVCodecContext* codec, bool isVideo) {
-    while (avcodec_receive_frame(codec, m_.frame) >= 0) {
+    while (g_av.avcodec_receive_frame(codec, m_.frame) >= 0) {
         if (isVideo) {
-            AVFrame* keep = av_frame_alloc();
+            AVFrame* keep = g_av.av_frame_alloc();
             if (keep != nullptr) {
-                av_frame_move_ref(keep, m_.frame);
+                g_av.av_frame_move_ref(keep, m_.frame);
                 m_.pending.push_back(keep);
             }
         } else {
             QueueSound(m_.frame);
         }
-        av_frame_unref(m_.frame);
+        g_av.av_frame_unref(m_.frame);
     }
 }
 
@@ -320,28 +408,28 @@ void Player::QueueSound(const AVFrame* f) {
     const int rate = f->sample_rate;
     if (rate <= 0 || f->nb_samples <= 0 || f->ch_layout.nb_channels <= 0) return;
     if (m_.swr == nullptr || m_.swrRate != rate || m_.swrFormat != f->format ||
-        av_channel_layout_compare(&m_.swrLayout, &f->ch_layout) != 0) {
-        swr_free(&m_.swr);
-        av_channel_layout_uninit(&m_.swrLayout);
-        if (av_channel_layout_copy(&m_.swrLayout, &f->ch_layout) < 0) return;
+        g_av.av_channel_layout_compare(&m_.swrLayout, &f->ch_layout) != 0) {
+        g_av.swr_free(&m_.swr);
+        g_av.av_channel_layout_uninit(&m_.swrLayout);
+        if (g_av.av_channel_layout_copy(&m_.swrLayout, &f->ch_layout) < 0) return;
         m_.outChannels = f->ch_layout.nb_channels == 1 ? 1 : 2;
         AVChannelLayout out;
-        av_channel_layout_default(&out, m_.outChannels);
-        int r = swr_alloc_set_opts2(&m_.swr, &out, AV_SAMPLE_FMT_S16, rate, &m_.swrLayout,
+        g_av.av_channel_layout_default(&out, m_.outChannels);
+        int r = g_av.swr_alloc_set_opts2(&m_.swr, &out, AV_SAMPLE_FMT_S16, rate, &m_.swrLayout,
                                     static_cast<AVSampleFormat>(f->format), rate, 0, nullptr);
-        av_channel_layout_uninit(&out);
-        if (r < 0 || swr_init(m_.swr) < 0) {
-            swr_free(&m_.swr);
+        g_av.av_channel_layout_uninit(&out);
+        if (r < 0 || g_av.swr_init(m_.swr) < 0) {
+            g_av.swr_free(&m_.swr);
             return;
         }
         m_.swrRate = rate;
         m_.swrFormat = f->format;
     }
-    int capacity = swr_get_out_samples(m_.swr, f->nb_samples);
+    int capacity = g_av.swr_get_out_samples(m_.swr, f->nb_samples);
     if (capacity <= 0) return;
     m_.pcm.resize(static_cast<size_t>(capacity) * m_.outChannels);
     uint8_t* out[1] = {reinterpret_cast<uint8_t*>(m_.pcm.data())};
-    int frames = swr_convert(m_.swr, out, capacity, const_cast<const uint8_t**>(f->extended_data), f->nb_samples);
+    int frames = g_av.swr_convert(m_.swr, out, capacity, const_cast<const uint8_t**>(f->extended_data), f->nb_samples);
     if (frames <= 0) return;
 
     // Where this sound lies on the movie's time line.
@@ -393,7 +481,7 @@ bool Player::WaitUntil(int64_t movieMs) {
 int64_t Player::StampMs(const AVFrame* f) const {
     if (f->best_effort_timestamp == AV_NOPTS_VALUE) return AV_NOPTS_VALUE;
     const AVStream* s = m_.format->streams[m_.videoIndex];
-    return av_rescale_q(f->best_effort_timestamp, s->time_base, kMs) - timeline_.firstMs;
+    return g_av.av_rescale_q(f->best_effort_timestamp, s->time_base, kMs) - timeline_.firstMs;
 }
 
 // When a picture is due: its time stamp, never earlier than the picture
@@ -434,7 +522,7 @@ void Player::Draw(const AVFrame* f) {
         drawW_ = static_cast<int>(w);
         drawH_ = static_cast<int>(h);
     }
-    m_.sws = sws_getCachedContext(m_.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), drawW_,
+    m_.sws = g_av.sws_getCachedContext(m_.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), drawW_,
                                   drawH_, AV_PIX_FMT_BGR0, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT,
                                   nullptr, nullptr, nullptr);
     if (m_.sws == nullptr) return;
@@ -442,7 +530,7 @@ void Player::Draw(const AVFrame* f) {
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(screen_.data() + y * kScreenWidth + x), nullptr, nullptr,
                        nullptr};
     int dstStride[4] = {kScreenWidth * 4, 0, 0, 0};
-    sws_scale(m_.sws, f->data, f->linesize, 0, f->height, dst, dstStride);
+    g_av.sws_scale(m_.sws, f->data, f->linesize, 0, f->height, dst, dstStride);
     for (int row = 0; row < drawH_; row++) {
         uint32_t* p = screen_.data() + (y + row) * kScreenWidth + x;
         for (int col = 0; col < drawW_; col++) p[col] &= 0x00FFFFFFu;
@@ -463,17 +551,17 @@ int Player::Play() {
             // is already due, so the picture keeps up with the sound.
             int64_t next = StampMs(m_.pending.front());
             if (next != AV_NOPTS_VALUE && next <= ElapsedMs()) {
-                av_frame_free(&f);
+                g_av.av_frame_free(&f);
                 continue;
             }
         }
         if (WaitUntil(due)) {
             closed_ = true;
-            av_frame_free(&f);
+            g_av.av_frame_free(&f);
             break;
         }
         Draw(f);
-        av_frame_free(&f);
+        g_av.av_frame_free(&f);
         plat::Present(screen_.data());
         shown++;
         if (plat::CloseLatched()) {
@@ -501,8 +589,6 @@ int Player::Play() {
 int PlayMovie(const char* path, int exRate, int playType) {
     if (!plat::Running()) return -1;
     std::string name = path != nullptr ? plat::Cp932ToUtf8(path) : std::string();
-    // Failures reach Log.txt through our own lines; libav stays quiet.
-    av_log_set_level(AV_LOG_FATAL);
 
     auto record = [&](int64_t durationMs) {
         if (!plat::Recording(kRecordWait)) return;
@@ -522,6 +608,14 @@ int PlayMovie(const char* path, int exRate, int playType) {
         return -1;
     }
 
+    if (!LoadAvLibraries()) {
+        plat::Log("Could not play %s: the movie libraries cannot be loaded (%s)", name.c_str(), g_av.missing.c_str());
+        record(0);
+        return -1;
+    }
+    // Failures reach Log.txt through our own lines; libav stays quiet.
+    g_av.av_log_set_level(AV_LOG_FATAL);
+
     Movie movie;
     if (!OpenInput(fsPath, name, &movie.format) || !OpenDecoders(movie, name)) {
         record(0);
@@ -534,7 +628,7 @@ int PlayMovie(const char* path, int exRate, int playType) {
         AVFormatContext* scan = nullptr;
         bool opened = OpenInput(fsPath, name, &scan);
         if (opened) timeline = ScanTimeline(scan, movie.videoIndex);
-        avformat_close_input(&scan);
+        g_av.avformat_close_input(&scan);
         if (!opened) {
             record(0);
             return -1;

@@ -179,6 +179,11 @@ public:
     }
 
     int Read(int16_t* out, int frames) override {
+        // Never past the stated length, as the WAV reader: after a seek in a
+        // damaged file the decoder may go on beyond it.
+        const int64_t left = format.frames - position;
+        if (frames > left) frames = static_cast<int>(left);
+        if (frames <= 0) return 0;
         const int frameBytes = format.channels * 2;
         char* bytes = reinterpret_cast<char*>(out);
         int want = frames * frameBytes;

@@ -94,9 +94,10 @@ std::map<int, std::unique_ptr<Sound>>& SoundTable();
 
 // ---- the mixer (sound_mix.cpp) ----------------------------------------------
 
-// Opens the audio device with our mixer as its callback. False (and a line
-// in Log.txt) when no device can be opened.
-bool MixerOpenDevice();
+// Starts opening the audio device, with our mixer as its callback, on a
+// thread of its own; the first Mixing() takes the device over, or says on
+// the terminal and in Log.txt that there is none.
+void MixerOpenDevice();
 // Closes the device, drops the movie's audio and the offline mixer.
 void MixerClose();
 // True when voices are advanced by a mixer (a device, or the tests' offline

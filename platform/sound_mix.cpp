@@ -6,9 +6,22 @@
 // voices only with the device locked, so the callback sees them whole. The
 // callback allocates nothing; streamed sounds are decoded in it, a few
 // hundred frames at a time.
+//
+// Opening the device can take a while (and longest where there is none, as
+// the sound library tries every way it knows), so it is opened on a thread
+// of its own at start-up, paused, while the game loads; the game's thread
+// takes the result over the first time it needs to know whether there is a
+// mixer (usually the title music's first play), and only then starts it.
+// The sound library's own complaints on the terminal are kept quiet while
+// it tries; the game says what happened in one line of its own.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <thread>
 
 #include "internal.h"
 #include "sound_internal.h"
@@ -30,6 +43,20 @@ namespace {
 // Source frames read per step, and mixed frames fetched per step.
 constexpr int kSourceChunk = 512;
 constexpr int kMixChunk = 512;
+
+// The opening of the device on its own thread, and what it found.
+struct DeviceOpening {
+    std::thread thread;
+    SDL_AudioDeviceID device = 0;
+    int rate = 0;
+    std::string error;
+
+    // A program that ends without DxLib_End still waits for the thread.
+    ~DeviceOpening() {
+        if (thread.joinable()) thread.join();
+    }
+};
+DeviceOpening g_opening;
 
 struct Mixer {
     SDL_AudioDeviceID device = 0;
@@ -158,31 +185,74 @@ void FreeMovieStream() {
 
 }  // namespace
 
-bool MixerOpenDevice() {
-    SDL_AudioSpec want;
-    SDL_zero(want);
-    want.freq = 48000;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = AudioCallback;
-    SDL_AudioSpec have;
-    SDL_zero(have);
-    // SDL converts to whatever sample format and channel layout the device
-    // really has; only the rate is taken from the device, to resample once.
-    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
-    if (device == 0) {
-        Log("No sound device could be opened (%s): the game runs silent.", SDL_GetError());
-        return false;
+namespace {
+
+// Runs on the opening thread: only the audio subsystem is touched there.
+void OpenDevice(DeviceOpening* opening) {
+    // Whatever the sound library prints while it tries its ways in goes
+    // nowhere; nothing else of the game writes to the terminal meanwhile.
+    fflush(stderr);
+    const int savedStderr = dup(STDERR_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (savedStderr >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
+    if (devNull >= 0) close(devNull);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        opening->error = SDL_GetError();
+    } else {
+        SDL_AudioSpec want;
+        SDL_zero(want);
+        want.freq = 48000;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = AudioCallback;
+        SDL_AudioSpec have;
+        SDL_zero(have);
+        // SDL converts to whatever sample format and channel layout the
+        // device really has; only the rate is taken from the device, to
+        // resample once. The device stays paused until it is taken over.
+        opening->device = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                              SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+        if (opening->device == 0) opening->error = SDL_GetError();
+        opening->rate = have.freq;
     }
-    g_mixer.device = device;
-    g_mixer.rate = have.freq;
-    SDL_PauseAudioDevice(device, 0);
-    return true;
+    fflush(stderr);
+    if (savedStderr >= 0) {
+        dup2(savedStderr, STDERR_FILENO);
+        close(savedStderr);
+    }
+}
+
+// Takes over the opened device, or says once that there is none.
+void SettleDevice() {
+    if (!g_opening.thread.joinable()) return;
+    g_opening.thread.join();
+    if (g_opening.device == 0) {
+        char line[512];
+        snprintf(line, sizeof line, "No sound device could be opened (%s): the game runs silent.",
+                 g_opening.error.c_str());
+        fprintf(stderr, "%s\n", line);
+        Log("%s", line);
+        return;
+    }
+    g_mixer.device = g_opening.device;
+    g_mixer.rate = g_opening.rate;
+    g_opening.device = 0;
+    SDL_PauseAudioDevice(g_mixer.device, 0);
+}
+
+}  // namespace
+
+void MixerOpenDevice() {
+    SettleDevice();
+    g_opening.device = 0;
+    g_opening.rate = 0;
+    g_opening.error.clear();
+    g_opening.thread = std::thread(OpenDevice, &g_opening);
 }
 
 void MixerClose() {
+    SettleDevice();
     if (g_mixer.device != 0) SDL_CloseAudioDevice(g_mixer.device);
     g_mixer.device = 0;
     g_mixer.offline = false;
@@ -191,7 +261,10 @@ void MixerClose() {
     // Voices made for the mixer lose their resamplers with their sounds.
 }
 
-bool Mixing() { return g_mixer.device != 0 || g_mixer.offline; }
+bool Mixing() {
+    SettleDevice();
+    return g_mixer.device != 0 || g_mixer.offline;
+}
 
 void MixerLock() {
     if (g_mixer.device != 0) SDL_LockAudioDevice(g_mixer.device);

@@ -28,7 +28,9 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +54,7 @@ const char* const kFallbackFamilies[] = {
 };
 
 FcConfig* FontConfig();
+FaceChoice FallbackFace();
 
 // Family names compare as fontconfig compares them: blanks and ASCII case
 // do not count.
@@ -109,48 +112,46 @@ bool TakeFace(FcPattern* font, FaceChoice* choice) {
 }
 
 // The face for a requested family (UTF-8): the family itself when the system
-// has it, else the first known Japanese gothic, a bold one before a regular
-// one, else whatever fontconfig offers for Japanese text.
+// has it, else the fallback face below.
 FaceChoice ChooseFace(const std::string& family) {
     static std::map<std::string, FaceChoice> chosen;
     auto known = chosen.find(family);
     if (known != chosen.end()) return known->second;
 
     FaceChoice choice;
+    bool found = false;
     FcConfig* config = FontConfig();
-    if (config != nullptr) {
-        std::vector<std::string> families;
-        if (!family.empty()) families.push_back(family);
-        for (const char* f : kFallbackFamilies) families.push_back(f);
-        std::vector<FaceChoice> regular;
-        bool done = false;
-        for (const std::string& f : families) {
-            FcPattern* font = MatchFace(config, f.c_str());
-            FaceChoice c;
-            if (font != nullptr && HasFamily(font, f.c_str()) && CoversJapanese(font) && TakeFace(font, &c)) {
-                if (c.bold || (&f == &families.front() && !family.empty())) {
-                    choice = c;
-                    done = true;
-                } else {
-                    regular.push_back(c);
-                }
-            }
-            if (font != nullptr) FcPatternDestroy(font);
-            if (done) break;
-        }
-        if (!done && !regular.empty()) {
-            choice = regular.front();
-            done = true;
-        }
-        if (!done) {
-            FcPattern* font = MatchFace(config, nullptr);
-            if (font != nullptr) {
-                if (CoversJapanese(font)) TakeFace(font, &choice);
-                FcPatternDestroy(font);
-            }
-        }
+    if (config != nullptr && !family.empty()) {
+        FcPattern* font = MatchFace(config, family.c_str());
+        found = font != nullptr && HasFamily(font, family.c_str()) && CoversJapanese(font) && TakeFace(font, &choice);
+        if (font != nullptr) FcPatternDestroy(font);
     }
+    if (!found) choice = FallbackFace();
     chosen.emplace(family, choice);
+    return choice;
+}
+
+// The face for Japanese text when the requested family is missing: the first
+// known Japanese gothic, a bold one before a regular one, else whatever
+// fontconfig offers for Japanese text. It depends on the system alone.
+FaceChoice ChooseFallbackFace(FcConfig* config) {
+    FaceChoice choice;
+    if (config == nullptr) return choice;
+    std::vector<FaceChoice> regular;
+    for (const char* f : kFallbackFamilies) {
+        FcPattern* font = MatchFace(config, f);
+        FaceChoice c;
+        bool take = font != nullptr && HasFamily(font, f) && CoversJapanese(font) && TakeFace(font, &c);
+        if (font != nullptr) FcPatternDestroy(font);
+        if (take && c.bold) return c;
+        if (take) regular.push_back(c);
+    }
+    if (!regular.empty()) return regular.front();
+    FcPattern* font = MatchFace(config, nullptr);
+    if (font != nullptr) {
+        if (CoversJapanese(font)) TakeFace(font, &choice);
+        FcPatternDestroy(font);
+    }
     return choice;
 }
 
@@ -195,6 +196,17 @@ constexpr size_t kLineCacheBytes = 2u << 20;
 struct TextState {
     FT_Library library = nullptr;
     FcConfig* fontConfig = nullptr;  // loaded when a face is first chosen in a run
+    // Loading the configuration and choosing the fallback face take a good
+    // share of the start-up; the first run of the process does both on a
+    // thread of its own from the start, and the first font waits for it.
+    std::thread setup;
+    FcConfig* setupConfig = nullptr;  // the thread's results, read after joining it
+    FaceChoice setupFallback;
+
+    // A program that ends without DxLib_End still waits for the thread.
+    ~TextState() {
+        if (setup.joinable()) setup.join();
+    }
     std::map<int, std::unique_ptr<Font>> fonts;
     std::unique_ptr<Font> overlayFont;
     bool overlayFontTried = false;
@@ -213,9 +225,28 @@ TextState g_text;
 // cannot safely be followed by a new start, and a configuration left alive
 // keeps blocks that leak checkers cannot trace. Faces once chosen are
 // remembered for the process, so later runs rarely load it at all.
+// The fallback face, once known, holds for the process.
+std::optional<FaceChoice> g_fallbackFace;
+
+// Takes over what the set-up thread found.
+void JoinFontSetup() {
+    if (!g_text.setup.joinable()) return;
+    g_text.setup.join();
+    g_text.fontConfig = g_text.setupConfig;
+    g_text.setupConfig = nullptr;
+    if (!g_fallbackFace) g_fallbackFace = g_text.setupFallback;
+}
+
 FcConfig* FontConfig() {
+    JoinFontSetup();
     if (g_text.fontConfig == nullptr) g_text.fontConfig = FcInitLoadConfigAndFonts();
     return g_text.fontConfig;
+}
+
+FaceChoice FallbackFace() {
+    JoinFontSetup();
+    if (!g_fallbackFace) g_fallbackFace = ChooseFallbackFace(FontConfig());
+    return *g_fallbackFace;
 }
 
 constexpr int kOverlaySize = 16;
@@ -451,9 +482,17 @@ void TextInit() {
         g_text.library = nullptr;
         Log("The font renderer could not be started: text will not be drawn");
     }
+    if (g_text.library != nullptr && !g_fallbackFace && !g_text.setup.joinable()) {
+        // The thread uses fontconfig alone, and only its own objects.
+        g_text.setup = std::thread([] {
+            g_text.setupConfig = FcInitLoadConfigAndFonts();
+            g_text.setupFallback = ChooseFallbackFace(g_text.setupConfig);
+        });
+    }
 }
 
 void TextShutdown() {
+    JoinFontSetup();
     for (auto& entry : g_text.fonts) CloseFont(entry.second.get());
     g_text.fonts.clear();
     CloseFont(g_text.overlayFont.get());
@@ -468,6 +507,8 @@ void TextShutdown() {
     if (g_text.fontConfig != nullptr) FcConfigDestroy(g_text.fontConfig);
     g_text.fontConfig = nullptr;
 }
+
+bool OverlayShown() { return !g_text.overlayLines.empty(); }
 
 // White text with a black edge straight onto the frame's pixels: the overlay
 // is outside the game's drawing, so blend mode and brightness do not apply.

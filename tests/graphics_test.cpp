@@ -401,6 +401,49 @@ TEST_F(GraphicsTest, UnscaledRotaGraphMatchesTheSampledPath) {
     }
 }
 
+// Half a turn at scale 1 turns the picture upside down; mirrored first, it
+// flips it top to bottom only. Every pixel lands there with its alpha (or
+// opaque without transparency), clipped at the screen's edge.
+TEST_F(GraphicsTest, HalfTurnsPutEveryPixelInItsPlace) {
+    // 40 x 30; alpha 0, 128 and 255 in turn by column.
+    auto pixel = [](int u, int v) {
+        const uint32_t alpha[3] = {0x00u, 0x80u, 0xFFu};
+        return alpha[u % 3] << 24 | uint32_t(u * 6) << 16 | uint32_t(v * 8) << 8 | 0x10u;
+    };
+    const int h = LoadGraph(WritePicture("turn.png", 40, 30, pixel).c_str());
+    ASSERT_GT(h, 0);
+    const uint32_t ground = 0x404040u;
+    // D(c * a + d * (255 - a)) per channel.
+    auto over = [&](uint32_t s, bool trans) {
+        const uint32_t a = trans ? s >> 24 : 255u;
+        uint32_t out = 0;
+        for (int shift : {16, 8, 0}) {
+            uint32_t x = ((s >> shift) & 255u) * a + ((ground >> shift) & 255u) * (255u - a) + 128u;
+            out |= ((x + (x >> 8)) >> 8) << shift;
+        }
+        return out;
+    };
+    // Centred at (10, 100): columns -10..29 (the first ten off screen),
+    // rows 85..114.
+    for (int turn : {0, 1}) {
+        for (int trans : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "turn " << turn << " trans " << trans);
+            DrawBox(0, 0, 640, 480, ground, 1);
+            ASSERT_EQ(DrawRotaGraph(10, 100, 1.0, std::numbers::pi, h, trans, turn), 0);
+            for (int y = 84; y <= 115; y++) {
+                for (int x = 0; x <= 30; x++) {
+                    const int col = x + 10, line = y - 85;
+                    uint32_t want = ground;
+                    if (col < 40 && line >= 0 && line < 30) {
+                        want = over(pixel(turn ? col : 39 - col, 29 - line), trans != 0);
+                    }
+                    ASSERT_EQ(Back(x, y), want) << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GraphicsTest, RotatedDrawsKeepTransparencyAndClip) {
     // Transparent except a 2 x 2 opaque block at the top-left corner.
     int h = LoadGraph(WritePicture("corner.png", 20, 20, [](int x, int y) {
@@ -654,6 +697,71 @@ TEST_F(GraphicsTest, CaptureCopiesTheScreenAsDrawnSoFarAndIsOpaque) {
     for (int i = 0; i < 640 * 480; i++) {
         ASSERT_EQ(HeadlessBackBuffer()[i], cap[i] & 0xFFFFFF) << i;
     }
+}
+
+// A clear must show under whatever is drawn next, however it is drawn:
+// only a plain opaque picture covering the whole screen hides it.
+TEST_F(GraphicsTest, EveryDrawAfterAClearStartsFromBlack) {
+    // Column x, row y shows (x & 255, y & 255, 0x40); pixel (10, 10) of the
+    // second picture is half transparent.
+    auto screen = [](int x, int y) { return 0xFF000040u | uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8; };
+    const int opaque = LoadGraph(WritePicture("screen.png", 640, 480, screen).c_str());
+    const int holed = LoadGraph(
+        WritePicture("holed.png", 640, 480, [&](int x, int y) {
+            return x == 10 && y == 10 ? 0x80FFFFFFu : screen(x, y);
+        }).c_str());
+    ASSERT_GT(opaque, 0);
+    ASSERT_GT(holed, 0);
+    const int capture = MakeGraph(640, 480, 0);
+    ASSERT_GT(capture, 0);
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        std::vector<std::pair<int, int>> blackPixels;   // still as cleared
+        std::vector<std::pair<int, int>> picturePixels;  // the picture as it is
+    };
+    const Case cases[] = {
+        {"whole screen", [&] { DrawGraph(0, 0, opaque, 1); }, {}, {{0, 0}, {639, 479}, {300, 200}}},
+        {"one column short", [&] { DrawGraph(1, 0, opaque, 1); }, {{0, 0}, {0, 479}}, {}},
+        {"one row short", [&] { DrawGraph(0, -1, opaque, 1); }, {{0, 479}, {639, 479}}, {}},
+        {"a small box", [&] { DrawBox(5, 5, 6, 6, GetColor(255, 255, 255), 1); }, {{0, 0}, {639, 479}}, {}},
+        {"nothing", [] {}, {{0, 0}, {320, 240}, {639, 479}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawBox(0, 0, 640, 480, GetColor(255, 255, 255), 1);
+        ClearDrawScreen();
+        c.draw();
+        for (auto [x, y] : c.blackPixels) EXPECT_EQ(Back(x, y), 0u) << x << ", " << y;
+        for (auto [x, y] : c.picturePixels) EXPECT_EQ(Back(x, y), screen(x, y) & 0xFFFFFF) << x << ", " << y;
+    }
+    // The mirrored draw covers the screen with column 639 - x at x; the
+    // shifted one shows column 0 at 1.
+    ClearDrawScreen();
+    DrawRotaGraph(320, 240, 1.0, 0.0, opaque, 1, 1);
+    EXPECT_EQ(Back(0, 7), screen(639, 7) & 0xFFFFFF);
+    ClearDrawScreen();
+    DrawGraph(1, 0, opaque, 1);
+    EXPECT_EQ(Back(1, 7), screen(0, 7) & 0xFFFFFF);
+    // At half level every channel is D(c * 128) over black.
+    ClearDrawScreen();
+    SetDrawBlendMode(1, 128);
+    DrawGraph(0, 0, opaque, 1);
+    SetDrawBlendMode(0, 0);
+    EXPECT_EQ(Back(255, 1), 0x800120u);  // (255, 1, 64) -> (128, 1, 32)
+    // A half transparent pixel blends over black, not over what was there.
+    DrawBox(0, 0, 640, 480, GetColor(0, 0, 255), 1);
+    ClearDrawScreen();
+    DrawGraph(0, 0, holed, 1);
+    EXPECT_EQ(Back(10, 10), 0x808080u);  // D(255 * 128) = 128 per channel
+    EXPECT_EQ(Back(11, 10), screen(11, 10) & 0xFFFFFF);
+    // A capture right after a clear is black.
+    DrawBox(0, 0, 640, 480, GetColor(255, 255, 255), 1);
+    ClearDrawScreen();
+    ASSERT_EQ(GetDrawScreenGraph(0, 0, 640, 480, capture, 1), 0);
+    std::vector<uint32_t> captured = GraphPixels(capture);
+    EXPECT_EQ(captured[0], 0xFF000000u);
+    EXPECT_EQ(captured[240 * 640 + 320], 0xFF000000u);
 }
 
 TEST_F(GraphicsTest, FarOffScreenDrawsClip) {

@@ -57,8 +57,8 @@ protected:
 }  // namespace
 
 // Hit points at x 60/70/80 and coins at 110/120/130, leading zeros drawn.
-// Hit points outside 0..999 (below 0 in the frame of a fatal hit) show 000
-// or 999; a coin count above 999 shows its last three digits.
+// Hit points below 0 (in the frame of a fatal hit) show 000; hit points and
+// coin counts above 999 show their last three digits.
 TEST_F(HudTest, DigitsOfHitPointsAndCoins) {
     struct Case {
         int32_t hp;
@@ -70,7 +70,8 @@ TEST_F(HudTest, DigitsOfHitPointsAndCoins) {
         {60, 0, {0, 6, 0}, {0, 0, 0}},
         {7, 999, {0, 0, 7}, {9, 9, 9}},
         {-5, 1234, {0, 0, 0}, {2, 3, 4}},
-        {1234, 45, {9, 9, 9}, {0, 4, 5}},
+        {1234, 45, {2, 3, 4}, {0, 4, 5}},
+        {1000, 7, {0, 0, 0}, {0, 0, 7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hp);

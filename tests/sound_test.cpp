@@ -3,6 +3,7 @@
 // on a buffer without a device.
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,28 @@ TEST_F(SoundTest, FormatsDecodeToTheirLengths) {
     }
 }
 
+// Both readers stop at the length the stream states, even where the file
+// holds more (as after a seek in a damaged Ogg file whose stated length is
+// short): a read near the end returns just what is left, then nothing.
+TEST_F(SoundTest, ReadersStopAtTheStatedLength) {
+    const std::vector<int16_t> tone = Tone(22050, 22050, 2);
+    ASSERT_TRUE(EncodeWav(Path("len.wav").c_str(), tone.data(), 22050, 22050, 2));
+    ASSERT_TRUE(EncodeOggVorbis(Path("len.ogg").c_str(), tone.data(), 22050, 22050, 2));
+    for (const char* name : {"len.wav", "len.ogg"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        std::unique_ptr<plat::SoundSource> source = plat::OpenSoundSource(Path(name), &error);
+        ASSERT_NE(source, nullptr) << error;
+        ASSERT_GE(source->format.frames, 22050);
+        source->format.frames = 20000;  // the stated length, shorter than the data
+        ASSERT_TRUE(source->Seek(19900));
+        std::vector<int16_t> out(4096 * 2);
+        EXPECT_EQ(source->Read(out.data(), 4096), 100);
+        EXPECT_EQ(source->position, 20000);
+        EXPECT_EQ(source->Read(out.data(), 4096), 0);
+    }
+}
+
 TEST_F(SoundTest, OggWriterGivesTheSameBytesForTheSameSamples) {
     const std::vector<int16_t> tone = Tone(20000, 22050, 2);
     auto read = [](const std::string& path) {
@@ -397,7 +420,11 @@ TEST_F(SoundTest, LoopPointWrapsALoopingPlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loopMs);
         SCOPED_TRACE(c.playedMs);
-        const int h = LoadMusic("m" + std::to_string(n++) + ".ogg");
+        // Built piece by piece: GCC 12 warns falsely about "m" + a string.
+        std::string name = "m";
+        name += std::to_string(n++);
+        name += ".ogg";
+        const int h = LoadMusic(name);
         ASSERT_GT(h, 0);
         if (c.loopMs >= 0) {
             EXPECT_EQ(SetLoopPosSoundMem(c.loopMs, h), 0);

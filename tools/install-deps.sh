@@ -5,16 +5,19 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  libsdl2-dev libpixman-1-dev libpng-dev libjpeg-dev libvorbis-dev
+  libsdl2-dev libpixman-1-dev libpng-dev zlib1g-dev libjpeg-dev libvorbis-dev
   libfreetype-dev libfontconfig-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic
 )
 
+# One query for every package; a package dpkg does not know is missing.
+installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | \
+  awk '$NF == "installed" && $(NF-1) == "ok" { sub(/:.*/, "", $1); print $1 }' || true)"
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! grep -qxF "$p" <<<"$installed"; then
     missing+=("$p")
   fi
 done

@@ -596,7 +596,9 @@ int main(int argc, char** argv) {
         randomState = o.seed;
         randomSeeded = 1;
     }
-    HeadlessSetFlipHook(KeepShownFrame, nullptr);
+    // Frames are kept only when a shot will be taken: the copy would cost
+    // every flip.
+    if (!o.shots.empty()) HeadlessSetFlipHook(KeepShownFrame, nullptr);
 
     if (StartUp() != 0) {
         fprintf(stderr, "zorne-replay: the game did not start (see Log.txt)\n");
