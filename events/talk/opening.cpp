@@ -1,11 +1,14 @@
-// The talks of the opening rooms: the hero's house (room 1), its first
-// morning and the telephone call after his defeat.
+// The talks of the opening rooms: the escape through the palace's secret
+// elevator room (room 0), and the hero's house (room 1), its first morning
+// and the telephone call after his defeat.
 #include "events/talk/talks.h"
 
 namespace {
 
 // Faces by faceImages number.
 constexpr int8_t kNoFace = 0;
+constexpr int8_t kLuna = 1;
+constexpr int8_t kLunaAngry = 2;
 constexpr int8_t kHakase = 4;
 constexpr int8_t kHakaseSerious = 6;
 constexpr int8_t kMimii = 7;
@@ -17,6 +20,45 @@ constexpr int8_t kJiiya = 10;
 constexpr int8_t kOrthodox = 22;
 constexpr int8_t kCounterAttack = 23;
 constexpr int8_t kRevenge = 24;
+
+// The princess is "？？？" until じいや names her; her plates change with her
+// mood, his with his dread.
+const char* const kNamelessPrincess = "[ ？？？ ]";
+const char* const kCapableJiiya = "[ 有能なじいや ]";
+const char* const kReadingPrincess = "[ 解釈の姫様 ]";
+const char* const kHeedlessPrincess = "[ 話を聞かない姫様 ]";
+
+const TalkStep kOpeningSteps[] = {
+    Say(3, kLuna, kNamelessPrincess, "追っ手はまいたみたいね。", "…じいや、この部屋は？", 4),
+    Authored(Say(4, kJiiya, kCapableJiiya, "はい、ずーーっと昔から", "この城の地下に隠されて", "おった秘密の部屋ですじゃ。", 5)),
+    Authored(Say(5, kJiiya, kCapableJiiya, "王族と、ごく一部の者しか", "この場所は知りませぬ。", 6)),
+    Authored(Say(6, kJiiya, kCapableJiiya, "さ、姫様。", "奥へ参りましょう。", 7)),
+    Say(8, kLuna, kNamelessPrincess, "この長い筒は何？", "…柱？", 9),
+    Say(9, kJiiya, kCapableJiiya, "“えれべぇたぁ”。", "そう呼ばれていた", "ニンゲンの遺産ですじゃ。", 10),
+    Say(10, kJiiya, kCapableJiiya, "…姫様、これを。", 11),
+    Say(12, kLuna, "[ 姫様 ]", "これは？", 13),
+    Say(13, kJiiya, kCapableJiiya, "“ケータイ”と呼ばれる", "遺産ですじゃ。", 14),
+    Authored(Say(14, kJiiya, kCapableJiiya, "遠く離れた者とも", "話すことができる", "不思議な道具でしてな。", 15)),
+    Authored(Say(15, kJiiya, kCapableJiiya, "そして、えれべぇたぁの扉を", "開けられる唯一の鍵でも", "あるのですじゃ。", 16)),
+    Authored(Say(16, kJiiya, kCapableJiiya, "姫様はこれを使って", "えれべぇたぁに乗り、", "地上へお逃げくだされ。", 17)),
+    Say(17, kLunaAngry, "[ 慌てる姫様 ]", "ち…地上へ！？", 19),
+    Authored(Say(19, kJiiya, kCapableJiiya, "この城はすでに貴族リベロ", "の手に落ちております。", "ここも時間の問題ですじゃ。", 20)),
+    Authored(Say(20, kJiiya, kCapableJiiya, "地上ならば、奴らの手も", "すぐには届きますまい。", 23)),
+    Authored(Say(23, kJiiya, kCapableJiiya, "ワシはここに残り、", "奴らの目を引きつけます。", "さぁ、お早く！", 25)),
+    Say(25, kLuna, kReadingPrincess, "……なるほど。", 26),
+    Authored(Say(102, kLuna, kReadingPrincess, "つまり私に地上から助っ人を", "連れてこいってことね！", 101)),
+    Say(27, kJiiya, "[ 嫌な予感のじいや ]", "……は？", 28),
+    Authored(Say(28, kLuna, kHeedlessPrincess, "リベロ達に負けない様な", "強い助っ人を見つけて", "すぐに戻ってくるわ！", 29)),
+    Authored(Say(29, kJiiya, "[ 焦るじいや ]", "いえ、姫様！", "そういうことではなく…", 30)),
+    Say(30, kLuna, kHeedlessPrincess, "じゃあ行ってくるね！", 31),
+    Say(31, kJiiya, "[ マジで焦るじいや ]", "あぁ！ちょっと、姫様！", 32),
+    Say(32, kJiiya, "[ 失態のじいや ]", "……", 33),
+    Say(33, kJiiya, "[ 失態のじいや ]", "何てことじゃ……", 34),
+    Say(34, kJiiya, "[ 涙目のじいや ]", "怒られる…かのぅ", 35),
+};
+// The walks, the door, the pauses, the turn and the fade are the room's
+// own; at steps 12 and 31 the room walks じいや first, then the row speaks.
+const int16_t kOpeningOwnSteps[] = {0, 100, 1, 2, 7, 11, 26, 101, 35};
 
 const TalkStep kFirstMorningSteps[] = {
     Say(0, kNoFace, "", "朝だ…", 1),
@@ -121,6 +163,7 @@ const int16_t kTelephoneCallOwnSteps[] = {0, 280, 310, 97};
 
 }  // namespace
 
+const TalkTable kOpeningTalk = MakeTalkTable("room 0: the opening", kOpeningSteps, kOpeningOwnSteps);
 const TalkTable kFirstMorningTalk = MakeTalkTable("room 1: the first morning", kFirstMorningSteps, kFirstMorningOwnSteps);
 const TalkTable kTelephoneCallTalk =
     MakeTalkTable("room 1: the telephone call", kTelephoneCallSteps, kTelephoneCallOwnSteps);
