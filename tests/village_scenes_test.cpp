@@ -69,7 +69,8 @@ TEST_F(VillageSceneTest, ANewGamePlaysTheOpeningIntoTheFirstMorning) {
     // じいや hands over the phone.
     std::vector<int> waits;
     for (const std::string& line : Lines("l.jsonl")) {
-        if (line.find("\"call\":\"WaitTimer\"") != std::string::npos) waits.push_back(static_cast<int>(Number(line, "a")));
+        if (line.find("\"call\":\"WaitTimer\"") == std::string::npos) continue;
+        waits.push_back(static_cast<int>(Number(line, "a")));
     }
     EXPECT_EQ(waits, (std::vector<int>{2000, 1000, 300, 300}));
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"ドア.wav").size(), 2u) << "the palace door opens and shuts";
@@ -186,8 +187,12 @@ TEST_F(VillageSceneTest, TekkensAnswersEndTheTalkOrRunToTheTrainingGround) {
         EXPECT_EQ(Number(dump, "roomId"), c.toTraining ? 10 : 2) << where;
         EXPECT_EQ(Number(dump, "previousRoomId"), 5) << where;
         EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"走り去る足音.wav").size(), c.toTraining ? 1u : 0u) << where;
-        if (c.flag >= 0) EXPECT_EQ(Flag(dump, c.flag), 1) << where;
-        if (c.toTraining) EXPECT_EQ(Number(dump, "eventActive"), 0) << where << ": the talk has ended";
+        if (c.flag >= 0) {
+            EXPECT_EQ(Flag(dump, c.flag), 1) << where;
+        }
+        if (c.toTraining) {
+            EXPECT_EQ(Number(dump, "eventActive"), 0) << where << ": the talk has ended";
+        }
     }
 }
 

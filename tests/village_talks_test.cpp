@@ -126,7 +126,9 @@ TEST_F(VillageTalkTest, EveryTalkOfTheSquareEndsWithItsFlagGiftAndWay) {
                 EXPECT_EQ(gameState.previousRoomId, 5) << where;
                 EXPECT_EQ(eventState.talkZone, 0) << where;
                 EXPECT_EQ(eventState.messageWindowState, 0) << where;
-                if (c.flag != kNoFlagHere) EXPECT_EQ(gameState.eventFlags[c.flag], 1) << where;
+                if (c.flag != kNoFlagHere) {
+                    EXPECT_EQ(gameState.eventFlags[c.flag], 1) << where;
+                }
                 if (c.giftCount > 0) {
                     EXPECT_EQ(gameState.itemCounts[c.giftKind], later ? 0 : c.giftCount) << where;
                     EXPECT_EQ(gameState.itemOwned[c.giftKind], later ? 0 : 1) << where;

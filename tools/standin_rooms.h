@@ -51,7 +51,9 @@ inline std::vector<StandPoint> TriggerPoints(int32_t roomId) {
         const int middle = (top + bottom) / 2;
         return top <= onMainFloor && onMainFloor < bottom ? onMainFloor : middle;
     };
-    auto box = [&](int left, int right, int top, int bottom) { points.push_back({(left + right) / 2, standY(top, bottom)}); };
+    auto box = [&](int left, int right, int top, int bottom) {
+        points.push_back({(left + right) / 2, standY(top, bottom)});
+    };
     for (const SavePointFixture& p : f->savePoints) box(p.x - 10, p.x + 10, p.y - 10, p.y + 30);
     for (const ChestFixture& c : f->chests) box(c.x - 10, c.x + 10, c.y - 10, c.y + 30);
     for (const DoorFixture& d : f->doors) box(d.left, d.right, d.top, d.bottom);

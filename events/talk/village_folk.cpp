@@ -7,44 +7,29 @@
 // end, and a shorter later talk. ベス's two talks of stage 7 lead into one
 // lesson menu, a table of its own that both hand over to.
 #include "events/talk/talks.h"
+#include "events/talk/villagers.h"
 
 namespace {
 
-constexpr int8_t kLuna = 1;
-constexpr int8_t kHakase = 4;
-constexpr int8_t kMimii = 7;
-constexpr int8_t kMimiiGlad = 8;
-constexpr int8_t kMimiiAngry = 9;
-constexpr int8_t kBessFace = 16;
-constexpr int8_t kMamaaFace = 17;
-constexpr int8_t kMumuuFace = 18;
-constexpr int8_t kMomooFace = 19;
-constexpr int8_t kLunaTired = 32;
-
-constexpr const char* kBessPlate = "[ 哀愁漂うベス ]";
 constexpr const char* kTeacherPlate = "[ 変装の師匠ベス ]";
 constexpr const char* kMamaaPlate = "[ 溢れる母性 ママァ ]";
 constexpr const char* kMumuuPlate = "[ モモォの面倒を見るムムゥ ]";
 
 template <typename... LinesAndNext>
-constexpr TalkStep Bess(int16_t step, LinesAndNext... linesAndNext) {
-    return Say(step, kBessFace, kBessPlate, linesAndNext...);
-}
-template <typename... LinesAndNext>
 constexpr TalkStep Teacher(int16_t step, LinesAndNext... linesAndNext) {
-    return Say(step, kBessFace, kTeacherPlate, linesAndNext...);
+    return Say(step, Face::Bess, kTeacherPlate, linesAndNext...);
 }
 template <typename... LinesAndNext>
 constexpr TalkStep Mamaa(int16_t step, LinesAndNext... linesAndNext) {
-    return Say(step, kMamaaFace, kMamaaPlate, linesAndNext...);
+    return Say(step, Face::Mamaa, kMamaaPlate, linesAndNext...);
 }
 template <typename... LinesAndNext>
 constexpr TalkStep Mumuu(int16_t step, LinesAndNext... linesAndNext) {
-    return Say(step, kMumuuFace, kMumuuPlate, linesAndNext...);
+    return Say(step, Face::Mumuu, kMumuuPlate, linesAndNext...);
 }
 template <typename... LinesAndNext>
 constexpr TalkStep Mimii(int16_t step, const char* plate, LinesAndNext... linesAndNext) {
-    return Say(step, kMimii, plate, linesAndNext...);
+    return Say(step, Face::Mimii, plate, linesAndNext...);
 }
 
 // ---- ベス's lessons (stage 7) -----------------------------------------------------------
@@ -101,37 +86,37 @@ constexpr TalkStep LeaveMenu(int16_t next) {
     return Teacher(kLeaveMenu, "そうかい？", "出番が少なくて", "残念だなぁ。", next);
 }
 constexpr TalkStep Hesitate() {
-    return Say(kHesitate, kBessFace, "[ 悟りのベス ]", "…無言は迷いの証明。", "拒絶に傾いた意思が見えるね。",
+    return Say(kHesitate, Face::Bess, "[ 悟りのベス ]", "…無言は迷いの証明。", "拒絶に傾いた意思が見えるね。",
                "聞きたくなったらまた来なよ。", kLessonEnd);
 }
 
 const TalkStep kLessonFirstSteps[] = {
     Bess(0, "やぁ、zud。…ん？", "変装セットを手に入れたのか。", "珍しいのによく見つけたね。", 1),
-    Authored(Say(1, kMimiiGlad, "[ 笑顔のミミィ ]", "ベス仕込みの変装術が", "役に立つわね！", 2)),
+    Authored(Say(1, Face::MimiiGlad, "[ 笑顔のミミィ ]", "ベス仕込みの変装術が", "役に立つわね！", 2)),
     Bess(2, "それは光栄だね。", 3),
-    Say(3, kLuna, "[ 小声のルナ ]", "（ベスさんも変装するの？）", 4),
-    Authored(Say(4, kHakase, "[ 小声のハカセ ]", "（うん、以前テッケンさんに", "変装して村を歩いてたら、", "本人に見つかってね…）", 5)),
-    Say(5, kBessFace, "[ 地獄耳のベス ]", "…あれは痛かったなぁ。", 6),
-    Authored(Say(6, kLuna, "[ 見直すルナ ]", "（高度な変装術に地獄耳…", "ただ者じゃないわね）", 7)),
-    Say(7, kBessFace, "[ 地獄耳のベス ]", "そういえば…", kOfferLine2, kOfferLine3, kOffer),
+    Say(3, Face::Luna, "[ 小声のルナ ]", "（ベスさんも変装するの？）", 4),
+    Authored(Say(4, Face::Hakase, "[ 小声のハカセ ]", "（うん、以前テッケンさんに", "変装して村を歩いてたら、", "本人に見つかってね…）", 5)),
+    Say(5, Face::Bess, "[ 地獄耳のベス ]", "…あれは痛かったなぁ。", 6),
+    Authored(Say(6, Face::Luna, "[ 見直すルナ ]", "（高度な変装術に地獄耳…", "ただ者じゃないわね）", 7)),
+    Say(7, Face::Bess, "[ 地獄耳のベス ]", "そういえば…", kOfferLine2, kOfferLine3, kOffer),
     Ask(kOffer, "うん、お願い。", "俺をなめるな！", "（どうしよっかなー…）", kAccept, kRefuse, kHesitate),
     PrimitiveLast(kMenuSecond),
     LeaveMenu(kKeyHint),
     Teacher(kKeyHint, "ちなみにｓキーで簡単に", "変装を変えることも出来る", "から忘れないでね。", kLessonEnd),
-    Say(kRefuse, kBessFace, "[ 混乱のベス ]", "う、うん…ごめん。", "（僕、何かしたっけ？）", kLessonEnd),
+    Say(kRefuse, Face::Bess, "[ 混乱のベス ]", "う、うん…ごめん。", "（僕、何かしたっけ？）", kLessonEnd),
     Hesitate(),
     EndTalk(kLessonEnd, kLessonFlag),
 };
 
 const TalkStep kLessonLaterSteps[] = {
-    Say(0, kBessFace, "[ どこかの田舎を思うベス ]", "テッケンは見た目は恐いが…", 1),
-    Say(1, kBessFace, "[ どこかの田舎を思うベス ]", "本当に恐い奴だよ。", 2),
+    Say(0, Face::Bess, "[ どこかの田舎を思うベス ]", "テッケンは見た目は恐いが…", 1),
+    Say(1, Face::Bess, "[ どこかの田舎を思うベス ]", "本当に恐い奴だよ。", 2),
     Bess(2, "ところで…", kOfferLine2, kOfferLine3, kOffer),
     Ask(kOffer, "師匠、お願いします！", "結構、己の経験から学ぶ！", "（習うより慣れろ、かなぁ…）", kAccept, kRefuse,
         kHesitate),
     PrimitiveLast(kAfterWestern),
     LeaveMenu(kLessonEnd),
-    Say(kRefuse, kBessFace, "[ 残念なベス ]", "まぁ…そういう考え方も", "アリだよね。", "（せっかくの出番が…）", kLessonEnd),
+    Say(kRefuse, Face::Bess, "[ 残念なベス ]", "まぁ…そういう考え方も", "アリだよね。", "（せっかくの出番が…）", kLessonEnd),
     Hesitate(),
     EndTalk(kLessonEnd, kLessonFlag),
 };
@@ -141,9 +126,9 @@ const TalkStep kLessonLaterSteps[] = {
 const TalkStep kBessStage4FirstSteps[] = {
     Authored(Bess(0, "やぁ、zud。", "今日はにぎやかだね。", 1)),
     Authored(Bess(1, "ん？", "見かけない子だね。", 2)),
-    Say(2, kLuna, "[ 新しい友達ルナ ]", "はい、ルナといいます。", "以後お見知りおきを。", 3),
+    Say(2, Face::Luna, "[ 新しい友達ルナ ]", "はい、ルナといいます。", "以後お見知りおきを。", 3),
     Mimii(3, "[ 説明のミミィ ]", "彼はベス。いつも屋根の上で", "遠い目してる変わり者。", "あと理屈っぽい。", 4),
-    Authored(Say(4, kMimiiGlad, "[ 毒舌のミミィ ]", "てんで役に立たないから", "気にしなくていいわよ。", 5)),
+    Authored(Say(4, Face::MimiiGlad, "[ 毒舌のミミィ ]", "てんで役に立たないから", "気にしなくていいわよ。", 5)),
     Authored(Bess(5, "…心に土足どころか", "スパイクで踏み込んで", "くるね、ミミィは…。", 6)),
     EndTalk(6, 0),
 };
@@ -162,15 +147,15 @@ const TalkStep kBessStage9FirstSteps[] = {
     Authored(Bess(4, "後悔だけはしないように", "生きていきたいのさ。", 5)),
     Mimii(5, "[ 理解できないミミィ ]", "んー…２行でよろしく。", 8),
     Authored(Bess(8, "格好良く生きたいよね、", "ってこと。", 9)),
-    Authored(Say(9, kMimiiGlad, "[ 理解したミミィ ]", "何だ、最初っからそう", "言いなさいよ。", 10)),
-    Authored(Say(10, kHakase, "[ 疑問のハカセ ]", "また何か後悔するような", "ことでもあったの？", 11)),
+    Authored(Say(9, Face::MimiiGlad, "[ 理解したミミィ ]", "何だ、最初っからそう", "言いなさいよ。", 10)),
+    Authored(Say(10, Face::Hakase, "[ 疑問のハカセ ]", "また何か後悔するような", "ことでもあったの？", 11)),
     Authored(Bess(11, "いや…、ママァさんの料理", "をつまみ食いしようとして", "ミミィに変装したんだけど…", 12)),
     Authored(Bess(12, "モモォちゃんに一瞬で", "見破られてね…。", 13)),
     Authored(Bess(13, "結局ママァさんにも", "こっぴどく叱られたよ。", 14)),
-    Say(14, kLunaTired, "[ 直視できないルナ ]", "（うわぁ～…）", 15),
-    Authored(Say(15, kMimiiAngry, "[ 怒りのミミィ ]", "あたしん家のご飯に", "何してくれてんのよ！！", 16)),
+    Say(14, Face::LunaTired, "[ 直視できないルナ ]", "（うわぁ～…）", 15),
+    Authored(Say(15, Face::MimiiAngry, "[ 怒りのミミィ ]", "あたしん家のご飯に", "何してくれてんのよ！！", 16)),
     Authored(Bess(16, "ご、ごめん！", "もうしないよ！", 18)),
-    Authored(Say(18, kHakase, "[ 若干引いてるハカセ ]", "（やっぱりミミィに変装", "したのが一番まずいよね…）", 19)),
+    Authored(Say(18, Face::Hakase, "[ 若干引いてるハカセ ]", "（やっぱりミミィに変装", "したのが一番まずいよね…）", 19)),
     EndTalk(19, 23),
 };
 // The later talk sets the flag again at its end.
@@ -190,8 +175,8 @@ const TalkStep kBessStage11FirstSteps[] = {
     Authored(Mimii(5, "[ 毒舌のミミィ ]", "アンタはどの距離から見ても", "よく分からないわよ。", 8)),
     Bess(8, "…今日も絶好調だね。", 9),
     Mimii(9, "[ 毒舌のミミィ ]", "アンタもいつも通りね。", 100),
-    Say(100, kHakase, "[ 黙するハカセ ]", "（怖い会話だなぁ…。）", 10),
-    Say(10, kLuna, "[ 黙するルナ ]", "（怖い会話ねぇ…。）", 20),
+    Say(100, Face::Hakase, "[ 黙するハカセ ]", "（怖い会話だなぁ…。）", 10),
+    Say(10, Face::Luna, "[ 黙するルナ ]", "（怖い会話ねぇ…。）", 20),
     EndTalk(20, 33),
 };
 const TalkStep kBessStage11LaterSteps[] = {
@@ -210,26 +195,26 @@ const TalkStep kBessStage13FirstSteps[] = {
     Authored(Bess(5, "そ、そこは頑張って", "聞いてよ…。", 8)),
     Mimii(8, "[ 意地悪ミミィ ]", "だめー、また今度ね。", 9),
     Bess(9, "そ、そんな…。", 10),
-    Say(10, kLuna, "[ 同情のルナ ]", "（ちょっと可哀想かも。）", 11),
+    Say(10, Face::Luna, "[ 同情のルナ ]", "（ちょっと可哀想かも。）", 11),
     EndTalk(11, 51),
 };
 const TalkStep kBessStage13LaterSteps[] = {
     Authored(Bess(0, "あぁ…話を聞いてもらう", "約束、忘れないでね…。", 1)),
-    Say(1, kMimiiAngry, "[ 居心地の悪いミミィ ]", "もう、今度は絶対聞くから！", 2),
+    Say(1, Face::MimiiAngry, "[ 居心地の悪いミミィ ]", "もう、今度は絶対聞くから！", 2),
     EndTalk(2, kNoFlag),
 };
 
 const TalkStep kBessStage15FirstSteps[] = {
     Authored(Bess(0, "あ、zud。", "もう起きて大丈夫なのかい？", 1)),
     Authored(Bess(1, "それで…これから", "どうするつもりなんだい？", 2)),
-    Say(2, kMimiiAngry, "[ 説明のミミィ ]", "リベンジよ！", "ルナを助けて、地上侵攻も", "止めてみせるわ！", 300),
+    Say(2, Face::MimiiAngry, "[ 説明のミミィ ]", "リベンジよ！", "ルナを助けて、地上侵攻も", "止めてみせるわ！", 300),
     Authored(Bess(300, "そっか…うん。", "君達らしいね。", 3)),
     Authored(Bess(3, "僕は…正直、怖いよ。", "zudが敗けるような", "相手なんだろう？", 4)),
     Authored(Bess(4, "でも、後悔はしたくない。", "僕も僕にできることを", "探してみるよ。", 5)),
     Authored(Bess(5, "…とりあえず、屋根の上で", "考えることにするよ。", 8)),
     Mimii(8, "[ 回想のミミィ ]", "結局いつも通りなのね。", 9),
     Bess(9, "え…？う、うん！", 10),
-    Say(10, kHakase, "[ 黙するハカセ ]", "（分かりやすいなぁ…。）", 11),
+    Say(10, Face::Hakase, "[ 黙するハカセ ]", "（分かりやすいなぁ…。）", 11),
     EndTalk(11, 69),
 };
 const TalkStep kBessStage15LaterSteps[] = {
@@ -299,24 +284,24 @@ const TalkStep kBessStage21LaterSteps[] = {
 // ---- モモォ and ムムゥ (stage 7) ----------------------------------------------------------
 
 const TalkStep kMomooFirstSteps[] = {
-    Authored(Say(0, kMomooFace, "[ 外で遊ぶモモォ ]", "あ、おねぇちゃん。", "おでかけ？", 1)),
-    Authored(Say(1, kMimiiGlad, "[ 溺愛しすぎるミミィ ]", "あぁっ…！エクセレント！", "ブリリアント！", "今日もモモォは可愛いわ！", 2)),
-    Say(2, kHakase, "[ ないわー、と思うハカセ ]", "（ブリリアントて）", 3),
-    Authored(Say(3, kMimiiGlad, "[ 壊れるほど愛してもミミィ ]", "ケガには気をつけるのよ？", "知らない人について", "行っちゃだめよ？", 5)),
-    Say(5, kLuna, "[ 微笑みのルナ ]", "ミミィは妹思いなのね。", 6),
-    Authored(Say(6, kHakase, "[ 忠告のハカセ ]", "あれは例外だよ。", "ただの溺愛だから。", 7)),
-    Authored(Say(7, kMomooFace, "[ 純真なモモォ ]", "おねぇちゃんもきをつけてね、", "けがしたらいやだよ？", 8)),
-    Authored(Say(8, kMimiiGlad, "[ 超絶感激のミミィ ]", "うんうん！", "お姉ちゃん頑張るからね！", 110)),
+    Authored(Say(0, Face::Momoo, "[ 外で遊ぶモモォ ]", "あ、おねぇちゃん。", "おでかけ？", 1)),
+    Authored(Say(1, Face::MimiiGlad, "[ 溺愛しすぎるミミィ ]", "あぁっ…！エクセレント！", "ブリリアント！", "今日もモモォは可愛いわ！", 2)),
+    Say(2, Face::Hakase, "[ ないわー、と思うハカセ ]", "（ブリリアントて）", 3),
+    Authored(Say(3, Face::MimiiGlad, "[ 壊れるほど愛してもミミィ ]", "ケガには気をつけるのよ？", "知らない人について", "行っちゃだめよ？", 5)),
+    Say(5, Face::Luna, "[ 微笑みのルナ ]", "ミミィは妹思いなのね。", 6),
+    Authored(Say(6, Face::Hakase, "[ 忠告のハカセ ]", "あれは例外だよ。", "ただの溺愛だから。", 7)),
+    Authored(Say(7, Face::Momoo, "[ 純真なモモォ ]", "おねぇちゃんもきをつけてね、", "けがしたらいやだよ？", 8)),
+    Authored(Say(8, Face::MimiiGlad, "[ 超絶感激のミミィ ]", "うんうん！", "お姉ちゃん頑張るからね！", 110)),
     Mimii(110, "[ 全肯定のミミィ ]", "あ、そうだ！もし地下で", "使えそうなオモチャを見つけ", "たら持ってきてあげるね！", 111),
-    Authored(Say(111, kMomooFace, "[ 喜ぶモモォ ]", "ホント？", "やったー！", 112)),
-    Authored(Say(112, kHakase, "[ 説明ハカセ ]", "まぁ、大抵使い方の", "分からない物ばかり", "だけどね。", 113)),
-    Authored(Say(113, kMomooFace, "[ 喜ぶモモォ ]", "それでもいいのです。", "たのしみにしてるね！", 9)),
+    Authored(Say(111, Face::Momoo, "[ 喜ぶモモォ ]", "ホント？", "やったー！", 112)),
+    Authored(Say(112, Face::Hakase, "[ 説明ハカセ ]", "まぁ、大抵使い方の", "分からない物ばかり", "だけどね。", 113)),
+    Authored(Say(113, Face::Momoo, "[ 喜ぶモモォ ]", "それでもいいのです。", "たのしみにしてるね！", 9)),
     EndTalk(9, 15),
 };
 const TalkStep kMomooLaterSteps[] = {
-    Say(0, kMomooFace, "[ 外で遊ぶモモォ ]", "きょうもいいてんきだねー。", 1),
-    Authored(Say(1, kMimiiGlad, "[ 全肯定のミミィ ]", "うん、いい天気よね！", "モモォがいるからね！", 110)),
-    Say(110, kMomooFace, "[ 嬉しいモモォ ]", "ありがとー。", 4),
+    Say(0, Face::Momoo, "[ 外で遊ぶモモォ ]", "きょうもいいてんきだねー。", 1),
+    Authored(Say(1, Face::MimiiGlad, "[ 全肯定のミミィ ]", "うん、いい天気よね！", "モモォがいるからね！", 110)),
+    Say(110, Face::Momoo, "[ 嬉しいモモォ ]", "ありがとー。", 4),
     EndTalk(4, kNoFlag),
 };
 
@@ -325,7 +310,7 @@ const TalkStep kMumuuFirstSteps[] = {
     Authored(Mumuu(1, "ホッホゥ、ホホゥ。", "（だが焦るな。", "　足元を見失うなよ。）", 2)),
     Authored(Mumuu(2, "ホーゥ。", "（モモォのことは任せろ。", "　安心して行ってこい。）", 3)),
     Mimii(3, "[ 通訳のミミィ ]", "…だってさ、zud！", 5),
-    Authored(Say(5, kLuna, "[ 疑問のルナ ]", "（zudも言葉が分かる", "のかしら…？）", 9)),
+    Authored(Say(5, Face::Luna, "[ 疑問のルナ ]", "（zudも言葉が分かる", "のかしら…？）", 9)),
     EndTalk(9, 16),
 };
 const TalkStep kMumuuLaterSteps[] = {
@@ -344,9 +329,9 @@ const TalkStep kMamaaFirstSteps[] = {
     Authored(Mamaa(3, "あらあら…大丈夫よ、", "昔取った杵柄ってやつよ。", 4)),
     Authored(Mimii(4, "[ 気になるミミィ ]", "お母さんの昔ってどんな感じ", "だったの？", 5)),
     Authored(Bess(5, "そりゃもう、泣く子も", "黙る村一番の…", 6)),
-    Authored(Say(6, kMamaaFace, "[ 昔を思い出したママァ ]", "あらあら……", "ベス君？", 7)),
-    Authored(Say(7, kBessFace, "[ 戦慄のベス ]", "ッ……！！", "…村一番の、優しい", "お姉さんでした…！", 8)),
-    Say(8, kMamaaFace, "[ エガオのママァ ]", "はい、よく出来ました。", 9),
+    Authored(Say(6, Face::Mamaa, "[ 昔を思い出したママァ ]", "あらあら……", "ベス君？", 7)),
+    Authored(Say(7, Face::Bess, "[ 戦慄のベス ]", "ッ……！！", "…村一番の、優しい", "お姉さんでした…！", 8)),
+    Say(8, Face::Mamaa, "[ エガオのママァ ]", "はい、よく出来ました。", 9),
     Mimii(9, "[ 気になるミミィ ]", "お母さんにも昔があるんだね。", 10),
     Authored(Mamaa(10, "そうよ。私がミミィの", "くらいの頃はね、", "毎日が冒険だったわ。", 11)),
     Authored(Mamaa(11, "だから、ミミィ達が", "出かけるのも止めないの。", 12)),

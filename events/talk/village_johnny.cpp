@@ -9,27 +9,12 @@
 // farewell at 7, his answers to the other two lines at 8 and 9, the end at
 // 10.
 #include "events/talk/talks.h"
+#include "events/talk/villagers.h"
 
 #include "frame/assets.h"
 #include "frame/game_state.h"
 
 namespace {
-
-constexpr int8_t kJohnnyFace = 15;
-constexpr const char* kJohnnyPlate = "[ 拾い食いのジョニー ]";
-constexpr int8_t kNoFace = 0;
-constexpr int8_t kLuna = 1;
-constexpr int8_t kHakase = 4;
-constexpr int8_t kHakaseSerious = 6;
-constexpr int8_t kMimii = 7;
-constexpr int8_t kMimiiGlad = 8;
-constexpr int8_t kMimiiAngry = 9;
-constexpr int8_t kLunaTired = 32;
-
-template <typename... LinesAndNext>
-constexpr TalkStep Johnny(int16_t step, LinesAndNext... linesAndNext) {
-    return Say(step, kJohnnyFace, kJohnnyPlate, linesAndNext...);
-}
 
 constexpr const char* kTiredMimii = "[ 呆れるミミィ ]";
 
@@ -48,16 +33,16 @@ constexpr const char* kLonelyLine2 = "つきあい悪いなぁ。";
 
 const TalkStep kStage4FirstSteps[] = {
     Johnny(0, "今日も拾い食いは快調だよ。", "zudも一緒にどう？", 1),
-    Say(1, kLuna, "[ 呆然のルナ ]", "………。", 2),
-    Say(2, kMimii, "[ 説明のミミィ ]", "彼はジョニー。", "趣味が拾い食いの", "変わり者。", 3),
-    Authored(Say(3, kMimiiGlad, "[ 正論のミミィ ]", "たまに拾ったもの", "分けてくれるから、", "そこは助かってるけどね。", 4)),
-    Authored(Say(4, kHakase, "[ 焦るハカセ ]", "君はよくそういうことを", "平気で言えるね…。", 5)),
-    Authored(Say(5, kLuna, "[ 沈黙のルナ ]", "（あまり関わらないで", "おこうかしら…）", 6)),
-    Say(6, kMimii, "[ 思い出したミミィ ]", "あ、そういえば最近は", "光り物を集めてるんだっけ？", 7),
+    Say(1, Face::Luna, "[ 呆然のルナ ]", "………。", 2),
+    Say(2, Face::Mimii, "[ 説明のミミィ ]", "彼はジョニー。", "趣味が拾い食いの", "変わり者。", 3),
+    Authored(Say(3, Face::MimiiGlad, "[ 正論のミミィ ]", "たまに拾ったもの", "分けてくれるから、", "そこは助かってるけどね。", 4)),
+    Authored(Say(4, Face::Hakase, "[ 焦るハカセ ]", "君はよくそういうことを", "平気で言えるね…。", 5)),
+    Authored(Say(5, Face::Luna, "[ 沈黙のルナ ]", "（あまり関わらないで", "おこうかしら…）", 6)),
+    Say(6, Face::Mimii, "[ 思い出したミミィ ]", "あ、そういえば最近は", "光り物を集めてるんだっけ？", 7),
     Johnny(7, "そうそう、特にコインは", "お気に入りなんだ。もし、", "見つけたら持ってきてよ。", 8),
-    Say(8, kMimii, "[ ぶつくさミミィ ]", "えー、タダ働きぃ？", 9),
+    Say(8, Face::Mimii, "[ ぶつくさミミィ ]", "えー、タダ働きぃ？", 9),
     Johnny(9, "勿論タダとはいわないよ。", "僕の拾ったアイテムと交換", "ってのはどうかな？", 10),
-    Authored(Say(10, kMimii, "[ しぶしぶミミィ ]", "んー、拾ったものってのが", "気になるけど…", "ま、いっか。", 11)),
+    Authored(Say(10, Face::Mimii, "[ しぶしぶミミィ ]", "んー、拾ったものってのが", "気になるけど…", "ま、いっか。", 11)),
     Johnny(11, "やっほい。", "期待して待ってるよー！", 12),
     EndTalk(12, 1),
 };
@@ -79,110 +64,110 @@ const TalkStep kStage4LaterSteps[] = {
 
 const TalkStep kStage7GiftSteps[] = {
     Authored(Johnny(0, "拾い食い～は少年の夢～♪", "今日も元気に拾い食い～♪", 1)),
-    Authored(Say(1, kMimii, kTiredMimii, "相変わらずね、ジョニー…。", "お腹壊しても知らないわよ。", 2)),
+    Authored(Say(1, Face::Mimii, kTiredMimii, "相変わらずね、ジョニー…。", "お腹壊しても知らないわよ。", 2)),
     Johnny(2, "まぁまぁ、たまにいい物", "拾ったりするんだよ？", "はいこれ、おすそ分け。", 3),
     Gift(3, 2, ItemKind::SuperDango, 2, 4),
-    Say(4, kNoFace, "[ ナレーション ]", "超団子を2つもらった！", "（泥付き）", 5),
-    Authored(Say(5, kMimiiGlad, "[ エガオのミミィ ]", "わーい、ありがとう！", "…泥は払って食べなさいよ、", "zud。", 6)),
+    Say(4, Face::None, "[ ナレーション ]", "超団子を2つもらった！", "（泥付き）", 5),
+    Authored(Say(5, Face::MimiiGlad, "[ エガオのミミィ ]", "わーい、ありがとう！", "…泥は払って食べなさいよ、", "zud。", 6)),
     Authored(Johnny(6, "泥も栄養のうちだよ？", 7)),
-    Authored(Say(7, kLunaTired, "[ 疑惑のルナ ]", "（本当に食べて大丈夫", "なのかしら…）", 8)),
+    Authored(Say(7, Face::LunaTired, "[ 疑惑のルナ ]", "（本当に食べて大丈夫", "なのかしら…）", 8)),
     EndTalk(8, 14),
 };
 
 const TalkStep kStage9GiftSteps[] = {
     Authored(Johnny(0, "拾い食い～の神様はぁ～♪", "いつでも僕を見てるぅ～♪", 1)),
-    Authored(Say(1, kMimii, kTiredMimii, "神様も見てられない", "と思うけど。", 2)),
+    Authored(Say(1, Face::Mimii, kTiredMimii, "神様も見てられない", "と思うけど。", 2)),
     Authored(Johnny(2, "そんなことないよ！", "拾い食いは心の修行なんだ。", 3)),
-    Authored(Say(3, kLuna, "[ 話を合わすルナ ]", "そ、そうね。", "何事も修行よね…。", 4)),
+    Authored(Say(3, Face::Luna, "[ 話を合わすルナ ]", "そ、そうね。", "何事も修行よね…。", 4)),
     Johnny(4, "あ、分かってくれる？", "そんな君には…はい、", "おすそ分け。", 5),
     Gift(5, 4, ItemKind::SuperDango, 2, 6),
-    Say(6, kNoFace, "[ ナレーター ]", "超団子を2つもらった！", "（黄ばんでる）", 7),
-    Authored(Say(7, kLunaTired, "[ 笑えないルナ ]", "……黄ばんでる…。", 8)),
-    Authored(Say(8, kMimiiGlad, "[ 信頼のミミィ ]", "大丈夫よルナ、", "ジョニーがくれる物で", "お腹壊したことないから！", 9)),
-    Authored(Say(9, kHakaseSerious, "[ 同情のハカセ ]", "（僕は何度か壊してるけど", "…黙っておこう）", 10)),
+    Say(6, Face::None, "[ ナレーター ]", "超団子を2つもらった！", "（黄ばんでる）", 7),
+    Authored(Say(7, Face::LunaTired, "[ 笑えないルナ ]", "……黄ばんでる…。", 8)),
+    Authored(Say(8, Face::MimiiGlad, "[ 信頼のミミィ ]", "大丈夫よルナ、", "ジョニーがくれる物で", "お腹壊したことないから！", 9)),
+    Authored(Say(9, Face::HakaseSerious, "[ 同情のハカセ ]", "（僕は何度か壊してるけど", "…黙っておこう）", 10)),
     EndTalk(10, 24),
 };
 
 // At stage 11 the dango come with the first pass of the narrator's line.
 const TalkStep kStage11GiftSteps[] = {
     Authored(Johnny(0, "やぁ、zud。相変わらず", "元気そうだね。", 1)),
-    Authored(Say(1, kMimii, kTiredMimii, "アンタこそ相変わらず", "拾い食いしてるのね。", "長老に言いつけるわよ？", 2)),
+    Authored(Say(1, Face::Mimii, kTiredMimii, "アンタこそ相変わらず", "拾い食いしてるのね。", "長老に言いつけるわよ？", 2)),
     Johnny(2, "そ、そんなこと言わないでよ。", "これで何とか内密に…。", 30),
     Gift(30, 3, ItemKind::SuperDango, 2, 3),
-    Say(3, kNoFace, "[ 天の声 ]", "山吹色のお菓子をもらった！", "（変色した超団子です）", 4),
-    Authored(Say(4, kMimii, "[ ノリノリミミィ ]", "お主も悪よのぅ…。", 5)),
+    Say(3, Face::None, "[ 天の声 ]", "山吹色のお菓子をもらった！", "（変色した超団子です）", 4),
+    Authored(Say(4, Face::Mimii, "[ ノリノリミミィ ]", "お主も悪よのぅ…。", 5)),
     Authored(Johnny(5, "いえいえ、お代官様ほどでは", "ございません…。", 6)),
-    Authored(Say(6, kMimiiGlad, "[ ノリノリミミィ ]", "ふぉっふぉっふぉ！", 7)),
-    Authored(Say(7, kJohnnyFace, "[ ノリノリジョニー ]", "はっはっは！", 8)),
-    Authored(Say(8, kLuna, "[ 動揺のルナ ]", "な、何なのこの流れ…？", 9)),
-    Authored(Say(9, kHakase, "[ 冷静なハカセ ]", "いつものことだよ。", "気にしないで。", 10)),
-    Authored(Say(10, kLuna, "[ 感心のルナ ]", "村のみんなって", "仲がいいのね…。", 11)),
+    Authored(Say(6, Face::MimiiGlad, "[ ノリノリミミィ ]", "ふぉっふぉっふぉ！", 7)),
+    Authored(Say(7, Face::Johnny, "[ ノリノリジョニー ]", "はっはっは！", 8)),
+    Authored(Say(8, Face::Luna, "[ 動揺のルナ ]", "な、何なのこの流れ…？", 9)),
+    Authored(Say(9, Face::Hakase, "[ 冷静なハカセ ]", "いつものことだよ。", "気にしないで。", 10)),
+    Authored(Say(10, Face::Luna, "[ 感心のルナ ]", "村のみんなって", "仲がいいのね…。", 11)),
     EndTalk(11, 34),
 };
 
 const TalkStep kStage13GiftSteps[] = {
     Authored(Johnny(0, "拾い食い、ハイ！", "拾い食い、ハイ！", "今日もいい日だ、ハイ！", 1)),
-    Authored(Say(1, kMimii, kTiredMimii, "…何それ。", 2)),
+    Authored(Say(1, Face::Mimii, kTiredMimii, "…何それ。", 2)),
     Authored(Johnny(2, "拾い食い体操だよ。", "毎朝やってるんだ。", 3)),
-    Authored(Say(3, kMimii, kTiredMimii, "誰も見てないところで", "やってちょうだい。", 4)),
+    Authored(Say(3, Face::Mimii, kTiredMimii, "誰も見てないところで", "やってちょうだい。", 4)),
     Johnny(4, "今日はたくさん拾えたからね。", "はい、恒例のおすそ分け。", 5),
     Gift(5, 4, ItemKind::SuperDango, 2, 6),
-    Say(6, kNoFace, "[ ナレーター ]", "超団子を２つもらった！", "（賞味期限切れ）", 7),
-    Authored(Say(7, kMimiiGlad, "[ 黒いミミィ ]", "賞味期限なんて", "食べられる限り無効よ！", 8)),
-    Authored(Say(8, kHakase, "[ ツッコミのハカセ ]", "いや、有効だよ！？", 9)),
-    Authored(Say(9, kLuna, "[ 同情のルナ ]", "（ミミィもなかなか", "たくましいのね…）", 10)),
+    Say(6, Face::None, "[ ナレーター ]", "超団子を２つもらった！", "（賞味期限切れ）", 7),
+    Authored(Say(7, Face::MimiiGlad, "[ 黒いミミィ ]", "賞味期限なんて", "食べられる限り無効よ！", 8)),
+    Authored(Say(8, Face::Hakase, "[ ツッコミのハカセ ]", "いや、有効だよ！？", 9)),
+    Authored(Say(9, Face::Luna, "[ 同情のルナ ]", "（ミミィもなかなか", "たくましいのね…）", 10)),
     EndTalk(10, 52),
 };
 
 const TalkStep kStage15GiftSteps[] = {
     Authored(Johnny(0, "あ、zud！大丈夫なの？", "ケガはもういいの？", 1)),
-    Authored(Say(1, kMimiiAngry, kTiredMimii, "見ての通りピンピンしてる", "わよ！", 2)),
+    Authored(Say(1, Face::MimiiAngry, kTiredMimii, "見ての通りピンピンしてる", "わよ！", 2)),
     Authored(Johnny(2, "よかったぁ。", "みんな心配してたんだよ。", 3)),
-    Authored(Say(3, kMimii, kTiredMimii, "アンタも心配してくれたの？", "意外ね。", 4)),
+    Authored(Say(3, Face::Mimii, kTiredMimii, "アンタも心配してくれたの？", "意外ね。", 4)),
     Johnny(4, "よーし、じゃあ今日は", "zudの復活記念だし", "ちょっと奮発しようかな！", 5),
     Gift(5, 4, ItemKind::ManDango, 2, 6),
-    Say(6, kNoFace, "[ ナレーター ]", "漢団子を2つもらった！", "（何か臭う）", 7),
-    Authored(Say(7, kMimiiGlad, "[ 黒いミミィ ]", "奮発って言う割には", "臭いわね…。", 8)),
-    Authored(Say(8, kHakase, "[ 今さらなハカセ ]", "まぁ、今さらだよね。", 10)),
+    Say(6, Face::None, "[ ナレーター ]", "漢団子を2つもらった！", "（何か臭う）", 7),
+    Authored(Say(7, Face::MimiiGlad, "[ 黒いミミィ ]", "奮発って言う割には", "臭いわね…。", 8)),
+    Authored(Say(8, Face::Hakase, "[ 今さらなハカセ ]", "まぁ、今さらだよね。", 10)),
     EndTalk(10, 70),
 };
 
 const TalkStep kStage17GiftSteps[] = {
     Authored(Johnny(0, "う～ん…あ、zud。", "ちょっと聞いてよ。", 1)),
-    Authored(Say(1, kMimii, "[ 一応聞くミミィ ]", "何よ、悩み事？", "珍しいわね。", 2)),
+    Authored(Say(1, Face::Mimii, "[ 一応聞くミミィ ]", "何よ、悩み事？", "珍しいわね。", 2)),
     Authored(Johnny(2, "拾い食いの極意って", "何だと思う？", 3)),
-    Authored(Say(3, kMimii, kTiredMimii, "知らないわよ！", "…まぁ、感謝して食べること", "じゃない？", 4)),
+    Authored(Say(3, Face::Mimii, kTiredMimii, "知らないわよ！", "…まぁ、感謝して食べること", "じゃない？", 4)),
     Authored(Johnny(4, "感謝…", "そうか、感謝か…！", 5)),
     Johnny(5, "うん、ありがとう！", "何か分かった気がするよ！", "お礼に団子あげるね！", 6),
     Gift(6, 5, ItemKind::ManDango, 2, 7),
-    Say(7, kNoFace, "[ ナレーター ]", "漢団子を2つもらった！", "（何か臭う）", 8),
-    Authored(Say(8, kMimii, kTiredMimii, "感謝の気持ちが", "臭ってくるわね…。", 10)),
+    Say(7, Face::None, "[ ナレーター ]", "漢団子を2つもらった！", "（何か臭う）", 8),
+    Authored(Say(8, Face::Mimii, kTiredMimii, "感謝の気持ちが", "臭ってくるわね…。", 10)),
     EndTalk(10, 99),
 };
 
 const TalkStep kStage19GiftSteps[] = {
     Authored(Johnny(0, "拾い食い、それは生きる術。", "拾い食い、それは心の糧。", 1)),
-    Authored(Say(1, kMimii, "[ 引いてるミミィ ]", "また何か始まったわ…。", 2)),
+    Authored(Say(1, Face::Mimii, "[ 引いてるミミィ ]", "また何か始まったわ…。", 2)),
     Authored(Johnny(2, "拾い食い経典を書いてるんだ。", "みんなにも広めたくてね。", 3)),
-    Authored(Say(3, kMimii, kTiredMimii, "広めなくていいから。", 4)),
-    Authored(Say(4, kHakase, "[ 黙するハカセ ]", "………。", 5)),
+    Authored(Say(3, Face::Mimii, kTiredMimii, "広めなくていいから。", 4)),
+    Authored(Say(4, Face::Hakase, "[ 黙するハカセ ]", "………。", 5)),
     Johnny(5, "うん、分かってる。でも、", "喜ぶことならいいでしょ？", "はい、団子あげるね！", 6),
     Gift(6, 5, ItemKind::ManDango, 3, 7),
-    Say(7, kNoFace, "[ ナレーター ]", "漢団子を３つもらった！", "（くっついてる）", 8),
-    Authored(Say(8, kMimiiGlad, "[ 考えるミミィ ]", "…ま、団子に罪はないわね。", 10)),
+    Say(7, Face::None, "[ ナレーター ]", "漢団子を３つもらった！", "（くっついてる）", 8),
+    Authored(Say(8, Face::MimiiGlad, "[ 考えるミミィ ]", "…ま、団子に罪はないわね。", 10)),
     EndTalk(10, 114),
 };
 
 const TalkStep kStage21GiftSteps[] = {
     Authored(Johnny(0, "やぁ、zud。", "いよいよ最後の戦いだね。", 1)),
-    Authored(Say(1, kMimii, "[ 疑問のミミィ ]", "何で知ってるのよ。", 2)),
+    Authored(Say(1, Face::Mimii, "[ 疑問のミミィ ]", "何で知ってるのよ。", 2)),
     Authored(Johnny(2, "拾い食いしてると", "色んな噂が耳に入るんだ。", 3)),
-    Authored(Say(3, kMimii, "[ クライマックスミミィ ]", "そうよ、これで最後！", "絶対ルナを連れて帰る", "んだから！", 4)),
+    Authored(Say(3, Face::Mimii, "[ クライマックスミミィ ]", "そうよ、これで最後！", "絶対ルナを連れて帰る", "んだから！", 4)),
     Johnny(4, "オーケィ、気をつけてね。", "あ、これは餞別の団子ね。", 5),
     Gift(5, 4, ItemKind::ManDango, 3, 6),
-    Say(6, kNoFace, "[ 天の声 ]", "漢団子を３つもらった！", "（虫に喰われてる）", 7),
-    Authored(Say(7, kMimiiGlad, "[ 団子慣れしたミミィ ]", "虫が食べるってことは、", "安全ってことよね！", 8)),
-    Authored(Say(8, kHakaseSerious, "[ 考えるハカセ ]", "その理屈はどうだろう…。", 10)),
+    Say(6, Face::None, "[ 天の声 ]", "漢団子を３つもらった！", "（虫に喰われてる）", 7),
+    Authored(Say(7, Face::MimiiGlad, "[ 団子慣れしたミミィ ]", "虫が食べるってことは、", "安全ってことよね！", 8)),
+    Authored(Say(8, Face::HakaseSerious, "[ 考えるハカセ ]", "その理屈はどうだろう…。", 10)),
     EndTalk(10, 135),
 };
 

@@ -6,21 +6,9 @@
 // stage 15), a choice at step 7, an answer at 8, 9 or 10, and either the
 // end (step 11) or the run to the training ground (step 12, the room's).
 #include "events/talk/talks.h"
+#include "events/talk/villagers.h"
 
 namespace {
-
-constexpr int8_t kTekkenFace = 13;
-constexpr const char* kTekkenPlate = "[ バトルマニアのテッケン ]";
-constexpr int8_t kLuna = 1;
-constexpr int8_t kHakase = 4;
-constexpr int8_t kMimii = 7;
-constexpr int8_t kLunaTired = 32;
-
-// A message of テッケン: up to three lines, then the next step.
-template <typename... LinesAndNext>
-constexpr TalkStep Tekken(int16_t step, LinesAndNext... linesAndNext) {
-    return Say(step, kTekkenFace, kTekkenPlate, linesAndNext...);
-}
 
 // The invitation's steps: the choice, the answers, the end and the run to
 // the training ground.
@@ -41,10 +29,10 @@ constexpr const char* kToTrainingLine = "さぁ！修練場へ行くぞ！！";
 const TalkStep kStage4FirstSteps[] = {
     Authored(Tekken(0, "うおぉ！zud！", "修行に来たのかぁ！！", 1)),
     Authored(Tekken(1, "…ん？", "何だ、その娘は！？", 2)),
-    Say(2, kMimii, "[ 説明のミミィ ]", "このうるさいのはテッケン。", "バカだけど村一番の戦士。", 3),
-    Say(3, kMimii, "[ 説明のミミィ ]", "今みたいに、大人が出稼ぎに", "出てる間、村を守るのが", "仕事なの。", 4),
+    Say(2, Face::Mimii, "[ 説明のミミィ ]", "このうるさいのはテッケン。", "バカだけど村一番の戦士。", 3),
+    Say(3, Face::Mimii, "[ 説明のミミィ ]", "今みたいに、大人が出稼ぎに", "出てる間、村を守るのが", "仕事なの。", 4),
     Tekken(4, "おぉ！？新顔だな！！", "どうだ！オレと戦わないか！", 5),
-    Say(5, kLunaTired, "[ 引いてるルナ ]", "え…遠慮します。", "全力で。", 6),
+    Say(5, Face::LunaTired, "[ 引いてるルナ ]", "え…遠慮します。", "全力で。", 6),
     Tekken(6, "何だ！遠慮などするな！！", "だははははは！！", 7),
     Ask(7, "師匠！稽古をつけてくれ！", "俺たち急ぐんで…。", "（今は関わらないでおこう）", 8, 9, 10),
     Tekken(8, "よく言ったぁああああ！！", kToTrainingLine, 12),
@@ -173,11 +161,11 @@ const TalkStep kStage21BeatenSteps[] = {
 const TalkStep kStage15FirstSteps[] = {
     Authored(Tekken(0, "目覚めたかぁあああああ！！", "話は聞いたぞ、zud！！", 1)),
     Authored(Tekken(1, "敗けたそうだな！！", "だが、敗北は終わりではない！", "次に勝つための始まりだ！！", 2)),
-    Authored(Say(2, kMimii, "[ 引いてるミミィ ]", "暑っ苦しいわね、もう！", "…でも、その通りよね。", 7)),
+    Authored(Say(2, Face::Mimii, "[ 引いてるミミィ ]", "暑っ苦しいわね、もう！", "…でも、その通りよね。", 7)),
     Authored(Tekken(7, "意志を持って戦場へ向かう", "者の目をしている！！", "いい目だ、zud！！", 8)),
-    Say(8, kHakase, "[ 納得のハカセ ]", "あぁ、何か納得。", 9),
+    Say(8, Face::Hakase, "[ 納得のハカセ ]", "あぁ、何か納得。", 9),
     Authored(Tekken(9, "ハカセとミミィもいい目を", "しているぞ！！", "どうだ、お前達も修行を…", 10)),
-    Authored(Say(10, kMimii, "[ 急ぐミミィ ]", "嫌よ、今はそんなこと", "してる場合じゃないの！", 11)),
+    Authored(Say(10, Face::Mimii, "[ 急ぐミミィ ]", "嫌よ、今はそんなこと", "してる場合じゃないの！", 11)),
     Tekken(11, "ふはは！！その通りだな！！", "武運を祈っているぞ！！", 12),
     EndTalk(12, 76),
 };
