@@ -7,6 +7,8 @@
 #include "standin_folder.h"
 
 #include "frame/assets.h"
+#include "frame/camera.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "action/field_steps.h"
@@ -51,10 +53,15 @@ std::vector<std::pair<int32_t, int32_t>> ArrivalsOf(const RoomRow& row) {
 
 }  // namespace
 
+// The story stands at stage 3, when no scene of the opening rooms holds the
+// hero (the opening parks him below the room at stage 0), and no event of
+// one room is left running into the next.
 TEST_F(FieldWorldTest, TheHeroLandsAndStandsWhereverHeArrives) {
     int stands = 0;
+    gameState.storyStage = 3;
     for (const RoomRow& row : kRoomRows) {
         if (row.terrainFile == nullptr) continue;
+        ClearEventState();
         gameState.roomId = row.roomId;
         gameState.previousRoomId = row.roomId;
         sceneId = SceneId::RoomLoad;
@@ -82,8 +89,8 @@ TEST_F(FieldWorldTest, TheHeroLandsAndStandsWhereverHeArrives) {
 
 // Every trigger the room scripts place (doors, exits, chests, save points,
 // talk zones) and every place an event starts can be reached: the hero put
-// there lands within a short drop and stands. Only his physics run, so no
-// event moves him.
+// there lands within a short drop and stands. Only his physics and the
+// camera run (the terrain counts only near the view), so no event moves him.
 TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
     int stands = 0;
     for (const RoomFixtures* fixtures : AllRoomFixtures()) {
@@ -100,6 +107,7 @@ TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
             hero.playerJumping = 0;
             playerStatus.jumpCount = 0;
             for (int frame = 0; frame < 60; frame++) {
+                FollowPlayerWithCamera(hero.playerX, hero.playerY);
                 BeginFrameMotion();
                 RunPhysics();
             }

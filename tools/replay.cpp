@@ -12,6 +12,7 @@
 //                        held from that pass (1-based) until the next line
 //   --state FILE         a 6612-byte game-state image copied in after start-up
 //   --set NAME=VALUE     before the first pass (repeatable); see kSettable
+//   --set-at PASS:NAME=VALUE  the same at the start of that pass (repeatable)
 //   --seed N             seed of both random generators
 //   --clock-start MS     first value of the clock
 //   --frame-ms MS        clock step per flip (default: 17, 17, 16 repeating)
@@ -63,6 +64,7 @@ struct RunOptions {
     std::string inputFile;
     std::string stateFile;
     std::vector<std::pair<std::string, std::string>> sets;
+    std::map<long, std::vector<std::pair<std::string, std::string>>> setsAt;
     bool seedGiven = false;
     uint32_t seed = 1;
     bool clockGiven = false;
@@ -81,6 +83,7 @@ struct RunOptions {
     fprintf(stderr, "zorne-replay: %s\n", message);
     fprintf(stderr,
             "usage: zorne-replay [--dir DIR] [--frames N] [--input FILE] [--state FILE] [--set NAME=VALUE]...\n"
+            "                    [--set-at PASS:NAME=VALUE]...\n"
             "                    [--seed N] [--clock-start MS] [--frame-ms MS] [--shot PASS:FILE.png]...\n"
             "                    [--dump FILE] [--trace FILE] [--log FILE] [--screen NAME] [--talk ROWS]\n"
             "                    [--stop-when NAME=VALUE]...\n");
@@ -112,6 +115,16 @@ RunOptions ParseOptions(int argc, char** argv) {
             size_t eq = v.find('=');
             if (eq == std::string::npos) Usage("--set takes NAME=VALUE");
             o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (arg == "--set-at") {
+            std::string v = value();
+            size_t colon = v.find(':');
+            size_t eq = v.find('=');
+            if (colon == std::string::npos || eq == std::string::npos || eq < colon) {
+                Usage("--set-at takes PASS:NAME=VALUE");
+            }
+            long pass = ParseNumber(v.substr(0, colon), "--set-at");
+            if (pass < 1) Usage("--set-at counts passes from 1");
+            o.setsAt[pass].emplace_back(v.substr(colon + 1, eq - colon - 1), v.substr(eq + 1));
         } else if (arg == "--seed") {
             o.seedGiven = true;
             o.seed = static_cast<uint32_t>(ParseNumber(value(), "--seed"));
@@ -339,7 +352,8 @@ void ApplySet(const std::string& name, const std::string& value) {
 // ---- talking through the dialogue -----------------------------------------------
 
 // --talk: reads the dialogue as the last pass left it and presses one key
-// for the next pass: Z once a message is fully typed; on a choice Up or
+// for the next pass: Z once a message is fully typed, or while the coin
+// exchange is open (which closes it); on a choice Up or
 // Down toward the row of this choice (the list's k-th row for the k-th
 // choice, the last row for every later one), then X. Every press is
 // followed by a pass without it, so each one is fresh.
@@ -360,6 +374,8 @@ public:
 
 private:
     int Decide() const {
+        // The coin exchange a talk opened is closed at once, buying nothing.
+        if (eventState.exchangeOpen == 1) return kButtonKeys[LogicalButton::Z];
         const int32_t state = eventState.messageWindowState;
         if (state >= MessageWindow::LineOne && state <= MessageWindow::LineThree) {
             return dialogue.messageFullyTyped != 0 ? kButtonKeys[LogicalButton::Z] : 0;
@@ -523,6 +539,10 @@ int main(int argc, char** argv) {
         HeadlessInput input = held;
         if (!o.talkRows.empty()) talk.AddPress(&input);
         HeadlessSetInput(input);
+        auto setsNow = o.setsAt.find(pass);
+        if (setsNow != o.setsAt.end()) {
+            for (const auto& s : setsNow->second) ApplySet(s.first, s.second);
+        }
         if (screenTalkWaiting && sceneId == SceneId::InGame) {
             screenTalkWaiting = false;
             screenTalk.running = true;

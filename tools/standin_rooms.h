@@ -39,20 +39,29 @@ inline std::vector<RoomLift> RoomLifts() {
 // Where the hero stands to use each fixed trigger of a room (doors, exits,
 // chests, save points, talk zones) and where its events start: inside each
 // zone, halfway down its height band, so a floor laid 16 pixels below
-// carries him into it.
+// carries him into it; a zone that reaches down to the main floor has him
+// stand on the main floor instead (no raised step in his way), and an exit
+// open to the room's edge has him stand inside the room.
 inline std::vector<StandPoint> TriggerPoints(int32_t roomId) {
     std::vector<StandPoint> points;
     const RoomFixtures* f = FindRoomFixtures(roomId);
     if (f == nullptr) return points;
-    auto box = [&](int left, int right, int top, int bottom) { points.push_back({(left + right) / 2, (top + bottom) / 2}); };
+    const int onMainFloor = StandInFloorY(roomId) - kHeroHalfHeight;
+    auto standY = [&](int top, int bottom) {
+        const int middle = (top + bottom) / 2;
+        return top <= onMainFloor && onMainFloor < bottom ? onMainFloor : middle;
+    };
+    auto box = [&](int left, int right, int top, int bottom) {
+        points.push_back({(left + right) / 2, standY(top, bottom)});
+    };
     for (const SavePointFixture& p : f->savePoints) box(p.x - 10, p.x + 10, p.y - 10, p.y + 30);
     for (const ChestFixture& c : f->chests) box(c.x - 10, c.x + 10, c.y - 10, c.y + 30);
     for (const DoorFixture& d : f->doors) box(d.left, d.right, d.top, d.bottom);
     for (const TalkZoneFixture& z : f->talkZones) box(z.left, z.right, z.top, z.bottom);
     // An exit's zone is open on one side: stand 8 pixels inside its bound.
     for (const ExitFixture& e : f->exits) {
-        const int x = e.leftLimit != kNoBound ? e.leftLimit + 8 : e.right - 8;
-        points.push_back({x, (e.top + e.bottom) / 2});
+        const int x = e.leftLimit != kNoBound ? std::max<int>(e.leftLimit, 0) + 8 : e.right - 8;
+        points.push_back({x, standY(e.top, e.bottom)});
     }
     for (const EventSpot& spot : f->eventSpots) points.push_back({spot.x, spot.y});
     return points;

@@ -3,7 +3,10 @@
 namespace {
 
 constexpr const RoomFixtures* kAllRoomFixtures[] = {
+    &kRoom0Fixtures,
     &kRoom1Fixtures,
+    &kRoom2Fixtures,
+    &kRoom7Fixtures,
 };
 
 }  // namespace

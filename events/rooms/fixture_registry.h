@@ -9,7 +9,14 @@
 #include "events/room_fixtures.h"
 
 // opening.cpp
+extern const RoomFixtures kRoom0Fixtures;
 extern const RoomFixtures kRoom1Fixtures;
+
+// village_square.cpp
+extern const RoomFixtures kRoom2Fixtures;
+
+// elevator_hall.cpp
+extern const RoomFixtures kRoom7Fixtures;
 
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();

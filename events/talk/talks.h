@@ -8,11 +8,95 @@
 
 // ---- The opening rooms (opening.cpp) ------------------------------------------
 
+// Room 0, story stage 0: the princess's escape and the elevator.
+extern const TalkTable kOpeningTalk;
+
 // Room 1, story stage 0: the narration that starts the game proper.
 extern const TalkTable kFirstMorningTalk;
 // Room 1, story stage 15: the friends at the hero's bedside and the call
 // from the princess's servant.
 extern const TalkTable kTelephoneCallTalk;
+
+// ---- The village square (village_square.cpp, village_tekken.cpp,
+// village_johnny.cpp, village_folk.cpp) ----------------------------------------
+
+// Room 2, any stage: the signposts by the workshop and by the lookout.
+extern const TalkTable kWorkshopSignTalk;
+extern const TalkTable kLookoutSignTalk;
+// Room 2, stage 1: the great noise; stage 2: the greetings; stage 15: the
+// village meeting.
+extern const TalkTable kGreatNoiseTalk;
+extern const TalkTable kTekkenGreetingTalk;
+extern const TalkTable kBessGreetingTalk;
+extern const TalkTable kJohnnyGreetingTalk;
+extern const TalkTable kMeetingTalk;
+// テッケン: ルナ met at stage 4, the hero welcomed back at stage 15, the
+// invitations to the training ground at the other stages.
+extern const TalkTable kTekkenStage4FirstTalk;
+extern const TalkTable kTekkenStage4LaterTalk;
+extern const TalkTable kTekkenStage7Talk;
+extern const TalkTable kTekkenStage9Talk;
+extern const TalkTable kTekkenStage11Talk;
+extern const TalkTable kTekkenStage13Talk;
+extern const TalkTable kTekkenStage15FirstTalk;
+extern const TalkTable kTekkenStage15Talk;
+extern const TalkTable kTekkenStage17Talk;
+extern const TalkTable kTekkenStage19Talk;
+extern const TalkTable kTekkenStage21ChallengeTalk;
+extern const TalkTable kTekkenStage21BeatenTalk;
+// ジョニー: the bargain at stage 4, the gifts and the exchange talks.
+extern const TalkTable kJohnnyStage4FirstTalk;
+extern const TalkTable kJohnnyStage4LaterTalk;
+extern const TalkTable kJohnnyStage7GiftTalk;
+extern const TalkTable kJohnnyStage9GiftTalk;
+extern const TalkTable kJohnnyStage11GiftTalk;
+extern const TalkTable kJohnnyStage13GiftTalk;
+extern const TalkTable kJohnnyStage15GiftTalk;
+extern const TalkTable kJohnnyStage17GiftTalk;
+extern const TalkTable kJohnnyStage19GiftTalk;
+extern const TalkTable kJohnnyStage21GiftTalk;
+extern const TalkTable kJohnnyStage7ExchangeTalk;
+extern const TalkTable kJohnnyStage9ExchangeTalk;
+extern const TalkTable kJohnnyStage11ExchangeTalk;
+extern const TalkTable kJohnnyStage13ExchangeTalk;
+extern const TalkTable kJohnnyStage15ExchangeTalk;
+extern const TalkTable kJohnnyStage17ExchangeTalk;
+extern const TalkTable kJohnnyStage19ExchangeTalk;
+extern const TalkTable kJohnnyStage21ExchangeTalk;
+// ベス (his lesson menu shared by both talks of stage 7), モモォ, ムムゥ and
+// ママァ.
+extern const TalkTable kBessLessonMenuTalk;
+extern const TalkTable kBessLessonFirstTalk;
+extern const TalkTable kBessLessonLaterTalk;
+extern const TalkTable kBessStage4FirstTalk;
+extern const TalkTable kBessStage4LaterTalk;
+extern const TalkTable kBessStage9FirstTalk;
+extern const TalkTable kBessStage9LaterTalk;
+extern const TalkTable kBessStage11FirstTalk;
+extern const TalkTable kBessStage11LaterTalk;
+extern const TalkTable kBessStage13FirstTalk;
+extern const TalkTable kBessStage13LaterTalk;
+extern const TalkTable kBessStage15FirstTalk;
+extern const TalkTable kBessStage15LaterTalk;
+extern const TalkTable kBessStage17FirstTalk;
+extern const TalkTable kBessStage17LaterTalk;
+extern const TalkTable kBessStage19FirstTalk;
+extern const TalkTable kBessStage19LaterTalk;
+extern const TalkTable kBessStage21FirstTalk;
+extern const TalkTable kBessStage21LaterTalk;
+extern const TalkTable kMomooFirstTalk;
+extern const TalkTable kMomooLaterTalk;
+extern const TalkTable kMumuuFirstTalk;
+extern const TalkTable kMumuuLaterTalk;
+extern const TalkTable kMamaaFirstTalk;
+extern const TalkTable kMamaaLaterTalk;
+
+// ---- The elevator hall (elevator_hall.cpp) ------------------------------------
+
+// Room 7, story stage 2: the friends and the girl found by the elevator.
+extern const TalkTable kGirlByElevatorTalk;
+// Room 7, story stage 4: the friends gather before the first ride.
+extern const TalkTable kGatheringTalk;
 
 // ---- All of them ----------------------------------------------------------------
 
