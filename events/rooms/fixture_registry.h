@@ -11,6 +11,9 @@
 // opening.cpp
 extern const RoomFixtures kRoom1Fixtures;
 
+// family_house.cpp
+extern const RoomFixtures kRoom4Fixtures;
+
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();
 // The fixtures of a room, or nullptr for a room without any.
