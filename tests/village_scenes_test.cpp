@@ -15,7 +15,7 @@ protected:
     // The hero set down at (x, y) in the pass after the room's load, and Up
     // pressed once at `upPass`.
     std::string PlaceAndTalk(int x, int y, int upPass = 10) {
-        return "--set-at 2:playerX=" + std::to_string(x) + " --set-at 2:playerY=" + std::to_string(y) + " --input " +
+        return "--set-at 2:playerX=" + std::to_string(x) + " --set-at 2:playerY=" + std::to_string(y) + " " +
                Input("1 -\n" + std::to_string(upPass) + " up\n" + std::to_string(upPass + 1) + " -\n");
     }
     // The first pass of the trace at which the event shows step `step` in
@@ -39,7 +39,7 @@ constexpr int kSuperDango = 6;
 // story stage 1 with the village's music looping from its start.
 TEST_F(VillageSceneTest, ANewGamePlaysTheOpeningIntoTheFirstMorning) {
     const std::string input = Input("1 -\n5 down\n6 -\n8 x\n9 -\n");
-    ASSERT_EQ(Run("--input " + input + " --talk 0 --frames 4000 --stop-when storyStage=1 " + LogOption()), 0)
+    ASSERT_EQ(RunReplay(input + " --talk 0 --frames 4000 --stop-when storyStage=1 "), 0)
         << Read("out.txt");
     const std::string dump = Read("d.json");
     EXPECT_EQ(Number(dump, "roomId"), 1);
@@ -84,8 +84,8 @@ TEST_F(VillageSceneTest, ANewGamePlaysTheOpeningIntoTheFirstMorning) {
 TEST_F(VillageSceneTest, TheGreatNoiseGivesTheHeroBackHisPlaceAndTheMusic) {
     const std::string input = Input("1 -\n30 up\n31 -\n");
     ASSERT_EQ(RunInRoom(1, 0, 0,
-                        "--talk 0 --set-at 20:playerX=158 --input " + input +
-                            " --frames 600 --stop-when storyStage=2 " + LogOption()),
+                        "--talk 0 --set-at 20:playerX=158 " + input +
+                            " --frames 600 --stop-when storyStage=2 "),
               0)
         << Read("out.txt");
     const std::string dump = Read("d.json");
@@ -114,13 +114,12 @@ TEST_F(VillageSceneTest, TheGreatNoiseGivesTheHeroBackHisPlaceAndTheMusic) {
 TEST_F(VillageSceneTest, JohnnysGiftCountsOnceEvenWithZHeld) {
     const std::string input = Input("1 -\n10 up\n11 -\n12 z\n13 -\n14 z\n15 -\n16 z\n");
     ASSERT_EQ(RunInRoom(2, 5, 7,
-                        "--set-at 2:playerX=350 --set-at 2:playerY=166 --input " + input + " --frames 60 " +
-                            LogOption()),
+                        "--set-at 2:playerX=350 --set-at 2:playerY=166 " + input + " --frames 60 "),
               0)
         << Read("out.txt");
     const std::string dump = Read("d.json");
-    EXPECT_EQ(ItemCount(dump, kSuperDango), 2);
-    EXPECT_EQ(StateByte(dump, 36 + kSuperDango), 1) << "owned";
+    EXPECT_EQ(State(dump).itemCounts[kSuperDango], 2);
+    EXPECT_EQ(State(dump).itemOwned[kSuperDango], 1) << "owned";
     EXPECT_EQ(Number(dump, "eventStep"), 4) << "the narrator's message, waiting";
     EXPECT_EQ(Flag(dump, 14), 0);
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"アイテム入手.wav").size(), 1u);
@@ -136,13 +135,13 @@ TEST_F(VillageSceneTest, JohnnysGiftCountsOnceEvenWithZHeld) {
 TEST_F(VillageSceneTest, TalkingToJohnnyAgainOpensTheExchangeAndGivesNothingMore) {
     const std::string input = Input("1 -\n10 up\n11 -\n500 up\n501 -\n");
     ASSERT_EQ(RunInRoom(2, 5, 7,
-                        "--set-at 2:playerX=350 --set-at 2:playerY=166 --input " + input +
-                            " --talk 0 --frames 900 " + LogOption()),
+                        "--set-at 2:playerX=350 --set-at 2:playerY=166 " + input +
+                            " --talk 0 --frames 900 "),
               0)
         << Read("out.txt");
     const std::string dump = Read("d.json");
     EXPECT_EQ(Flag(dump, 14), 1);
-    EXPECT_EQ(ItemCount(dump, kSuperDango), 2);
+    EXPECT_EQ(State(dump).itemCounts[kSuperDango], 2);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     EXPECT_EQ(Number(dump, "talkZone"), 0);
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"アイテム入手.wav").size(), 1u);
@@ -178,8 +177,7 @@ TEST_F(VillageSceneTest, TekkensAnswersEndTheTalkOrRunToTheTrainingGround) {
         const std::string where = "stage " + std::to_string(c.stage) + " row " + c.row;
         ASSERT_EQ(RunInRoom(2, 5, c.stage,
                             std::string(c.preset) + PlaceAndTalk(970, 125) + " --talk " + c.row +
-                                " --frames 1500 --stop-when " + c.stop + " " +
-                                LogOption()),
+                                " --frames 1500 --stop-when " + c.stop + " "),
                   0)
             << Read("out.txt");
         const std::string dump = Read("d.json");
@@ -249,8 +247,7 @@ TEST_F(VillageSceneTest, TheVillageMeetingFadesInPlaysAndLeavesForTheHouse) {
 TEST_F(VillageSceneTest, TheGirlByTheElevatorEndsInTheEldersHouseAtStage3) {
     const std::string input = Input("1 -\n2 right\n");
     ASSERT_EQ(RunInRoom(7, 2, 2,
-                        "--set epithetIndex=5 --input " + input + " --talk 1 --frames 2000 --stop-when roomId=5 " +
-                            LogOption()),
+                        "--set epithetIndex=5 " + input + " --talk 1 --frames 2000 --stop-when roomId=5 "),
               0)
         << Read("out.txt");
     const std::string dump = Read("d.json");
@@ -277,7 +274,7 @@ TEST_F(VillageSceneTest, TheGirlByTheElevatorEndsInTheEldersHouseAtStage3) {
 // talk, close up again, and the flag is set with the village's music back.
 TEST_F(VillageSceneTest, TheGatheringBeforeTheFirstRideSetsItsFlag) {
     const std::string input = Input("1 -\n2 right\n");
-    ASSERT_EQ(RunInRoom(7, 2, 4, "--input " + input + " --talk 0 --frames 2000 --stop-when flag[7]=1 " + LogOption()),
+    ASSERT_EQ(RunInRoom(7, 2, 4, input + " --talk 0 --frames 2000 --stop-when flag[7]=1 "),
               0)
         << Read("out.txt");
     const std::string dump = Read("d.json");
@@ -329,7 +326,7 @@ TEST_F(VillageSceneTest, TheHallsDoorRidesStraightOrThroughTheMenu) {
 // 0) and leaves previousRoomId at 7.
 TEST_F(VillageSceneTest, TheSecretRoomsElevatorArrivesAndLeaves) {
     ASSERT_EQ(RunInRoom(0, 7, 21,
-                        "--set arrivedByElevator=1 --input " + Input("1 -\n40 up\n41 -\n") +
+                        "--set arrivedByElevator=1 " + Input("1 -\n40 up\n41 -\n") +
                             " --frames 100 --stop-when previousRoomId=106"),
               0)
         << Read("out.txt");
@@ -338,7 +335,7 @@ TEST_F(VillageSceneTest, TheSecretRoomsElevatorArrivesAndLeaves) {
     EXPECT_EQ(Number(dump, "playerY"), 304);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     ASSERT_EQ(RunInRoom(0, 7, 21,
-                        "--set arrivedByElevator=1 --input " + Input("1 -\n40 up\n41 -\n") +
+                        "--set arrivedByElevator=1 " + Input("1 -\n40 up\n41 -\n") +
                             " --frames 100"),
               0)
         << Read("out.txt");
@@ -351,9 +348,9 @@ TEST_F(VillageSceneTest, TheSecretRoomsElevatorArrivesAndLeaves) {
 // --set-at names a pass from 1 and a value as --set does; anything else is
 // refused like any bad option.
 TEST_F(VillageSceneTest, TheRunnerRefusesBadSetAt) {
-    EXPECT_EQ(Run("--frames 1 --set-at 0:playerX=1"), 2);
-    EXPECT_EQ(Run("--frames 1 --set-at 2:playerX"), 2);
-    EXPECT_EQ(Run("--frames 1 --set-at playerX=1"), 2);
-    EXPECT_EQ(Run("--frames 3 --set-at 2:nothing=1"), 2);
-    EXPECT_EQ(Run("--frames 3 --set-at 2:playerX=1"), 0);
+    EXPECT_EQ(RunReplay("--frames 1 --set-at 0:playerX=1"), 2);
+    EXPECT_EQ(RunReplay("--frames 1 --set-at 2:playerX"), 2);
+    EXPECT_EQ(RunReplay("--frames 1 --set-at playerX=1"), 2);
+    EXPECT_EQ(RunReplay("--frames 3 --set-at 2:nothing=1"), 2);
+    EXPECT_EQ(RunReplay("--frames 3 --set-at 2:playerX=1"), 0);
 }

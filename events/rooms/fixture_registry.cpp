@@ -6,6 +6,7 @@ constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom0Fixtures,
     &kRoom1Fixtures,
     &kRoom2Fixtures,
+    &kRoom4Fixtures,
     &kRoom7Fixtures,
 };
 

@@ -15,6 +15,9 @@ extern const RoomFixtures kRoom1Fixtures;
 // village_square.cpp
 extern const RoomFixtures kRoom2Fixtures;
 
+// family_house.cpp
+extern const RoomFixtures kRoom4Fixtures;
+
 // elevator_hall.cpp
 extern const RoomFixtures kRoom7Fixtures;
 
