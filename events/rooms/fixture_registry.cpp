@@ -4,6 +4,8 @@ namespace {
 
 constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom1Fixtures,
+    &kRoom5Fixtures,
+    &kRoom6Fixtures,
 };
 
 }  // namespace

@@ -11,6 +11,12 @@
 // opening.cpp
 extern const RoomFixtures kRoom1Fixtures;
 
+// elder_house.cpp
+extern const RoomFixtures kRoom5Fixtures;
+
+// workshop.cpp
+extern const RoomFixtures kRoom6Fixtures;
+
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();
 // The fixtures of a room, or nullptr for a room without any.
