@@ -2,7 +2,6 @@
 // princess's arrival with each answer of its choice, the elder's talks
 // addressed with Up, the first talk of a stage and the later one with the
 // bestiary; and where each answer of the bestiary offers leads.
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,14 +14,6 @@ namespace {
 
 constexpr int kElderHouse = 5;
 constexpr int kSquare = 2;
-
-// Walks from the door to the elder and stands there, then presses Up at
-// the passes given.
-std::string WalkToTheElderAndPressUp(std::initializer_list<int> passes) {
-    std::string keys = "1 -\n5 right\n63 -\n";
-    for (int pass : passes) keys += std::to_string(pass) + " up\n" + std::to_string(pass + 1) + " -\n";
-    return keys;
-}
 
 class ElderHouseTest : public RoomRunTest {};
 
@@ -83,21 +74,14 @@ TEST_F(ElderHouseTest, EachAnswerOfTheArrivalGivesItsEpithet) {
 // At stage 2 the greeting is heard with Up before the elder, and again;
 // at a stage without the elder Up there does nothing, and the door works.
 TEST_F(ElderHouseTest, TheGreetingRepeatsAndAnEmptyHouseKeepsOnlyItsDoor) {
-    ASSERT_EQ(RunInRoom(kElderHouse, kSquare, 2, "--frames 600 --talk 0 " + Input(WalkToTheElderAndPressUp({150, 400}))),
+    ASSERT_EQ(RunInRoom(kElderHouse, kSquare, 2, "--frames 600 --talk 0 " + Input(WalkToX440AndPressUp({150, 400}))),
               0)
         << Read("out.txt");
-    int talks = 0;
-    double last = 0;
-    for (const std::string& line : Trace()) {
-        double zone = Number(line, "talkZone");
-        talks += zone == 1 && last == 0;
-        last = zone;
-    }
-    EXPECT_EQ(talks, 2);
+    EXPECT_EQ(TalkStarts(1), 2);
     EXPECT_EQ(Number(Dump(), "talkZone"), 0) << "the second greeting is over too";
     EXPECT_EQ(State(Dump()).storyStage, 2);
 
-    ASSERT_EQ(RunInRoom(kElderHouse, kSquare, 6, "--frames 300 " + Input(WalkToTheElderAndPressUp({150}))), 0);
+    ASSERT_EQ(RunInRoom(kElderHouse, kSquare, 6, "--frames 300 " + Input(WalkToX440AndPressUp({150}))), 0);
     for (const std::string& line : Trace()) ASSERT_EQ(Number(line, "talkZone"), 0) << line;
     ASSERT_EQ(RunInRoom(kElderHouse, kSquare, 6, "--frames 300 --stop-when sceneId=2 " + Input("1 -\n20 up\n21 -\n")),
               0);
@@ -116,8 +100,7 @@ TEST_F(ElderHouseTest, TheFirstTalkSetsItsFlagAndTheLaterOneOpensTheBestiary) {
 
     // C pressed every other pass from the talk's start: it closes nothing
     // but the book.
-    std::string keys = "1 -\n";
-    for (int pass = 2; pass < 6000; pass += 2) keys += std::to_string(pass) + " c\n" + std::to_string(pass + 1) + " -\n";
+    std::string keys = TapEveryOtherPass("c", 6000);
     ASSERT_EQ(RunInRoom(kElderHouse, kSquare, 7,
                         "--set talkZone=1 --set flag[18]=1 --frames 6000 --talk 0 --stop-when talkZone=0 " + Input(keys)),
               0)

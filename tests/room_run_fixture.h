@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,6 +106,36 @@ protected:
         }
         return out;
     }
+    // How many times a talk was started: talkZone going from 0 to `zone`.
+    int TalkStarts(int zone) const {
+        int starts = 0;
+        double last = 0;
+        for (const std::string& line : Trace()) {
+            double now = Number(line, "talkZone");
+            starts += now == zone && last == 0;
+            last = now;
+        }
+        return starts;
+    }
+
+    // An input script: from the door at x 158, Right held long enough to
+    // come to rest near x 440 (before the person of the elder's house and
+    // of the workshop), then Up pressed at each of the passes given.
+    static std::string WalkToX440AndPressUp(std::initializer_list<int> passes) {
+        std::string keys = "1 -\n5 right\n63 -\n";
+        for (int pass : passes) keys += std::to_string(pass) + " up\n" + std::to_string(pass + 1) + " -\n";
+        return keys;
+    }
+    // An input script that presses one button in every other pass up to
+    // `passes` (so every press is fresh).
+    static std::string TapEveryOtherPass(const char* button, int passes) {
+        std::string keys = "1 -\n";
+        for (int pass = 2; pass < passes; pass += 2) {
+            keys += std::to_string(pass) + " " + button + "\n" + std::to_string(pass + 1) + " -\n";
+        }
+        return keys;
+    }
+
     static std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
     std::string dir_;

@@ -2,7 +2,6 @@
 // upgrade talk of stage 11 with the upgrade screen held open until closed,
 // the talk of stage 2 heard twice, ペケジ silent at a stage without a talk;
 // and where each answer of the upgrade talks leads.
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,13 +15,6 @@ namespace {
 constexpr int kWorkshop = 6;
 constexpr int kSquare = 2;
 
-// Walks from the door to ペケジ's bench, then presses Up at the passes given.
-std::string WalkToPekejiAndPressUp(std::initializer_list<int> passes) {
-    std::string keys = "1 -\n5 right\n63 -\n";
-    for (int pass : passes) keys += std::to_string(pass) + " up\n" + std::to_string(pass + 1) + " -\n";
-    return keys;
-}
-
 class WorkshopTest : public RoomRunTest {};
 
 }  // namespace
@@ -32,8 +24,7 @@ class WorkshopTest : public RoomRunTest {};
 // until C closes it; the talk goes on at step 11 and its end sets the
 // stage's flag.
 TEST_F(WorkshopTest, TheFirstUpgradeTalkHoldsTheScreenOpenUntilItCloses) {
-    std::string keys = "1 -\n";
-    for (int pass = 2; pass < 6000; pass += 2) keys += std::to_string(pass) + " c\n" + std::to_string(pass + 1) + " -\n";
+    std::string keys = TapEveryOtherPass("c", 6000);
     ASSERT_EQ(RunInRoom(kWorkshop, kSquare, 11, "--set talkZone=1 --frames 6000 --talk 0 --stop-when talkZone=0 " + Input(keys)),
               0)
         << Read("out.txt");
@@ -52,20 +43,13 @@ TEST_F(WorkshopTest, TheFirstUpgradeTalkHoldsTheScreenOpenUntilItCloses) {
 // The talk of stage 2 has no flag: Up before ペケジ plays it again. At a
 // stage without a talk he stands at his bench and Up does nothing.
 TEST_F(WorkshopTest, TheStage2TalkRepeatsAndOtherStagesAreSilent) {
-    ASSERT_EQ(RunInRoom(kWorkshop, kSquare, 2, "--frames 600 --talk 0 " + Input(WalkToPekejiAndPressUp({150, 400}))), 0)
+    ASSERT_EQ(RunInRoom(kWorkshop, kSquare, 2, "--frames 600 --talk 0 " + Input(WalkToX440AndPressUp({150, 400}))), 0)
         << Read("out.txt");
-    int talks = 0;
-    double last = 0;
-    for (const std::string& line : Trace()) {
-        double zone = Number(line, "talkZone");
-        talks += zone == 1 && last == 0;
-        last = zone;
-    }
-    EXPECT_EQ(talks, 2);
+    EXPECT_EQ(TalkStarts(1), 2);
     EXPECT_EQ(Number(Dump(), "talkZone"), 0);
 
     for (int stage : {3, 12, 20}) {
-        ASSERT_EQ(RunInRoom(kWorkshop, kSquare, stage, "--frames 300 " + Input(WalkToPekejiAndPressUp({150}))), 0);
+        ASSERT_EQ(RunInRoom(kWorkshop, kSquare, stage, "--frames 300 " + Input(WalkToX440AndPressUp({150}))), 0);
         for (const std::string& line : Trace()) ASSERT_EQ(Number(line, "talkZone"), 0) << "stage " << stage;
     }
 }

@@ -8,6 +8,7 @@
 #include "events/room_fixtures.h"
 #include "events/rooms/fixture_registry.h"
 #include "events/rooms/room_scripts.h"
+#include "events/talk/stage_talks.h"
 #include "events/talk/talk.h"
 #include "events/talk/talks.h"
 #include "frame/assets.h"
@@ -43,18 +44,10 @@ constexpr int32_t kHeroStanding = 4;
 
 // ---- The talks by story stage ----------------------------------------------------
 
-// A stage the elder talks at: the talk until its flag is set, and the
-// talk after it (the same where the stage has no flag).
-struct ElderStageTalks {
-    int16_t stage;
-    int16_t flag;  // kNoFlag: the first talk every time
-    const TalkTable* first;
-    const TalkTable* later;
-};
-
-const ElderStageTalks kElderStageTalks[] = {
-    {2, kNoFlag, &kElderGreetingTalk, &kElderGreetingTalk},
-    {4, kNoFlag, &kElderAdviceTalk, &kElderAdviceTalk},
+// The elder's talks by story stage; at stages 2 and 4 he repeats himself.
+const StageTalks kElderStageTalks[] = {
+    {2, kNoFlag, &kElderGreetingTalk, nullptr},
+    {4, kNoFlag, &kElderAdviceTalk, nullptr},
     {7, 18, &kElderFirstTalks[0], &kElderLaterTalks[0]},
     {9, 28, &kElderFirstTalks[1], &kElderLaterTalks[1]},
     {11, 38, &kElderFirstTalks[2], &kElderLaterTalks[2]},
@@ -64,17 +57,6 @@ const ElderStageTalks kElderStageTalks[] = {
     {19, 118, &kElderFirstTalks[6], &kElderLaterTalks[6]},
     {21, 139, &kElderFirstTalks[7], &kElderLaterTalks[7]},
 };
-
-// The elder's talk at the current stage, or nullptr at a stage he is not
-// at home.
-const TalkTable* ElderTalkNow() {
-    for (const ElderStageTalks& row : kElderStageTalks) {
-        if (row.stage != gameState.storyStage) continue;
-        if (row.flag != kNoFlag && gameState.eventFlags[row.flag] != 0) return row.later;
-        return row.first;
-    }
-    return nullptr;
-}
 
 // ---- The princess's arrival ----------------------------------------------------
 
@@ -177,7 +159,8 @@ void RunRoom5Script() {
         RunArrival();
         return;
     }
-    const TalkTable* talk = ElderTalkNow();
+    // At a stage without a talk nobody is home; only the door works.
+    const TalkTable* talk = TalkAtStage(kElderStageTalks);
     if (talk == nullptr) return;
     DrawElder();
     if (eventState.talkZone == kElderZone) RunTalk(*talk);

@@ -4,6 +4,7 @@
 #include "events/room_fixtures.h"
 #include "events/rooms/fixture_registry.h"
 #include "events/rooms/room_scripts.h"
+#include "events/talk/stage_talks.h"
 #include "events/talk/talk.h"
 #include "events/talk/talks.h"
 #include "frame/assets.h"
@@ -30,16 +31,8 @@ constexpr int32_t kPekejiSlot = 0;
 constexpr float kPekejiX = 430.0f, kPekejiY = 304.0f;
 constexpr uint8_t kFacesLeft = 1;
 
-// A stage ペケジ talks at: the talk until its flag is set, and the talk
-// after it (none at stage 2, whose talk has no flag).
-struct PekejiStageTalks {
-    int16_t stage;
-    int16_t flag;  // kNoFlag: the first talk every time
-    const TalkTable* first;
-    const TalkTable* later;
-};
-
-const PekejiStageTalks kPekejiStageTalks[] = {
+// ペケジ's talks by story stage; at stage 2 he repeats himself.
+const StageTalks kPekejiStageTalks[] = {
     {2, kNoFlag, &kPekejiFirstTalks[0], nullptr},
     {4, 5, &kPekejiFirstTalks[1], &kPekejiLaterTalks[0]},
     {7, 19, &kPekejiFirstTalks[2], &kPekejiLaterTalks[1]},
@@ -51,17 +44,6 @@ const PekejiStageTalks kPekejiStageTalks[] = {
     {19, 119, &kPekejiFirstTalks[8], &kPekejiLaterTalks[7]},
     {21, 140, &kPekejiFirstTalks[9], &kPekejiLaterTalks[8]},
 };
-
-// ペケジ's talk at the current stage, or nullptr at a stage he has nothing
-// to say (he stands at his bench all the same).
-const TalkTable* PekejiTalkNow() {
-    for (const PekejiStageTalks& row : kPekejiStageTalks) {
-        if (row.stage != gameState.storyStage) continue;
-        if (row.flag != kNoFlag && gameState.eventFlags[row.flag] != 0) return row.later;
-        return row.first;
-    }
-    return nullptr;
-}
 
 void DrawPekeji() {
     DrawStripAtWorld(eventState.actorX[kPekejiSlot] + static_cast<float>(screenShake.shakeOffsetX),
@@ -82,7 +64,8 @@ void RunRoom6Script() {
     if (eventState.talkStarted == 0) eventState.actorFacing[kPekejiSlot] = kFacesLeft;
     eventState.actorX[kPekejiSlot] = kPekejiX;
     DrawPekeji();
-    const TalkTable* talk = PekejiTalkNow();
+    // At a stage without a talk he stands at his bench all the same.
+    const TalkTable* talk = TalkAtStage(kPekejiStageTalks);
     if (talk == nullptr) return;
     if (eventState.talkZone == kPekejiZone) RunTalk(*talk);
     OfferTalkZones(kWorkshopTalkZones);
