@@ -108,9 +108,9 @@ void DrawArrivalCast() {
     DrawCastMember(kMimiiSlot, kImgMimii, kMimiiStanding);
 }
 
-// The party leaves: the scene is drawn with the hero standing in his
-// everyday clothes, faded out, and the story goes on in the square at
-// stage 4 with the village music.
+// The party leaves: the scene is drawn with the hero standing (his normal
+// form's picture, whatever form he is in), faded out, and the story goes
+// on in the square at stage 4 with the village music.
 void LeaveForTheSquare() {
     DrawStripAtWorld(hero.playerX + static_cast<float>(screenShake.shakeOffsetX),
                      hero.playerY + static_cast<float>(screenShake.shakeOffsetY), hero.playerFacing, kImgHeroNormal,
