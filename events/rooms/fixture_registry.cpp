@@ -7,6 +7,8 @@ constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom1Fixtures,
     &kRoom2Fixtures,
     &kRoom4Fixtures,
+    &kRoom5Fixtures,
+    &kRoom6Fixtures,
     &kRoom7Fixtures,
 };
 

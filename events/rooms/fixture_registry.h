@@ -18,6 +18,12 @@ extern const RoomFixtures kRoom2Fixtures;
 // family_house.cpp
 extern const RoomFixtures kRoom4Fixtures;
 
+// elder_house.cpp
+extern const RoomFixtures kRoom5Fixtures;
+
+// workshop.cpp
+extern const RoomFixtures kRoom6Fixtures;
+
 // elevator_hall.cpp
 extern const RoomFixtures kRoom7Fixtures;
 
