@@ -7,6 +7,7 @@
 #include "standin_folder.h"
 
 #include "frame/assets.h"
+#include "frame/camera.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "action/field_steps.h"
@@ -99,7 +100,10 @@ TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
             hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
             hero.playerJumping = 0;
             playerStatus.jumpCount = 0;
+            // The view follows him, as the in-game frame's camera does: the
+            // terrain answers only near the view.
             for (int frame = 0; frame < 60; frame++) {
+                FollowPlayerWithCamera(hero.playerX, hero.playerY);
                 BeginFrameMotion();
                 RunPhysics();
             }

@@ -4,6 +4,26 @@ namespace {
 
 constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom1Fixtures,
+    &kRoom11Fixtures,
+    &kRoom12Fixtures,
+    &kRoom13Fixtures,
+    &kRoom14Fixtures,
+    &kRoom15Fixtures,
+    &kRoom19Fixtures,
+    &kRoom20Fixtures,
+    &kRoom21Fixtures,
+    &kRoom22Fixtures,
+    &kRoom23Fixtures,
+    &kRoom24Fixtures,
+    &kRoom25Fixtures,
+    &kRoom26Fixtures,
+    &kRoom27Fixtures,
+    &kRoom28Fixtures,
+    &kRoom29Fixtures,
+    &kRoom30Fixtures,
+    &kRoom31Fixtures,
+    &kRoom32Fixtures,
+    &kRoom33Fixtures,
 };
 
 }  // namespace

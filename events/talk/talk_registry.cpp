@@ -8,6 +8,15 @@ const TalkTable* const kAllTalkTables[] = {
     &kRightDoorLockTalk,
     &kFirstMorningTalk,
     &kTelephoneCallTalk,
+    &kFirstArrivalTalk,
+    &kEggTalk,
+    &kCostumeTalk,
+    &kMiddleUnlockTalk,
+    &kBatTalk,
+    &kDoubleJumpTalk,
+    &kLowerUnlockTalk,
+    &kGanymedeTalk,
+    &kAfterGanymedeTalk,
 };
 
 const int32_t kAllTalkTableCount = sizeof kAllTalkTables / sizeof kAllTalkTables[0];
