@@ -5,43 +5,19 @@
 // and 26, the locked door of room 22 and the locked exit of room 30, the
 // bat's scene and the talk after its fight, and ガニメデ's scene and the
 // talk after his fight.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "standin_folder.h"
+#include "replay_scene_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class DungeonSceneTest : public ::testing::Test {
+class DungeonSceneTest : public ReplaySceneTest {
 protected:
-    void SetUp() override {
-        const SharedStandIn& standIn = SharedStandInFolder();
-        ASSERT_EQ(standIn.status, 0) << standIn.output;
-        char pattern[] = "/tmp/zorne-dungeon-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        fs::create_directory_symlink(fs::path(standIn.dir) / "dat", fs::path(dir_) / "dat");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // Runs the runner into a room, entered from `from`, at a story stage;
-    // the trace, the dump and the call log land in the run's folder.
+    // Runs the runner into a room, entered from `from`, at a story stage.
     int RunRoom(int room, int from, int stage, const std::string& args) {
-        std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ +
-                              " --seed 1 --set sceneId=2 --set roomId=" + std::to_string(room) +
-                              " --set previousRoomId=" + std::to_string(from) +
-                              " --set storyStage=" + std::to_string(stage) + " --trace " + dir_ + "/t.jsonl --dump " +
-                              dir_ + "/d.json --log " + dir_ + "/l.jsonl " + args + " >" + dir_ + "/out.txt 2>&1";
-        return WEXITSTATUS(system(command.c_str()));
+        return RunReplay("--set sceneId=2 --set roomId=" + std::to_string(room) + " --set previousRoomId=" +
+                         std::to_string(from) + " --set storyStage=" + std::to_string(stage) + " " + args);
     }
     // Runs the runner in a room already in play, without loading it, the
     // hero where he drops in at the top. The boss rooms' scenes drive him
@@ -51,52 +27,12 @@ protected:
         return RunRoom(room, room - 1, stage,
                        "--set sceneId=3 --set playerX=" + std::to_string(x) + " --set playerY=32 " + args);
     }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(dir_ + "/" + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
-    }
-    std::string Input(const std::string& text) const {
-        Write("in.txt", text);
-        return " --input " + dir_ + "/in.txt";
-    }
-    std::vector<std::string> Lines(const std::string& name) const {
-        std::vector<std::string> lines;
-        std::istringstream in(Read(name));
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    static double Number(const std::string& json, const char* name) {
-        size_t at = json.find(std::string("\"") + name + "\":");
-        if (at == std::string::npos) return -1e9;
-        return strtod(json.c_str() + at + strlen(name) + 3, nullptr);
-    }
-    static std::string Text(const std::string& json, const char* name) {
-        size_t at = json.find(std::string("\"") + name + "\":\"");
-        if (at == std::string::npos) return "<none>";
-        at += strlen(name) + 4;
-        return json.substr(at, json.find('"', at) - at);
-    }
     // The fight's first enemy record in the dump.
     static std::string Enemy0(const std::string& json) {
         size_t at = json.find("\"enemy0\":");
         return at == std::string::npos ? "<none>" : json.substr(at + 9, json.find('}', at) - at - 8);
     }
-    static std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-    // An entry of the dump's game-state image: event flags start at byte
-    // 88, item counts at 48, the epithet index at 0.
-    static int Byte(const std::string& dump, int offset) {
-        size_t at = dump.find("\"gameState\":\"");
-        if (at == std::string::npos) return -1;
-        return std::stoi(dump.substr(at + 13 + offset * 2, 2), nullptr, 16);
-    }
-    static int Flag(const std::string& dump, int index) { return Byte(dump, 88 + index); }
-
-    // Calls of the log: a call name, and a file whose name holds `file`.
+    // Calls of the log: a call name, and a file whose name holds `fileName`.
     std::vector<std::string> Calls(const char* call, const char8_t* fileName = u8"") const {
         const std::string file = U8(fileName);
         std::vector<std::string> out;
@@ -120,22 +56,19 @@ protected:
     }
     // Whether some pass of the trace had the event at this step.
     bool PassedStep(int step) const {
-        for (const std::string& line : Lines("t.jsonl")) {
+        for (const std::string& line : Trace()) {
             if (Number(line, "eventStep") == step) return true;
         }
         return false;
     }
-
     // The hero's x at the end of the pass in which an unlock scene's set-up
     // ran (its next step is 100).
     double PlayerXWhenSetUp() const {
-        for (const std::string& line : Lines("t.jsonl")) {
+        for (const std::string& line : Trace()) {
             if (Number(line, "eventStep") == 100) return Number(line, "playerX");
         }
         return -1;
     }
-
-    std::string dir_;
 };
 
 }  // namespace
@@ -168,18 +101,26 @@ TEST_F(DungeonSceneTest, Room11FirstArrivalSetsFlag8WithItsBlockingSounds) {
     EXPECT_TRUE(PassedStep(49));
 }
 
-// Once the first arrival has played, a ride down plays the short arrival:
-// the door picture held, the hero set on the floor, and previousRoomId 11.
-TEST_F(DungeonSceneTest, LaterRidesToRoom11PlayTheShortArrival) {
-    ASSERT_EQ(RunRoom(11, 7, 7, "--set arrivedByElevator=1 --set flag[8]=1 --frames 20 --stop-when previousRoomId=11"), 0)
-        << Read("out.txt");
-    std::string dump = Read("d.json");
-    EXPECT_EQ(Number(dump, "previousRoomId"), 11);
-    EXPECT_EQ(Number(dump, "playerY"), 304);
-    EXPECT_EQ(Number(dump, "eventActive"), 0);
-    EXPECT_EQ(Plays(u8"ドア　プシュー", 1), 2);
-    EXPECT_EQ(Plays(u8"エレベーター移動", 0), 0);
-    EXPECT_TRUE(Calls("SetLoopPosSoundMem", u8"子供達のテーマ").empty());
+// A ride down to a stop (room 11 once its first arrival has played, rooms
+// 19 and 26 always) plays the short arrival: the door picture held with the
+// door's sound twice, the hero set on the floor, and previousRoomId the
+// stop's own id.
+TEST_F(DungeonSceneTest, RidesDownPlayTheShortArrivalAtEachStop) {
+    for (int stop : {11, 19, 26}) {
+        ASSERT_EQ(RunRoom(stop, 7, 10,
+                          "--set arrivedByElevator=1 --set flag[8]=1 --frames 20 --stop-when previousRoomId=" +
+                              std::to_string(stop)),
+                  0)
+            << Read("out.txt");
+        std::string dump = Read("d.json");
+        EXPECT_EQ(Number(dump, "previousRoomId"), stop);
+        EXPECT_EQ(Number(dump, "playerY"), 304) << stop;
+        EXPECT_EQ(Number(dump, "eventActive"), 0) << stop;
+        EXPECT_GE(Number(dump, "flips"), 44) << stop;
+        EXPECT_EQ(Plays(u8"ドア　プシュー", 1), 2) << stop;
+        EXPECT_EQ(Plays(u8"エレベーター移動", 0), 0) << stop;
+        EXPECT_TRUE(Calls("SetLoopPosSoundMem", u8"子供達のテーマ").empty()) << stop;
+    }
 }
 
 // The egg's scene from the drop to its end: the hero lands at y 374, the
@@ -261,7 +202,7 @@ TEST_F(DungeonSceneTest, Room22LockedDoorAnswersUpWithItsNoticeUntilRoom54IsWon)
     EXPECT_EQ(Number(dump, "talkZone"), 0);
     EXPECT_EQ(Number(dump, "messageWindowState"), 0);
     bool noticed = false;
-    for (const std::string& line : Lines("t.jsonl")) {
+    for (const std::string& line : Trace()) {
         noticed = noticed || line.find(U8(u8"ロックされている。")) != std::string::npos;
     }
     EXPECT_TRUE(noticed);
@@ -329,7 +270,7 @@ TEST_F(DungeonSceneTest, Room30LockedExitNoticesUntilRoom56Unlocks) {
     EXPECT_EQ(Number(dump, "roomId"), 30);
     int notices = 0;
     bool shown = false;
-    for (const std::string& line : Lines("t.jsonl")) {
+    for (const std::string& line : Trace()) {
         bool now = Number(line, "talkZone") == 19 && Number(line, "messageWindowState") > 0;
         if (now && !shown) notices++;
         shown = now;
@@ -368,7 +309,7 @@ TEST_F(DungeonSceneTest, Room33RobotSceneEndsWithTheRobotSetUp) {
     EXPECT_EQ(Plays(u8"ガニメデダッシュ", 1), 2);
     EXPECT_EQ(Plays(u8"ガニメデ衝突", 1), 1);
     int opensOn = -1;
-    for (const std::string& line : Lines("t.jsonl")) {
+    for (const std::string& line : Trace()) {
         if (opensOn < 0 && Number(line, "eventStep") == 57 && Number(line, "messageWindowState") == 4) {
             opensOn = static_cast<int>(Number(line, "choiceCursor"));
         }

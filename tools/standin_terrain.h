@@ -259,6 +259,27 @@ inline bool PlaceLadder(const std::vector<Ledge>& ledges, int ladder, int width,
     return best >= 0;
 }
 
+// Ledges that overlap at nearly one height become one ledge, at the lower
+// height (the higher arrival drops the few pixels onto it).
+inline void MergeLedgesAtOneHeight(std::vector<Ledge>* ledges) {
+    for (bool merging = true; merging;) {
+        merging = false;
+        for (size_t i = 0; i < ledges->size() && !merging; i++) {
+            for (size_t j = i + 1; j < ledges->size() && !merging; j++) {
+                Ledge& a = (*ledges)[i];
+                const Ledge& b = (*ledges)[j];
+                if (!Overlap(a.x1, a.x2, b.x1, b.x2) || std::abs(a.level - b.level) > kOnFloorTolerance) continue;
+                a.centre = (a.centre + b.centre) / 2;
+                a.x1 = std::min(a.x1, b.x1);
+                a.x2 = std::max(a.x2, b.x2);
+                a.level = std::max(a.level, b.level);
+                ledges->erase(ledges->begin() + static_cast<long>(j));
+                merging = true;
+            }
+        }
+    }
+}
+
 // The tread of a shaft that a deep ledge hangs off: the one nearest to the
 // ledge in the ledge's column (the left column holds the treads 40, 120,
 // ... below the main floor, the right one 80, 160, ...), no higher than
@@ -393,7 +414,9 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
         int x1 = std::max(0, p.x - kLedgeHalfWidth), x2 = std::min(width - 1, p.x + kLedgeHalfWidth);
         if (level > floorY + kRaisedStepMax) {
             bool onBottom = level > bottom - kOnFloorTolerance && level <= bottom;
-            if (level > bottom) note("arrival (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") stands below the room");
+            if (level > bottom) {
+                note("arrival (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") stands below the room");
+            }
             if (level <= bottom) deep.push_back({x1, x2, onBottom ? bottom : level, p.x});
             continue;
         }
@@ -403,44 +426,11 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
         }
         ledges.push_back({x1, x2, level, p.x});
     }
-    // Ledges that overlap at nearly one height are one ledge, at the lower
-    // height (the higher arrival drops the few pixels onto it).
-    for (bool merging = true; merging;) {
-        merging = false;
-        for (size_t i = 0; i < ledges.size() && !merging; i++) {
-            for (size_t j = i + 1; j < ledges.size() && !merging; j++) {
-                Ledge& a = ledges[i];
-                const Ledge& b = ledges[j];
-                if (!Overlap(a.x1, a.x2, b.x1, b.x2) || std::abs(a.level - b.level) > kOnFloorTolerance) continue;
-                a.centre = (a.centre + b.centre) / 2;
-                a.x1 = std::min(a.x1, b.x1);
-                a.x2 = std::max(a.x2, b.x2);
-                a.level = std::max(a.level, b.level);
-                ledges.erase(ledges.begin() + static_cast<long>(j));
-                merging = true;
-            }
-        }
-    }
+    MergeLedgesAtOneHeight(&ledges);
     std::sort(ledges.begin(), ledges.end(), [](const Ledge& a, const Ledge& b) {
         return a.x1 != b.x1 ? a.x1 < b.x1 : a.level < b.level;
     });
-    // Deep ledges that overlap at nearly one height are one too.
-    for (bool merging = true; merging;) {
-        merging = false;
-        for (size_t i = 0; i < deep.size() && !merging; i++) {
-            for (size_t j = i + 1; j < deep.size() && !merging; j++) {
-                Ledge& a = deep[i];
-                const Ledge& b = deep[j];
-                if (!Overlap(a.x1, a.x2, b.x1, b.x2) || std::abs(a.level - b.level) > kOnFloorTolerance) continue;
-                a.centre = (a.centre + b.centre) / 2;
-                a.x1 = std::min(a.x1, b.x1);
-                a.x2 = std::max(a.x2, b.x2);
-                a.level = std::max(a.level, b.level);
-                deep.erase(deep.begin() + static_cast<long>(j));
-                merging = true;
-            }
-        }
-    }
+    MergeLedgesAtOneHeight(&deep);
     std::sort(deep.begin(), deep.end(), [](const Ledge& a, const Ledge& b) { return a.x1 < b.x1; });
     for (size_t i = 0; i < ledges.size(); i++) {
         for (size_t j = i + 1; j < ledges.size(); j++) {

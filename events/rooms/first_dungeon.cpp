@@ -4,6 +4,8 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/shake.h"
+#include "world/field.h"
 
 namespace {
 
@@ -23,6 +25,11 @@ constexpr float kLunaWalkUp = 1.0f;
 constexpr float kMimiiWalkUp = -1.0f;
 constexpr float kHakaseWalkUp = -1.8f;
 constexpr float kMimiiBesideHero = 32.0f;
+
+// Stepping out of the elevator, ルナ goes right, the others left.
+constexpr float kLunaStepsOut = 1.0f;
+constexpr float kHakaseStepsOut = -1.0f;
+constexpr float kMimiiStepsOut = -2.0f;
 
 // The unlock: the friends part until ルナ stands 40 pixels right of the
 // hero; she walks on until 100 right of him, unlocks the door and turns;
@@ -63,6 +70,19 @@ void PlaceFriends(const FriendSlots& cast, float x, float y) {
         eventState.actorX[slot] = x;
         eventState.actorY[slot] = y;
     }
+}
+
+bool MoveFriendsApart(float lunaUntil, int32_t nextStep) {
+    eventState.actorX[kStopCast.hakase] += kHakaseStepsOut;
+    eventState.actorX[kStopCast.mimii] += kMimiiStepsOut;
+    return MoveUntil(eventState.actorX[kStopCast.luna], kLunaStepsOut, Reach::AtLeast, lunaUntil, nextStep);
+}
+
+void RunBossSetupDrawn(BossSetupId setup, ImageId strip, int32_t frame, int32_t flip) {
+    if (RunBossSetup(setup) != BossSetupResult::Ran) return;
+    const RoomEnemy& boss = field.roomEnemies[0];
+    DrawStripAtWorld(boss.x + static_cast<float>(screenShake.shakeOffsetX),
+                     boss.y + static_cast<float>(screenShake.shakeOffsetY), flip, strip, frame, 1, 1.0f);
 }
 
 void FaceFriends(const FriendSlots& cast, uint8_t luna, uint8_t hakase, uint8_t mimii) {
@@ -136,9 +156,7 @@ bool RunUnlockScene(const UnlockScene& scene) {
         eventState.eventStep = UnlockStep::MoveApart;
     } else if (step == UnlockStep::MoveApart) {
         FaceFriends(kStopCast, kFacesRight, kFacesLeft, kFacesLeft);
-        x[kStopCast.hakase] -= 1.0f;
-        x[kStopCast.mimii] -= 2.0f;
-        MoveUntil(x[kStopCast.luna], 1.0f, Reach::AtLeast, hero.playerX + kLunaApart, UnlockStep::TalkStarts);
+        MoveFriendsApart(hero.playerX + kLunaApart, UnlockStep::TalkStarts);
     } else if (step == UnlockStep::TalkStarts) {
         eventState.actorFacing[kStopCast.hakase] = kFacesRight;
         eventState.actorFacing[kStopCast.mimii] = kFacesRight;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "events/boss_setups.h"
 #include "events/event_steps.h"
 #include "events/room_fixtures.h"
 #include "events/talk/talk.h"
@@ -39,6 +40,10 @@ void DrawFriendWalking(int32_t slot, ImageId strip);
 void DrawFriendStanding(int32_t slot, ImageId strip);
 // All three at one place.
 void PlaceFriends(const FriendSlots& cast, float x, float y);
+// The elevator stops' friends step out of the door: ルナ to the right, the
+// others to the left, until ルナ's x reaches lunaUntil; then nextStep. True
+// in the frame they arrive.
+bool MoveFriendsApart(float lunaUntil, int32_t nextStep);
 // The facings of the three (1 faces left).
 void FaceFriends(const FriendSlots& cast, uint8_t luna, uint8_t hakase, uint8_t mimii);
 
@@ -50,6 +55,16 @@ void FaceFriends(const FriendSlots& cast, uint8_t luna, uint8_t hakase, uint8_t 
 void RunFixedTriggers(const RoomFixtures& room);
 
 // ---- Scenes ---------------------------------------------------------------------
+
+// The elevator door of the middle and lower stops (rooms 19 and 26): its
+// picture on the screen and the zone in front of it.
+constexpr int32_t kStopDoorX = 351, kStopDoorY = 288;
+constexpr int32_t kStopElevatorRight = 383, kStopElevatorTop = 290, kStopElevatorBottom = 330;
+
+// A boss room's set-up, and in the frame it runs the boss's figure drawn
+// once (one frame of its strip, with the screen shake), since the enemies
+// of this frame have been drawn already.
+void RunBossSetupDrawn(BossSetupId setup, ImageId strip, int32_t frame, int32_t flip);
 
 // A message shown for one frame only, whatever is pressed: the text of the
 // talk's row `shownStep` (the message before or after it holds the same

@@ -34,8 +34,6 @@ constexpr ExitFixture kRoom26Exits[] = {
     {ExitKind::WalkLeft, -10, 20, 290, 340, kLowerStop, 25, kDoorHiss},
     {ExitKind::WalkRight, 620, 650, 280, 340, kLowerStop, 27, kRunningSteps},
 };
-constexpr int32_t kStopDoorX = 351, kStopDoorY = 288;
-constexpr int32_t kStopElevatorRight = 383, kStopElevatorTop = 290, kStopElevatorBottom = 330;
 constexpr ElevatorArrival kRoom26Arrival = {kStopDoorX, kStopDoorY, kStopFloorY, kLowerStop};
 constexpr EventSpot kRoom26Spots[] = {{kUnlockStartX, kStopFloorY}, {367, kStopFloorY}};
 constexpr UnlockScene kRoom26Unlock = {&kLowerUnlockTalk, 58, DungeonFlag::LowerUnlockSeen};
@@ -298,13 +296,6 @@ void RunRobotScene() {
     if (gameState.eventFlags[DungeonFlag::RobotIntroSeen] == 0) DrawRobotScene();
 }
 
-void RunRobotSetup() {
-    if (RunBossSetup(SetupRobot) != BossSetupResult::Ran) return;
-    const RoomEnemy& robot = field.roomEnemies[0];
-    DrawStripAtWorld(robot.x + static_cast<float>(screenShake.shakeOffsetX),
-                     robot.y + static_cast<float>(screenShake.shakeOffsetY), 0, kImgGanymede, kRobotStill, 1, 1.0f);
-}
-
 // The talk after the fight. False while the hero is in the air: the room's
 // frame ends there.
 bool RunAfterRobotTalk() {
@@ -419,7 +410,7 @@ void RunRoom33Script() {
     const int32_t stage = gameState.storyStage;
     if (stage == kRobotStage) {
         if (gameState.eventFlags[DungeonFlag::RobotIntroSeen] == 0) RunRobotScene();
-        RunRobotSetup();
+        RunBossSetupDrawn(SetupRobot, kImgGanymede, kRobotStill, kFacesRight);
     }
     if (stage == kAfterRobotStage && gameState.eventFlags[DungeonFlag::AfterRobotSeen] == 0 && !RunAfterRobotTalk()) {
         return;

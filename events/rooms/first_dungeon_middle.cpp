@@ -30,8 +30,6 @@ constexpr ExitFixture kRoom19Exits[] = {
     {ExitKind::WalkLeft, -30, 20, 290, 340, kMiddleStop, 15, kDoorHiss},
     {ExitKind::WalkRight, 625, 650, 280, 340, kMiddleStop, 20, kRunningSteps},
 };
-constexpr int32_t kStopDoorX = 351, kStopDoorY = 288;
-constexpr int32_t kStopElevatorRight = 383, kStopElevatorTop = 290, kStopElevatorBottom = 330;
 constexpr ElevatorArrival kRoom19Arrival = {kStopDoorX, kStopDoorY, kStopFloorY, kMiddleStop};
 constexpr EventSpot kRoom19Spots[] = {{kUnlockStartX, kStopFloorY}, {367, kStopFloorY}};
 constexpr UnlockScene kRoom19Unlock = {&kMiddleUnlockTalk, 15, DungeonFlag::MiddleUnlockSeen};
@@ -197,13 +195,6 @@ void RunBatScene() {
     if (gameState.eventFlags[DungeonFlag::BatIntroSeen] == 0) DrawBatScene();
 }
 
-void RunBatSetup() {
-    if (RunBossSetup(SetupBatBoss) != BossSetupResult::Ran) return;
-    const RoomEnemy& bat = field.roomEnemies[0];
-    DrawStripAtWorld(bat.x + static_cast<float>(screenShake.shakeOffsetX),
-                     bat.y + static_cast<float>(screenShake.shakeOffsetY), 0, kImgEnemyBossBat, 0, 1, 1.0f);
-}
-
 // The talk after the fight. False while it waits for the hero to stand on
 // the ground high enough: the room's frame ends there.
 bool RunDoubleJumpTalk() {
@@ -316,7 +307,7 @@ void RunRoom25Script() {
     const int32_t stage = gameState.storyStage;
     if (stage == kBatStage) {
         if (gameState.eventFlags[DungeonFlag::BatIntroSeen] == 0) RunBatScene();
-        RunBatSetup();
+        RunBossSetupDrawn(SetupBatBoss, kImgEnemyBossBat, 0, kFacesRight);
     }
     if (stage == kDoubleJumpStage && gameState.eventFlags[DungeonFlag::DoubleJumpSeen] == 0 && !RunDoubleJumpTalk()) {
         return;

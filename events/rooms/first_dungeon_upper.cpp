@@ -110,9 +110,7 @@ void RunFirstArrivalStep() {
         break;
     case FirstArrivalStep::MoveApart:
         FaceFriends(kStopCast, kFacesRight, kFacesLeft, kFacesLeft);
-        x[kStopCast.hakase] -= 1.0f;
-        x[kStopCast.mimii] -= 2.0f;
-        if (MoveUntil(x[kStopCast.luna], 1.0f, Reach::AtLeast, hero.playerX + kLunaAhead, 3)) {
+        if (MoveFriendsApart(hero.playerX + kLunaAhead, 3)) {
             FaceFriends(kStopCast, kFacesLeft, kFacesRight, kFacesRight);
             hero.playerFacing = kFacesRight;
             PlayFieldSound(kSndTalkOn);
@@ -417,23 +415,15 @@ void RunEggScene() {
     if (gameState.eventFlags[DungeonFlag::EggIntroSeen] == 0) DrawEggScene();
 }
 
-// The fight starts in the frame the scene ends; its figure is drawn once
-// here, since the enemies of this frame were drawn already.
-void RunEggSetup() {
-    if (RunBossSetup(SetupEggBoss) != BossSetupResult::Ran) return;
-    const RoomEnemy& egg = field.roomEnemies[0];
-    DrawStripAtWorld(egg.x + static_cast<float>(screenShake.shakeOffsetX),
-                     egg.y + static_cast<float>(screenShake.shakeOffsetY), 1, kImgEnemyEggBoss, kEggAwake, 1, 1.0f);
-}
-
 // The chest the beaten egg dropped, with the costume set: it records
 // nothing when opened, and the item screen moves the story on.
 void RunCostumeChest() {
-    const int32_t x = static_cast<int32_t>(eventState.actorX[kCostumeChestSlot]);
-    const int32_t y = static_cast<int32_t>(eventState.actorY[kCostumeChestSlot]);
+    const float chestX = eventState.actorX[kCostumeChestSlot];
+    const float chestY = eventState.actorY[kCostumeChestSlot];
+    const int32_t x = static_cast<int32_t>(chestX);
+    const int32_t y = static_cast<int32_t>(chestY);
     TryOpenChest(x - 10, x + 10, y - 10, y + 30, kCostumeChestId, ItemKind::CostumeSet);
-    DrawStripAtWorld(eventState.actorX[kCostumeChestSlot], eventState.actorY[kCostumeChestSlot], 0, kImgTreasureChest, 0,
-                     1, 1.0f);
+    DrawStripAtWorld(chestX, chestY, 0, kImgTreasureChest, 0, 1, 1.0f);
 }
 
 void RunCostumeTalk() {
@@ -506,7 +496,8 @@ void RunRoom15Script() {
     const int32_t stage = gameState.storyStage;
     if (stage == kEggStage) {
         if (gameState.eventFlags[DungeonFlag::EggIntroSeen] == 0) RunEggScene();
-        RunEggSetup();
+        // The fight starts in the frame the scene ends, the egg facing left.
+        RunBossSetupDrawn(SetupEggBoss, kImgEnemyEggBoss, kEggAwake, kFacesLeft);
     }
     if (stage == kChestStage) RunCostumeChest();
     if (stage == kCostumeStage && gameState.eventFlags[StoryFlag::FormSwitching] == 0) RunCostumeTalk();
