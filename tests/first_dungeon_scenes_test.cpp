@@ -32,6 +32,28 @@ protected:
         size_t at = json.find("\"enemy0\":");
         return at == std::string::npos ? "<none>" : json.substr(at + 9, json.find('}', at) - at - 8);
     }
+    // The fight a scene's end set up, as the dump of that pass shows it:
+    // running, its records counted, the boss in slot 0 (kind, place, full
+    // HP as its maximum), and the fight's music from its loop point.
+    struct Fight {
+        int records, kind, x, y, hp;
+        const char8_t* music;
+        const char8_t* musicName;
+        int loopMs;
+    };
+    void ExpectFightSetUp(const std::string& dump, const Fight& fight) const {
+        EXPECT_EQ(Number(dump, "bossFightActive"), 1) << "set up in the pass the scene ended";
+        EXPECT_EQ(Number(dump, "enemyCount"), fight.records);
+        std::string boss = Enemy0(dump);
+        EXPECT_EQ(Number(boss, "state"), 1) << boss;
+        EXPECT_EQ(Number(boss, "kind"), fight.kind) << boss;
+        EXPECT_EQ(Number(boss, "x"), fight.x);
+        EXPECT_EQ(Number(boss, "y"), fight.y);
+        EXPECT_EQ(Number(boss, "hp"), fight.hp);
+        EXPECT_EQ(Number(boss, "maxHp"), fight.hp);
+        EXPECT_EQ(Text(dump, "music"), U8(fight.music));
+        EXPECT_EQ(LoopPoint(fight.musicName), fight.loopMs);
+    }
     // Calls of the log: a call name, and a file whose name holds `fileName`.
     std::vector<std::string> Calls(const char* call, const char8_t* fileName = u8"") const {
         const std::string file = U8(fileName);
@@ -131,17 +153,8 @@ TEST_F(DungeonSceneTest, Room15EggSceneEndsWithTheEggSetUpInTheSamePass) {
     ASSERT_EQ(RunDropIn(15, 4, 320, "--frames 8000 --talk 1 --stop-when flag[9]=1"), 0) << Read("out.txt");
     std::string dump = Read("d.json");
     EXPECT_EQ(Flag(dump, 9), 1);
-    EXPECT_EQ(Number(dump, "bossFightActive"), 1) << "set up in the pass the scene ended";
-    EXPECT_EQ(Number(dump, "enemyCount"), 1);
-    std::string egg = Enemy0(dump);
-    EXPECT_EQ(Number(egg, "kind"), 7) << egg;
-    EXPECT_EQ(Number(egg, "behaviour"), 6);
-    EXPECT_EQ(Number(egg, "x"), 537);
-    EXPECT_EQ(Number(egg, "y"), 315);
-    EXPECT_EQ(Number(egg, "hp"), 200);
-    EXPECT_EQ(Number(egg, "maxHp"), 200);
-    EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ボス戦.ogg"));
-    EXPECT_EQ(LoopPoint(u8"ボス戦"), 2060);
+    ExpectFightSetUp(dump, {1, 7, 537, 315, 200, u8"./dat/music/ボス戦.ogg", u8"ボス戦", 2060});
+    EXPECT_EQ(Number(Enemy0(dump), "behaviour"), 6);
     EXPECT_EQ(Number(dump, "epithetIndex"), 8);
     // Set down at 374; the end's frame lets him fall a fraction of a pixel,
     // the room having no floor in this run.
@@ -220,15 +233,7 @@ TEST_F(DungeonSceneTest, Room25BatSceneEndsWithTheBatSetUp) {
     ASSERT_EQ(RunDropIn(25, 7, 400, "--frames 8000 --talk 2 --stop-when flag[20]=1"), 0) << Read("out.txt");
     std::string dump = Read("d.json");
     EXPECT_EQ(Flag(dump, 20), 1);
-    EXPECT_EQ(Number(dump, "bossFightActive"), 1);
-    EXPECT_EQ(Number(dump, "enemyCount"), 5);
-    std::string bat = Enemy0(dump);
-    EXPECT_EQ(Number(bat, "kind"), 8) << bat;
-    EXPECT_EQ(Number(bat, "x"), 640);
-    EXPECT_EQ(Number(bat, "y"), 310);
-    EXPECT_EQ(Number(bat, "maxHp"), 200);
-    EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ボス戦.ogg"));
-    EXPECT_EQ(LoopPoint(u8"ボス戦"), 2060);
+    ExpectFightSetUp(dump, {5, 8, 640, 310, 200, u8"./dat/music/ボス戦.ogg", u8"ボス戦", 2060});
     EXPECT_EQ(Number(dump, "epithetIndex"), 12);
     EXPECT_EQ(Plays(u8"バサッ", 1), 2);
     EXPECT_TRUE(PassedStep(34));
@@ -293,14 +298,7 @@ TEST_F(DungeonSceneTest, Room33RobotSceneEndsWithTheRobotSetUp) {
     ASSERT_EQ(RunDropIn(33, 9, 320, "--frames 9000 --talk 2,1 --stop-when flag[30]=1"), 0) << Read("out.txt");
     std::string dump = Read("d.json");
     EXPECT_EQ(Flag(dump, 30), 1);
-    EXPECT_EQ(Number(dump, "bossFightActive"), 1);
-    std::string robot = Enemy0(dump);
-    EXPECT_EQ(Number(robot, "kind"), 11) << robot;
-    EXPECT_EQ(Number(robot, "x"), 516);
-    EXPECT_EQ(Number(robot, "y"), 456);
-    EXPECT_EQ(Number(robot, "maxHp"), 350);
-    EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/大ボス戦.ogg"));
-    EXPECT_EQ(LoopPoint(u8"大ボス戦"), 6234);
+    ExpectFightSetUp(dump, {1, 11, 516, 456, 350, u8"./dat/music/大ボス戦.ogg", u8"大ボス戦", 6234});
     EXPECT_EQ(LoopPoint(u8"緊迫"), 44586);
     EXPECT_EQ(Number(dump, "epithetIndex"), 13);
     EXPECT_EQ(Number(dump, "playerX"), 408) << "the hero stepped forward";
