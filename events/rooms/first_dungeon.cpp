@@ -17,7 +17,6 @@ constexpr int32_t kLunaStill = 2;
 constexpr int32_t kHakaseStill = 5;
 constexpr int32_t kMimiiStill = 2;
 
-
 // The drop into a boss room: 4 pixels a frame down; the friends walk up at
 // these speeds until ミミィ stands 32 pixels left of the hero.
 constexpr float kFallStep = 4.0f;
@@ -35,6 +34,7 @@ constexpr float kMimiiStepsOut = -2.0f;
 // hero; she walks on until 100 right of him, unlocks the door and turns;
 // at the end they leave until ハカセ passes the hero.
 constexpr float kLunaApart = 40.0f;
+constexpr float kLunaToDoor = 1.0f;
 constexpr float kLunaAtDoor = 100.0f;
 constexpr float kLunaAway = -2.5f;
 constexpr float kHakaseAway = 1.0f;
@@ -141,7 +141,7 @@ bool RunDropIn(const FriendSlots& cast, float floorY, float friendsX) {
 bool RunUnlockScene(const UnlockScene& scene) {
     hero.playerSpeedX = 0.0f;
     MarkEventFrame();
-    hero.playerFacing = 0;
+    hero.playerFacing = kFacesRight;
     if (!HeroHasLanded(kStopFloorY)) return false;
     if (RunTalkStep(*scene.talk)) return false;
     float* x = eventState.actorX;
@@ -164,7 +164,7 @@ bool RunUnlockScene(const UnlockScene& scene) {
         eventState.eventStep = UnlockStep::FirstMessage;
     } else if (step == UnlockStep::Unlock) {
         eventState.messageWindowState = MessageWindow::None;
-        if (MoveUntil(x[kStopCast.luna], 1.0f, Reach::AtLeast, hero.playerX + kLunaAtDoor, UnlockStep::AfterUnlock)) {
+        if (MoveUntil(x[kStopCast.luna], kLunaToDoor, Reach::AtLeast, hero.playerX + kLunaAtDoor, UnlockStep::AfterUnlock)) {
             PlaySoundToEnd(kSndDecide);
             eventState.actorFacing[kStopCast.luna] = kFacesLeft;
         }

@@ -110,9 +110,9 @@ enum : int32_t {
 // Where the unlock scene starts: the hero walks to x 250 on the stop's floor.
 constexpr int16_t kUnlockStartX = 250;
 constexpr int16_t kStopFloorY = 304;
-// One frame of the scene (its guard tested by the room): the landing wait,
-// then the step; then the friends' figures. True when the room's own code
-// should run the step (one the scene does not know).
+// One frame of the scene (its guard tested by the room): the hero held
+// facing right, the landing wait, then the step. True when the room's own
+// code should run the step (one the scene does not know).
 bool RunUnlockScene(const UnlockScene& scene);
 // The friends' figures of the unlock scene by its step; none before its
 // set-up has placed them or once it has ended.

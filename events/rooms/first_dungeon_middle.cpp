@@ -16,8 +16,6 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
-#include "frame/shake.h"
-#include "world/field.h"
 
 namespace {
 

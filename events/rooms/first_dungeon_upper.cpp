@@ -21,7 +21,6 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
-#include "world/field.h"
 
 namespace {
 
@@ -37,8 +36,9 @@ constexpr ExitFixture kRoom11Exits[] = {
 // The elevator's door: its picture on the screen, the zone in front of it.
 constexpr int32_t kRoom11DoorX = 123, kRoom11DoorY = 288;
 constexpr int32_t kRoom11ElevatorRight = 155, kRoom11ElevatorTop = 290, kRoom11ElevatorBottom = 320;
-constexpr ElevatorArrival kRoom11Arrival = {kRoom11DoorX, kRoom11DoorY, 304, kUpperStop};
-constexpr EventSpot kRoom11Spots[] = {{139, 304}};
+constexpr ElevatorArrival kRoom11Arrival = {kRoom11DoorX, kRoom11DoorY, kStopFloorY, kUpperStop};
+// The hero stands at the elevator's door where the ride leaves him.
+constexpr EventSpot kRoom11Spots[] = {{139, kStopFloorY}};
 
 // The first arrival's own steps.
 namespace FirstArrivalStep {
@@ -56,8 +56,10 @@ enum : int32_t {
 };
 }
 constexpr float kFriendsStartX = 139.0f;
-constexpr float kStopFloor = 304.0f;
+constexpr float kStopFloor = kStopFloorY;
 constexpr float kLunaAhead = 32.0f;
+// Walking on at the end: ルナ left, the others right, until ルナ passes the hero.
+constexpr float kLunaWalksOn = -1.0f, kHakaseWalksOn = 1.0f, kMimiiWalksOn = 2.0f;
 constexpr int32_t kLookAboutWaitMs = 500;
 constexpr int32_t kButtonPresses = 5;
 
@@ -132,9 +134,9 @@ void RunFirstArrivalStep() {
         break;
     case FirstArrivalStep::WalkOn:
         eventState.messageWindowState = MessageWindow::None;
-        x[kStopCast.hakase] += 1.0f;
-        x[kStopCast.mimii] += 2.0f;
-        MoveUntil(x[kStopCast.luna], -1.0f, Reach::AtMost, hero.playerX, FirstArrivalStep::End);
+        x[kStopCast.hakase] += kHakaseWalksOn;
+        x[kStopCast.mimii] += kMimiiWalksOn;
+        MoveUntil(x[kStopCast.luna], kLunaWalksOn, Reach::AtMost, hero.playerX, FirstArrivalStep::End);
         break;
     default:
         break;
@@ -214,6 +216,10 @@ constexpr int32_t kEggSleeping = 5, kEggWaking = 4, kEggAwake = 3;
 constexpr float kEggSleepsX = 537.0f, kEggSleepsY = 320.0f;
 constexpr float kParkedX = -316.0f;
 constexpr float kFloor = 374.0f;
+// The friends come in at x 320 and walk up until ミミィ stands 35 right of
+// the hero; at the end they leave until ミミィ passes him.
+constexpr float kFriendsAppearX = 320.0f;
+constexpr float kMimiiBesideHero = 35.0f;
 
 namespace EggStep {
 enum : int32_t {
@@ -227,6 +233,8 @@ enum : int32_t {
     FriendsAppear = 7,
     FriendsWalkUp = 8,
     TalkStarts = 9,
+    FirstMessage = 10,
+    MimiiTurns = 15,
     EggWakes = 160,
     EggJumps = 16,
     EggJumpsTop = 17,
@@ -236,6 +244,9 @@ enum : int32_t {
     QuakeDown = 21,
     AfterQuake = 22,
     HakaseTurns = 23,
+    HardAnswer = 26,   // the first message after each answer of the choice
+    CowardAnswer = 29,
+    PlayfulAnswer = 32,
     WalkAway = 36,
     End = 37,
 };
@@ -274,7 +285,9 @@ constexpr float kEggLandsY = 315.0f;
 constexpr int32_t kQuakeFrames = 40, kQuakeAmplitude = 5;
 constexpr float kQuakeTop = 260.0f;
 
-void MoveHeroAndFriendsUp(float dy) {
+// The quake lifts the hero and the three friends together; ルナ's move
+// decides the end.
+void MoveHeroAndFriendsBy(float dy) {
     hero.playerY += dy;
     for (int32_t slot : {kBossRoomCast.hakase, kBossRoomCast.mimii}) eventState.actorY[slot] += dy;
 }
@@ -312,21 +325,21 @@ void RunEggStep() {
         eventState.eventStep = EggStep::FriendsAppear;
         break;
     case EggStep::FriendsAppear:
-        PlaceFriends(kBossRoomCast, 320.0f, kFloor);
+        PlaceFriends(kBossRoomCast, kFriendsAppearX, kFloor);
         FaceFriends(kBossRoomCast, kFacesLeft, kFacesLeft, kFacesRight);
         eventState.eventStep = EggStep::FriendsWalkUp;
         break;
     case EggStep::FriendsWalkUp:
         x[kBossRoomCast.luna] -= 2.0f;
         x[kBossRoomCast.hakase] -= 1.0f;
-        MoveUntil(x[kBossRoomCast.mimii], 1.0f, Reach::AtLeast, hero.playerX + 35.0f, EggStep::TalkStarts);
+        MoveUntil(x[kBossRoomCast.mimii], 1.0f, Reach::AtLeast, hero.playerX + kMimiiBesideHero, EggStep::TalkStarts);
         break;
     case EggStep::TalkStarts:
         eventState.actorFacing[kBossRoomCast.luna] = kFacesRight;
         eventState.actorFacing[kBossRoomCast.hakase] = kFacesRight;
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicChildren);
-        eventState.eventStep = 10;
+        eventState.eventStep = EggStep::FirstMessage;
         break;
     case EggStep::EggWakes:
         PlayFieldSound(kSndEggBossJump);
@@ -344,11 +357,11 @@ void RunEggStep() {
     case EggStep::QuakeUp:
         // Restarted every frame, so the shake outlasts the step by 40 frames.
         StartScreenShake(kQuakeFrames, kQuakeAmplitude);
-        MoveHeroAndFriendsUp(-4.0f);
+        MoveHeroAndFriendsBy(-4.0f);
         MoveUntil(y[kBossRoomCast.luna], -4.0f, Reach::AtMost, kQuakeTop, EggStep::QuakeDown);
         break;
     case EggStep::QuakeDown:
-        MoveHeroAndFriendsUp(4.0f);
+        MoveHeroAndFriendsBy(4.0f);
         MoveUntil(y[kBossRoomCast.luna], 4.0f, Reach::AtLeast, kFloor, EggStep::AfterQuake);
         break;
     case EggStep::WalkAway:
@@ -370,7 +383,7 @@ void RunEggStep() {
 void TurnForEggTalk(int32_t step) {
     uint8_t* facing = eventState.actorFacing;
     switch (step) {
-    case 15: facing[kBossRoomCast.mimii] = kFacesLeft; break;
+    case EggStep::MimiiTurns: facing[kBossRoomCast.mimii] = kFacesLeft; break;
     case EggStep::AfterQuake:
         hero.playerJumping = 0;
         facing[kBossRoomCast.mimii] = kFacesRight;
@@ -383,7 +396,7 @@ void TurnForEggTalk(int32_t step) {
 // The answer's first message turns ミミィ to the left and ハカセ to the right
 // (in every frame it runs, after the message).
 void TurnAfterAnswer(int32_t step) {
-    if (step != 26 && step != 29 && step != 32) return;
+    if (step != EggStep::HardAnswer && step != EggStep::CowardAnswer && step != EggStep::PlayfulAnswer) return;
     eventState.actorFacing[kBossRoomCast.mimii] = kFacesLeft;
     eventState.actorFacing[kBossRoomCast.hakase] = kFacesRight;
 }
