@@ -60,6 +60,8 @@ void RunFixedTriggers(const RoomFixtures& room);
 // picture on the screen and the zone in front of it.
 constexpr int32_t kStopDoorX = 351, kStopDoorY = 288;
 constexpr int32_t kStopElevatorRight = 383, kStopElevatorTop = 290, kStopElevatorBottom = 330;
+// Where the hero stands at that door.
+constexpr int16_t kStopDoorStandX = 367;
 
 // A boss room's set-up, and in the frame it runs the boss's figure drawn
 // once (one frame of its strip, with the screen shake), since the enemies

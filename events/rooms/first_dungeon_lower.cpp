@@ -33,7 +33,8 @@ constexpr ExitFixture kRoom26Exits[] = {
     {ExitKind::WalkRight, 620, 650, 280, 340, kLowerStop, 27, kRunningSteps},
 };
 constexpr ElevatorArrival kRoom26Arrival = {kStopDoorX, kStopDoorY, kStopFloorY, kLowerStop};
-constexpr EventSpot kRoom26Spots[] = {{kUnlockStartX, kStopFloorY}, {367, kStopFloorY}};
+// Where the unlock starts, and the elevator's door.
+constexpr EventSpot kRoom26Spots[] = {{kUnlockStartX, kStopFloorY}, {kStopDoorStandX, kStopFloorY}};
 constexpr UnlockScene kRoom26Unlock = {&kLowerUnlockTalk, 58, DungeonFlag::LowerUnlockSeen};
 
 // The call's own steps: the telephone rings twice, ルナ answers it, and a
@@ -144,6 +145,7 @@ constexpr ExitFixture kRoom33Exits[] = {
 };
 constexpr float kRobotFloor = 464.0f;
 constexpr float kFriendsAppearX = 317.0f;
+// Where the hero stands to face ガニメデ, on the floor the scene sets him on.
 constexpr EventSpot kRoom33Spots[] = {{408, 464}};
 
 constexpr int32_t kRobotSlot = 3;

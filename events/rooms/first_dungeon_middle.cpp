@@ -29,7 +29,8 @@ constexpr ExitFixture kRoom19Exits[] = {
     {ExitKind::WalkRight, 625, 650, 280, 340, kMiddleStop, 20, kRunningSteps},
 };
 constexpr ElevatorArrival kRoom19Arrival = {kStopDoorX, kStopDoorY, kStopFloorY, kMiddleStop};
-constexpr EventSpot kRoom19Spots[] = {{kUnlockStartX, kStopFloorY}, {367, kStopFloorY}};
+// Where the unlock starts, and the elevator's door.
+constexpr EventSpot kRoom19Spots[] = {{kUnlockStartX, kStopFloorY}, {kStopDoorStandX, kStopFloorY}};
 constexpr UnlockScene kRoom19Unlock = {&kMiddleUnlockTalk, 15, DungeonFlag::MiddleUnlockSeen};
 
 // ---- Rooms 20 to 24 -------------------------------------------------------------
