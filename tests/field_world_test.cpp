@@ -106,6 +106,8 @@ TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
             hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
             hero.playerJumping = 0;
             playerStatus.jumpCount = 0;
+            // The view follows him, as the in-game frame's camera does: the
+            // terrain answers only near the view.
             for (int frame = 0; frame < 60; frame++) {
                 FollowPlayerWithCamera(hero.playerX, hero.playerY);
                 BeginFrameMotion();

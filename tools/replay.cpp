@@ -434,6 +434,19 @@ std::string EventJson() {
     return out;
 }
 
+// The fight: whether one runs, and the first enemy record (the boss or the
+// first guardian of a set-up), or null in a room without enemies.
+std::string FightJson() {
+    char buf[256];
+    snprintf(buf, sizeof buf, ",\"bossFightActive\":%d,\"enemy0\":", bossFight.bossFightActive);
+    std::string out = buf;
+    if (field.roomEnemyCount <= 0) return out + "null";
+    const RoomEnemy& e = field.roomEnemies[0];
+    snprintf(buf, sizeof buf, "{\"state\":%d,\"kind\":%d,\"behaviour\":%d,\"x\":%.9g,\"y\":%.9g,\"hp\":%d,\"maxHp\":%d}",
+             e.state, e.kind, e.behaviour, e.x, e.y, e.hp, e.maxHp);
+    return out + buf;
+}
+
 std::string StateJson(const RunReport& report, bool withGameState) {
     HeadlessCounters counters = HeadlessGetCounters();
     HeadlessSoundInfo music = HeadlessGetSound(musicHandle);
@@ -452,6 +465,7 @@ std::string StateJson(const RunReport& report, bool withGameState) {
     std::string out = buf;
     out += music.live ? HeadlessJsonString(music.file) : "null";
     out += EventJson();
+    out += FightJson();
     if (withGameState) out += ",\"gameState\":\"" + Hex(&gameState, sizeof gameState) + "\"";
     out += "}";
     return out;

@@ -38,30 +38,35 @@ inline std::vector<RoomLift> RoomLifts() {
 
 // Where the hero stands to use each fixed trigger of a room (doors, exits,
 // chests, save points, talk zones) and where its events start: inside each
-// zone, halfway down its height band, so a floor laid 16 pixels below
-// carries him into it; a zone that reaches down to the main floor has him
-// stand on the main floor instead (no raised step in his way), and an exit
-// open to the room's edge has him stand inside the room.
+// zone, at the chest's or save point's own height or halfway down the zone's
+// height band, so a floor laid 16 pixels below carries him into it, or at
+// the height at which he stands on the room's stand-in floor where that
+// floor runs through the zone's band (no raised step in his way); always
+// inside the room, clear of its side walls (a drop out of the room's bottom
+// is stood over, on the floor that closes the room).
 inline std::vector<StandPoint> TriggerPoints(int32_t roomId) {
     std::vector<StandPoint> points;
     const RoomFixtures* f = FindRoomFixtures(roomId);
-    if (f == nullptr) return points;
-    const int onMainFloor = StandInFloorY(roomId) - kHeroHalfHeight;
-    auto standY = [&](int top, int bottom) {
-        const int middle = (top + bottom) / 2;
-        return top <= onMainFloor && onMainFloor < bottom ? onMainFloor : middle;
+    const RoomRow* row = FindRoomRow(roomId);
+    if (f == nullptr || row == nullptr) return points;
+    const int standing = StandInFloorY(roomId) - kHeroHalfHeight;
+    auto add = [&](int x, int top, int bottom, int y) {
+        if (top <= standing && standing < bottom) y = standing;
+        x = std::clamp(x, kHeroHalfHeight, row->width - 1 - kHeroHalfHeight);
+        y = std::min(y, row->height - 1 - kHeroHalfHeight);
+        points.push_back({x, y});
     };
     auto box = [&](int left, int right, int top, int bottom) {
-        points.push_back({(left + right) / 2, standY(top, bottom)});
+        add((left + right) / 2, top, bottom, (top + bottom) / 2);
     };
-    for (const SavePointFixture& p : f->savePoints) box(p.x - 10, p.x + 10, p.y - 10, p.y + 30);
-    for (const ChestFixture& c : f->chests) box(c.x - 10, c.x + 10, c.y - 10, c.y + 30);
+    // A chest's or save point's box reaches 10 above it and 30 below.
+    for (const SavePointFixture& p : f->savePoints) add(p.x, p.y - 10, p.y + 30, p.y);
+    for (const ChestFixture& c : f->chests) add(c.x, c.y - 10, c.y + 30, c.y);
     for (const DoorFixture& d : f->doors) box(d.left, d.right, d.top, d.bottom);
     for (const TalkZoneFixture& z : f->talkZones) box(z.left, z.right, z.top, z.bottom);
     // An exit's zone is open on one side: stand 8 pixels inside its bound.
     for (const ExitFixture& e : f->exits) {
-        const int x = e.leftLimit != kNoBound ? std::max<int>(e.leftLimit, 0) + 8 : e.right - 8;
-        points.push_back({x, standY(e.top, e.bottom)});
+        add(e.leftLimit != kNoBound ? e.leftLimit + 8 : e.right - 8, e.top, e.bottom, (e.top + e.bottom) / 2);
     }
     for (const EventSpot& spot : f->eventSpots) points.push_back({spot.x, spot.y});
     return points;

@@ -27,6 +27,32 @@ extern const RoomFixtures kRoom6Fixtures;
 // elevator_hall.cpp
 extern const RoomFixtures kRoom7Fixtures;
 
+// first_dungeon_upper.cpp
+extern const RoomFixtures kRoom11Fixtures;
+extern const RoomFixtures kRoom12Fixtures;
+extern const RoomFixtures kRoom13Fixtures;
+extern const RoomFixtures kRoom14Fixtures;
+extern const RoomFixtures kRoom15Fixtures;
+
+// first_dungeon_middle.cpp
+extern const RoomFixtures kRoom19Fixtures;
+extern const RoomFixtures kRoom20Fixtures;
+extern const RoomFixtures kRoom21Fixtures;
+extern const RoomFixtures kRoom22Fixtures;
+extern const RoomFixtures kRoom23Fixtures;
+extern const RoomFixtures kRoom24Fixtures;
+extern const RoomFixtures kRoom25Fixtures;
+
+// first_dungeon_lower.cpp
+extern const RoomFixtures kRoom26Fixtures;
+extern const RoomFixtures kRoom27Fixtures;
+extern const RoomFixtures kRoom28Fixtures;
+extern const RoomFixtures kRoom29Fixtures;
+extern const RoomFixtures kRoom30Fixtures;
+extern const RoomFixtures kRoom31Fixtures;
+extern const RoomFixtures kRoom32Fixtures;
+extern const RoomFixtures kRoom33Fixtures;
+
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();
 // The fixtures of a room, or nullptr for a room without any.

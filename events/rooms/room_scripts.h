@@ -39,12 +39,14 @@ void RunRoom7Script();
 // training_ground.cpp
 void RunRoom10Script();
 
-// first_dungeon.cpp
+// first_dungeon_upper.cpp
 void RunRoom11Script();
 void RunRoom12Script();
 void RunRoom13Script();
 void RunRoom14Script();
 void RunRoom15Script();
+
+// first_dungeon_middle.cpp
 void RunRoom19Script();
 void RunRoom20Script();
 void RunRoom21Script();
@@ -52,6 +54,8 @@ void RunRoom22Script();
 void RunRoom23Script();
 void RunRoom24Script();
 void RunRoom25Script();
+
+// first_dungeon_lower.cpp
 void RunRoom26Script();
 void RunRoom27Script();
 void RunRoom28Script();

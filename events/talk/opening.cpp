@@ -6,7 +6,6 @@
 
 namespace {
 
-
 // The epithets the call's last answer gives.
 constexpr int8_t kOrthodox = 22;
 constexpr int8_t kCounterAttack = 23;

@@ -113,6 +113,16 @@ const TalkTable* const kAllTalkTables[] = {
     &kTrainerOfferTooEarlyTalk,
     &kTrainerOfferReadyTalk,
     &kTrainerAfterDuelTalk,
+    // Rooms 11 to 33.
+    &kFirstArrivalTalk,
+    &kEggTalk,
+    &kCostumeTalk,
+    &kMiddleUnlockTalk,
+    &kBatTalk,
+    &kDoubleJumpTalk,
+    &kLowerUnlockTalk,
+    &kGanymedeTalk,
+    &kAfterGanymedeTalk,
 };
 
 const int32_t kAllTalkTableCount = sizeof kAllTalkTables / sizeof kAllTalkTables[0];
