@@ -4,6 +4,31 @@ namespace {
 
 constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom1Fixtures,
+    &kRoom44Fixtures,
+    &kRoom47Fixtures,
+    &kRoom48Fixtures,
+    &kRoom49Fixtures,
+    &kRoom50Fixtures,
+    &kRoom51Fixtures,
+    &kRoom52Fixtures,
+    &kRoom53Fixtures,
+    &kRoom54Fixtures,
+    &kRoom55Fixtures,
+    &kRoom56Fixtures,
+    &kRoom57Fixtures,
+    &kRoom58Fixtures,
+    &kRoom59Fixtures,
+    &kRoom60Fixtures,
+    &kRoom61Fixtures,
+    &kRoom62Fixtures,
+    &kRoom63Fixtures,
+    &kRoom64Fixtures,
+    &kRoom65Fixtures,
+    &kRoom66Fixtures,
+    &kRoom67Fixtures,
+    &kRoom68Fixtures,
+    &kRoom69Fixtures,
+    &kRoom70Fixtures,
 };
 
 }  // namespace
