@@ -36,23 +36,65 @@ inline std::vector<RoomLift> RoomLifts() {
     return lifts;
 }
 
+// A drop: a touch exit whose zone lies below the room's main floor, which
+// the hero reaches only by falling through a hole in the floor (into the
+// room under it). The stand-in world leaves the main floor and the room's
+// bottom open over its x range.
+inline bool IsDropExit(int32_t roomId, const ExitFixture& e) {
+    const int floorY = StandInFloorY(roomId);
+    return e.kind == ExitKind::Touch && floorY >= 0 && e.top > floorY - kHeroHalfHeight;
+}
+
+// The x ranges of a room's drops, inside the room.
+inline std::vector<DropHole> DropHoles(int32_t roomId, int width) {
+    std::vector<DropHole> holes;
+    const RoomFixtures* f = FindRoomFixtures(roomId);
+    if (f == nullptr) return holes;
+    for (const ExitFixture& e : f->exits) {
+        if (!IsDropExit(roomId, e)) continue;
+        const int x1 = std::max<int>(e.leftLimit, 1), x2 = std::min<int>(e.right, width - 2);
+        if (x1 < x2) holes.push_back({x1, x2});
+    }
+    return holes;
+}
+
 // Where the hero stands to use each fixed trigger of a room (doors, exits,
-// chests, save points, talk zones) and where its events start: inside each
-// zone, halfway down its height band, so a floor laid 16 pixels below
-// carries him into it.
+// chests, save points, talk zones) and where its events start. A chest or a
+// save point: beside its figure, at its height. A zone (a door, a talk, an
+// exit): where the room loader puts him when he arrives inside it, or else
+// on the main floor where that runs through the zone's height band, or else
+// halfway down the band, so a floor laid 16 pixels below carries him into
+// it; an exit's zone is open on one side, so he stands 8 pixels inside its
+// bound, and inside the room where the bound lies beyond its left edge.
+// Drops are no places to stand.
+constexpr int kExitArrivalReach = 64;
 inline std::vector<StandPoint> TriggerPoints(int32_t roomId) {
     std::vector<StandPoint> points;
     const RoomFixtures* f = FindRoomFixtures(roomId);
     if (f == nullptr) return points;
-    auto box = [&](int left, int right, int top, int bottom) { points.push_back({(left + right) / 2, (top + bottom) / 2}); };
-    for (const SavePointFixture& p : f->savePoints) box(p.x - 10, p.x + 10, p.y - 10, p.y + 30);
-    for (const ChestFixture& c : f->chests) box(c.x - 10, c.x + 10, c.y - 10, c.y + 30);
-    for (const DoorFixture& d : f->doors) box(d.left, d.right, d.top, d.bottom);
-    for (const TalkZoneFixture& z : f->talkZones) box(z.left, z.right, z.top, z.bottom);
-    // An exit's zone is open on one side: stand 8 pixels inside its bound.
+    const int onMainFloor = StandInFloorY(roomId) - kHeroHalfHeight;
+    // `near` widens the search for an arrival sideways: arrivals by a walk
+    // exit stand just beside its narrow zone.
+    auto zone = [&](int left, int right, int top, int bottom, int x, int near = 0) {
+        for (int32_t i = 0; i < kEntryRowCount; i++) {
+            const EntryRow& e = kEntryRows[i];
+            if (e.roomId == roomId && e.keep == 0 && left - near <= e.x && e.x < right + near && top <= e.y &&
+                e.y < bottom) {
+                points.push_back({near == 0 ? e.x : x, e.y});
+                return;
+            }
+        }
+        const bool floorInBand = top <= onMainFloor && onMainFloor < bottom;
+        points.push_back({x, floorInBand ? onMainFloor : (top + bottom) / 2});
+    };
+    for (const SavePointFixture& p : f->savePoints) points.push_back({p.x, p.y});
+    for (const ChestFixture& c : f->chests) points.push_back({c.x, c.y});
+    for (const DoorFixture& d : f->doors) zone(d.left, d.right, d.top, d.bottom, (d.left + d.right) / 2);
+    for (const TalkZoneFixture& z : f->talkZones) zone(z.left, z.right, z.top, z.bottom, (z.left + z.right) / 2);
     for (const ExitFixture& e : f->exits) {
-        const int x = e.leftLimit != kNoBound ? e.leftLimit + 8 : e.right - 8;
-        points.push_back({x, (e.top + e.bottom) / 2});
+        if (IsDropExit(roomId, e)) continue;
+        const int x = e.leftLimit != kNoBound ? std::max<int>(e.leftLimit, 0) + 8 : e.right - 8;
+        zone(e.leftLimit != kNoBound ? e.leftLimit : -32768, e.right, e.top, e.bottom, x, kExitArrivalReach);
     }
     for (const EventSpot& spot : f->eventSpots) points.push_back({spot.x, spot.y});
     return points;
@@ -111,6 +153,7 @@ inline std::vector<TerrainFile> TerrainFiles(std::vector<std::string>* notes) {
         file.rooms.push_back(&row);
         file.plan.floorY = std::max(file.plan.floorY, StandInFloorY(row.roomId));
         for (const StandPoint& p : ArrivalPoints(row)) file.plan.points.push_back(p);
+        for (const DropHole& hole : DropHoles(row.roomId, row.width)) file.plan.holes.push_back(hole);
         for (const RoomLift& lift : RoomLifts()) {
             if (lift.roomId == row.roomId) file.plan.lifts.push_back({lift.lineIndex, lift.vertical, lift.x, lift.y});
         }

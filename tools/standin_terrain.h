@@ -21,13 +21,21 @@
 //    its right side off its right column, each by an arm at the level of the
 //    tread nearest to the ledge, and a riser where the arm meets the ledge.
 //    Ledges far apart near the floor get ladders of their own; ledges high
-//    up share one, so no long arm hangs low over the main floor.
+//    up share one, so no long arm hangs low over the main floor;
+//  - an arrival a little below the main floor (up to the height of a raised
+//    step) stands in a pit of it, which the hero jumps out of; a deeper one
+//    stands in a basement under the main floor, reached through a well: a
+//    ladder's width cut out of the main floor with a ladder standing in it,
+//    whose top tread lies under the main floor on both sides;
+//  - over a drop hole (a touch exit under the room) the main floor and the
+//    room's bottom are open, so the hero falls through into the exit.
 // Floor lines are given from left to right (they must be, to be floor-like)
 // and ordered from the lowest to the highest: the probes take the first
 // floor that answers, so the floor the hero stands on is always found before
 // any line above his head. Walls close both sides of the room, a ceiling
-// line closes its top and a floor its bottom, so a hero who slips through
-// the terrain lands inside the room instead of falling out of it. The risers
+// line closes its top and a floor its bottom (but for the drop holes), so a
+// hero who slips through the terrain lands inside the room instead of
+// falling out of it. The risers
 // of the main floor reach at least as far down as the hero's look-ahead
 // against walls spans (14 px above his centre to 16 below), so a short step
 // cannot pass between its lines into the hollow under the step. Lift lines sit at the indexes the lift table names,
@@ -36,6 +44,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -67,6 +76,12 @@ struct LiftStart {
     int x, y;
 };
 
+// An x range [x1, x2) where the main floor and the room's bottom are open:
+// the hero falls through into a drop exit under the room.
+struct DropHole {
+    int x1, x2;
+};
+
 // Everything the layout of one terrain file depends on. A file shared by
 // several rooms gets the arrivals of all of them.
 struct TerrainPlan {
@@ -74,6 +89,7 @@ struct TerrainPlan {
     int floorY = 0;  // the main floor
     std::vector<StandPoint> points;
     std::vector<LiftStart> lifts;
+    std::vector<DropHole> holes;
 };
 
 struct TerrainLayout {
@@ -214,15 +230,15 @@ inline int NearestTread(int floorY, int level, bool left, std::string* note) {
 // and from the ladders already placed, as close to its own ledges as it can
 // and, where the room leaves a choice, out of the way of the lifts.
 inline bool PlaceLadder(const std::vector<Ledge>& ledges, int ladder, int width, const std::vector<int>& placed,
-                        const std::vector<LiftStart>& lifts, int* x) {
+                        const std::vector<LiftStart>& lifts, int* x, int reach = kLadderReach) {
     int lo = width, hi = 0;
     for (const Ledge& l : ledges) {
         if (l.ladder != ladder) continue;
         lo = std::min(lo, l.x1);
         hi = std::max(hi, l.x2);
     }
-    int first = std::max(8, lo - kLadderReach - kLadderWidth);
-    int last = std::min(width - 8 - kLadderWidth, hi + kLadderReach);
+    int first = std::max(8, lo - reach - kLadderWidth);
+    int last = std::min(width - 8 - kLadderWidth, hi + reach);
     long best = -1;
     for (int ax = first; ax <= last; ax += 4) {
         int band1 = ax - kLadderClearance, band2 = ax + kLadderWidth + kLadderClearance;
@@ -244,6 +260,58 @@ inline bool PlaceLadder(const std::vector<Ledge>& ledges, int ladder, int width,
         }
     }
     return best >= 0;
+}
+
+// A well: a ladder's width cut out of the main floor over a basement, a
+// floor below the main floor that holds an arrival too deep for a pit. The
+// ladder's treads stand in the well, kTreadRise apart and alternating
+// between its two columns as in the ladders up to the ledges, from the
+// basement up to one tread under the main floor; walls close the
+// basement's ends.
+struct Well {
+    int x1;          // the well (and the ladder) span [x1, x1 + kLadderWidth)
+    int level;       // the basement's floor
+    int floorX1, floorX2;  // the basement's floor: under the well and the arrival
+};
+
+// Where a well for an arrival at x may go: a ladder's width, within
+// kLadderReach of it, clear of every ledge, every arrival standing on the
+// main floor, every other well and the drop holes; the nearest such place.
+inline bool PlaceWell(int x, int width, const std::vector<Ledge>& ledges, const std::vector<int>& onMainFloor,
+                      const std::vector<Well>& wells, const std::vector<DropHole>& holes, int* wellX) {
+    const int home = x - kLadderWidth / 2;
+    for (int d = 0; d <= kLadderReach; d += 4) {
+        for (int wx : {home - d, home + d}) {
+            if (wx < 8 || wx + kLadderWidth > width - 8) continue;
+            const int band1 = wx - kLadderClearance, band2 = wx + kLadderWidth + kLadderClearance;
+            bool free = true;
+            for (const Ledge& l : ledges) free = free && !Overlap(band1, band2, l.x1, l.x2);
+            for (int px : onMainFloor) free = free && !(band1 <= px && px < band2);
+            for (const Well& w : wells) free = free && !Overlap(band1, band2, w.x1, w.x1 + kLadderWidth);
+            for (const DropHole& h : holes) free = free && !Overlap(band1, band2, h.x1, h.x2);
+            if (free) {
+                *wellX = wx;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Opens the floors over the drop holes.
+inline void CutHoles(const std::vector<DropHole>& holes, std::vector<Piece>* floors) {
+    for (const DropHole& h : holes) {
+        std::vector<Piece> kept;
+        for (const Piece& p : *floors) {
+            if (!Overlap(p.x1, p.x2, h.x1, h.x2)) {
+                kept.push_back(p);
+                continue;
+            }
+            if (p.x1 < h.x1) kept.push_back({p.x1, h.x1, p.level});
+            if (h.x2 < p.x2) kept.push_back({h.x2, p.x2, p.level});
+        }
+        *floors = kept;
+    }
 }
 
 // Notes what the layout could not keep: an arrival without a floor just
@@ -289,15 +357,22 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     const int width = plan.width, height = plan.height, floorY = plan.floorY;
     auto note = [&layout](const std::string& text) { layout.notes.push_back(text); };
 
-    // Ledges under the arrivals that do not stand on the main floor.
+    // Ledges under the arrivals that do not stand on the main floor: a
+    // raised step or a ledge above it, a pit a little below it; deeper
+    // arrivals stand in basements, laid out below.
     std::vector<Ledge> ledges;
+    std::vector<StandPoint> deep;
+    std::vector<int> onMainFloor;
     for (const StandPoint& p : plan.points) {
         int level = p.y + kHeroHalfHeight;
-        if (level > floorY) {
-            note("arrival (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") stands below the main floor");
+        if (level <= floorY && floorY - level <= kOnFloorTolerance) {
+            onMainFloor.push_back(p.x);
             continue;
         }
-        if (floorY - level <= kOnFloorTolerance) continue;
+        if (level - floorY > kRaisedStepMax) {
+            deep.push_back(p);
+            continue;
+        }
         int x1 = std::max(0, p.x - kLedgeHalfWidth), x2 = std::min(width - 1, p.x + kLedgeHalfWidth);
         ledges.push_back({x1, x2, level, p.x});
     }
@@ -341,7 +416,37 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     std::vector<Ledge> steps;
     std::vector<Ledge> high;
     for (const Ledge& l : ledges) (floorY - l.level <= kRaisedStepMax ? steps : high).push_back(l);
+
+    // The basements of the deep arrivals, each under a well with a ladder.
+    std::vector<Well> wells;
+    for (const StandPoint& p : deep) {
+        const int level = p.y + kHeroHalfHeight;
+        int wx = 0;
+        if (!PlaceWell(p.x, width, ledges, onMainFloor, wells, plan.holes, &wx)) {
+            note("no free place for a well down to (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+            continue;
+        }
+        wells.push_back({wx, level, std::max(0, std::min(wx, p.x - kLedgeHalfWidth)),
+                         std::min(width - 1, std::max(wx + kLadderWidth, p.x + kLedgeHalfWidth))});
+    }
+
     LayWalk(0, width - 1, floorY, steps, width, height, kMinMainRiser, &floors, &risers);
+    CutHoles(plan.holes, &floors);
+    std::vector<DropHole> wellMouths;
+    for (const Well& w : wells) wellMouths.push_back({w.x1, w.x1 + kLadderWidth});
+    CutHoles(wellMouths, &floors);
+    for (const Well& w : wells) {
+        floors.push_back({w.floorX1, w.floorX2, w.level});
+        // The basement's ends are walls from just under the main floor down,
+        // clear of the look-ahead of a hero walking on the main floor.
+        for (int x : {w.floorX1, w.floorX2}) {
+            if (x > 0 && x < width - 1) risers.push_back({x, floorY + 4, x, w.level});
+        }
+        for (int k = 1; w.level - k * kTreadRise > floorY; k++) {
+            const int x1 = (k % 2) == 1 ? w.x1 : w.x1 + kColumnWidth + kColumnGap;
+            floors.push_back({x1, x1 + kColumnWidth, w.level - k * kTreadRise});
+        }
+    }
 
     // Group the higher ledges by ladder: neighbours closer than kClusterGap
     // share one, and so do groups that lie high above the floor throughout.
@@ -373,10 +478,14 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     // The ladders.
     std::vector<Ledge> everything = steps;
     everything.insert(everything.end(), high.begin(), high.end());
+    for (const Well& w : wells) everything.push_back({w.x1, w.x1 + kLadderWidth, floorY, w.x1 + kLadderWidth / 2});
     std::vector<int> ladderX;
     for (size_t g = 0; g < groups.size(); g++) {
         int ax = 0;
-        if (!PlaceLadder(everything, static_cast<int>(g), width, ladderX, plan.lifts, &ax)) {
+        // Where the ground near the ledges is taken (by a pit's stairs), the
+        // ladder may stand further off, with longer arms.
+        if (!PlaceLadder(everything, static_cast<int>(g), width, ladderX, plan.lifts, &ax) &&
+            !PlaceLadder(everything, static_cast<int>(g), width, ladderX, plan.lifts, &ax, 2 * kLadderReach)) {
             // The arrivals still stand on their ledges, which no ladder reaches.
             note("no free place for a ladder near x " + std::to_string(high[groups[g][0]].centre));
             for (size_t i : groups[g]) floors.push_back({high[i].x1, high[i].x2, high[i].level});
@@ -412,8 +521,10 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     }
 
     CheckLayout(plan, floors, risers, &layout.notes);
-    // The room's bottom, under everything.
-    floors.push_back({0, width - 1, height - 1});
+    // The room's bottom, under everything but the drop holes.
+    std::vector<Piece> bottom = {{0, width - 1, height - 1}};
+    CutHoles(plan.holes, &bottom);
+    floors.insert(floors.end(), bottom.begin(), bottom.end());
 
     // File order: floors from the lowest up, then the risers, the walls and
     // the ceiling.
