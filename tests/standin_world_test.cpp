@@ -70,14 +70,15 @@ struct Arrival {
 };
 
 // Where the hero stands after arriving in a room: the positions of its entry
-// rows that lie inside the room (a row that keeps a coordinate, or that
-// parks him far outside for an elevator ride, places him nowhere in it) and
-// its save point.
+// rows that lie inside the room (a row that keeps a coordinate, that parks
+// him far outside for an elevator ride, or that lets him fall in by a drop,
+// places him nowhere to stand) and its save point.
 std::vector<Arrival> ArrivalsOf(const RoomRow& row) {
     std::vector<Arrival> arrivals;
     auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < row.width && y < row.height; };
     for (int32_t i = 0; i < kEntryRowCount; i++) {
         const EntryRow& e = kEntryRows[i];
+        if (standin::IsDropArrival(e)) continue;  // he falls on from there
         if (e.roomId == row.roomId && e.keep == 0 && inside(e.x, e.y)) arrivals.push_back({e.x, e.y});
     }
     const SavePoint* save = FindSavePoint(row.roomId);

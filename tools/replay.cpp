@@ -418,6 +418,20 @@ std::string EventJson() {
     return out;
 }
 
+// The fight: whether one runs, and the live enemy records as
+// [kind, behaviour, hp, maxHp, x, y].
+std::string EnemiesJson() {
+    std::string out = ",\"bossFightActive\":" + std::to_string(bossFight.bossFightActive) + ",\"enemies\":[";
+    for (int32_t i = 0; i < field.roomEnemyCount; i++) {
+        const RoomEnemy& e = field.roomEnemies[i];
+        char buf[160];
+        snprintf(buf, sizeof buf, "%s[%d,%d,%d,%d,%.9g,%.9g]", i > 0 ? "," : "", e.kind, e.behaviour, e.hp, e.maxHp,
+                 e.x, e.y);
+        out += buf;
+    }
+    return out + "]";
+}
+
 std::string StateJson(const RunReport& report, bool withGameState) {
     HeadlessCounters counters = HeadlessGetCounters();
     HeadlessSoundInfo music = HeadlessGetSound(musicHandle);
@@ -436,6 +450,7 @@ std::string StateJson(const RunReport& report, bool withGameState) {
     std::string out = buf;
     out += music.live ? HeadlessJsonString(music.file) : "null";
     out += EventJson();
+    out += EnemiesJson();
     if (withGameState) out += ",\"gameState\":\"" + Hex(&gameState, sizeof gameState) + "\"";
     out += "}";
     return out;

@@ -45,6 +45,26 @@ inline bool IsDropExit(int32_t roomId, const ExitFixture& e) {
     return e.kind == ExitKind::Touch && floorY >= 0 && e.top > floorY - kHeroHalfHeight;
 }
 
+// An arrival by a drop: an entry row for the way in from a room that
+// reaches this one only by dropping into it. The hero does not stand where
+// he arrives; he falls to the floor below (or a scene lowers him), so no
+// floor is laid under him there.
+inline bool IsDropArrival(const EntryRow& e) {
+    if (e.when.test != FromRoom) return false;
+    const RoomFixtures* from = FindRoomFixtures(e.when.a);
+    if (from == nullptr) return false;
+    bool drop = false;
+    for (const ExitFixture& x : from->exits) {
+        if (x.toRoom != e.roomId) continue;
+        if (!IsDropExit(from->roomId, x)) return false;
+        drop = true;
+    }
+    for (const DoorFixture& d : from->doors) {
+        if (d.toRoom == e.roomId) return false;
+    }
+    return drop;
+}
+
 // The x ranges of a room's drops, inside the room.
 inline std::vector<DropHole> DropHoles(int32_t roomId, int width) {
     std::vector<DropHole> holes;
@@ -78,7 +98,7 @@ inline std::vector<StandPoint> TriggerPoints(int32_t roomId) {
     auto zone = [&](int left, int right, int top, int bottom, int x, int near = 0) {
         for (int32_t i = 0; i < kEntryRowCount; i++) {
             const EntryRow& e = kEntryRows[i];
-            if (e.roomId == roomId && e.keep == 0 && left - near <= e.x && e.x < right + near && top <= e.y &&
+            if (e.roomId == roomId && e.keep == 0 && !IsDropArrival(e) && left - near <= e.x && e.x < right + near && top <= e.y &&
                 e.y < bottom) {
                 points.push_back({near == 0 ? e.x : x, e.y});
                 return;
@@ -101,8 +121,9 @@ inline std::vector<StandPoint> TriggerPoints(int32_t roomId) {
 }
 
 // The places where the hero arrives in a room and stands: every entry row
-// that puts him inside the room (a row that keeps a coordinate, or parks
-// him outside the room for an elevator ride, has no place in it) and the
+// that puts him inside the room (a row that keeps a coordinate, parks him
+// outside the room for an elevator ride or lets him fall in by a drop has
+// no place in it) and the
 // room's save point.
 inline std::vector<StandPoint> ArrivalPoints(const RoomRow& row) {
     std::vector<StandPoint> points;
@@ -115,7 +136,7 @@ inline std::vector<StandPoint> ArrivalPoints(const RoomRow& row) {
     };
     for (int32_t i = 0; i < kEntryRowCount; i++) {
         const EntryRow& e = kEntryRows[i];
-        if (e.roomId == row.roomId && e.keep == 0) add(e.x, e.y);
+        if (e.roomId == row.roomId && e.keep == 0 && !IsDropArrival(e)) add(e.x, e.y);
     }
     if (const SavePoint* save = FindSavePoint(row.roomId)) add(save->x, save->y);
     for (const StandPoint& p : TriggerPoints(row.roomId)) add(p.x, p.y);
