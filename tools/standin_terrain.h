@@ -44,7 +44,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -230,15 +229,15 @@ inline int NearestTread(int floorY, int level, bool left, std::string* note) {
 // and from the ladders already placed, as close to its own ledges as it can
 // and, where the room leaves a choice, out of the way of the lifts.
 inline bool PlaceLadder(const std::vector<Ledge>& ledges, int ladder, int width, const std::vector<int>& placed,
-                        const std::vector<LiftStart>& lifts, int* x, int reach = kLadderReach) {
+                        const std::vector<LiftStart>& lifts, int* x) {
     int lo = width, hi = 0;
     for (const Ledge& l : ledges) {
         if (l.ladder != ladder) continue;
         lo = std::min(lo, l.x1);
         hi = std::max(hi, l.x2);
     }
-    int first = std::max(8, lo - reach - kLadderWidth);
-    int last = std::min(width - 8 - kLadderWidth, hi + reach);
+    int first = std::max(8, lo - kLadderReach - kLadderWidth);
+    int last = std::min(width - 8 - kLadderWidth, hi + kLadderReach);
     long best = -1;
     for (int ax = first; ax <= last; ax += 4) {
         int band1 = ax - kLadderClearance, band2 = ax + kLadderWidth + kLadderClearance;
@@ -482,10 +481,7 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     std::vector<int> ladderX;
     for (size_t g = 0; g < groups.size(); g++) {
         int ax = 0;
-        // Where the ground near the ledges is taken (by a pit's stairs), the
-        // ladder may stand further off, with longer arms.
-        if (!PlaceLadder(everything, static_cast<int>(g), width, ladderX, plan.lifts, &ax) &&
-            !PlaceLadder(everything, static_cast<int>(g), width, ladderX, plan.lifts, &ax, 2 * kLadderReach)) {
+        if (!PlaceLadder(everything, static_cast<int>(g), width, ladderX, plan.lifts, &ax)) {
             // The arrivals still stand on their ledges, which no ladder reaches.
             note("no free place for a ladder near x " + std::to_string(high[groups[g][0]].centre));
             for (size_t i : groups[g]) floors.push_back({high[i].x1, high[i].x2, high[i].level});
