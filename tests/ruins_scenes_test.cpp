@@ -254,6 +254,54 @@ TEST_F(RuinsSceneTest, TheScientistOpensTheSealedDoorWithTheThreeOrbs) {
     EXPECT_FALSE(PassedStep(12));
 }
 
+// The scientist's and the assistant's talks follow the story stage, and at
+// stage 21 the end-game flags; the long talks and the farewells are heard
+// once and leave their flags.
+TEST_F(RuinsSceneTest, TheLaboratoryTalksFollowTheStory) {
+    const struct {
+        int stage;
+        const char* flags;
+        int heroX;
+        const char8_t* line;
+        int heardFlag;
+    } talks[] = {
+        {13, "", 380, u8"やぁやぁ若人達！！", -1},
+        {15, "", 380, u8"やぁやぁ人外諸君！！", -1},
+        {17, "", 380, u8"遺跡ゾルネ、天底ゾルネの宝玉は", -1},
+        {19, "", 380, u8"この間警備ロボを一体捕えて", 120},
+        {19, " --set flag[120]=1", 380, u8"マザーと轟音に関係が…", -1},
+        {21, " --set flag[142]=1", 380, u8"ささっ、遠慮せずに", -1},
+        {21, " --set flag[142]=1 --set flag[150]=1", 380, u8"むむむーん！", -1},
+        {21, " --set flag[142]=1 --set flag[150]=1 --set flag[163]=1", 380, u8"やぁやぁ、いらっしゃい！", 164},
+        {21, " --set flag[142]=1 --set flag[150]=1 --set flag[163]=1 --set flag[164]=1", 380,
+         u8"研究のお手伝い、感謝", -1},
+        {13, "", 312, u8"昔の人はこう言いました、", -1},
+        {15, "", 312, u8"ココアは疲れた時に飲むと", -1},
+        {17, "", 312, u8"最近博士は宝玉がないとかで", -1},
+        {19, "", 312, u8"最近博士はマザーがどうとか", -1},
+        {21, "", 312, u8"あの扉が開くと、博士の", -1},
+        {21, " --set flag[142]=1", 312, u8"…開いちゃいましたね。", -1},
+        {21, " --set flag[142]=1 --set flag[150]=1", 312, u8"何かマザーを止めなきゃ", -1},
+        {21, " --set flag[142]=1 --set flag[150]=1 --set flag[163]=1", 312, u8"私と博士はもうすぐ", 165},
+        {21, " --set flag[142]=1 --set flag[150]=1 --set flag[163]=1 --set flag[165]=1", 312,
+         u8"皆さんは、まだやる事が", -1},
+    };
+    for (const auto& t : talks) {
+        const std::string what = "stage " + std::to_string(t.stage) + t.flags + " at x " + std::to_string(t.heroX);
+        ASSERT_EQ(Run(60, 60, t.stage,
+                      "--set flag[59]=1 --set playerY=304 --talk 0 --frames 1200 --set playerX=" +
+                          std::to_string(t.heroX) + t.flags + UpAt(5)),
+                  0)
+            << Read("out.txt");
+        const std::string dump = Read("d.json");
+        EXPECT_TRUE(ShowedLine(t.line)) << what;
+        EXPECT_EQ(Number(dump, "talkZone"), 0) << what << ": the talk has ended";
+        if (t.heardFlag >= 0) {
+            EXPECT_EQ(Flag(dump, t.heardFlag), 1) << what;
+        }
+    }
+}
+
 // The sealed door tells it is shut until the hand-over; afterwards the same
 // place is the door to room 146.
 TEST_F(RuinsSceneTest, TheSealedDoorTalksUntilItOpens) {
