@@ -20,6 +20,7 @@
 #include "world/room_arrival.h"
 #include "world/room_loader.h"
 #include "world/room_table.h"
+#include "world/standin_floor.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ std::vector<std::pair<int32_t, int32_t>> ArrivalsOf(const RoomRow& row) {
         if (x >= 0 && y >= 0 && x < row.width && y < row.height) points.emplace_back(x, y);
     };
     for (int32_t i = 0; i < kEntryRowCount; i++) {
+        // An arrival by a drop falls on: the drop's own test follows it.
+        if (standin::IsDropArrival(kEntryRows[i])) continue;
         if (kEntryRows[i].roomId == row.roomId && kEntryRows[i].keep == 0) add(kEntryRows[i].x, kEntryRows[i].y);
     }
     if (const SavePoint* save = FindSavePoint(row.roomId)) add(save->x, save->y);
@@ -114,12 +117,54 @@ TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
                 RunPhysics();
             }
             EXPECT_EQ(hero.playerVelocityY, 0.0f) << "room " << fixtures->roomId << " at " << p.x << "," << p.y;
-            EXPECT_LE(std::abs(hero.playerY - static_cast<float>(p.y)), 12.0f)
+            // Within the drop that the generator counts as standing on a
+            // floor, as for the arrivals above.
+            EXPECT_LE(std::abs(hero.playerY - static_cast<float>(p.y)), 16.0f)
                 << "room " << fixtures->roomId << " at " << p.x << "," << p.y << " came to " << hero.playerY;
             stands++;
         }
     }
     EXPECT_GT(stands, 0);
+}
+
+// Every drop (a touch exit under a room's floor) is reached by falling: a
+// hero let go over the middle of its hole falls through the room's floor
+// and out of its bottom into the exit, which takes him to the room below,
+// where he falls on from his arrival onto a floor.
+TEST_F(FieldWorldTest, EveryDropTakesTheFallingHeroToTheRoomBelow) {
+    int drops = 0;
+    for (const RoomFixtures* fixtures : AllRoomFixtures()) {
+        for (const ExitFixture& exit : fixtures->exits) {
+            if (!standin::IsDropExit(fixtures->roomId, exit)) continue;
+            gameState.roomId = fixtures->roomId;
+            gameState.previousRoomId = fixtures->roomId;
+            gameState.storyStage = 0;
+            sceneId = SceneId::RoomLoad;
+            LoadRoom();
+            ASSERT_EQ(sceneId, SceneId::InGame) << "room " << fixtures->roomId;
+            field.roomEnemyCount = 0;
+            hero.playerX = static_cast<float>(exit.leftLimit + exit.right) / 2.0f;
+            hero.playerY = static_cast<float>(StandInFloorY(fixtures->roomId) - 40);
+            hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
+            hero.playerJumping = 0;
+            for (int frame = 0; frame < 120 && sceneId == SceneId::InGame; frame++) UpdateInGame();
+            EXPECT_EQ(sceneId, SceneId::RoomLoad) << "room " << fixtures->roomId << " came to " << hero.playerY;
+            EXPECT_EQ(gameState.roomId, exit.toRoom) << "room " << fixtures->roomId;
+            // In the room below he falls from where he arrives onto a floor.
+            LoadRoom();
+            ASSERT_EQ(sceneId, SceneId::InGame) << "room " << exit.toRoom;
+            field.roomEnemyCount = 0;
+            for (int frame = 0; frame < 180; frame++) {
+                FollowPlayerWithCamera(hero.playerX, hero.playerY);
+                BeginFrameMotion();
+                RunPhysics();
+            }
+            EXPECT_EQ(hero.playerVelocityY, 0.0f) << "room " << exit.toRoom << " came to " << hero.playerY;
+            EXPECT_LT(hero.playerY, worldBounds.bottom) << "room " << exit.toRoom;
+            drops++;
+        }
+    }
+    EXPECT_GT(drops, 0);
 }
 
 // Room 2 from the hero's house: three seconds of Right run him along the

@@ -434,17 +434,29 @@ std::string EventJson() {
     return out;
 }
 
-// The fight: whether one runs, and the first enemy record (the boss or the
-// first guardian of a set-up), or null in a room without enemies.
+// The fight: whether one runs, the first enemy record (the boss or the
+// first guardian of a set-up) in full, or null in a room without enemies,
+// and every live enemy record as [kind, behaviour, hp, maxHp, x, y].
 std::string FightJson() {
     char buf[256];
     snprintf(buf, sizeof buf, ",\"bossFightActive\":%d,\"enemy0\":", bossFight.bossFightActive);
     std::string out = buf;
-    if (field.roomEnemyCount <= 0) return out + "null";
-    const RoomEnemy& e = field.roomEnemies[0];
-    snprintf(buf, sizeof buf, "{\"state\":%d,\"kind\":%d,\"behaviour\":%d,\"x\":%.9g,\"y\":%.9g,\"hp\":%d,\"maxHp\":%d}",
-             e.state, e.kind, e.behaviour, e.x, e.y, e.hp, e.maxHp);
-    return out + buf;
+    if (field.roomEnemyCount <= 0) {
+        out += "null";
+    } else {
+        const RoomEnemy& e = field.roomEnemies[0];
+        snprintf(buf, sizeof buf, "{\"state\":%d,\"kind\":%d,\"behaviour\":%d,\"x\":%.9g,\"y\":%.9g,\"hp\":%d,\"maxHp\":%d}",
+                 e.state, e.kind, e.behaviour, e.x, e.y, e.hp, e.maxHp);
+        out += buf;
+    }
+    out += ",\"enemies\":[";
+    for (int32_t i = 0; i < field.roomEnemyCount; i++) {
+        const RoomEnemy& e = field.roomEnemies[i];
+        snprintf(buf, sizeof buf, "%s[%d,%d,%d,%d,%.9g,%.9g]", i > 0 ? "," : "", e.kind, e.behaviour, e.hp, e.maxHp,
+                 e.x, e.y);
+        out += buf;
+    }
+    return out + "]";
 }
 
 std::string StateJson(const RunReport& report, bool withGameState) {

@@ -33,12 +33,15 @@
 //    who drops into the hole climbs out on either side; one who slips off
 //    a tread lands on the room's bottom and climbs the treads again. An
 //    arrival on the room's bottom needs no ledge, only the shaft.
+//  - over a drop hole (a touch exit under the room) the main floor and the
+//    room's bottom are open, so the hero falls through into the exit.
 // Floor lines are given from left to right (they must be, to be floor-like)
 // and ordered from the lowest to the highest: the probes take the first
 // floor that answers, so the floor the hero stands on is always found before
 // any line above his head. Walls close both sides of the room, a ceiling
-// line closes its top and a floor its bottom, so a hero who slips through
-// the terrain lands inside the room instead of falling out of it. The risers
+// line closes its top and a floor its bottom (but for the drop holes), so a
+// hero who slips through the terrain lands inside the room instead of
+// falling out of it. The risers
 // of the main floor reach at least as far down as the hero's look-ahead
 // against walls spans (14 px above his centre to 16 below), so a short step
 // cannot pass between its lines into the hollow under the step. Lift lines sit at the indexes the lift table names,
@@ -78,6 +81,12 @@ struct LiftStart {
     int x, y;
 };
 
+// An x range [x1, x2) where the main floor and the room's bottom are open:
+// the hero falls through into a drop exit under the room.
+struct DropHole {
+    int x1, x2;
+};
+
 // Everything the layout of one terrain file depends on. A file shared by
 // several rooms gets the arrivals of all of them.
 struct TerrainPlan {
@@ -85,6 +94,7 @@ struct TerrainPlan {
     int floorY = 0;  // the main floor
     std::vector<StandPoint> points;
     std::vector<LiftStart> lifts;
+    std::vector<DropHole> holes;
 };
 
 struct TerrainLayout {
@@ -299,13 +309,13 @@ inline int ShaftTread(int floorY, int level, bool left, int lowest, int bottom) 
 
 // The shafts down to the deep ledges: one for each group of ledges closer
 // than kClusterGap, placed as a ladder is (near its ledges, clear of every
-// other ledge and shaft, of the lifts where it can, and of the arrivals
-// standing on the main floor), holding a ladder's treads from 40 pixels
+// other ledge and shaft, of the lifts where it can, and of `keepClear`:
+// the arrivals standing on the main floor and the drop holes), holding a ladder's treads from 40 pixels
 // below the main floor down to 40 above the room's bottom, with an arm at
 // the level of a tread from its column to each ledge. Returns the left x of
 // each shaft: the main floor leaves a hole as wide as a ladder there.
 inline std::vector<int> LayShafts(std::vector<Ledge>* deep, const std::vector<Ledge>& ledges,
-                                  const std::vector<Piece>& onMainFloor, int floorY, int width, int height,
+                                  const std::vector<Piece>& keepClear, int floorY, int width, int height,
                                   const std::vector<LiftStart>& lifts, std::vector<Piece>* floors,
                                   std::vector<Segment>* risers, std::vector<std::string>* notes) {
     std::vector<int> shafts;
@@ -326,7 +336,7 @@ inline std::vector<int> LayShafts(std::vector<Ledge>* deep, const std::vector<Le
         for (Ledge& l : all) l.ladder = -1;
         all.insert(all.end(), deep->begin(), deep->end());
         int ax = 0;
-        if (!PlaceLadder(all, g, width, shafts, lifts, &ax, onMainFloor)) {
+        if (!PlaceLadder(all, g, width, shafts, lifts, &ax, keepClear)) {
             for (const Ledge& l : *deep) {
                 if (l.ladder == g) notes->push_back("no free place for a shaft near x " + std::to_string(l.centre));
             }
@@ -356,6 +366,21 @@ inline std::vector<int> LayShafts(std::vector<Ledge>* deep, const std::vector<Le
         }
     }
     return shafts;
+
+// Opens the floors over the drop holes.
+inline void CutHoles(const std::vector<DropHole>& holes, std::vector<Piece>* floors) {
+    for (const DropHole& h : holes) {
+        std::vector<Piece> kept;
+        for (const Piece& p : *floors) {
+            if (!Overlap(p.x1, p.x2, h.x1, h.x2)) {
+                kept.push_back(p);
+                continue;
+            }
+            if (p.x1 < h.x1) kept.push_back({p.x1, h.x1, p.level});
+            if (h.x2 < p.x2) kept.push_back({h.x2, p.x2, p.level});
+        }
+        *floors = kept;
+    }
 }
 
 // Notes what the layout could not keep: an arrival without a floor just
@@ -452,7 +477,11 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     std::vector<Ledge> steps;
     std::vector<Ledge> high;
     for (const Ledge& l : ledges) (floorY - l.level <= kRaisedStepMax ? steps : high).push_back(l);
-    std::vector<int> shaftX = LayShafts(&deep, ledges, onMainFloor, floorY, width, height, plan.lifts, &floors,
+    // The shafts keep clear of the drop holes as of the arrivals on the main
+    // floor.
+    std::vector<Piece> keepClear = onMainFloor;
+    for (const DropHole& h : plan.holes) keepClear.push_back({h.x1, h.x2, floorY});
+    std::vector<int> shaftX = LayShafts(&deep, ledges, keepClear, floorY, width, height, plan.lifts, &floors,
                                         &risers, &layout.notes);
     std::vector<int> holes = shaftX;
     std::sort(holes.begin(), holes.end());
@@ -462,6 +491,7 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
         walkFrom = hole + kLadderWidth;
     }
     LayWalk(walkFrom, width - 1, floorY, steps, width, height, kMinMainRiser, &floors, &risers);
+    CutHoles(plan.holes, &floors);
 
     // Group the higher ledges by ladder: neighbours closer than kClusterGap
     // share one, and so do groups that lie high above the floor throughout.
@@ -532,8 +562,10 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     }
 
     CheckLayout(plan, floors, risers, &layout.notes);
-    // The room's bottom, under everything.
-    floors.push_back({0, width - 1, height - 1});
+    // The room's bottom, under everything but the drop holes.
+    std::vector<Piece> bottom = {{0, width - 1, height - 1}};
+    CutHoles(plan.holes, &bottom);
+    floors.insert(floors.end(), bottom.begin(), bottom.end());
 
     // File order: floors from the lowest up, then the risers, the walls and
     // the ceiling.

@@ -53,6 +53,43 @@ extern const RoomFixtures kRoom31Fixtures;
 extern const RoomFixtures kRoom32Fixtures;
 extern const RoomFixtures kRoom33Fixtures;
 
+// ruins_stops.cpp
+extern const RoomFixtures kRoom44Fixtures;
+// ruins.cpp
+extern const RoomFixtures kRoom47Fixtures;
+extern const RoomFixtures kRoom48Fixtures;
+extern const RoomFixtures kRoom49Fixtures;
+extern const RoomFixtures kRoom50Fixtures;
+extern const RoomFixtures kRoom51Fixtures;
+extern const RoomFixtures kRoom52Fixtures;
+// ruins_guardians.cpp
+extern const RoomFixtures kRoom53Fixtures;
+extern const RoomFixtures kRoom54Fixtures;
+extern const RoomFixtures kRoom55Fixtures;
+extern const RoomFixtures kRoom56Fixtures;
+extern const RoomFixtures kRoom57Fixtures;
+// ruins_stops.cpp
+extern const RoomFixtures kRoom58Fixtures;
+extern const RoomFixtures kRoom59Fixtures;
+// laboratory.cpp
+extern const RoomFixtures kRoom60Fixtures;
+// ruins.cpp
+extern const RoomFixtures kRoom61Fixtures;
+extern const RoomFixtures kRoom62Fixtures;
+extern const RoomFixtures kRoom63Fixtures;
+// ruins_guardians.cpp
+extern const RoomFixtures kRoom64Fixtures;
+// ruins.cpp
+extern const RoomFixtures kRoom65Fixtures;
+extern const RoomFixtures kRoom66Fixtures;
+// ruins_guardians.cpp
+extern const RoomFixtures kRoom67Fixtures;
+// ruins.cpp
+extern const RoomFixtures kRoom68Fixtures;
+// ruins_depths.cpp
+extern const RoomFixtures kRoom69Fixtures;
+extern const RoomFixtures kRoom70Fixtures;
+
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();
 // The fixtures of a room, or nullptr for a room without any.
