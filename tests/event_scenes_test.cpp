@@ -108,10 +108,11 @@ TEST_F(EventSceneTest, TheHouseDoorWantsAFreshUp) {
     EXPECT_EQ(Number(dump, "previousRoomId"), 1);
 }
 
-// The save point: the hero walks to the penguin and presses Up: full hit
-// points and the save screen.
+// The save point: the hero walks to the penguin, jumping the raised step
+// the stand-in world lays for the family house that shares the room's
+// terrain, and presses Up: full hit points and the save screen.
 TEST_F(EventSceneTest, TheHouseSavePointOpensTheSaveScreen) {
-    Write("in.txt", "1 -\n10 right\n86 -\n120 up\n");
+    Write("in.txt", "1 -\n10 right\n31 right,z\n41 right\n86 -\n120 up\n");
     ASSERT_EQ(RunInHouse(1, "--set playerHp=7 --frames 200 --input " + dir_ + "/in.txt --stop-when sceneId=7"), 0)
         << Read("out.txt");
     std::string dump = Read("d.json");

@@ -143,11 +143,22 @@ TEST_F(FieldWorldTest, EveryDropTakesTheFallingHeroToTheRoomBelow) {
             LoadRoom();
             ASSERT_EQ(sceneId, SceneId::InGame) << "room " << fixtures->roomId;
             field.roomEnemyCount = 0;
-            hero.playerX = static_cast<float>(exit.leftLimit + exit.right) / 2.0f;
+            // Over the middle of the widest open part of the drop's range.
+            const std::vector<standin::DropHole> holes =
+                standin::DropHoles(fixtures->roomId, FindRoomRow(fixtures->roomId)->width);
+            const standin::DropHole* hole = nullptr;
+            for (const standin::DropHole& h : holes) {
+                if (h.x1 >= exit.leftLimit && h.x2 <= exit.right && (hole == nullptr || h.x2 - h.x1 > hole->x2 - hole->x1)) {
+                    hole = &h;
+                }
+            }
+            ASSERT_NE(hole, nullptr) << "room " << fixtures->roomId;
+            hero.playerX = static_cast<float>(hole->x1 + hole->x2) / 2.0f;
             hero.playerY = static_cast<float>(StandInFloorY(fixtures->roomId) - 40);
             hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
             hero.playerJumping = 0;
-            for (int frame = 0; frame < 120 && sceneId == SceneId::InGame; frame++) UpdateInGame();
+            // A fall through a deep room takes a few seconds.
+            for (int frame = 0; frame < 600 && sceneId == SceneId::InGame; frame++) UpdateInGame();
             EXPECT_EQ(sceneId, SceneId::RoomLoad) << "room " << fixtures->roomId << " came to " << hero.playerY;
             EXPECT_EQ(gameState.roomId, exit.toRoom) << "room " << fixtures->roomId;
             // In the room below he falls from where he arrives onto a floor.

@@ -54,34 +54,11 @@ protected:
         EXPECT_EQ(Text(dump, "music"), U8(fight.music));
         EXPECT_EQ(LoopPoint(fight.musicName), fight.loopMs);
     }
-    // Calls of the log: a call name, and a file whose name holds `fileName`.
-    std::vector<std::string> Calls(const char* call, const char8_t* fileName = u8"") const {
-        const std::string file = U8(fileName);
-        std::vector<std::string> out;
-        for (const std::string& line : Lines("l.jsonl")) {
-            if (Text(line, "call") != call) continue;
-            if (!file.empty() && Text(line, "file").find(file) == std::string::npos) continue;
-            out.push_back(line);
-        }
-        return out;
-    }
     // Plays of a sound file with a play type (0 holds the game until it ends).
     int Plays(const char8_t* file, int playType) const {
         int n = 0;
-        for (const std::string& line : Calls("PlaySoundMem", file)) n += Number(line, "a") == playType;
+        for (const std::string& line : LoggedCalls("PlaySoundMem", file)) n += Number(line, "a") == playType;
         return n;
-    }
-    // The loop point last set on a music file.
-    int LoopPoint(const char8_t* file) const {
-        std::vector<std::string> loops = Calls("SetLoopPosSoundMem", file);
-        return loops.empty() ? -1 : static_cast<int>(Number(loops.back(), "a"));
-    }
-    // Whether some pass of the trace had the event at this step.
-    bool PassedStep(int step) const {
-        for (const std::string& line : Trace()) {
-            if (Number(line, "eventStep") == step) return true;
-        }
-        return false;
     }
     // The hero's x at the end of the pass in which an unlock scene's set-up
     // ran (its next step is 100).
@@ -117,10 +94,10 @@ TEST_F(DungeonSceneTest, Room11FirstArrivalSetsFlag8WithItsBlockingSounds) {
     EXPECT_EQ(Plays(u8"携帯電話鳴る", 0), 2);
     EXPECT_EQ(Plays(u8"決定", 0), 5);
     EXPECT_EQ(Plays(u8"ドア　プシュー", 1), 2);
-    EXPECT_EQ(Calls("WaitTimer").size(), 4u) << "ルナ looks about her, half a second each way";
+    EXPECT_EQ(LoggedCalls("WaitTimer").size(), 4u) << "ルナ looks about her, half a second each way";
     // The door picture is held for 45 passes within the frame of step 1.
     EXPECT_GE(Number(dump, "flips"), 44);
-    EXPECT_TRUE(PassedStep(49));
+    EXPECT_TRUE(WentThrough(49));
 }
 
 // A ride down to a stop (room 11 once its first arrival has played, rooms
@@ -141,7 +118,7 @@ TEST_F(DungeonSceneTest, RidesDownPlayTheShortArrivalAtEachStop) {
         EXPECT_GE(Number(dump, "flips"), 44) << stop;
         EXPECT_EQ(Plays(u8"ドア　プシュー", 1), 2) << stop;
         EXPECT_EQ(Plays(u8"エレベーター移動", 0), 0) << stop;
-        EXPECT_TRUE(Calls("SetLoopPosSoundMem", u8"子供達のテーマ").empty()) << stop;
+        EXPECT_TRUE(LoggedCalls("SetLoopPosSoundMem", u8"子供達のテーマ").empty()) << stop;
     }
 }
 
@@ -163,8 +140,8 @@ TEST_F(DungeonSceneTest, Room15EggSceneEndsWithTheEggSetUpInTheSamePass) {
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     EXPECT_EQ(Plays(u8"ボス卵でバウンド", 1), 1);
     EXPECT_EQ(Plays(u8"ボス卵壁激突", 1), 1);
-    EXPECT_TRUE(PassedStep(29)) << "the second answer";
-    EXPECT_FALSE(PassedStep(26));
+    EXPECT_TRUE(WentThrough(29)) << "the second answer";
+    EXPECT_FALSE(WentThrough(26));
 }
 
 // At stage 7 the costume talk runs at once; answered with "教えて下さい先生！"
@@ -177,7 +154,7 @@ TEST_F(DungeonSceneTest, Room15CostumeTalkOpensFormSwitchingAndTheExit) {
     EXPECT_EQ(Flag(dump, 11), 1);
     EXPECT_EQ(Number(dump, "roomId"), 19);
     EXPECT_EQ(Number(dump, "previousRoomId"), 15);
-    EXPECT_TRUE(PassedStep(6)) << "the lesson";
+    EXPECT_TRUE(WentThrough(6)) << "the lesson";
     EXPECT_EQ(LoopPoint(u8"子供達のテーマ"), 5850);
     EXPECT_EQ(Plays(u8"ドア　プシュー", 1), 1);
 }
@@ -236,7 +213,7 @@ TEST_F(DungeonSceneTest, Room25BatSceneEndsWithTheBatSetUp) {
     ExpectFightSetUp(dump, {5, 8, 640, 310, 200, u8"./dat/music/ボス戦.ogg", u8"ボス戦", 2060});
     EXPECT_EQ(Number(dump, "epithetIndex"), 12);
     EXPECT_EQ(Plays(u8"バサッ", 1), 2);
-    EXPECT_TRUE(PassedStep(34));
+    EXPECT_TRUE(WentThrough(34));
 }
 
 // Room 25 at stage 9: the narrator tells of the double jump, the friends
@@ -249,8 +226,8 @@ TEST_F(DungeonSceneTest, Room25DoubleJumpTalkOpensTheExit) {
     EXPECT_EQ(Number(dump, "roomId"), 26);
     EXPECT_EQ(Number(dump, "previousRoomId"), 25);
     EXPECT_EQ(Plays(u8"弾き", 1), 1);
-    EXPECT_TRUE(PassedStep(9)) << "the third answer";
-    EXPECT_TRUE(PassedStep(13));
+    EXPECT_TRUE(WentThrough(9)) << "the third answer";
+    EXPECT_TRUE(WentThrough(13));
 }
 
 // Room 26 at stage 9: the unlock, the call from じいや and ココ (the ringing
@@ -263,7 +240,7 @@ TEST_F(DungeonSceneTest, Room26UnlockAndCallSetFlag22) {
     EXPECT_EQ(PlayerXWhenSetUp(), 250);
     EXPECT_EQ(Plays(u8"携帯電話鳴る", 0), 2);
     EXPECT_EQ(Plays(u8"決定", 0), 2) << "the unlock and the answer";
-    EXPECT_TRUE(PassedStep(230)) << "the frame between the answer and じいや's voice";
+    EXPECT_TRUE(WentThrough(230)) << "the frame between the answer and じいや's voice";
 }
 
 // Room 30's right edge: Right held there while room 56's lock holds brings
@@ -302,7 +279,7 @@ TEST_F(DungeonSceneTest, Room33RobotSceneEndsWithTheRobotSetUp) {
     EXPECT_EQ(LoopPoint(u8"緊迫"), 44586);
     EXPECT_EQ(Number(dump, "epithetIndex"), 13);
     EXPECT_EQ(Number(dump, "playerX"), 408) << "the hero stepped forward";
-    EXPECT_EQ(Calls("StopSoundMem", u8"子供達のテーマ").size(), 1u);
+    EXPECT_EQ(LoggedCalls("StopSoundMem", u8"子供達のテーマ").size(), 1u);
     EXPECT_EQ(Plays(u8"子供達のテーマ", 3), 2) << "started, then again from its beginning";
     EXPECT_EQ(Plays(u8"ガニメデダッシュ", 1), 2);
     EXPECT_EQ(Plays(u8"ガニメデ衝突", 1), 1);
@@ -313,7 +290,7 @@ TEST_F(DungeonSceneTest, Room33RobotSceneEndsWithTheRobotSetUp) {
         }
     }
     EXPECT_EQ(opensOn, 0);
-    EXPECT_TRUE(PassedStep(163)) << "the first choice's third line";
+    EXPECT_TRUE(WentThrough(163)) << "the first choice's third line";
 }
 
 // Room 33 at stage 11: the talk after the fight tells of the gear without
@@ -326,5 +303,5 @@ TEST_F(DungeonSceneTest, Room33AfterTheFightFindsTheGearAndOpensTheExit) {
     EXPECT_EQ(Number(dump, "roomId"), 44);
     for (int item = 0; item < 10; ++item) EXPECT_EQ(Byte(dump, 48 + item * 4), 0) << "item " << item;
     EXPECT_EQ(Plays(u8"アイテム入手", 1), 1);
-    EXPECT_TRUE(PassedStep(190));
+    EXPECT_TRUE(WentThrough(190));
 }

@@ -170,5 +170,20 @@ protected:
         return keys;
     }
 
+    // The loop point last set on a music file (UTF-8), or -1.
+    int LoopPoint(const char8_t* file) const {
+        const std::vector<std::string> loops = LoggedCalls("SetLoopPosSoundMem", file);
+        return loops.empty() ? -1 : static_cast<int>(Number(loops.back(), "a"));
+    }
+    // Whether any pass of the trace showed a message whose first row begins
+    // so.
+    bool ShowedLine(const char8_t* text) const {
+        const std::string row = "\"messageLines\":[\"" + U8(text);
+        for (const std::string& line : Trace()) {
+            if (line.find(row) != std::string::npos) return true;
+        }
+        return false;
+    }
+
     std::string dir_;
 };

@@ -5,80 +5,22 @@
 // first ruins boss's intro and lesson (53), the guardian rooms' fights and
 // lock scenes, the ruins boss's talk and lesson (69), the locked doors, and
 // the capture in room 70 that ends in the trial's end.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstddef>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "frame/game_state.h"
-#include "standin_folder.h"
+#include "replay_scene_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class RuinsSceneTest : public ::testing::Test {
+class RuinsSceneTest : public ReplaySceneTest {
 protected:
-    void SetUp() override {
-        const SharedStandIn& standIn = SharedStandInFolder();
-        ASSERT_EQ(standIn.status, 0) << standIn.output;
-        char pattern[] = "/tmp/zorne-ruins-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        fs::create_directory_symlink(fs::path(standIn.dir) / "dat", fs::path(dir_) / "dat");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs the runner from the load of `room`, entered from `from`, at a
-    // story stage; the trace, the dump and (when asked) the call log land in
-    // the run's folder.
-    int Run(int room, int from, int stage, const std::string& args, bool log = false) {
-        std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ +
-                              " --seed 1 --set sceneId=2 --set roomId=" + std::to_string(room) +
-                              " --set previousRoomId=" + std::to_string(from) +
-                              " --set storyStage=" + std::to_string(stage) + " --trace " + dir_ + "/t.jsonl --dump " +
-                              dir_ + "/d.json " + (log ? "--log " + dir_ + "/l.jsonl " : "") + args + " >" + dir_ +
-                              "/out.txt 2>&1";
-        return WEXITSTATUS(system(command.c_str()));
-    }
+    // story stage.
+    int Run(int room, int from, int stage, const std::string& args) { return RunInRoom(room, from, stage, args); }
     // An input script that presses Up once in pass `pass` (and holds
     // nothing else).
     std::string UpAt(int pass) {
-        Write("in.txt", "1 -\n" + std::to_string(pass) + " up\n" + std::to_string(pass + 1) + " -\n");
-        return " --input " + dir_ + "/in.txt";
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(dir_ + "/" + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
-    }
-    std::vector<std::string> Trace() const {
-        std::vector<std::string> lines;
-        std::istringstream in(Read("t.jsonl"));
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    static double Number(const std::string& json, const char* name) {
-        size_t at = json.find(std::string("\"") + name + "\":");
-        if (at == std::string::npos) return -1e9;
-        return strtod(json.c_str() + at + strlen(name) + 3, nullptr);
-    }
-    static std::string Text(const std::string& json, const char* name) {
-        size_t at = json.find(std::string("\"") + name + "\":");
-        if (at == std::string::npos) return "<none>";
-        at += strlen(name) + 3;
-        if (json.compare(at, 4, "null") == 0) return "null";
-        return json.substr(at + 1, json.find('"', at + 1) - at - 1);
+        return Input("1 -\n" + std::to_string(pass) + " up\n" + std::to_string(pass + 1) + " -\n");
     }
     // The live enemies as the dump lists them.
     static std::string Enemies(const std::string& json) {
@@ -87,34 +29,9 @@ protected:
         at += 11;
         return json.substr(at, json.find("]]", at) == std::string::npos ? 0 : json.find("]]", at) + 1 - at);
     }
-    // A byte of the dump's game-state image.
-    static int StateByte(const std::string& dump, size_t offset) {
-        size_t at = dump.find("\"gameState\":\"");
-        if (at == std::string::npos) return -1;
-        return std::stoi(dump.substr(at + 13 + offset * 2, 2), nullptr, 16);
-    }
-    static int Flag(const std::string& dump, int index) {
-        return StateByte(dump, offsetof(GameState, eventFlags) + static_cast<size_t>(index));
-    }
-    static int Owned(const std::string& dump, int item) {
-        return StateByte(dump, offsetof(GameState, itemOwned) + static_cast<size_t>(item));
-    }
-    static std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-    // The loop point the log gives a music file, or -1.
-    int LoopPointOf(const char8_t* file) const {
-        const std::string log = Read("l.jsonl");
-        size_t at = log.find("{\"call\":\"SetLoopPosSoundMem\",\"file\":\"" + U8(file) + "\"");
-        if (at == std::string::npos) return -1;
-        return static_cast<int>(Number(log.substr(at, log.find('\n', at) - at), "a"));
-    }
+    static int Owned(const std::string& dump, int item) { return State(dump).itemOwned[item]; }
     // How many times the log plays a file.
-    int Plays(const char8_t* file) const {
-        const std::string log = Read("l.jsonl");
-        const std::string call = "{\"call\":\"PlaySoundMem\",\"file\":\"" + U8(file) + "\"";
-        int n = 0;
-        for (size_t at = log.find(call); at != std::string::npos; at = log.find(call, at + 1)) n++;
-        return n;
-    }
+    int Plays(const char8_t* file) const { return static_cast<int>(LoggedCalls("PlaySoundMem", file).size()); }
     // Whether any pass of the trace ran the event at a step.
     bool PassedStep(int step) const {
         for (const std::string& line : Trace()) {
@@ -122,16 +39,6 @@ protected:
         }
         return false;
     }
-    // Whether any pass showed a message whose first row begins so.
-    bool ShowedLine(const char8_t* text) const {
-        const std::string row = "\"messageLines\":[\"" + U8(text);
-        for (const std::string& line : Trace()) {
-            if (line.find(row) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    std::string dir_;
 };
 
 }  // namespace
@@ -178,12 +85,12 @@ TEST_F(RuinsSceneTest, TheElevatorArrivalPlaysBeforeTheScene) {
 // over with the item sound, but no item is recorded; the scene brings its
 // own music, looping at 5850 ms.
 TEST_F(RuinsSceneTest, TheTelephoneIsLeftWithTheHero) {
-    ASSERT_EQ(Run(58, 59, 13, "--talk 2,0 --frames 9000 --stop-when flag[50]=1", true), 0) << Read("out.txt");
+    ASSERT_EQ(Run(58, 59, 13, "--talk 2,0 --frames 9000 --stop-when flag[50]=1"), 0) << Read("out.txt");
     const std::string dump = Read("d.json");
     EXPECT_EQ(Flag(dump, 50), 1);
     EXPECT_EQ(Number(dump, "epithetIndex"), 18);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/子供達のテーマ.ogg"));
-    EXPECT_EQ(LoopPointOf(u8"./dat/music/子供達のテーマ.ogg"), 5850);
+    EXPECT_EQ(LoopPoint(u8"./dat/music/子供達のテーマ.ogg"), 5850);
     EXPECT_EQ(Plays(u8"./dat/se/アイテム入手.wav"), 1);
     for (int item = 0; item < kItemKindCount; item++) EXPECT_EQ(Owned(dump, item), 0) << item;
     EXPECT_TRUE(PassedStep(27)) << "the third answer's branch";
@@ -215,8 +122,7 @@ TEST_F(RuinsSceneTest, TheManInTheWhiteCoatLeadsInsideAndBackOut) {
 TEST_F(RuinsSceneTest, TheTeaMachineHealsOnce) {
     ASSERT_EQ(Run(60, 60, 13,
                   "--set flag[59]=1 --set playerX=253 --set playerY=304 --set playerHp=7 --talk 1 --frames 700" +
-                      UpAt(5),
-                  true),
+                      UpAt(5)),
               0)
         << Read("out.txt");
     const std::string dump = Read("d.json");
@@ -235,8 +141,7 @@ TEST_F(RuinsSceneTest, TheScientistOpensTheSealedDoorWithTheThreeOrbs) {
     const std::string start = "--set flag[59]=1 --set playerX=380 --set playerY=304 --talk 0 --frames 3000";
     ASSERT_EQ(Run(60, 60, 21,
                   start + " --set itemOwned[2]=1 --set itemOwned[3]=1 --set itemOwned[4]=1 --stop-when flag[142]=1" +
-                      UpAt(5),
-                  true),
+                      UpAt(5)),
               0)
         << Read("out.txt");
     std::string dump = Read("d.json");
@@ -345,13 +250,13 @@ TEST_F(RuinsSceneTest, ATalkWithoutLinesEndsAtOnce) {
 // and the boss is set up in the same pass as the intro's end, with the
 // fight's music at its loop point; at stage 13 the lesson arms the door.
 TEST_F(RuinsSceneTest, TheFirstRuinsBossFollowsItsIntroAndItsLessonOpensTheDoor) {
-    ASSERT_EQ(Run(53, 52, 11, "--frames 600 --stop-when flag[48]=1", true), 0) << Read("out.txt");
+    ASSERT_EQ(Run(53, 52, 11, "--frames 600 --stop-when flag[48]=1"), 0) << Read("out.txt");
     std::string dump = Read("d.json");
     EXPECT_EQ(Number(dump, "playerY"), 826);
     EXPECT_EQ(Number(dump, "bossFightActive"), 1);
     EXPECT_EQ(Enemies(dump), "[21,21,600,600,1100,500]");
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ボス戦.ogg"));
-    EXPECT_EQ(LoopPointOf(u8"./dat/music/ボス戦.ogg"), 2060);
+    EXPECT_EQ(LoopPoint(u8"./dat/music/ボス戦.ogg"), 2060);
 
     ASSERT_EQ(Run(53, 58, 13, "--talk 0 --frames 600 --stop-when flag[49]=1"), 0) << Read("out.txt");
     EXPECT_TRUE(ShowedLine(u8"度重なる死線を越え、"));
@@ -403,7 +308,7 @@ TEST_F(RuinsSceneTest, GuardianRoomsFightThenUnlock) {
 // answer gives "空気を読まない" (20), and the boss is set up where the
 // figure stood in the pass the talk ends, with the fight's music.
 TEST_F(RuinsSceneTest, TheRuinsBossFollowsTheFriendsTalk) {
-    ASSERT_EQ(Run(69, 68, 13, "--talk 1 --frames 8000 --stop-when flag[64]=1", true), 0) << Read("out.txt");
+    ASSERT_EQ(Run(69, 68, 13, "--talk 1 --frames 8000 --stop-when flag[64]=1"), 0) << Read("out.txt");
     const std::string dump = Read("d.json");
     EXPECT_EQ(Number(dump, "playerY"), 824);
     EXPECT_EQ(Number(dump, "epithetIndex"), 20);
@@ -411,8 +316,8 @@ TEST_F(RuinsSceneTest, TheRuinsBossFollowsTheFriendsTalk) {
     EXPECT_EQ(Number(dump, "enemyCount"), 9);
     EXPECT_EQ(Enemies(dump).rfind("[25,23,1000,1000,727,722],[26,0,-310,0,2000,456]", 0), 0u) << Enemies(dump);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ボス戦.ogg"));
-    EXPECT_EQ(LoopPointOf(u8"./dat/music/ボス戦.ogg"), 2060);
-    EXPECT_EQ(LoopPointOf(u8"./dat/music/子供達のテーマ.ogg"), 5850) << "the talk's own music before";
+    EXPECT_EQ(LoopPoint(u8"./dat/music/ボス戦.ogg"), 2060);
+    EXPECT_EQ(LoopPoint(u8"./dat/music/子供達のテーマ.ogg"), 5850) << "the talk's own music before";
     EXPECT_EQ(Plays(u8"./dat/se/ワープ.wav"), 1);
     EXPECT_TRUE(PassedStep(35));
     EXPECT_FALSE(PassedStep(29));
@@ -421,11 +326,11 @@ TEST_F(RuinsSceneTest, TheRuinsBossFollowsTheFriendsTalk) {
 // Room 69 at stage 15: the air dash is learned, the friends' music comes
 // back, and the door to room 70 works from then on.
 TEST_F(RuinsSceneTest, TheAirDashLessonOpensTheWayDown) {
-    ASSERT_EQ(Run(69, 70, 15, "--talk 0 --frames 3000 --stop-when flag[65]=1", true), 0) << Read("out.txt");
+    ASSERT_EQ(Run(69, 70, 15, "--talk 0 --frames 3000 --stop-when flag[65]=1"), 0) << Read("out.txt");
     const std::string dump = Read("d.json");
     EXPECT_EQ(Flag(dump, 65), 1);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/子供達のテーマ.ogg"));
-    EXPECT_EQ(LoopPointOf(u8"./dat/music/子供達のテーマ.ogg"), 5850);
+    EXPECT_EQ(LoopPoint(u8"./dat/music/子供達のテーマ.ogg"), 5850);
     EXPECT_TRUE(ShowedLine(u8"ジャンプ中に素早く"));
     ASSERT_EQ(Run(69, 70, 15, "--set flag[65]=1 --frames 100 --stop-when sceneId=2" + UpAt(10)), 0) << Read("out.txt");
     EXPECT_EQ(Number(Read("d.json"), "roomId"), 70);
@@ -438,20 +343,20 @@ TEST_F(RuinsSceneTest, TheAirDashLessonOpensTheWayDown) {
 // the picture out, deletes the music, clears the event record, sets the
 // capture's flag and hands over to the trial's end without a room change.
 TEST_F(RuinsSceneTest, TheCaptureEndsInTheTrialEnd) {
-    ASSERT_EQ(Run(70, 71, 15, "--set epithetIndex=5 --talk 2 --frames 20000 --stop-when sceneId=12", true), 0)
+    ASSERT_EQ(Run(70, 71, 15, "--set epithetIndex=5 --talk 2 --frames 20000 --stop-when sceneId=12"), 0)
         << Read("out.txt");
     const std::string dump = Read("d.json");
     EXPECT_EQ(Number(dump, "sceneId"), 12);
     EXPECT_EQ(Number(dump, "roomId"), 70);
     EXPECT_EQ(Flag(dump, 66), 1);
-    EXPECT_EQ(Text(dump, "music"), "null");
+    EXPECT_EQ(Field(dump, "music", "eventActive"), "null");
     EXPECT_EQ(Number(dump, "eventStep"), 0);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     EXPECT_EQ(Number(dump, "talkZone"), 0);
     EXPECT_EQ(Number(dump, "messageWindowState"), 0);
     EXPECT_EQ(Number(dump, "epithetIndex"), 5);
     EXPECT_EQ(Number(dump, "playerX"), 380) << "where the hero stepped up to ホロ";
-    EXPECT_EQ(LoopPointOf(u8"./dat/music/緊迫.ogg"), 44586);
+    EXPECT_EQ(LoopPoint(u8"./dat/music/緊迫.ogg"), 44586);
     const std::string log = Read("l.jsonl");
     EXPECT_NE(log.find("{\"call\":\"DeleteSoundMem\",\"file\":\"" + U8(u8"./dat/music/緊迫.ogg") + "\""),
               std::string::npos);

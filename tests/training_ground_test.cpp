@@ -192,7 +192,7 @@ protected:
         HeadlessClearCalls();
         EventFrame(RunRoom10Script);
         std::vector<std::array<int, 3>> out;
-        for (const HeadlessCall& c : LoggedCalls("DrawGraph")) {
+        for (const HeadlessCall& c : Calls("DrawGraph")) {
             if (c.handle < 1000 || c.handle >= 1000 + kTutorialBoardCount) continue;
             EXPECT_EQ(c.a, 0) << "boards are drawn opaque";
             out.push_back({c.handle - 1000, c.x, c.y});

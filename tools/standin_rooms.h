@@ -65,19 +65,6 @@ inline bool IsDropArrival(const EntryRow& e) {
     return drop;
 }
 
-// The x ranges of a room's drops, inside the room.
-inline std::vector<DropHole> DropHoles(int32_t roomId, int width) {
-    std::vector<DropHole> holes;
-    const RoomFixtures* f = FindRoomFixtures(roomId);
-    if (f == nullptr) return holes;
-    for (const ExitFixture& e : f->exits) {
-        if (!IsDropExit(roomId, e)) continue;
-        const int x1 = std::max<int>(e.leftLimit, 1), x2 = std::min<int>(e.right, width - 2);
-        if (x1 < x2) holes.push_back({x1, x2});
-    }
-    return holes;
-}
-
 // Where the hero stands to use each fixed trigger of a room (doors, exits,
 // chests, save points, talk zones) and where its events start. A chest or a
 // save point: beside its figure, at its height, or on the main floor where
@@ -151,6 +138,38 @@ inline std::vector<StandPoint> ArrivalPoints(const RoomRow& row) {
     return points;
 }
 
+// The x ranges of a room's drops, inside the room, clear of the places
+// where the hero stands on its main floor (a save point may sit over a
+// drop): a drop's range is cut around each, and what is left is open where
+// it is wide enough for him to fall through.
+inline std::vector<DropHole> DropHoles(int32_t roomId, int width) {
+    std::vector<DropHole> holes;
+    const RoomFixtures* f = FindRoomFixtures(roomId);
+    const RoomRow* row = FindRoomRow(roomId);
+    if (f == nullptr || row == nullptr) return holes;
+    const int onMainFloor = StandInFloorY(roomId) - kHeroHalfHeight;
+    std::vector<StandPoint> standing;
+    for (const StandPoint& p : ArrivalPoints(*row)) {
+        if (std::abs(p.y - onMainFloor) <= kOnFloorTolerance) standing.push_back(p);
+    }
+    for (const ExitFixture& e : f->exits) {
+        if (!IsDropExit(roomId, e)) continue;
+        std::vector<DropHole> pieces = {{std::max<int>(e.leftLimit, 1), std::min<int>(e.right, width - 2)}};
+        for (const StandPoint& p : standing) {
+            std::vector<DropHole> kept;
+            for (const DropHole& h : pieces) {
+                if (h.x1 < p.x - kLedgeHalfWidth) kept.push_back({h.x1, std::min(h.x2, p.x - kLedgeHalfWidth)});
+                if (p.x + kLedgeHalfWidth < h.x2) kept.push_back({std::max(h.x1, p.x + kLedgeHalfWidth), h.x2});
+            }
+            pieces = kept;
+        }
+        for (const DropHole& h : pieces) {
+            if (h.x2 - h.x1 >= 2 * kHeroHalfHeight) holes.push_back(h);
+        }
+    }
+    return holes;
+}
+
 // One terrain file and the rooms that read it.
 struct TerrainFile {
     const char* path;  // code page 932
@@ -183,6 +202,13 @@ inline std::vector<TerrainFile> TerrainFiles(std::vector<std::string>* notes) {
         file.plan.floorY = std::max(file.plan.floorY, StandInFloorY(row.roomId));
         for (const StandPoint& p : ArrivalPoints(row)) file.plan.points.push_back(p);
         for (const DropHole& hole : DropHoles(row.roomId, row.width)) file.plan.holes.push_back(hole);
+        if (const RoomFixtures* f = FindRoomFixtures(row.roomId)) {
+            for (const EventSpot& spot : f->eventSpots) {
+                if (spot.y + kHeroHalfHeight > StandInFloorY(row.roomId) + kRaisedStepMax) {
+                    file.plan.wells.push_back({spot.x, spot.y});
+                }
+            }
+        }
         for (const RoomLift& lift : RoomLifts()) {
             if (lift.roomId == row.roomId) file.plan.lifts.push_back({lift.lineIndex, lift.vertical, lift.x, lift.y});
         }

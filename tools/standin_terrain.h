@@ -33,6 +33,10 @@
 //    who drops into the hole climbs out on either side; one who slips off
 //    a tread lands on the room's bottom and climbs the treads again. An
 //    arrival on the room's bottom needs no ledge, only the shaft.
+//  - a place below the main floor where a scene lowers the hero straight
+//    down stands in a basement under a well right above it: a ladder's
+//    width cut out of the main floor with a ladder's treads standing in its
+//    two columns, so the hero goes down between them;
 //  - over a drop hole (a touch exit under the room) the main floor and the
 //    room's bottom are open, so the hero falls through into the exit.
 // Floor lines are given from left to right (they must be, to be floor-like)
@@ -95,6 +99,10 @@ struct TerrainPlan {
     std::vector<StandPoint> points;
     std::vector<LiftStart> lifts;
     std::vector<DropHole> holes;
+    // Places below the main floor where a scene lowers the hero straight
+    // down: each gets a well right above it (the hero goes down between its
+    // ladder's columns) over a basement floor.
+    std::vector<StandPoint> wells;
 };
 
 struct TerrainLayout {
@@ -366,6 +374,7 @@ inline std::vector<int> LayShafts(std::vector<Ledge>* deep, const std::vector<Le
         }
     }
     return shafts;
+}
 
 // Opens the floors over the drop holes.
 inline void CutHoles(const std::vector<DropHole>& holes, std::vector<Piece>* floors) {
@@ -434,7 +443,14 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     std::vector<Ledge> deep;
     std::vector<Piece> onMainFloor;  // where arrivals stand on the main floor: no hole there
     const int bottom = height - 1;
+    auto isWell = [&plan](const StandPoint& p) {
+        for (const StandPoint& w : plan.wells) {
+            if (w.x == p.x && w.y == p.y) return true;
+        }
+        return false;
+    };
     for (const StandPoint& p : plan.points) {
+        if (isWell(p)) continue;
         int level = p.y + kHeroHalfHeight;
         int x1 = std::max(0, p.x - kLedgeHalfWidth), x2 = std::min(width - 1, p.x + kLedgeHalfWidth);
         if (level > floorY + kRaisedStepMax) {
@@ -481,6 +497,12 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     // floor.
     std::vector<Piece> keepClear = onMainFloor;
     for (const DropHole& h : plan.holes) keepClear.push_back({h.x1, h.x2, floorY});
+    std::vector<DropHole> wellMouths;
+    for (const StandPoint& w : plan.wells) {
+        const int x1 = std::clamp(w.x - kLadderWidth / 2, 1, width - 1 - kLadderWidth);
+        wellMouths.push_back({x1, x1 + kLadderWidth});
+        keepClear.push_back({x1 - kLadderClearance, x1 + kLadderWidth + kLadderClearance, floorY});
+    }
     std::vector<int> shaftX = LayShafts(&deep, ledges, keepClear, floorY, width, height, plan.lifts, &floors,
                                         &risers, &layout.notes);
     std::vector<int> holes = shaftX;
@@ -492,6 +514,24 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     }
     LayWalk(walkFrom, width - 1, floorY, steps, width, height, kMinMainRiser, &floors, &risers);
     CutHoles(plan.holes, &floors);
+    CutHoles(wellMouths, &floors);
+    for (size_t i = 0; i < plan.wells.size(); i++) {
+        const StandPoint& w = plan.wells[i];
+        const int level = w.y + kHeroHalfHeight;
+        const int wx = wellMouths[i].x1;
+        const int x1 = std::max(0, std::min(wx, w.x - kLedgeHalfWidth));
+        const int x2 = std::min(width - 1, std::max(wx + kLadderWidth, w.x + kLedgeHalfWidth));
+        floors.push_back({x1, x2, level});
+        // The basement's ends are walls from just under the main floor down,
+        // clear of the look-ahead of a hero walking on the main floor.
+        for (int x : {x1, x2}) {
+            if (x > 0 && x < width - 1) risers.push_back({x, floorY + 4, x, level});
+        }
+        for (int k = 1; level - k * kTreadRise > floorY; k++) {
+            const int t1 = (k % 2) == 1 ? wx : wx + kColumnWidth + kColumnGap;
+            floors.push_back({t1, t1 + kColumnWidth, level - k * kTreadRise});
+        }
+    }
 
     // Group the higher ledges by ladder: neighbours closer than kClusterGap
     // share one, and so do groups that lie high above the floor throughout.
@@ -523,6 +563,7 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     // The ladders, clear of the shafts and of the arrivals on the main floor.
     std::vector<Ledge> standing = steps;
     standing.insert(standing.end(), high.begin(), high.end());
+    for (const DropHole& m : wellMouths) standing.push_back({m.x1, m.x2, floorY, (m.x1 + m.x2) / 2});
     std::vector<int> ladderX = shaftX;
     for (size_t g = 0; g < groups.size(); g++) {
         int ax = 0;
@@ -563,9 +604,9 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
 
     CheckLayout(plan, floors, risers, &layout.notes);
     // The room's bottom, under everything but the drop holes.
-    std::vector<Piece> bottom = {{0, width - 1, height - 1}};
-    CutHoles(plan.holes, &bottom);
-    floors.insert(floors.end(), bottom.begin(), bottom.end());
+    std::vector<Piece> roomBottom = {{0, width - 1, bottom}};
+    CutHoles(plan.holes, &roomBottom);
+    floors.insert(floors.end(), roomBottom.begin(), roomBottom.end());
 
     // File order: floors from the lowest up, then the risers, the walls and
     // the ceiling.
