@@ -1,25 +1,24 @@
 // The talks of the training ground (room 10): テッケン's lessons on the
 // game's controls with their menus, the offer of a duel, and his words
 // after the duel with the orb he gives.
+#include "events/talk/faces.h"
 #include "events/talk/talks.h"
 
 #include "frame/game_state.h"
 
 namespace {
 
-constexpr int8_t kNoFace = 0;
-constexpr int8_t kTekken = 13;
 constexpr const char* kTekkenPlate = "[ バトルマニアのテッケン ]";
 
 // A line of テッケン's.
 constexpr TalkStep Tekken(int16_t step, const char* line1, const char* line2, const char* line3, int16_t next) {
-    return Say(step, kTekken, kTekkenPlate, line1, line2, line3, next);
+    return Say(step, Face::Tekken, kTekkenPlate, line1, line2, line3, next);
 }
 constexpr TalkStep Tekken(int16_t step, const char* line1, const char* line2, int16_t next) {
-    return Say(step, kTekken, kTekkenPlate, line1, line2, next);
+    return Say(step, Face::Tekken, kTekkenPlate, line1, line2, next);
 }
 constexpr TalkStep Tekken(int16_t step, const char* line1, int16_t next) {
-    return Say(step, kTekken, kTekkenPlate, line1, next);
+    return Say(step, Face::Tekken, kTekkenPlate, line1, next);
 }
 
 // ---- The lesson -----------------------------------------------------------------
@@ -137,7 +136,7 @@ const TalkStep kAfterDuelSteps[] = {
     Authored(Tekken(2, "まさかこのオレが", "膝をつく日が来るとはな！", "お前は本物の戦士だ！！", 3)),
     Authored(Tekken(3, "そんなお前に、", "これをくれてやろう！！", 4)),
     Gift(4, 5, ItemKind::OblivionOrb, 1, 5),
-    Say(5, kNoFace, "[ 天の声 ]", "忘却の宝玉を", "手に入れた！", 6),
+    Say(5, Face::None, "[ 天の声 ]", "忘却の宝玉を", "手に入れた！", 6),
     Authored(Tekken(6, "昔修行で地下に潜った時に", "拾ったモノなんだが、", "オレには使い道が分からん！", 7)),
     Authored(Tekken(7, "ニンゲンの遺産だか何だか", "知らんが、お前が持っていた", "方が役に立つだろう！！", 8)),
     Authored(Tekken(8, "ハカセにでも見せてやれ！", "何か分かるかもしれんぞ！", 9)),

@@ -1,19 +1,12 @@
 // The talks of ペケジ's workshop (room 6): his news at each story stage and,
 // once the party has brought him a gear, the talks around a three-way
 // choice that open the weapon upgrade.
+#include "events/talk/faces.h"
 #include "events/talk/talks.h"
 
 #include "frame/assets.h"
 
 namespace {
-
-// Faces by faceImages number.
-constexpr int8_t kLuna = 1;
-constexpr int8_t kHakaseSerious = 6;
-constexpr int8_t kMimii = 7;
-constexpr int8_t kMimiiGlad = 8;
-constexpr int8_t kMimiiAngry = 9;
-constexpr int8_t kPekejiFace = 14;
 
 constexpr const char* kAddict = "[ 改造中毒のペケジ ]";
 constexpr const char* kWithdrawal = "[ 禁断症状のペケジ ]";
@@ -21,24 +14,24 @@ constexpr const char* kHandy = "[ 器用なペケジ ]";
 
 // A line of ペケジ's under his usual plate.
 constexpr TalkStep Pekeji(int16_t step, const char* line1, const char* line2, const char* line3, int16_t next) {
-    return Say(step, kPekejiFace, kAddict, line1, line2, line3, next);
+    return Say(step, Face::Pekeji, kAddict, line1, line2, line3, next);
 }
 constexpr TalkStep Pekeji(int16_t step, const char* line1, const char* line2, int16_t next) {
-    return Say(step, kPekejiFace, kAddict, line1, line2, next);
+    return Say(step, Face::Pekeji, kAddict, line1, line2, next);
 }
 constexpr TalkStep Pekeji(int16_t step, const char* line1, int16_t next) {
-    return Say(step, kPekejiFace, kAddict, line1, next);
+    return Say(step, Face::Pekeji, kAddict, line1, next);
 }
 // A line of ペケジ's under another of his plates.
 constexpr TalkStep PekejiAs(const char* plate, int16_t step, const char* line1, const char* line2,
                             const char* line3, int16_t next) {
-    return Say(step, kPekejiFace, plate, line1, line2, line3, next);
+    return Say(step, Face::Pekeji, plate, line1, line2, line3, next);
 }
 constexpr TalkStep PekejiAs(const char* plate, int16_t step, const char* line1, const char* line2, int16_t next) {
-    return Say(step, kPekejiFace, plate, line1, line2, next);
+    return Say(step, Face::Pekeji, plate, line1, line2, next);
 }
 constexpr TalkStep PekejiAs(const char* plate, int16_t step, const char* line1, int16_t next) {
-    return Say(step, kPekejiFace, plate, line1, next);
+    return Say(step, Face::Pekeji, plate, line1, next);
 }
 
 // ---- The upgrade talks' common steps --------------------------------------------
@@ -81,12 +74,12 @@ const TalkStep kStage2Steps[] = {
 
 const TalkStep kStage4FirstSteps[] = {
     Authored(PekejiAs(kHandy, 0, "おぅ！大勢でどうした？", "今日はやけに賑やかだな。", 1)),
-    Authored(Say(1, kMimiiGlad, "[ 紹介のミミィ ]", "新しい友達のルナよ！", "仲良くしてあげてね！", 2)),
+    Authored(Say(1, Face::MimiiGlad, "[ 紹介のミミィ ]", "新しい友達のルナよ！", "仲良くしてあげてね！", 2)),
     Authored(PekejiAs(kHandy, 2, "へぇ、そいつぁ面白そうだ！", "俺はペケジ、よろしくな！", 3)),
-    Authored(Say(3, kLuna, "[ 感謝のルナ ]", "ありがとうございます。", "よろしくお願いします。", 4)),
-    Say(4, kMimii, "[ 紹介のミミィ ]", "ペケジは材料さえあれば", "色んなモノを作ってくれるの。", 5),
+    Authored(Say(3, Face::Luna, "[ 感謝のルナ ]", "ありがとうございます。", "よろしくお願いします。", 4)),
+    Say(4, Face::Mimii, "[ 紹介のミミィ ]", "ペケジは材料さえあれば", "色んなモノを作ってくれるの。", 5),
     PekejiAs(kHandy, 5, "まぁメインは武器の改造だ。", "材料が集まったら", "ここに来な。", 6),
-    Authored(Say(6, kMimiiGlad, "[ 紹介のミミィ ]", "だってさ！", "材料集め、頑張らなきゃね！", 7)),
+    Authored(Say(6, Face::MimiiGlad, "[ 紹介のミミィ ]", "だってさ！", "材料集め、頑張らなきゃね！", 7)),
     EndTalk(7, 5),
 };
 
@@ -99,21 +92,21 @@ const TalkStep kStage4LaterSteps[] = {
 
 const TalkStep kStage7FirstSteps[] = {
     Authored(Pekeji(0, "おぅ！改造か？", "待ちくたびれたぜ！", 1)),
-    Authored(Say(1, kMimiiGlad, "[ お願いミミィ ]", "うん、お願い！", "ばっちり強くしてあげて！", 2)),
+    Authored(Say(1, Face::MimiiGlad, "[ お願いミミィ ]", "うん、お願い！", "ばっちり強くしてあげて！", 2)),
     Pekeji(2, "んん？", 3),
-    Say(3, kMimii, "[ 驚きミミィ ]", "ど…どうしたのよ？", 4),
+    Say(3, Face::Mimii, "[ 驚きミミィ ]", "ど…どうしたのよ？", 4),
     Pekeji(4, "材料が…", "材料が足りねぇ…！！", 5),
-    Authored(Say(5, kMimiiAngry, "[ がっかりミミィ ]", "ええー！", "何が足りないのよ？", 6)),
+    Authored(Say(5, Face::MimiiAngry, "[ がっかりミミィ ]", "ええー！", "何が足りないのよ？", 6)),
     Pekeji(6, "ぬぅ…、武器１つにつき", "｢珍しい金属｣が５つ、", "あとは…何つーか…。", 7),
     Pekeji(7, "歯車のような欠片が欲しいな。", "なかなか見つからない", "かもしれんが…", 8),
     Authored(Pekeji(8, "地下なんて手付かずの", "遺産がゴロゴロしてるだろ。", "探してみてくれよ！", 9)),
-    Authored(Say(9, kMimii, "[ 出直しミミィ ]", "うーー…。", "出直してくるわ…。", 10)),
+    Authored(Say(9, Face::Mimii, "[ 出直しミミィ ]", "うーー…。", "出直してくるわ…。", 10)),
     EndTalk(10, 19),
 };
 
 const TalkStep kStage7LaterSteps[] = {
     PekejiAs(kHandy, 0, "材料は見つかったか？", "｢珍しい金属｣が５つと、", "｢歯車のような欠片｣だ。", 1),
-    Authored(Say(1, kMimiiAngry, "[ 燃えるミミィ ]", "まだよ！", "今に見てなさい！", 2)),
+    Authored(Say(1, Face::MimiiAngry, "[ 燃えるミミィ ]", "まだよ！", "今に見てなさい！", 2)),
     EndTalk(2, kNoFlag),
 };
 
@@ -121,20 +114,20 @@ const TalkStep kStage7LaterSteps[] = {
 
 const TalkStep kStage9FirstSteps[] = {
     Authored(Pekeji(0, "おぅ！改造か？", "歯車は見つかったか？", 1)),
-    Authored(Say(1, kMimii, "[ 悔しいミミィ ]", "まだよ、まだ！", "全然見つからないのよ。", 2)),
+    Authored(Say(1, Face::Mimii, "[ 悔しいミミィ ]", "まだよ、まだ！", "全然見つからないのよ。", 2)),
     Authored(Pekeji(2, "ぁん？だらしねぇな。", "そこらに転がってるような", "モンじゃねぇぞ？", 3)),
-    Authored(Say(3, kMimiiAngry, "[ 悔しいミミィ ]", "え？落ちてないの？", "てっきりその辺に…。", 4)),
+    Authored(Say(3, Face::MimiiAngry, "[ 悔しいミミィ ]", "え？落ちてないの？", "てっきりその辺に…。", 4)),
     Pekeji(4, "まぁそうだな、ニンゲンの", "遺産とか、そういうのから", "取れんじゃねぇかな。", 5),
-    Authored(Say(5, kMimii, "[ がっかりミミィ ]", "ええー！", "そんなの探しようが…。", 6)),
+    Authored(Say(5, Face::Mimii, "[ がっかりミミィ ]", "ええー！", "そんなの探しようが…。", 6)),
     Authored(Pekeji(6, "まぁ心配しなくてもその内", "ひょっこり出てくるって！", 7)),
-    Authored(Say(7, kMimii, "[ やる気のミミィ ]", "えらく楽観的ね…", "まぁ、頑張るけど。", 8)),
+    Authored(Say(7, Face::Mimii, "[ やる気のミミィ ]", "えらく楽観的ね…", "まぁ、頑張るけど。", 8)),
     Authored(Pekeji(8, "おぅ！早く見つけろよ！", "腕が鳴って仕方ねぇ！", 9)),
     EndTalk(9, 29),
 };
 
 const TalkStep kStage9LaterSteps[] = {
     Authored(PekejiAs(kWithdrawal, 0, "歯車は…ぐぅ！", "歯車ぁ…！", 1)),
-    Say(1, kMimii, "[ 引いてるミミィ ]", "あー、これはヤバいわね。", 2),
+    Say(1, Face::Mimii, "[ 引いてるミミィ ]", "あー、これはヤバいわね。", 2),
     EndTalk(2, kNoFlag),
 };
 
@@ -152,11 +145,11 @@ constexpr TalkStep kStage11ComeBack =
 
 const TalkStep kStage11FirstSteps[] = {
     Authored(PekejiAs(kWithdrawal, 0, "は…ぐるま…", "はぐるま……", 1)),
-    Authored(Say(1, kMimii, "[ 引き気味ミミィ ]", "あー、なんかヤバいことに", "なってるわね…。", 2)),
-    Say(2, kMimiiAngry, "[ 強肩のミミィ ]", "ほら！ペケジー！", "新しい歯車よー！", 3),
+    Authored(Say(1, Face::Mimii, "[ 引き気味ミミィ ]", "あー、なんかヤバいことに", "なってるわね…。", 2)),
+    Say(2, Face::MimiiAngry, "[ 強肩のミミィ ]", "ほら！ペケジー！", "新しい歯車よー！", 3),
     Pekeji(3, "かおが…ぬれ…ん？", 4),
     Pekeji(4, "はっ！お、俺は一体…？", "こ、これは歯車！！", "か…改造の時間だぁああ！！", 5),
-    Say(5, kMimii, "[ 安心ミミィ ]", "あ、元に戻った。", 6),
+    Say(5, Face::Mimii, "[ 安心ミミィ ]", "あ、元に戻った。", 6),
     Authored(Pekeji(6, "おっしゃぁああ！！", "さぁzud、武器を出しな！", "最高の改造をしてやるぜ！", 7)),
     Stage11Choice(7),
     kStage11Eager,
@@ -200,8 +193,8 @@ constexpr TalkStep kStage13ComeBack = Authored(Pekeji(kComeBack, "また来い�
 
 const TalkStep kStage13FirstSteps[] = {
     Authored(PekejiAs(kWithdrawal, 0, "かい…ぞう…！！", "かいぞう…させろ…", 1)),
-    Authored(Say(1, kMimii, "[ 引き気味ミミィ ]", "あー、またヤバいことに", "なってるわ…。", 2)),
-    Authored(Say(2, kMimiiAngry, "[ 呼びかけるミミィ ]", "ほら！ペケジ！", "改造の時間よー！", 3)),
+    Authored(Say(1, Face::Mimii, "[ 引き気味ミミィ ]", "あー、またヤバいことに", "なってるわ…。", 2)),
+    Authored(Say(2, Face::MimiiAngry, "[ 呼びかけるミミィ ]", "ほら！ペケジ！", "改造の時間よー！", 3)),
     Pekeji(3, "何ぃ！？改造だとォ！？", 4),
     Pekeji(4, "ふぅうう！歯車と素材さえ", "あれば、俺は何だって", "改造するぜ、さぁッ！！", 5),
     Stage13Choice(5),
@@ -234,13 +227,13 @@ const TalkStep kStage13RepeatSteps[] = {
 
 const TalkStep kStage15FirstSteps[] = {
     Authored(Pekeji(0, "おぅ、おめぇら！", "ルナのことは聞いたぜ。", 1)),
-    Say(1, kMimii, "[ 感心のミミィ ]", "あんたは変わんないわねぇ。", 2),
+    Say(1, Face::Mimii, "[ 感心のミミィ ]", "あんたは変わんないわねぇ。", 2),
     Authored(Pekeji(2, "へっ、オレはいつでも", "改造一筋だからな！", 3)),
     Authored(Pekeji(3, "落ち込んでる暇があったら", "武器でも磨いとけってこった。", 4)),
-    Authored(Say(4, kMimii, "[ 感心のミミィ ]", "ふーん。", "たまにはいいこと言うのね。", 5)),
+    Authored(Say(4, Face::Mimii, "[ 感心のミミィ ]", "ふーん。", "たまにはいいこと言うのね。", 5)),
     Authored(Pekeji(5, "おいzud、実力で劣る", "相手に勝つにはな、", "武器の差で埋めるしかねぇ。", 9)),
     Pekeji(9, "もし歯車が二つありゃあ、", "アレなメタルを素材に、", "さらに強力な改造が可能だぜ。", 100),
-    Authored(Say(100, kMimii, "[ 残念なミミィ ]", "そうは言っても、歯車なんて", "そう簡単に見つからないわよ。", 11)),
+    Authored(Say(100, Face::Mimii, "[ 残念なミミィ ]", "そうは言っても、歯車なんて", "そう簡単に見つからないわよ。", 11)),
     Authored(Pekeji(11, "まぁ、見つかったら来いよ。", "いつでも待ってるぜ。", 12)),
     Pekeji(12, "もちろん、今まで通りの", "改造だって大歓迎だからな？", "遠慮すんなよ！？マジで！！", 13),
     EndTalk(13, 75),
@@ -264,16 +257,16 @@ const TalkStep kStage15LaterSteps[] = {
 
 const TalkStep kStage17FirstSteps[] = {
     Authored(Pekeji(0, "ぬほぉーーーーっ！！", "そ、その手にあるのは…！", 1)),
-    Say(1, kMimiiAngry, "[ 焦るミミィ ]", "わ！アブナイモードだ！！", 2),
-    Say(2, kHakaseSerious, "[ 焦るハカセ ]", "え！？ちょっ…！！", 3),
+    Say(1, Face::MimiiAngry, "[ 焦るミミィ ]", "わ！アブナイモードだ！！", 2),
+    Say(2, Face::HakaseSerious, "[ 焦るハカセ ]", "え！？ちょっ…！！", 3),
     Pekeji(3, "よこせぇぇえええええッ！！", 4),
-    Say(4, kHakaseSerious, "[ 恐怖のハカセ ]", "うわぁぁああああああっ！！", 5),
+    Say(4, Face::HakaseSerious, "[ 恐怖のハカセ ]", "うわぁぁああああああっ！！", 5),
     Pekeji(5, "おっしゃぁあああああッ！！", "今、歯車が二つ揃った…！", "これは一体何を意味する！？", 9),
     Authored(Pekeji(9, "簡単だ…！この俺が！", "最強の改造を施せる", "ってことだぁああ！！", 100)),
-    Authored(Say(100, kMimii, "[ 呆れるミミィ ]", "何言ってんの？", "それ、ハカセの歯車よ？", 11)),
+    Authored(Say(100, Face::Mimii, "[ 呆れるミミィ ]", "何言ってんの？", "それ、ハカセの歯車よ？", 11)),
     Authored(Pekeji(11, "ククク…、ハハハ…！！", "もう誰にも止められねぇ！", 12)),
     Authored(Pekeji(12, "アレなメタルさえありゃあ", "二段階目の改造が出来るぜ！", "待ってるぜぇぇえええ！！", 13)),
-    Authored(Say(13, kMimii, "[ 呆れるミミィ ]", "とりあえず、落ち着くまで", "そっとしておきましょ…。", 14)),
+    Authored(Say(13, Face::Mimii, "[ 呆れるミミィ ]", "とりあえず、落ち着くまで", "そっとしておきましょ…。", 14)),
     EndTalk(14, 104),
 };
 
@@ -295,13 +288,13 @@ const TalkStep kStage17LaterSteps[] = {
 
 const TalkStep kStage19FirstSteps[] = {
     Authored(Pekeji(0, "歯車２つで改造改造！！", "改造改造でパワーアップ！！", 1)),
-    Say(1, kMimii, "[ 冷めてるミミィ ]", "何バカな歌、熱唱してんの？", 2),
+    Say(1, Face::Mimii, "[ 冷めてるミミィ ]", "何バカな歌、熱唱してんの？", 2),
     Authored(Pekeji(2, "知らねぇのか？", "改造戦士のテーマだぜ！", 3)),
-    Say(3, kMimii, "[ 毒舌のミミィ ]", "あんたは紙一重でバカね。", 4),
+    Say(3, Face::Mimii, "[ 毒舌のミミィ ]", "あんたは紙一重でバカね。", 4),
     Authored(Pekeji(4, "だはは！紙一重ってこたぁ、", "天才でもあるってこった！", 5)),
-    Say(5, kMimiiAngry, "[ 敗北のミミィ ]", "ぬぬぅ…、何か敗北感が。", 9),
+    Say(5, Face::MimiiAngry, "[ 敗北のミミィ ]", "ぬぬぅ…、何か敗北感が。", 9),
     Authored(Pekeji(9, "そんなことより、ここに", "来たってことは、決戦が", "近いんだろ？", 100)),
-    Authored(Say(100, kMimii, "[ 呆れるミミィ ]", "やっぱり、ペケジだけは", "いつも通りね…。", 11)),
+    Authored(Say(100, Face::Mimii, "[ 呆れるミミィ ]", "やっぱり、ペケジだけは", "いつも通りね…。", 11)),
     Authored(Pekeji(11, "さぁ行こうぜ！！", "改造の準備は万端だ！！", 14)),
     EndTalk(14, 119),
 };
@@ -324,11 +317,11 @@ const TalkStep kStage19LaterSteps[] = {
 
 const TalkStep kStage21FirstSteps[] = {
     Authored(Pekeji(0, "イエス、イエス！！", "改造イエス！！", 1)),
-    Authored(Say(1, kMimii, "[ 毒舌のミミィ ]", "バカ以外の表現が", "見つからないわ…。", 2)),
+    Authored(Say(1, Face::Mimii, "[ 毒舌のミミィ ]", "バカ以外の表現が", "見つからないわ…。", 2)),
     Authored(Pekeji(2, "そりゃそうだろ！", "改造バカだからな！", 3)),
-    Authored(Say(3, kMimii, "[ 毒舌のミミィ ]", "バカだってことも自覚しろ", "って言ってんのよ！", 4)),
+    Authored(Say(3, Face::Mimii, "[ 毒舌のミミィ ]", "バカだってことも自覚しろ", "って言ってんのよ！", 4)),
     Authored(Pekeji(4, "だはは！俺がバカだと", "自覚してねぇとでも？", 5)),
-    Say(5, kMimiiAngry, "[ 敗北のミミィ ]", "ぬぬぅ、こいつは…。", 9),
+    Say(5, Face::MimiiAngry, "[ 敗北のミミィ ]", "ぬぬぅ、こいつは…。", 9),
     Authored(Pekeji(9, "それより、zud！！", "いよいよ最後の戦い", "なんだろ？", 100)),
     Authored(Pekeji(100, "改造しようぜ、改造！！", "悔いが残らねぇようにな！", 11)),
     Authored(Pekeji(11, "いや、余裕は困るな…！", "油断せずに全力で行けよ！", 14)),
