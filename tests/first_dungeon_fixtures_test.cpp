@@ -178,21 +178,28 @@ TEST_F(DungeonFixtureTest, EveryDoorLeadsToItsTarget) {
 // a flag do nothing before it.
 TEST_F(DungeonFixtureTest, EveryExitLeadsToItsTargetFromItsLimit) {
     for (const ExitRow& e : kExits) {
-        const std::initializer_list<int32_t> held =
-            e.way == Left ? std::initializer_list<int32_t>{LogicalButton::Left}
-                          : e.way == Right ? std::initializer_list<int32_t>{LogicalButton::Right}
-                                           : std::initializer_list<int32_t>{};
+        // The way's button held through the frame (a list's array lives only
+        // as long as the call that builds it).
+        auto frameHeld = [&e] {
+            if (e.way == Left) {
+                RoomFrame(e.room, {LogicalButton::Left});
+            } else if (e.way == Right) {
+                RoomFrame(e.room, {LogicalButton::Right});
+            } else {
+                RoomFrame(e.room);
+            }
+        };
         if (e.flag >= 0) {
             gameState.eventFlags[e.flag] = 0;
             Stay(e.room);
             Place(e.from, e.top);
-            RoomFrame(e.room, held);
+            frameHeld();
             EXPECT_EQ(sceneId, SceneId::InGame) << Where(e.room, "shut exit", e.from, e.top);
             gameState.eventFlags[e.flag] = 1;
         }
         Stay(e.room);
         Place(e.from, e.top);
-        RoomFrame(e.room, held);
+        frameHeld();
         EXPECT_EQ(sceneId, SceneId::RoomLoad) << Where(e.room, "exit", e.from, e.top);
         EXPECT_EQ(gameState.roomId, e.to) << Where(e.room, "exit", e.from, e.top);
         EXPECT_EQ(gameState.previousRoomId, e.room);
@@ -200,7 +207,7 @@ TEST_F(DungeonFixtureTest, EveryExitLeadsToItsTargetFromItsLimit) {
         for (const auto& [ox, oy] : outside) {
             Stay(e.room);
             Place(ox, oy);
-            RoomFrame(e.room, held);
+            frameHeld();
             EXPECT_EQ(sceneId, SceneId::InGame) << Where(e.room, "outside exit", ox, oy);
         }
         if (e.way != Touch) {
