@@ -183,7 +183,14 @@ TEST_F(BossDefeatTest, EggBossFallsAwayAndTheChestDrops) {
     HeadlessClearCalls();
     StepFor(3);
     EXPECT_EQ(CountImageDraws("DrawRotaGraph", kImgEnemyEggBoss), 0);
-    EXPECT_EQ(CountImageDraws("DrawRotaGraph", kImgTreasureChest), 0);
+    // The defeat draws no more; the room's script shows the chest where it
+    // came to rest, once a frame, until it is opened.
+    const auto resting = DrawsOf(kImgTreasureChest, 0);
+    ASSERT_EQ(resting.size(), 3u);
+    for (const auto& c : resting) {
+        EXPECT_EQ(c.x, 500);
+        EXPECT_EQ(c.y, 374);
+    }
 }
 
 // The warrior of stage 19 (room 135) in full frames: the kill stores his

@@ -2,81 +2,17 @@
 // stand-in data: the first morning's narration typed and confirmed, the
 // telephone call answered row by row to its end, the door and the save
 // point; and the runner's own talk and stop options.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "standin_folder.h"
+#include "replay_scene_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class EventSceneTest : public ::testing::Test {
+class EventSceneTest : public ReplaySceneTest {
 protected:
-    void SetUp() override {
-        const SharedStandIn& standIn = SharedStandInFolder();
-        ASSERT_EQ(standIn.status, 0) << standIn.output;
-        char pattern[] = "/tmp/zorne-scene-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        fs::create_directory_symlink(fs::path(standIn.dir) / "dat", fs::path(dir_) / "dat");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // Runs the runner in the house (room 1) at a story stage; the trace and
-    // the dump land in the run's folder.
-    int RunInHouse(int stage, const std::string& args) {
-        std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ +
-                              " --seed 1 --set sceneId=2 --set roomId=1 --set previousRoomId=2 --set storyStage=" +
-                              std::to_string(stage) + " --trace " + dir_ + "/t.jsonl --dump " + dir_ + "/d.json " +
-                              args + " >" + dir_ + "/out.txt 2>&1";
-        return WEXITSTATUS(system(command.c_str()));
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(dir_ + "/" + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
-    }
-    std::vector<std::string> Trace() const {
-        std::vector<std::string> lines;
-        std::istringstream in(Read("t.jsonl"));
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    static double Number(const std::string& json, const char* name) {
-        size_t at = json.find(std::string("\"") + name + "\":");
-        if (at == std::string::npos) return -1e9;
-        return strtod(json.c_str() + at + strlen(name) + 3, nullptr);
-    }
-    // The text of a JSON field up to the next field, e.g. the rows' array.
-    static std::string Field(const std::string& json, const char* name, const char* next) {
-        size_t at = json.find(std::string("\"") + name + "\":");
-        size_t end = json.find(std::string(",\"") + next + "\":", at);
-        if (at == std::string::npos || end == std::string::npos) return "<none>";
-        at += strlen(name) + 3;
-        return json.substr(at, end - at);
-    }
-    static std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-    // The byte of an event flag in the dump's game-state image (flags start
-    // at byte 88).
-    static int Flag(const std::string& dump, int index) {
-        size_t at = dump.find("\"gameState\":\"");
-        if (at == std::string::npos) return -1;
-        return std::stoi(dump.substr(at + 13 + (88 + index) * 2, 2), nullptr, 16);
-    }
-
-    std::string dir_;
+    // Runs the runner in the house (room 1) at a story stage.
+    int RunInHouse(int stage, const std::string& args) { return RunInRoom(1, 2, stage, args); }
 };
 
 }  // namespace
@@ -172,10 +108,11 @@ TEST_F(EventSceneTest, TheHouseDoorWantsAFreshUp) {
     EXPECT_EQ(Number(dump, "previousRoomId"), 1);
 }
 
-// The save point: the hero walks to the penguin and presses Up: full hit
-// points and the save screen.
+// The save point: the hero walks to the penguin, jumping the raised step
+// the stand-in world lays for the family house that shares the room's
+// terrain, and presses Up: full hit points and the save screen.
 TEST_F(EventSceneTest, TheHouseSavePointOpensTheSaveScreen) {
-    Write("in.txt", "1 -\n10 right\n86 -\n120 up\n");
+    Write("in.txt", "1 -\n10 right\n31 right,z\n41 right\n86 -\n120 up\n");
     ASSERT_EQ(RunInHouse(1, "--set playerHp=7 --frames 200 --input " + dir_ + "/in.txt --stop-when sceneId=7"), 0)
         << Read("out.txt");
     std::string dump = Read("d.json");

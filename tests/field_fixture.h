@@ -46,6 +46,8 @@ protected:
         ResetField();
     }
 
+    static constexpr int32_t kQuietRoom = 16;
+
     // Everything the in-game frame reads, back to a known start.
     static void ResetField() {
         ResetGameState();
@@ -63,7 +65,9 @@ protected:
         memset(playerFormFrames, 0, sizeof playerFormFrames);
         sceneSnapshot = 0;
         musicHandle = 0;
-        gameState.roomId = 20;
+        // A room id without a room script or fixtures: the frame's own
+        // rules act alone.
+        gameState.roomId = kQuietRoom;
         SetRoomSize(4000.0f, 480.0f);
         cameraX = cameraY = 0.0f;
         cullRect = WorldRect{-64.0f, -64.0f, 704.0f, 544.0f, 768.0f, 608.0f};

@@ -7,6 +7,8 @@
 #include "standin_folder.h"
 
 #include "frame/assets.h"
+#include "frame/camera.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "action/field_steps.h"
@@ -18,6 +20,7 @@
 #include "world/room_arrival.h"
 #include "world/room_loader.h"
 #include "world/room_table.h"
+#include "world/standin_floor.h"
 
 namespace {
 
@@ -43,6 +46,8 @@ std::vector<std::pair<int32_t, int32_t>> ArrivalsOf(const RoomRow& row) {
         if (x >= 0 && y >= 0 && x < row.width && y < row.height) points.emplace_back(x, y);
     };
     for (int32_t i = 0; i < kEntryRowCount; i++) {
+        // An arrival by a drop falls on: the drop's own test follows it.
+        if (standin::IsDropArrival(kEntryRows[i])) continue;
         if (kEntryRows[i].roomId == row.roomId && kEntryRows[i].keep == 0) add(kEntryRows[i].x, kEntryRows[i].y);
     }
     if (const SavePoint* save = FindSavePoint(row.roomId)) add(save->x, save->y);
@@ -51,10 +56,15 @@ std::vector<std::pair<int32_t, int32_t>> ArrivalsOf(const RoomRow& row) {
 
 }  // namespace
 
+// The story stands at stage 3, when no scene of the opening rooms holds the
+// hero (the opening parks him below the room at stage 0), and no event of
+// one room is left running into the next.
 TEST_F(FieldWorldTest, TheHeroLandsAndStandsWhereverHeArrives) {
     int stands = 0;
+    gameState.storyStage = 3;
     for (const RoomRow& row : kRoomRows) {
         if (row.terrainFile == nullptr) continue;
+        ClearEventState();
         gameState.roomId = row.roomId;
         gameState.previousRoomId = row.roomId;
         sceneId = SceneId::RoomLoad;
@@ -82,8 +92,8 @@ TEST_F(FieldWorldTest, TheHeroLandsAndStandsWhereverHeArrives) {
 
 // Every trigger the room scripts place (doors, exits, chests, save points,
 // talk zones) and every place an event starts can be reached: the hero put
-// there lands within a short drop and stands. Only his physics run, so no
-// event moves him.
+// there lands within a short drop and stands. Only his physics and the
+// camera run (the terrain counts only near the view), so no event moves him.
 TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
     int stands = 0;
     for (const RoomFixtures* fixtures : AllRoomFixtures()) {
@@ -99,17 +109,73 @@ TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
             hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
             hero.playerJumping = 0;
             playerStatus.jumpCount = 0;
+            // The view follows him, as the in-game frame's camera does: the
+            // terrain answers only near the view.
             for (int frame = 0; frame < 60; frame++) {
+                FollowPlayerWithCamera(hero.playerX, hero.playerY);
                 BeginFrameMotion();
                 RunPhysics();
             }
             EXPECT_EQ(hero.playerVelocityY, 0.0f) << "room " << fixtures->roomId << " at " << p.x << "," << p.y;
-            EXPECT_LE(std::abs(hero.playerY - static_cast<float>(p.y)), 12.0f)
+            // Within the drop that the generator counts as standing on a
+            // floor, as for the arrivals above.
+            EXPECT_LE(std::abs(hero.playerY - static_cast<float>(p.y)), 16.0f)
                 << "room " << fixtures->roomId << " at " << p.x << "," << p.y << " came to " << hero.playerY;
             stands++;
         }
     }
     EXPECT_GT(stands, 0);
+}
+
+// Every drop (a touch exit under a room's floor) is reached by falling: a
+// hero let go over the middle of its hole falls through the room's floor
+// and out of its bottom into the exit, which takes him to the room below,
+// where he falls on from his arrival onto a floor.
+TEST_F(FieldWorldTest, EveryDropTakesTheFallingHeroToTheRoomBelow) {
+    int drops = 0;
+    for (const RoomFixtures* fixtures : AllRoomFixtures()) {
+        for (const ExitFixture& exit : fixtures->exits) {
+            if (!standin::IsDropExit(fixtures->roomId, exit)) continue;
+            gameState.roomId = fixtures->roomId;
+            gameState.previousRoomId = fixtures->roomId;
+            gameState.storyStage = 0;
+            sceneId = SceneId::RoomLoad;
+            LoadRoom();
+            ASSERT_EQ(sceneId, SceneId::InGame) << "room " << fixtures->roomId;
+            field.roomEnemyCount = 0;
+            // Over the middle of the widest open part of the drop's range.
+            const std::vector<standin::DropHole> holes =
+                standin::DropHoles(fixtures->roomId, FindRoomRow(fixtures->roomId)->width);
+            const standin::DropHole* hole = nullptr;
+            for (const standin::DropHole& h : holes) {
+                if (h.x1 >= exit.leftLimit && h.x2 <= exit.right && (hole == nullptr || h.x2 - h.x1 > hole->x2 - hole->x1)) {
+                    hole = &h;
+                }
+            }
+            ASSERT_NE(hole, nullptr) << "room " << fixtures->roomId;
+            hero.playerX = static_cast<float>(hole->x1 + hole->x2) / 2.0f;
+            hero.playerY = static_cast<float>(StandInFloorY(fixtures->roomId) - 40);
+            hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
+            hero.playerJumping = 0;
+            // A fall through a deep room takes a few seconds.
+            for (int frame = 0; frame < 600 && sceneId == SceneId::InGame; frame++) UpdateInGame();
+            EXPECT_EQ(sceneId, SceneId::RoomLoad) << "room " << fixtures->roomId << " came to " << hero.playerY;
+            EXPECT_EQ(gameState.roomId, exit.toRoom) << "room " << fixtures->roomId;
+            // In the room below he falls from where he arrives onto a floor.
+            LoadRoom();
+            ASSERT_EQ(sceneId, SceneId::InGame) << "room " << exit.toRoom;
+            field.roomEnemyCount = 0;
+            for (int frame = 0; frame < 180; frame++) {
+                FollowPlayerWithCamera(hero.playerX, hero.playerY);
+                BeginFrameMotion();
+                RunPhysics();
+            }
+            EXPECT_EQ(hero.playerVelocityY, 0.0f) << "room " << exit.toRoom << " came to " << hero.playerY;
+            EXPECT_LT(hero.playerY, worldBounds.bottom) << "room " << exit.toRoom;
+            drops++;
+        }
+    }
+    EXPECT_GT(drops, 0);
 }
 
 // Room 2 from the hero's house: three seconds of Right run him along the

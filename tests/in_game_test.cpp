@@ -406,16 +406,16 @@ TEST_F(InGameTest, WaterBoxAndSplash) {
     EXPECT_NEAR(hero.playerSpeedX, 20.0f / 3.0f, 1e-5);
 }
 
-// The runner's trace carries the hero's motion: a hero in mid-air of room 0
-// holding Right gains 10 px/s per pass and falls under gravity (the first
-// pass runs with the program's start delta of 0.017 s: 680 · 0.017 = 11.56,
-// then 0.02 s per pass: + 13.6).
+// The runner's trace carries the hero's motion: a hero in mid-air of a room
+// without a script holding Right gains 10 px/s per pass and falls under
+// gravity (the first pass runs with the program's start delta of 0.017 s:
+// 680 · 0.017 = 11.56, then 0.02 s per pass: + 13.6).
 TEST(FieldTrace, RunnerTraceCarriesMotionFields) {
     char pattern[] = "/tmp/zorne-trace-XXXXXX";
     std::string dir = mkdtemp(pattern);
     std::ofstream(dir + "/in.txt") << "1 right\n";
     std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir +
-                          " --frames 3 --frame-ms 20 --seed 1 --set sceneId=3 --set playerX=300 --set playerY=100"
+                          " --frames 3 --frame-ms 20 --seed 1 --set sceneId=3 --set roomId=16 --set playerX=300 --set playerY=100"
                           " --input " + dir + "/in.txt --trace " + dir + "/t.jsonl >/dev/null 2>&1";
     ASSERT_EQ(system(command.c_str()), 0);
     std::ifstream in(dir + "/t.jsonl");

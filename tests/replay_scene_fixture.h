@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,6 +125,64 @@ protected:
             bytes[i] = static_cast<uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
         }
         return state;
+    }
+
+    // The event steps the trace went through, in order, each once per stay.
+    std::vector<int> Steps() const {
+        std::vector<int> steps;
+        for (const std::string& line : Trace()) {
+            int step = static_cast<int>(Number(line, "eventStep"));
+            if (steps.empty() || steps.back() != step) steps.push_back(step);
+        }
+        return steps;
+    }
+    bool WentThrough(int step) const {
+        for (int s : Steps()) {
+            if (s == step) return true;
+        }
+        return false;
+    }
+    // How many times a talk was started: talkZone going from 0 to `zone`.
+    int TalkStarts(int zone) const {
+        int starts = 0;
+        double last = 0;
+        for (const std::string& line : Trace()) {
+            double now = Number(line, "talkZone");
+            starts += now == zone && last == 0;
+            last = now;
+        }
+        return starts;
+    }
+    // An input script: Right held from pass 5 until `releasePass`, then Up
+    // pressed at each of the passes given.
+    static std::string WalkRightThenUp(int releasePass, std::initializer_list<int> upPasses) {
+        std::string keys = "1 -\n5 right\n" + std::to_string(releasePass) + " -\n";
+        for (int pass : upPasses) keys += std::to_string(pass) + " up\n" + std::to_string(pass + 1) + " -\n";
+        return keys;
+    }
+    // An input script that presses one button in every other pass up to
+    // `passes` (so every press is fresh).
+    static std::string TapEveryOtherPass(const char* button, int passes) {
+        std::string keys = "1 -\n";
+        for (int pass = 2; pass < passes; pass += 2) {
+            keys += std::to_string(pass) + " " + button + "\n" + std::to_string(pass + 1) + " -\n";
+        }
+        return keys;
+    }
+
+    // The loop point last set on a music file (UTF-8), or -1.
+    int LoopPoint(const char8_t* file) const {
+        const std::vector<std::string> loops = LoggedCalls("SetLoopPosSoundMem", file);
+        return loops.empty() ? -1 : static_cast<int>(Number(loops.back(), "a"));
+    }
+    // Whether any pass of the trace showed a message whose first row begins
+    // so.
+    bool ShowedLine(const char8_t* text) const {
+        const std::string row = "\"messageLines\":[\"" + U8(text);
+        for (const std::string& line : Trace()) {
+            if (line.find(row) != std::string::npos) return true;
+        }
+        return false;
     }
 
     std::string dir_;

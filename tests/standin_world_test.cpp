@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "events/rooms/fixture_registry.h"
 #include "frame/assets.h"
 #include "headless_fixture.h"
 #include "standin_folder.h"
@@ -69,14 +70,15 @@ struct Arrival {
 };
 
 // Where the hero stands after arriving in a room: the positions of its entry
-// rows that lie inside the room (a row that keeps a coordinate, or that
-// parks him far outside for an elevator ride, places him nowhere in it) and
-// its save point.
+// rows that lie inside the room (a row that keeps a coordinate, that parks
+// him far outside for an elevator ride, or that lets him fall in by a drop,
+// places him nowhere to stand) and its save point.
 std::vector<Arrival> ArrivalsOf(const RoomRow& row) {
     std::vector<Arrival> arrivals;
     auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < row.width && y < row.height; };
     for (int32_t i = 0; i < kEntryRowCount; i++) {
         const EntryRow& e = kEntryRows[i];
+        if (standin::IsDropArrival(e)) continue;  // he falls on from there
         if (e.roomId == row.roomId && e.keep == 0 && inside(e.x, e.y)) arrivals.push_back({e.x, e.y});
     }
     const SavePoint* save = FindSavePoint(row.roomId);
@@ -303,19 +305,36 @@ TEST_F(StandInWorldTest, WallsCloseTheRoomAndLiftLinesSitAtTheirIndexes) {
 }
 
 // A floor closes every room's bottom from wall to wall, so nothing that
-// slips through the terrain falls out of the room.
+// slips through the terrain falls out of the room; only a drop's hole (a
+// touch exit under the room) is open, and there the fall leaves the room.
 TEST_F(StandInWorldTest, AFloorClosesEveryRoomsBottom) {
+    int holes = 0;
     for (const RoomRow& row : kRoomRows) {
         if (row.terrainFile == nullptr) continue;
         ASSERT_EQ(LoadTerrainLines(row.terrainFile), 0) << row.roomId;
-        bool bottom = false;
+        const std::vector<standin::DropHole> drops = standin::DropHoles(row.roomId, row.width);
+        // Every x of the bottom is covered, but for the holes' ranges.
+        std::vector<bool> covered(static_cast<size_t>(row.width - 1), false);
         for (int32_t i = 0; i < field.terrainLineCount; i++) {
             const TerrainLine& l = field.terrainLines[i];
-            bottom = bottom || (IsFloorLikeLine(l) && l.y1 == row.height - 1 && l.y2 == row.height - 1 && l.x1 == 0 &&
-                                l.x2 == row.width - 1);
+            if (!IsFloorLikeLine(l) || l.y1 != row.height - 1 || l.y2 != row.height - 1) continue;
+            for (int x = std::max(0, static_cast<int>(l.x1)); x < std::min(row.width - 1, static_cast<int>(l.x2)); x++) {
+                covered[static_cast<size_t>(x)] = true;
+            }
         }
-        EXPECT_TRUE(bottom) << "room " << row.roomId;
+        for (int x = 0; x < row.width - 1; x++) {
+            bool inHole = false;
+            for (const standin::DropHole& h : drops) inHole = inHole || (h.x1 <= x && x < h.x2);
+            if (inHole) {
+                EXPECT_FALSE(covered[static_cast<size_t>(x)]) << "room " << row.roomId << " drop at x " << x;
+            } else if (!covered[static_cast<size_t>(x)]) {
+                ADD_FAILURE() << "room " << row.roomId << " open at x " << x;
+                break;
+            }
+        }
+        holes += static_cast<int>(drops.size());
     }
+    EXPECT_GT(holes, 0);
 }
 
 // A probe straight down from every arrival inside its room finds a
@@ -355,6 +374,35 @@ TEST_F(StandInWorldTest, EveryArrivalReachesEveryOtherOfItsRoom) {
             }
         }
     }
+}
+
+// In the same model, every place where a room script's trigger is used or
+// an event starts (the chests, doors, talks, exits and event spots) is
+// reached from the room's first arrival, and the hero gets back from it:
+// the pits, basements and ledges laid for them join the room's floors.
+TEST_F(StandInWorldTest, EveryTriggerOfTheRoomScriptsIsReachedAndLeft) {
+    int checked = 0;
+    for (const RoomFixtures* fixtures : AllRoomFixtures()) {
+        const RoomRow* row = FindRoomRow(fixtures->roomId);
+        ASSERT_NE(row, nullptr) << fixtures->roomId;
+        ASSERT_EQ(LoadTerrainLines(row->terrainFile), 0) << row->roomId;
+        RoomModel model = ModelOfLoadedTerrain(*row);
+        std::vector<Arrival> arrivals = ArrivalsOf(*row);
+        ASSERT_FALSE(arrivals.empty()) << "room " << row->roomId;
+        const int home = FloorUnder(model, arrivals.front());
+        ASSERT_GE(home, 0) << Where(*row, arrivals.front());
+        const std::vector<bool> fromHome = Reachable(model, static_cast<size_t>(home));
+        for (const standin::StandPoint& p : standin::TriggerPoints(row->roomId)) {
+            const Arrival at{p.x, p.y};
+            const int floor = FloorUnder(model, at);
+            ASSERT_GE(floor, 0) << Where(*row, at) << ": no floor under the trigger";
+            EXPECT_TRUE(fromHome[floor]) << Where(*row, arrivals.front()) << " cannot reach (" << p.x << ", " << p.y << ")";
+            EXPECT_TRUE(Reachable(model, static_cast<size_t>(floor))[home])
+                << Where(*row, at) << " cannot get back to the room's first arrival";
+            checked++;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 // ---- Pictures and music -----------------------------------------------------------

@@ -415,7 +415,8 @@ void ApplySet(const std::string& name, const std::string& value) {
 // ---- talking through the dialogue -----------------------------------------------
 
 // --talk: reads the dialogue as the last pass left it and presses one key
-// for the next pass: Z once a message is fully typed; on a choice Up or
+// for the next pass: Z once a message is fully typed, or while the coin
+// exchange is open (which closes it); on a choice Up or
 // Down toward the row of this choice (the list's k-th row for the k-th
 // choice, the last row for every later one), then X. Every press is
 // followed by a pass without it, so each one is fresh.
@@ -436,6 +437,8 @@ public:
 
 private:
     int Decide() const {
+        // The coin exchange a talk opened is closed at once, buying nothing.
+        if (eventState.exchangeOpen == 1) return kButtonKeys[LogicalButton::Z];
         const int32_t state = eventState.messageWindowState;
         if (state >= MessageWindow::LineOne && state <= MessageWindow::LineThree) {
             return dialogue.messageFullyTyped != 0 ? kButtonKeys[LogicalButton::Z] : 0;
@@ -496,15 +499,6 @@ std::string EnemiesJson() {
     return out;
 }
 
-// The fight: whether one runs, the hero's invincibility and stun, and the
-// live enemy records.
-std::string FightJson() {
-    char buf[160];
-    snprintf(buf, sizeof buf, ",\"bossFightActive\":%d,\"invincibleFrames\":%d,\"playerStunned\":%d,\"enemies\":[",
-             bossFight.bossFightActive, hero.invincibleFrames, playerStatus.playerStunned);
-    return buf + EnemiesJson() + "]";
-}
-
 std::string EventJson() {
     char buf[256];
     snprintf(buf, sizeof buf,
@@ -519,6 +513,34 @@ std::string EventJson() {
     }
     out += "],\"plate\":" + WholeText(dialogue.speakerPlate, kSpeakerPlateBytes - 1);
     return out;
+}
+
+// The fight: whether one runs, the hero's invincibility and stun, the
+// first enemy record (the boss or the first guardian of a set-up) in full or
+// null in a room without enemies, the live enemy records by name, and every
+// record of the room's table, live or not, as [kind, behaviour, hp, maxHp,
+// x, y].
+std::string FightJson() {
+    char buf[256];
+    snprintf(buf, sizeof buf, ",\"bossFightActive\":%d,\"invincibleFrames\":%d,\"playerStunned\":%d,\"enemy0\":",
+             bossFight.bossFightActive, hero.invincibleFrames, playerStatus.playerStunned);
+    std::string out = buf;
+    if (field.roomEnemyCount <= 0) {
+        out += "null";
+    } else {
+        const RoomEnemy& e = field.roomEnemies[0];
+        snprintf(buf, sizeof buf, "{\"state\":%d,\"kind\":%d,\"behaviour\":%d,\"x\":%.9g,\"y\":%.9g,\"hp\":%d,\"maxHp\":%d}",
+                 e.state, e.kind, e.behaviour, e.x, e.y, e.hp, e.maxHp);
+        out += buf;
+    }
+    out += ",\"enemies\":[" + EnemiesJson() + "],\"enemyRecords\":[";
+    for (int32_t i = 0; i < field.roomEnemyCount; i++) {
+        const RoomEnemy& e = field.roomEnemies[i];
+        snprintf(buf, sizeof buf, "%s[%d,%d,%d,%d,%.9g,%.9g]", i > 0 ? "," : "", e.kind, e.behaviour, e.hp, e.maxHp,
+                 e.x, e.y);
+        out += buf;
+    }
+    return out + "]";
 }
 
 std::string StateJson(const RunReport& report, bool withGameState) {

@@ -36,31 +36,89 @@ inline std::vector<RoomLift> RoomLifts() {
     return lifts;
 }
 
+// A drop: a touch exit whose zone lies below the room's main floor, which
+// the hero reaches only by falling through a hole in the floor (into the
+// room under it). The stand-in world leaves the main floor and the room's
+// bottom open over its x range.
+inline bool IsDropExit(int32_t roomId, const ExitFixture& e) {
+    const int floorY = StandInFloorY(roomId);
+    return e.kind == ExitKind::Touch && floorY >= 0 && e.top > floorY - kHeroHalfHeight;
+}
+
+// An arrival by a drop: an entry row for the way in from a room that
+// reaches this one only by dropping into it. The hero does not stand where
+// he arrives; he falls to the floor below (or a scene lowers him), so no
+// floor is laid under him there.
+inline bool IsDropArrival(const EntryRow& e) {
+    if (e.when.test != FromRoom) return false;
+    const RoomFixtures* from = FindRoomFixtures(e.when.a);
+    if (from == nullptr) return false;
+    bool drop = false;
+    for (const ExitFixture& x : from->exits) {
+        if (x.toRoom != e.roomId) continue;
+        if (!IsDropExit(from->roomId, x)) return false;
+        drop = true;
+    }
+    for (const DoorFixture& d : from->doors) {
+        if (d.toRoom == e.roomId) return false;
+    }
+    return drop;
+}
+
 // Where the hero stands to use each fixed trigger of a room (doors, exits,
-// chests, save points, talk zones) and where its events start: inside each
-// zone, halfway down its height band, so a floor laid 16 pixels below
-// carries him into it.
+// chests, save points, talk zones) and where its events start. A chest or a
+// save point: beside its figure, at its height, or on the main floor where
+// that runs up to 10 pixels above it. A zone (a door, a talk, an exit):
+// where the room loader puts him when he arrives inside it, or else on the
+// main floor where that runs through the zone's height band (no raised step
+// in his way), or else halfway down the band, so a floor laid 16 pixels
+// below carries him into it; an exit's zone is open on one side, so he
+// stands 8 pixels inside its bound. Always inside the room, clear of its
+// side walls. Drops are no places to stand: he falls through them.
+constexpr int kExitArrivalReach = 64;
 inline std::vector<StandPoint> TriggerPoints(int32_t roomId) {
     std::vector<StandPoint> points;
     const RoomFixtures* f = FindRoomFixtures(roomId);
-    if (f == nullptr) return points;
-    auto box = [&](int left, int right, int top, int bottom) { points.push_back({(left + right) / 2, (top + bottom) / 2}); };
-    for (const SavePointFixture& p : f->savePoints) box(p.x - 10, p.x + 10, p.y - 10, p.y + 30);
-    for (const ChestFixture& c : f->chests) box(c.x - 10, c.x + 10, c.y - 10, c.y + 30);
-    for (const DoorFixture& d : f->doors) box(d.left, d.right, d.top, d.bottom);
-    for (const TalkZoneFixture& z : f->talkZones) box(z.left, z.right, z.top, z.bottom);
-    // An exit's zone is open on one side: stand 8 pixels inside its bound.
+    const RoomRow* row = FindRoomRow(roomId);
+    if (f == nullptr || row == nullptr) return points;
+    const int onMainFloor = StandInFloorY(roomId) - kHeroHalfHeight;
+    auto put = [&](int x, int y) {
+        x = std::clamp(x, kHeroHalfHeight, row->width - 1 - kHeroHalfHeight);
+        y = std::min(y, row->height - 1 - kHeroHalfHeight);
+        points.push_back({x, y});
+    };
+    // `near` widens the search for an arrival sideways: arrivals by a walk
+    // exit stand just beside its narrow zone.
+    auto zone = [&](int left, int right, int top, int bottom, int x, int near = 0) {
+        for (int32_t i = 0; i < kEntryRowCount; i++) {
+            const EntryRow& e = kEntryRows[i];
+            if (e.roomId == roomId && e.keep == 0 && !IsDropArrival(e) && left - near <= e.x &&
+                e.x < right + near && top <= e.y && e.y < bottom) {
+                put(near == 0 ? e.x : x, e.y);
+                return;
+            }
+        }
+        const bool floorInBand = top <= onMainFloor && onMainFloor < bottom;
+        put(x, floorInBand ? onMainFloor : (top + bottom) / 2);
+    };
+    auto figure = [&](int x, int y) { put(x, y - 10 <= onMainFloor && onMainFloor < y ? onMainFloor : y); };
+    for (const SavePointFixture& p : f->savePoints) figure(p.x, p.y);
+    for (const ChestFixture& c : f->chests) figure(c.x, c.y);
+    for (const DoorFixture& d : f->doors) zone(d.left, d.right, d.top, d.bottom, (d.left + d.right) / 2);
+    for (const TalkZoneFixture& z : f->talkZones) zone(z.left, z.right, z.top, z.bottom, (z.left + z.right) / 2);
     for (const ExitFixture& e : f->exits) {
+        if (IsDropExit(roomId, e)) continue;
         const int x = e.leftLimit != kNoBound ? e.leftLimit + 8 : e.right - 8;
-        points.push_back({x, (e.top + e.bottom) / 2});
+        zone(e.leftLimit != kNoBound ? e.leftLimit : -32768, e.right, e.top, e.bottom, x, kExitArrivalReach);
     }
     for (const EventSpot& spot : f->eventSpots) points.push_back({spot.x, spot.y});
     return points;
 }
 
 // The places where the hero arrives in a room and stands: every entry row
-// that puts him inside the room (a row that keeps a coordinate, or parks
-// him outside the room for an elevator ride, has no place in it) and the
+// that puts him inside the room (a row that keeps a coordinate, parks him
+// outside the room for an elevator ride or lets him fall in by a drop has
+// no place in it) and the
 // room's save point.
 inline std::vector<StandPoint> ArrivalPoints(const RoomRow& row) {
     std::vector<StandPoint> points;
@@ -73,11 +131,43 @@ inline std::vector<StandPoint> ArrivalPoints(const RoomRow& row) {
     };
     for (int32_t i = 0; i < kEntryRowCount; i++) {
         const EntryRow& e = kEntryRows[i];
-        if (e.roomId == row.roomId && e.keep == 0) add(e.x, e.y);
+        if (e.roomId == row.roomId && e.keep == 0 && !IsDropArrival(e)) add(e.x, e.y);
     }
     if (const SavePoint* save = FindSavePoint(row.roomId)) add(save->x, save->y);
     for (const StandPoint& p : TriggerPoints(row.roomId)) add(p.x, p.y);
     return points;
+}
+
+// The x ranges of a room's drops, inside the room, clear of the places
+// where the hero stands on its main floor (a save point may sit over a
+// drop): a drop's range is cut around each, and what is left is open where
+// it is wide enough for him to fall through.
+inline std::vector<DropHole> DropHoles(int32_t roomId, int width) {
+    std::vector<DropHole> holes;
+    const RoomFixtures* f = FindRoomFixtures(roomId);
+    const RoomRow* row = FindRoomRow(roomId);
+    if (f == nullptr || row == nullptr) return holes;
+    const int onMainFloor = StandInFloorY(roomId) - kHeroHalfHeight;
+    std::vector<StandPoint> standing;
+    for (const StandPoint& p : ArrivalPoints(*row)) {
+        if (std::abs(p.y - onMainFloor) <= kOnFloorTolerance) standing.push_back(p);
+    }
+    for (const ExitFixture& e : f->exits) {
+        if (!IsDropExit(roomId, e)) continue;
+        std::vector<DropHole> pieces = {{std::max<int>(e.leftLimit, 1), std::min<int>(e.right, width - 2)}};
+        for (const StandPoint& p : standing) {
+            std::vector<DropHole> kept;
+            for (const DropHole& h : pieces) {
+                if (h.x1 < p.x - kLedgeHalfWidth) kept.push_back({h.x1, std::min(h.x2, p.x - kLedgeHalfWidth)});
+                if (p.x + kLedgeHalfWidth < h.x2) kept.push_back({std::max(h.x1, p.x + kLedgeHalfWidth), h.x2});
+            }
+            pieces = kept;
+        }
+        for (const DropHole& h : pieces) {
+            if (h.x2 - h.x1 >= 2 * kHeroHalfHeight) holes.push_back(h);
+        }
+    }
+    return holes;
 }
 
 // One terrain file and the rooms that read it.
@@ -111,6 +201,14 @@ inline std::vector<TerrainFile> TerrainFiles(std::vector<std::string>* notes) {
         file.rooms.push_back(&row);
         file.plan.floorY = std::max(file.plan.floorY, StandInFloorY(row.roomId));
         for (const StandPoint& p : ArrivalPoints(row)) file.plan.points.push_back(p);
+        for (const DropHole& hole : DropHoles(row.roomId, row.width)) file.plan.holes.push_back(hole);
+        if (const RoomFixtures* f = FindRoomFixtures(row.roomId)) {
+            for (const EventSpot& spot : f->eventSpots) {
+                if (spot.y + kHeroHalfHeight > StandInFloorY(row.roomId) + kRaisedStepMax) {
+                    file.plan.wells.push_back({spot.x, spot.y});
+                }
+            }
+        }
         for (const RoomLift& lift : RoomLifts()) {
             if (lift.roomId == row.roomId) file.plan.lifts.push_back({lift.lineIndex, lift.vertical, lift.x, lift.y});
         }

@@ -22,12 +22,30 @@
 //    tread nearest to the ledge, and a riser where the arm meets the ledge.
 //    Ledges far apart near the floor get ladders of their own; ledges high
 //    up share one, so no long arm hangs low over the main floor.
+//  - an arrival up to 48 pixels below the main floor gets a sunken step of
+//    it, a pit that the hero drops into and jumps out of;
+//  - deeper arrivals (chests and drops low in a room) get a ledge under the
+//    main floor, reached by a shaft: a hole in the main floor as wide as a
+//    ladder, with a ladder's treads in it from 40 pixels below the floor
+//    down to the room's bottom, and the ledges hung off its columns by arms
+//    at the level of a tread, as under the high ledges. The two top treads
+//    lie 40 and 80 pixels below the floor, one in each column, so a hero
+//    who drops into the hole climbs out on either side; one who slips off
+//    a tread lands on the room's bottom and climbs the treads again. An
+//    arrival on the room's bottom needs no ledge, only the shaft.
+//  - a place below the main floor where a scene lowers the hero straight
+//    down stands in a basement under a well right above it: a ladder's
+//    width cut out of the main floor with a ladder's treads standing in its
+//    two columns, so the hero goes down between them;
+//  - over a drop hole (a touch exit under the room) the main floor and the
+//    room's bottom are open, so the hero falls through into the exit.
 // Floor lines are given from left to right (they must be, to be floor-like)
 // and ordered from the lowest to the highest: the probes take the first
 // floor that answers, so the floor the hero stands on is always found before
 // any line above his head. Walls close both sides of the room, a ceiling
-// line closes its top and a floor its bottom, so a hero who slips through
-// the terrain lands inside the room instead of falling out of it. The risers
+// line closes its top and a floor its bottom (but for the drop holes), so a
+// hero who slips through the terrain lands inside the room instead of
+// falling out of it. The risers
 // of the main floor reach at least as far down as the hero's look-ahead
 // against walls spans (14 px above his centre to 16 below), so a short step
 // cannot pass between its lines into the hollow under the step. Lift lines sit at the indexes the lift table names,
@@ -67,6 +85,12 @@ struct LiftStart {
     int x, y;
 };
 
+// An x range [x1, x2) where the main floor and the room's bottom are open:
+// the hero falls through into a drop exit under the room.
+struct DropHole {
+    int x1, x2;
+};
+
 // Everything the layout of one terrain file depends on. A file shared by
 // several rooms gets the arrivals of all of them.
 struct TerrainPlan {
@@ -74,6 +98,11 @@ struct TerrainPlan {
     int floorY = 0;  // the main floor
     std::vector<StandPoint> points;
     std::vector<LiftStart> lifts;
+    std::vector<DropHole> holes;
+    // Places below the main floor where a scene lowers the hero straight
+    // down: each gets a well right above it (the hero goes down between its
+    // ladder's columns) over a basement floor.
+    std::vector<StandPoint> wells;
 };
 
 struct TerrainLayout {
@@ -98,6 +127,7 @@ constexpr int kTopTread = 40;         // no tread above this y: the hero fits un
 constexpr int kLiftTravel = 130;      // farthest a lift glides from its start
 constexpr int kMaxTerrainLines = 500;
 constexpr int kMinMainRiser = 32;     // shortest riser of the main floor: past the look-ahead's 30 px
+constexpr int kShaftArmMin = 80;      // arms under the main floor hang at least this far below it
 
 namespace detail {
 
@@ -214,7 +244,7 @@ inline int NearestTread(int floorY, int level, bool left, std::string* note) {
 // and from the ladders already placed, as close to its own ledges as it can
 // and, where the room leaves a choice, out of the way of the lifts.
 inline bool PlaceLadder(const std::vector<Ledge>& ledges, int ladder, int width, const std::vector<int>& placed,
-                        const std::vector<LiftStart>& lifts, int* x) {
+                        const std::vector<LiftStart>& lifts, int* x, const std::vector<Piece>& keepClear = {}) {
     int lo = width, hi = 0;
     for (const Ledge& l : ledges) {
         if (l.ladder != ladder) continue;
@@ -229,6 +259,7 @@ inline bool PlaceLadder(const std::vector<Ledge>& ledges, int ladder, int width,
         bool free = true;
         for (const Ledge& l : ledges) free = free && !Overlap(band1, band2, l.x1, l.x2);
         for (int other : placed) free = free && !Overlap(band1, band2, other - kLadderClearance, other + kLadderWidth + kLadderClearance);
+        for (const Piece& k : keepClear) free = free && !Overlap(band1, band2, k.x1, k.x2);
         if (!free) continue;
         long cost = 0;
         for (const Ledge& l : ledges) {
@@ -246,6 +277,121 @@ inline bool PlaceLadder(const std::vector<Ledge>& ledges, int ladder, int width,
     return best >= 0;
 }
 
+// Ledges that overlap at nearly one height become one ledge, at the lower
+// height (the higher arrival drops the few pixels onto it).
+inline void MergeLedgesAtOneHeight(std::vector<Ledge>* ledges) {
+    for (bool merging = true; merging;) {
+        merging = false;
+        for (size_t i = 0; i < ledges->size() && !merging; i++) {
+            for (size_t j = i + 1; j < ledges->size() && !merging; j++) {
+                Ledge& a = (*ledges)[i];
+                const Ledge& b = (*ledges)[j];
+                if (!Overlap(a.x1, a.x2, b.x1, b.x2) || std::abs(a.level - b.level) > kOnFloorTolerance) continue;
+                a.centre = (a.centre + b.centre) / 2;
+                a.x1 = std::min(a.x1, b.x1);
+                a.x2 = std::max(a.x2, b.x2);
+                a.level = std::max(a.level, b.level);
+                ledges->erase(ledges->begin() + static_cast<long>(j));
+                merging = true;
+            }
+        }
+    }
+}
+
+// The tread of a shaft that a deep ledge hangs off: the one nearest to the
+// ledge in the ledge's column (the left column holds the treads 40, 120,
+// ... below the main floor, the right one 80, 160, ...), no higher than
+// kShaftArmMin below the floor, so the hero walks the arm under the main
+// floor with his head clear of it, and not below `lowest` unless the
+// ledge's column has no tread between the two (a ledge low in a shallow
+// room), never on or below the room's bottom.
+inline int ShaftTread(int floorY, int level, bool left, int lowest, int bottom) {
+    const int span = 2 * kTreadRise;
+    const int phase = left ? kTreadRise : 2 * kTreadRise;
+    int k = std::max(0, (level - floorY - phase + span / 2) / span);
+    int tread = floorY + phase + span * k;
+    while (tread - floorY < kShaftArmMin) tread += span;
+    while ((tread > lowest && tread - span - floorY >= kShaftArmMin) || tread >= bottom) tread -= span;
+    return tread;
+}
+
+// The shafts down to the deep ledges: one for each group of ledges closer
+// than kClusterGap, placed as a ladder is (near its ledges, clear of every
+// other ledge and shaft, of the lifts where it can, and of `keepClear`:
+// the arrivals standing on the main floor and the drop holes), holding a ladder's treads from 40 pixels
+// below the main floor down to 40 above the room's bottom, with an arm at
+// the level of a tread from its column to each ledge. Returns the left x of
+// each shaft: the main floor leaves a hole as wide as a ladder there.
+inline std::vector<int> LayShafts(std::vector<Ledge>* deep, const std::vector<Ledge>& ledges,
+                                  const std::vector<Piece>& keepClear, int floorY, int width, int height,
+                                  const std::vector<LiftStart>& lifts, std::vector<Piece>* floors,
+                                  std::vector<Segment>* risers, std::vector<std::string>* notes) {
+    std::vector<int> shafts;
+    const int bottom = height - 1;
+    const int lowest = bottom - kTreadRise;
+    int groups = 0;
+    int groupEnd = 0;
+    for (Ledge& l : *deep) {
+        if (groups == 0 || l.x1 - groupEnd > kClusterGap) {
+            groups++;
+            groupEnd = 0;
+        }
+        l.ladder = groups - 1;
+        groupEnd = std::max(groupEnd, l.x2);
+    }
+    for (int g = 0; g < groups; g++) {
+        std::vector<Ledge> all = ledges;
+        for (Ledge& l : all) l.ladder = -1;
+        all.insert(all.end(), deep->begin(), deep->end());
+        int ax = 0;
+        if (!PlaceLadder(all, g, width, shafts, lifts, &ax, keepClear)) {
+            for (const Ledge& l : *deep) {
+                if (l.ladder == g) notes->push_back("no free place for a shaft near x " + std::to_string(l.centre));
+            }
+            continue;
+        }
+        shafts.push_back(ax);
+        const int leftEnd = ax + kColumnWidth;
+        const int rightStart = leftEnd + kColumnGap;
+        int deepest = lowest;
+        for (Ledge& l : *deep) {
+            if (l.ladder != g || l.level >= bottom) continue;  // one on the room's bottom needs no arm
+            l.left = l.centre < ax + kLadderWidth / 2;
+            l.tread = ShaftTread(floorY, l.level, l.left, lowest, bottom);
+            deepest = std::max(deepest, l.tread);
+        }
+        for (int level = floorY + kTreadRise, k = 1; level <= deepest; level += kTreadRise, k++) {
+            bool left = (k % 2) == 1;
+            std::vector<Ledge> hung;
+            int x1 = left ? ax : rightStart, x2 = left ? leftEnd : ax + kLadderWidth;
+            for (const Ledge& l : *deep) {
+                if (l.ladder != g || l.level >= bottom || l.tread != level || l.left != left) continue;
+                hung.push_back(l);
+                x1 = std::min(x1, l.x1);
+                x2 = std::max(x2, l.x2);
+            }
+            LayWalk(x1, x2, level, hung, width, height, 0, floors, risers);
+        }
+    }
+    return shafts;
+}
+
+// Opens the floors over the drop holes.
+inline void CutHoles(const std::vector<DropHole>& holes, std::vector<Piece>* floors) {
+    for (const DropHole& h : holes) {
+        std::vector<Piece> kept;
+        for (const Piece& p : *floors) {
+            if (!Overlap(p.x1, p.x2, h.x1, h.x2)) {
+                kept.push_back(p);
+                continue;
+            }
+            if (p.x1 < h.x1) kept.push_back({p.x1, h.x1, p.level});
+            if (h.x2 < p.x2) kept.push_back({h.x2, p.x2, p.level});
+        }
+        *floors = kept;
+    }
+}
+
 // Notes what the layout could not keep: an arrival without a floor just
 // under it, floors that overlap with too little head room between them, a
 // floor that runs through a riser.
@@ -253,6 +399,8 @@ inline void CheckLayout(const TerrainPlan& plan, const std::vector<Piece>& floor
                         std::vector<std::string>* notes) {
     for (const StandPoint& p : plan.points) {
         int feet = p.y + kHeroHalfHeight;
+        // The room's bottom, laid under everything last, holds these.
+        if (feet <= plan.height - 1 && feet > plan.height - 1 - kOnFloorTolerance) continue;
         bool under = false;
         for (const Piece& f : floors) {
             under = under || (f.x1 <= p.x && p.x < f.x2 && f.level >= feet && f.level <= feet + kOnFloorTolerance);
@@ -289,39 +437,42 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     const int width = plan.width, height = plan.height, floorY = plan.floorY;
     auto note = [&layout](const std::string& text) { layout.notes.push_back(text); };
 
-    // Ledges under the arrivals that do not stand on the main floor.
+    // Ledges under the arrivals that do not stand on the main floor; the
+    // deep ones (and the arrivals on the room's bottom) are reached by shafts.
     std::vector<Ledge> ledges;
+    std::vector<Ledge> deep;
+    std::vector<Piece> onMainFloor;  // where arrivals stand on the main floor: no hole there
+    const int bottom = height - 1;
+    auto isWell = [&plan](const StandPoint& p) {
+        for (const StandPoint& w : plan.wells) {
+            if (w.x == p.x && w.y == p.y) return true;
+        }
+        return false;
+    };
     for (const StandPoint& p : plan.points) {
+        if (isWell(p)) continue;
         int level = p.y + kHeroHalfHeight;
-        if (level > floorY) {
-            note("arrival (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") stands below the main floor");
+        int x1 = std::max(0, p.x - kLedgeHalfWidth), x2 = std::min(width - 1, p.x + kLedgeHalfWidth);
+        if (level > floorY + kRaisedStepMax) {
+            bool onBottom = level > bottom - kOnFloorTolerance && level <= bottom;
+            if (level > bottom) {
+                note("arrival (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") stands below the room");
+            }
+            if (level <= bottom) deep.push_back({x1, x2, onBottom ? bottom : level, p.x});
             continue;
         }
-        if (floorY - level <= kOnFloorTolerance) continue;
-        int x1 = std::max(0, p.x - kLedgeHalfWidth), x2 = std::min(width - 1, p.x + kLedgeHalfWidth);
+        if (std::abs(floorY - level) <= kOnFloorTolerance && level <= floorY) {
+            onMainFloor.push_back({p.x - kLedgeHalfWidth, p.x + kLedgeHalfWidth, floorY});
+            continue;
+        }
         ledges.push_back({x1, x2, level, p.x});
     }
-    // Ledges that overlap at nearly one height are one ledge, at the lower
-    // height (the higher arrival drops the few pixels onto it).
-    for (bool merging = true; merging;) {
-        merging = false;
-        for (size_t i = 0; i < ledges.size() && !merging; i++) {
-            for (size_t j = i + 1; j < ledges.size() && !merging; j++) {
-                Ledge& a = ledges[i];
-                const Ledge& b = ledges[j];
-                if (!Overlap(a.x1, a.x2, b.x1, b.x2) || std::abs(a.level - b.level) > kOnFloorTolerance) continue;
-                a.centre = (a.centre + b.centre) / 2;
-                a.x1 = std::min(a.x1, b.x1);
-                a.x2 = std::max(a.x2, b.x2);
-                a.level = std::max(a.level, b.level);
-                ledges.erase(ledges.begin() + static_cast<long>(j));
-                merging = true;
-            }
-        }
-    }
+    MergeLedgesAtOneHeight(&ledges);
     std::sort(ledges.begin(), ledges.end(), [](const Ledge& a, const Ledge& b) {
         return a.x1 != b.x1 ? a.x1 < b.x1 : a.level < b.level;
     });
+    MergeLedgesAtOneHeight(&deep);
+    std::sort(deep.begin(), deep.end(), [](const Ledge& a, const Ledge& b) { return a.x1 < b.x1; });
     for (size_t i = 0; i < ledges.size(); i++) {
         for (size_t j = i + 1; j < ledges.size(); j++) {
             const Ledge& a = ledges[i];
@@ -337,11 +488,50 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     std::vector<Piece> floors;
     std::vector<Segment> risers;
 
-    // The main floor, with raised steps under the low ledges.
+    // The main floor, with raised steps under the low ledges, sunken ones
+    // under the shallow pits, and the holes of the shafts.
     std::vector<Ledge> steps;
     std::vector<Ledge> high;
     for (const Ledge& l : ledges) (floorY - l.level <= kRaisedStepMax ? steps : high).push_back(l);
-    LayWalk(0, width - 1, floorY, steps, width, height, kMinMainRiser, &floors, &risers);
+    // The shafts keep clear of the drop holes as of the arrivals on the main
+    // floor.
+    std::vector<Piece> keepClear = onMainFloor;
+    for (const DropHole& h : plan.holes) keepClear.push_back({h.x1, h.x2, floorY});
+    std::vector<DropHole> wellMouths;
+    for (const StandPoint& w : plan.wells) {
+        const int x1 = std::clamp(w.x - kLadderWidth / 2, 1, width - 1 - kLadderWidth);
+        wellMouths.push_back({x1, x1 + kLadderWidth});
+        keepClear.push_back({x1 - kLadderClearance, x1 + kLadderWidth + kLadderClearance, floorY});
+    }
+    std::vector<int> shaftX = LayShafts(&deep, ledges, keepClear, floorY, width, height, plan.lifts, &floors,
+                                        &risers, &layout.notes);
+    std::vector<int> holes = shaftX;
+    std::sort(holes.begin(), holes.end());
+    int walkFrom = 0;
+    for (int hole : holes) {
+        LayWalk(walkFrom, hole, floorY, steps, width, height, kMinMainRiser, &floors, &risers);
+        walkFrom = hole + kLadderWidth;
+    }
+    LayWalk(walkFrom, width - 1, floorY, steps, width, height, kMinMainRiser, &floors, &risers);
+    CutHoles(plan.holes, &floors);
+    CutHoles(wellMouths, &floors);
+    for (size_t i = 0; i < plan.wells.size(); i++) {
+        const StandPoint& w = plan.wells[i];
+        const int level = w.y + kHeroHalfHeight;
+        const int wx = wellMouths[i].x1;
+        const int x1 = std::max(0, std::min(wx, w.x - kLedgeHalfWidth));
+        const int x2 = std::min(width - 1, std::max(wx + kLadderWidth, w.x + kLedgeHalfWidth));
+        floors.push_back({x1, x2, level});
+        // The basement's ends are walls from just under the main floor down,
+        // clear of the look-ahead of a hero walking on the main floor.
+        for (int x : {x1, x2}) {
+            if (x > 0 && x < width - 1) risers.push_back({x, floorY + 4, x, level});
+        }
+        for (int k = 1; level - k * kTreadRise > floorY; k++) {
+            const int t1 = (k % 2) == 1 ? wx : wx + kColumnWidth + kColumnGap;
+            floors.push_back({t1, t1 + kColumnWidth, level - k * kTreadRise});
+        }
+    }
 
     // Group the higher ledges by ladder: neighbours closer than kClusterGap
     // share one, and so do groups that lie high above the floor throughout.
@@ -370,13 +560,14 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
         for (size_t i : groups[g]) high[i].ladder = static_cast<int>(g);
     }
 
-    // The ladders.
-    std::vector<Ledge> everything = steps;
-    everything.insert(everything.end(), high.begin(), high.end());
-    std::vector<int> ladderX;
+    // The ladders, clear of the shafts and of the arrivals on the main floor.
+    std::vector<Ledge> standing = steps;
+    standing.insert(standing.end(), high.begin(), high.end());
+    for (const DropHole& m : wellMouths) standing.push_back({m.x1, m.x2, floorY, (m.x1 + m.x2) / 2});
+    std::vector<int> ladderX = shaftX;
     for (size_t g = 0; g < groups.size(); g++) {
         int ax = 0;
-        if (!PlaceLadder(everything, static_cast<int>(g), width, ladderX, plan.lifts, &ax)) {
+        if (!PlaceLadder(standing, static_cast<int>(g), width, ladderX, plan.lifts, &ax)) {
             // The arrivals still stand on their ledges, which no ladder reaches.
             note("no free place for a ladder near x " + std::to_string(high[groups[g][0]].centre));
             for (size_t i : groups[g]) floors.push_back({high[i].x1, high[i].x2, high[i].level});
@@ -412,8 +603,10 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     }
 
     CheckLayout(plan, floors, risers, &layout.notes);
-    // The room's bottom, under everything.
-    floors.push_back({0, width - 1, height - 1});
+    // The room's bottom, under everything but the drop holes.
+    std::vector<Piece> roomBottom = {{0, width - 1, bottom}};
+    CutHoles(plan.holes, &roomBottom);
+    floors.insert(floors.end(), roomBottom.begin(), roomBottom.end());
 
     // File order: floors from the lowest up, then the risers, the walls and
     // the ceiling.

@@ -39,12 +39,14 @@ void RunRoom7Script();
 // training_ground.cpp
 void RunRoom10Script();
 
-// first_dungeon.cpp
+// first_dungeon_upper.cpp
 void RunRoom11Script();
 void RunRoom12Script();
 void RunRoom13Script();
 void RunRoom14Script();
 void RunRoom15Script();
+
+// first_dungeon_middle.cpp
 void RunRoom19Script();
 void RunRoom20Script();
 void RunRoom21Script();
@@ -52,6 +54,8 @@ void RunRoom22Script();
 void RunRoom23Script();
 void RunRoom24Script();
 void RunRoom25Script();
+
+// first_dungeon_lower.cpp
 void RunRoom26Script();
 void RunRoom27Script();
 void RunRoom28Script();
@@ -61,30 +65,38 @@ void RunRoom31Script();
 void RunRoom32Script();
 void RunRoom33Script();
 
-// ruins.cpp
+// ruins_stops.cpp
 void RunRoom44Script();
+void RunRoom58Script();
+void RunRoom59Script();
+
+// ruins.cpp
 void RunRoom47Script();
 void RunRoom48Script();
 void RunRoom49Script();
 void RunRoom50Script();
 void RunRoom51Script();
 void RunRoom52Script();
+void RunRoom61Script();
+void RunRoom62Script();
+void RunRoom63Script();
+void RunRoom65Script();
+void RunRoom66Script();
+void RunRoom68Script();
+
+// ruins_guardians.cpp
 void RunRoom53Script();
 void RunRoom54Script();
 void RunRoom55Script();
 void RunRoom56Script();
 void RunRoom57Script();
-void RunRoom58Script();
-void RunRoom59Script();
-void RunRoom60Script();
-void RunRoom61Script();
-void RunRoom62Script();
-void RunRoom63Script();
 void RunRoom64Script();
-void RunRoom65Script();
-void RunRoom66Script();
 void RunRoom67Script();
-void RunRoom68Script();
+
+// laboratory.cpp
+void RunRoom60Script();
+
+// ruins_depths.cpp
 void RunRoom69Script();
 void RunRoom70Script();
 

@@ -2,6 +2,7 @@
 
 #include "events/event_steps.h"
 #include "events/room_fixtures.h"
+#include "events/talk/faces.h"
 #include "events/triggers.h"
 #include "frame/assets.h"
 #include "frame/event_state.h"
@@ -10,11 +11,10 @@
 
 namespace {
 
-constexpr int8_t kNoFace = 0;
 const char* const kVoiceOfHeaven = "[ 天の声 ]";
 
 const TalkStep kLockedDoorSteps[] = {
-    Say(0, kNoFace, kVoiceOfHeaven, "ロックされている。", "どこかでロックを解除しよう。", 1),
+    Say(0, Face::None, kVoiceOfHeaven, "ロックされている。", "どこかでロックを解除しよう。", 1),
     EndTalk(1, kNoFlag),
 };
 
@@ -26,10 +26,10 @@ constexpr int32_t kLockEndStep = 14;
 const int16_t kLockSceneSteps[] = {kLockClickStep, kLockEndStep};
 
 const TalkStep kGuardianLockSteps[] = {
-    Say(kLockMessageStep, kNoFace, kVoiceOfHeaven, "ロックが外れる音がした。", "これで先に進めるぞ。", kLockEndStep),
+    Say(kLockMessageStep, Face::None, kVoiceOfHeaven, "ロックが外れる音がした。", "これで先に進めるぞ。", kLockEndStep),
 };
 const TalkStep kRightDoorLockSteps[] = {
-    Say(kLockMessageStep, kNoFace, kVoiceOfHeaven, "右の扉のロックが外れる音が", "した。これで先に進めるぞ。",
+    Say(kLockMessageStep, Face::None, kVoiceOfHeaven, "右の扉のロックが外れる音が", "した。これで先に進めるぞ。",
         kLockEndStep),
 };
 
