@@ -242,7 +242,36 @@ const Settable kSettable[] = {
     {"messageWindowState", &eventState.messageWindowState, nullptr, nullptr},
     {"choiceCursor", &eventState.choiceCursor, nullptr, nullptr},
     {"epithetIndex", &gameState.epithetIndex, nullptr, nullptr},
+    {"playerJumping", &hero.playerJumping, nullptr, nullptr},
 };
+
+// The actor slots' positions, set as actorX[N]=VALUE: the scenes after a
+// fight start from where the beaten boss fell, which a prepared record
+// cannot hold.
+struct SettableSlots {
+    const char* name;
+    float* f32;
+};
+
+const SettableSlots kSettableSlots[] = {
+    {"actorX", eventState.actorX},
+    {"actorY", eventState.actorY},
+};
+
+// The slot position named NAME[INDEX], or nullptr when the name is not one.
+float* FindActorSlot(const std::string& name) {
+    for (const SettableSlots& t : kSettableSlots) {
+        const size_t length = std::strlen(t.name);
+        if (name.compare(0, length, t.name) != 0 || name.size() < length + 3 || name[length] != '[' ||
+            name.back() != ']') {
+            continue;
+        }
+        long index = ParseNumber(name.substr(length + 1, name.size() - length - 2), "an actor slot");
+        if (index < 0 || index >= 20) Usage(("actor slot out of 0..19: " + name).c_str());
+        return &t.f32[index];
+    }
+    return nullptr;
+}
 
 // Entries of the game state's tables, set as NAME[INDEX]=VALUE.
 struct SettableTable {
@@ -311,6 +340,13 @@ StopCondition ParseStopCondition(const std::string& name, const std::string& val
 }
 
 void ApplySet(const std::string& name, const std::string& value) {
+    if (float* slot = FindActorSlot(name)) {
+        char* end = nullptr;
+        double v = strtod(value.c_str(), &end);
+        if (value.empty() || *end != '\0') Usage(("not a number for " + name).c_str());
+        *slot = static_cast<float>(v);
+        return;
+    }
     int32_t* entryI32 = nullptr;
     uint8_t* entryU8 = nullptr;
     if (FindTableEntry(name, &entryI32, &entryU8)) {

@@ -4,6 +4,18 @@ namespace {
 
 constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom1Fixtures,
+    // Rooms 71 to 73, 77, 82 and 85 join once the stand-in world lays
+    // floors under triggers below a room's main floor and at its top.
+    &kRoom74Fixtures,
+    &kRoom75Fixtures,
+    &kRoom76Fixtures,
+    &kRoom78Fixtures,
+    &kRoom79Fixtures,
+    &kRoom80Fixtures,
+    &kRoom81Fixtures,
+    &kRoom83Fixtures,
+    &kRoom84Fixtures,
+    &kRoom86Fixtures,
 };
 
 }  // namespace

@@ -11,6 +11,26 @@
 // opening.cpp
 extern const RoomFixtures kRoom1Fixtures;
 
+// lower_ruins.cpp
+extern const RoomFixtures kRoom71Fixtures;
+extern const RoomFixtures kRoom72Fixtures;
+extern const RoomFixtures kRoom73Fixtures;
+extern const RoomFixtures kRoom74Fixtures;
+extern const RoomFixtures kRoom75Fixtures;
+extern const RoomFixtures kRoom76Fixtures;
+extern const RoomFixtures kRoom77Fixtures;
+extern const RoomFixtures kRoom78Fixtures;
+extern const RoomFixtures kRoom79Fixtures;
+extern const RoomFixtures kRoom80Fixtures;
+extern const RoomFixtures kRoom81Fixtures;
+extern const RoomFixtures kRoom82Fixtures;
+extern const RoomFixtures kRoom83Fixtures;
+extern const RoomFixtures kRoom84Fixtures;
+extern const RoomFixtures kRoom85Fixtures;
+
+// guard_robot.cpp
+extern const RoomFixtures kRoom86Fixtures;
+
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();
 // The fixtures of a room, or nullptr for a room without any.

@@ -104,6 +104,8 @@ void RunRoom82Script();
 void RunRoom83Script();
 void RunRoom84Script();
 void RunRoom85Script();
+
+// guard_robot.cpp
 void RunRoom86Script();
 
 // nadir.cpp

@@ -8,6 +8,10 @@ const TalkTable* const kAllTalkTables[] = {
     &kRightDoorLockTalk,
     &kFirstMorningTalk,
     &kTelephoneCallTalk,
+    &kSealedHallNoticeTalk,
+    &kLowerRuinsLockTalk,
+    &kGuardRobotMeetingTalk,
+    &kGuardRobotAfterTalk,
 };
 
 const int32_t kAllTalkTableCount = sizeof kAllTalkTables / sizeof kAllTalkTables[0];

@@ -14,6 +14,17 @@ extern const TalkTable kFirstMorningTalk;
 // from the princess's servant.
 extern const TalkTable kTelephoneCallTalk;
 
+// ---- The lower ruins (lower_ruins.cpp) -------------------------------------------
+
+// Rooms 73, 77 and 82: the notice at a hall's sealed door.
+extern const TalkTable kSealedHallNoticeTalk;
+// The guardian rooms of the lower ruins: the click after the guardian.
+extern const TalkTable kLowerRuinsLockTalk;
+// Room 86, stage 15: the guard robot waits for the party; the fight follows.
+extern const TalkTable kGuardRobotMeetingTalk;
+// Room 86, stage 17: the beaten robot flies off and the gear is found.
+extern const TalkTable kGuardRobotAfterTalk;
+
 // ---- All of them ----------------------------------------------------------------
 
 extern const TalkTable* const kAllTalkTables[];
