@@ -4,7 +4,7 @@ namespace {
 
 constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom1Fixtures,
-    // Rooms 71 to 73, 77, 82 and 85 join once the stand-in world lays
+    // Rooms 71 to 73, 77, 82, 85 and 93 to 100 join once the stand-in world lays
     // floors under triggers below a room's main floor and at its top.
     &kRoom74Fixtures,
     &kRoom75Fixtures,
@@ -16,6 +16,9 @@ constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom83Fixtures,
     &kRoom84Fixtures,
     &kRoom86Fixtures,
+    &kRoom87Fixtures,
+    &kRoom101Fixtures,
+    &kRoom102Fixtures,
 };
 
 }  // namespace

@@ -31,6 +31,21 @@ extern const RoomFixtures kRoom85Fixtures;
 // guard_robot.cpp
 extern const RoomFixtures kRoom86Fixtures;
 
+// nadir.cpp
+extern const RoomFixtures kRoom87Fixtures;
+extern const RoomFixtures kRoom93Fixtures;
+extern const RoomFixtures kRoom94Fixtures;
+extern const RoomFixtures kRoom95Fixtures;
+extern const RoomFixtures kRoom96Fixtures;
+extern const RoomFixtures kRoom97Fixtures;
+extern const RoomFixtures kRoom98Fixtures;
+extern const RoomFixtures kRoom99Fixtures;
+extern const RoomFixtures kRoom100Fixtures;
+extern const RoomFixtures kRoom101Fixtures;
+
+// spider_room.cpp
+extern const RoomFixtures kRoom102Fixtures;
+
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();
 // The fixtures of a room, or nullptr for a room without any.

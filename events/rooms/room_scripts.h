@@ -119,6 +119,8 @@ void RunRoom98Script();
 void RunRoom99Script();
 void RunRoom100Script();
 void RunRoom101Script();
+
+// spider_room.cpp
 void RunRoom102Script();
 
 // palace.cpp

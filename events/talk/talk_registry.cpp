@@ -12,6 +12,9 @@ const TalkTable* const kAllTalkTables[] = {
     &kLowerRuinsLockTalk,
     &kGuardRobotMeetingTalk,
     &kGuardRobotAfterTalk,
+    &kKingdomEntranceTalk,
+    &kSpiderSceneTalk,
+    &kSpiderAfterTalk,
 };
 
 const int32_t kAllTalkTableCount = sizeof kAllTalkTables / sizeof kAllTalkTables[0];

@@ -25,6 +25,16 @@ extern const TalkTable kGuardRobotMeetingTalk;
 // Room 86, stage 17: the beaten robot flies off and the gear is found.
 extern const TalkTable kGuardRobotAfterTalk;
 
+// ---- The nadir (nadir.cpp) ----------------------------------------------------
+
+// Room 87, stage 17: the friends' first look at the kingdom.
+extern const TalkTable kKingdomEntranceTalk;
+// Room 102, stage 17: the friends catch up, and the hero's reply decides how
+// the spider drops.
+extern const TalkTable kSpiderSceneTalk;
+// Room 102, stage 19: the faster special attack, and the friends cheer.
+extern const TalkTable kSpiderAfterTalk;
+
 // ---- All of them ----------------------------------------------------------------
 
 extern const TalkTable* const kAllTalkTables[];
