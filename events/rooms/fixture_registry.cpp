@@ -4,8 +4,9 @@ namespace {
 
 constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom1Fixtures,
-    // Rooms 71 to 73, 77, 82, 85 and 93 to 100 join once the stand-in world lays
-    // floors under triggers below a room's main floor and at its top.
+    // Rooms 71 to 73, 77, 82, 85, 93 to 100, 106, 110, 111, 114, 115, 118,
+    // 121, 123 to 128, 130, 131 and 133 join once the stand-in world lays
+    // floors under triggers below a room's main floor and near its top.
     &kRoom74Fixtures,
     &kRoom75Fixtures,
     &kRoom76Fixtures,
@@ -19,6 +20,19 @@ constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom87Fixtures,
     &kRoom101Fixtures,
     &kRoom102Fixtures,
+    &kRoom108Fixtures,
+    &kRoom112Fixtures,
+    &kRoom113Fixtures,
+    &kRoom116Fixtures,
+    &kRoom117Fixtures,
+    &kRoom119Fixtures,
+    &kRoom120Fixtures,
+    &kRoom122Fixtures,
+    &kRoom129Fixtures,
+    &kRoom132Fixtures,
+    &kRoom134Fixtures,
+    &kRoom135Fixtures,
+    &kRoom136Fixtures,
 };
 
 }  // namespace

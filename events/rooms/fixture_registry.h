@@ -46,6 +46,41 @@ extern const RoomFixtures kRoom101Fixtures;
 // spider_room.cpp
 extern const RoomFixtures kRoom102Fixtures;
 
+// palace.cpp
+extern const RoomFixtures kRoom106Fixtures;
+extern const RoomFixtures kRoom108Fixtures;
+extern const RoomFixtures kRoom110Fixtures;
+extern const RoomFixtures kRoom111Fixtures;
+
+// palace_maze.cpp
+extern const RoomFixtures kRoom112Fixtures;
+extern const RoomFixtures kRoom113Fixtures;
+extern const RoomFixtures kRoom114Fixtures;
+extern const RoomFixtures kRoom115Fixtures;
+extern const RoomFixtures kRoom116Fixtures;
+extern const RoomFixtures kRoom117Fixtures;
+extern const RoomFixtures kRoom118Fixtures;
+extern const RoomFixtures kRoom119Fixtures;
+extern const RoomFixtures kRoom120Fixtures;
+extern const RoomFixtures kRoom121Fixtures;
+extern const RoomFixtures kRoom122Fixtures;
+extern const RoomFixtures kRoom123Fixtures;
+extern const RoomFixtures kRoom124Fixtures;
+extern const RoomFixtures kRoom125Fixtures;
+extern const RoomFixtures kRoom126Fixtures;
+extern const RoomFixtures kRoom127Fixtures;
+extern const RoomFixtures kRoom128Fixtures;
+extern const RoomFixtures kRoom129Fixtures;
+extern const RoomFixtures kRoom130Fixtures;
+extern const RoomFixtures kRoom131Fixtures;
+extern const RoomFixtures kRoom132Fixtures;
+extern const RoomFixtures kRoom133Fixtures;
+extern const RoomFixtures kRoom134Fixtures;
+
+// warrior_room.cpp
+extern const RoomFixtures kRoom135Fixtures;
+extern const RoomFixtures kRoom136Fixtures;
+
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();
 // The fixtures of a room, or nullptr for a room without any.

@@ -128,6 +128,8 @@ void RunRoom106Script();
 void RunRoom108Script();
 void RunRoom110Script();
 void RunRoom111Script();
+
+// palace_maze.cpp
 void RunRoom112Script();
 void RunRoom113Script();
 void RunRoom114Script();
@@ -151,6 +153,8 @@ void RunRoom131Script();
 void RunRoom132Script();
 void RunRoom133Script();
 void RunRoom134Script();
+
+// warrior_room.cpp
 void RunRoom135Script();
 void RunRoom136Script();
 

@@ -15,6 +15,12 @@ const TalkTable* const kAllTalkTables[] = {
     &kKingdomEntranceTalk,
     &kSpiderSceneTalk,
     &kSpiderAfterTalk,
+    &kElevatorFoundTalk,
+    &kKokoJoinsTalk,
+    &kKeyDoorNoticeTalk,
+    &kWarriorIntroTalk,
+    &kWarriorAfterTalk,
+    &kThroneDoorPlanTalk,
 };
 
 const int32_t kAllTalkTableCount = sizeof kAllTalkTables / sizeof kAllTalkTables[0];

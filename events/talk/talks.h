@@ -35,6 +35,21 @@ extern const TalkTable kSpiderSceneTalk;
 // Room 102, stage 19: the faster special attack, and the friends cheer.
 extern const TalkTable kSpiderAfterTalk;
 
+// ---- The palace's back entrance (palace.cpp) ------------------------------------------
+
+// Room 106, stage 19: the friends find the elevator.
+extern const TalkTable kElevatorFoundTalk;
+// Room 110, stage 19: the entrance shuts and the attendant ココ joins.
+extern const TalkTable kKokoJoinsTalk;
+// Room 111: the notice at the locked door to room 134.
+extern const TalkTable kKeyDoorNoticeTalk;
+// Room 135, stage 19: the warrior ホロ bars the way; the clash and the fight.
+extern const TalkTable kWarriorIntroTalk;
+// Room 135, stage 21: the beaten warrior entrusts the princess to the hero.
+extern const TalkTable kWarriorAfterTalk;
+// Room 136, stage 21: ココ's plan before the throne room's door.
+extern const TalkTable kThroneDoorPlanTalk;
+
 // ---- All of them ----------------------------------------------------------------
 
 extern const TalkTable* const kAllTalkTables[];
