@@ -103,3 +103,38 @@ TEST_F(LowerRuinsTest, TheGearSceneOpensTheDoorOn) {
     EXPECT_EQ(Number(dump, "roomId"), 87);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/子供達のテーマ.ogg"));
 }
+
+// Room 80's wall hurts the hero whose right edge reaches x 512 by 20 while
+// its guardian lives (at any stage), and not once it is beaten.
+TEST_F(LowerRuinsTest, Room80sWallHurtsOnlyWhileItsGuardianLives) {
+    for (int beaten : {0, 1}) {
+        ASSERT_EQ(RunInRoom(80, 80, 16,
+                            "--set playerX=470 --set playerY=280 --set flag[87]=" + std::to_string(beaten) +
+                                " --frames 90" + Input("1 -\n40 right\n")),
+                  0)
+            << Read("out.txt");
+        EXPECT_EQ(Number(Dump(), "playerHp"), beaten == 1 ? 60 : 40) << "beaten " << beaten;
+    }
+}
+
+// An arrival by elevator sets the hero on the floor, shows the open door
+// with two hisses, and writes the room the stop's end names, so a later load
+// does not play it again.
+TEST_F(LowerRuinsTest, ElevatorArrivalsSetTheHeroDownAndForgetTheRide) {
+    struct Case {
+        int room;
+        int stage;
+        int floor;
+        int previousAfter;
+    };
+    const Case cases[] = {{71, 15, 304, 71}, {87, 16, 304, 26}, {106, 18, 311, 106}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(RunInRoom(c.room, 7, c.stage, "--set arrivedByElevator=1 --frames 5"), 0) << Read("out.txt");
+        const std::vector<std::string> trace = Trace();
+        ASSERT_EQ(trace.size(), 5u);
+        EXPECT_EQ(Number(trace[2], "playerY"), c.floor) << c.room;
+        EXPECT_EQ(Number(trace[3], "previousRoomId"), c.previousAfter) << c.room;
+        EXPECT_EQ(Number(trace[3], "eventActive"), 0) << c.room;
+        EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"ドア　プシュー").size(), 2u) << c.room;
+    }
+}
