@@ -242,7 +242,6 @@ const Settable kSettable[] = {
     {"messageWindowState", &eventState.messageWindowState, nullptr, nullptr},
     {"choiceCursor", &eventState.choiceCursor, nullptr, nullptr},
     {"epithetIndex", &gameState.epithetIndex, nullptr, nullptr},
-    {"playerJumping", &hero.playerJumping, nullptr, nullptr},
 };
 
 // The actor slots' positions, set as actorX[N]=VALUE: the scenes after a
