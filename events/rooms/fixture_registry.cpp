@@ -4,9 +4,11 @@ namespace {
 
 constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom1Fixtures,
-    // Rooms 71 to 73, 77, 82, 85, 93 to 100, 106, 110, 111, 114, 115, 118,
-    // 121, 123 to 128, 130, 131 and 133 join once the stand-in world lays
-    // floors under triggers below a room's main floor and near its top.
+    // Rooms 71 to 73, 77, 82, 85, 87, 93 to 100, 106, 110, 111, 114, 115,
+    // 118, 119, 121, 123 to 128, 130, 131 and 133 join once the stand-in
+    // world lays floors under triggers below a room's main floor and near
+    // its top, beside arrivals a few pixels off them, and ladders past
+    // a door that stands right under another.
     &kRoom74Fixtures,
     &kRoom75Fixtures,
     &kRoom76Fixtures,
@@ -17,7 +19,6 @@ constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom83Fixtures,
     &kRoom84Fixtures,
     &kRoom86Fixtures,
-    &kRoom87Fixtures,
     &kRoom101Fixtures,
     &kRoom102Fixtures,
     &kRoom108Fixtures,
@@ -25,7 +26,6 @@ constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom113Fixtures,
     &kRoom116Fixtures,
     &kRoom117Fixtures,
-    &kRoom119Fixtures,
     &kRoom120Fixtures,
     &kRoom122Fixtures,
     &kRoom129Fixtures,
