@@ -395,7 +395,10 @@ TEST_F(StandInWorldTest, EveryTriggerOfTheRoomScriptsIsReachedAndLeft) {
         for (const standin::StandPoint& p : standin::TriggerPoints(row->roomId)) {
             const Arrival at{p.x, p.y};
             const int floor = FloorUnder(model, at);
-            ASSERT_GE(floor, 0) << Where(*row, at) << ": no floor under the trigger";
+            if (floor < 0) {
+                ADD_FAILURE() << Where(*row, at) << ": no floor under the trigger";
+                continue;
+            }
             EXPECT_TRUE(fromHome[floor]) << Where(*row, arrivals.front()) << " cannot reach (" << p.x << ", " << p.y << ")";
             EXPECT_TRUE(Reachable(model, static_cast<size_t>(floor))[home])
                 << Where(*row, at) << " cannot get back to the room's first arrival";

@@ -258,6 +258,34 @@ const Settable kSettable[] = {
     {"invincibleFrames", &hero.invincibleFrames, nullptr, nullptr},
 };
 
+// The actor slots' positions, set as actorX[N]=VALUE: the scenes after a
+// fight start from where the beaten boss fell, which a prepared record
+// cannot hold.
+struct SettableSlots {
+    const char* name;
+    float* f32;
+};
+
+const SettableSlots kSettableSlots[] = {
+    {"actorX", eventState.actorX},
+    {"actorY", eventState.actorY},
+};
+
+// The slot position named NAME[INDEX], or nullptr when the name is not one.
+float* FindActorSlot(const std::string& name) {
+    for (const SettableSlots& t : kSettableSlots) {
+        const size_t length = std::strlen(t.name);
+        if (name.compare(0, length, t.name) != 0 || name.size() < length + 3 || name[length] != '[' ||
+            name.back() != ']') {
+            continue;
+        }
+        long index = ParseNumber(name.substr(length + 1, name.size() - length - 2), "an actor slot");
+        if (index < 0 || index >= 20) Usage(("actor slot out of 0..19: " + name).c_str());
+        return &t.f32[index];
+    }
+    return nullptr;
+}
+
 // Entries of the game state's tables, set as NAME[INDEX]=VALUE.
 struct SettableTable {
     const char* name;
@@ -353,6 +381,10 @@ SetTarget EnemyFieldTarget(const std::string& name) {
 SetTarget ResolveName(const std::string& name, const char* option) {
     SetTarget t;
     if (IsEnemyName(name)) return EnemyFieldTarget(name);
+    if (float* slot = FindActorSlot(name)) {
+        t.f32 = slot;
+        return t;
+    }
     if (FindTableEntry(name, &t.i32, &t.u8)) return t;
     for (const Settable& s : kSettable) {
         if (name != s.name) continue;

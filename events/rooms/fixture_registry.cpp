@@ -55,6 +55,34 @@ constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom68Fixtures,
     &kRoom69Fixtures,
     &kRoom70Fixtures,
+    // Rooms 71 to 73, 77, 82, 85, 87, 93 to 100, 106, 110, 111, 113 to 115,
+    // 118, 119, 121, 123 to 128, 130, 131 and 133 join once the stand-in
+    // world lays floors under triggers below a room's main floor and near
+    // its top, beside arrivals a few pixels off them, and ladders past
+    // a door that stands right under another.
+    &kRoom74Fixtures,
+    &kRoom75Fixtures,
+    &kRoom76Fixtures,
+    &kRoom78Fixtures,
+    &kRoom79Fixtures,
+    &kRoom80Fixtures,
+    &kRoom81Fixtures,
+    &kRoom83Fixtures,
+    &kRoom84Fixtures,
+    &kRoom86Fixtures,
+    &kRoom101Fixtures,
+    &kRoom102Fixtures,
+    &kRoom108Fixtures,
+    &kRoom112Fixtures,
+    &kRoom116Fixtures,
+    &kRoom117Fixtures,
+    &kRoom120Fixtures,
+    &kRoom122Fixtures,
+    &kRoom129Fixtures,
+    &kRoom132Fixtures,
+    &kRoom134Fixtures,
+    &kRoom135Fixtures,
+    &kRoom136Fixtures,
 };
 
 }  // namespace

@@ -89,6 +89,75 @@ extern const RoomFixtures kRoom68Fixtures;
 // ruins_depths.cpp
 extern const RoomFixtures kRoom69Fixtures;
 extern const RoomFixtures kRoom70Fixtures;
+// lower_ruins.cpp
+extern const RoomFixtures kRoom71Fixtures;
+extern const RoomFixtures kRoom72Fixtures;
+extern const RoomFixtures kRoom73Fixtures;
+extern const RoomFixtures kRoom74Fixtures;
+extern const RoomFixtures kRoom75Fixtures;
+extern const RoomFixtures kRoom76Fixtures;
+extern const RoomFixtures kRoom77Fixtures;
+extern const RoomFixtures kRoom78Fixtures;
+extern const RoomFixtures kRoom79Fixtures;
+extern const RoomFixtures kRoom80Fixtures;
+extern const RoomFixtures kRoom81Fixtures;
+extern const RoomFixtures kRoom82Fixtures;
+extern const RoomFixtures kRoom83Fixtures;
+extern const RoomFixtures kRoom84Fixtures;
+extern const RoomFixtures kRoom85Fixtures;
+
+// guard_robot.cpp
+extern const RoomFixtures kRoom86Fixtures;
+
+// nadir.cpp
+extern const RoomFixtures kRoom87Fixtures;
+extern const RoomFixtures kRoom93Fixtures;
+extern const RoomFixtures kRoom94Fixtures;
+extern const RoomFixtures kRoom95Fixtures;
+extern const RoomFixtures kRoom96Fixtures;
+extern const RoomFixtures kRoom97Fixtures;
+extern const RoomFixtures kRoom98Fixtures;
+extern const RoomFixtures kRoom99Fixtures;
+extern const RoomFixtures kRoom100Fixtures;
+extern const RoomFixtures kRoom101Fixtures;
+
+// spider_room.cpp
+extern const RoomFixtures kRoom102Fixtures;
+
+// palace.cpp
+extern const RoomFixtures kRoom106Fixtures;
+extern const RoomFixtures kRoom108Fixtures;
+extern const RoomFixtures kRoom110Fixtures;
+extern const RoomFixtures kRoom111Fixtures;
+
+// palace_maze.cpp
+extern const RoomFixtures kRoom112Fixtures;
+extern const RoomFixtures kRoom113Fixtures;
+extern const RoomFixtures kRoom114Fixtures;
+extern const RoomFixtures kRoom115Fixtures;
+extern const RoomFixtures kRoom116Fixtures;
+extern const RoomFixtures kRoom117Fixtures;
+extern const RoomFixtures kRoom118Fixtures;
+extern const RoomFixtures kRoom119Fixtures;
+extern const RoomFixtures kRoom120Fixtures;
+extern const RoomFixtures kRoom121Fixtures;
+extern const RoomFixtures kRoom122Fixtures;
+extern const RoomFixtures kRoom123Fixtures;
+extern const RoomFixtures kRoom124Fixtures;
+extern const RoomFixtures kRoom125Fixtures;
+extern const RoomFixtures kRoom126Fixtures;
+extern const RoomFixtures kRoom127Fixtures;
+extern const RoomFixtures kRoom128Fixtures;
+extern const RoomFixtures kRoom129Fixtures;
+extern const RoomFixtures kRoom130Fixtures;
+extern const RoomFixtures kRoom131Fixtures;
+extern const RoomFixtures kRoom132Fixtures;
+extern const RoomFixtures kRoom133Fixtures;
+extern const RoomFixtures kRoom134Fixtures;
+
+// warrior_room.cpp
+extern const RoomFixtures kRoom135Fixtures;
+extern const RoomFixtures kRoom136Fixtures;
 
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();

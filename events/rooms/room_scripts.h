@@ -116,6 +116,8 @@ void RunRoom82Script();
 void RunRoom83Script();
 void RunRoom84Script();
 void RunRoom85Script();
+
+// guard_robot.cpp
 void RunRoom86Script();
 
 // nadir.cpp
@@ -129,6 +131,8 @@ void RunRoom98Script();
 void RunRoom99Script();
 void RunRoom100Script();
 void RunRoom101Script();
+
+// spider_room.cpp
 void RunRoom102Script();
 
 // palace.cpp
@@ -136,6 +140,8 @@ void RunRoom106Script();
 void RunRoom108Script();
 void RunRoom110Script();
 void RunRoom111Script();
+
+// palace_maze.cpp
 void RunRoom112Script();
 void RunRoom113Script();
 void RunRoom114Script();
@@ -159,6 +165,8 @@ void RunRoom131Script();
 void RunRoom132Script();
 void RunRoom133Script();
 void RunRoom134Script();
+
+// warrior_room.cpp
 void RunRoom135Script();
 void RunRoom136Script();
 

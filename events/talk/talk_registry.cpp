@@ -153,6 +153,19 @@ const TalkTable* const kAllTalkTables[] = {
     &kSpinningFigureTalk,
     &kAirDashLessonTalk,
     &kCaptureTalk,
+    &kSealedHallNoticeTalk,
+    &kLowerRuinsLockTalk,
+    &kGuardRobotMeetingTalk,
+    &kGuardRobotAfterTalk,
+    &kKingdomEntranceTalk,
+    &kSpiderSceneTalk,
+    &kSpiderAfterTalk,
+    &kElevatorFoundTalk,
+    &kKokoJoinsTalk,
+    &kKeyDoorNoticeTalk,
+    &kWarriorIntroTalk,
+    &kWarriorAfterTalk,
+    &kThroneDoorPlanTalk,
 };
 
 const int32_t kAllTalkTableCount = sizeof kAllTalkTables / sizeof kAllTalkTables[0];
