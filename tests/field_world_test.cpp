@@ -7,6 +7,8 @@
 #include "standin_folder.h"
 
 #include "frame/assets.h"
+#include "frame/camera.h"
+#include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "action/field_steps.h"
@@ -60,8 +62,10 @@ TEST_F(FieldWorldTest, TheHeroLandsAndStandsWhereverHeArrives) {
         sceneId = SceneId::RoomLoad;
         LoadRoom();
         ASSERT_EQ(sceneId, SceneId::InGame) << "room " << row.roomId;
-        // Only the hero and the terrain: no enemy to push him about.
+        // Only the hero and the terrain: no enemy to push him about, and
+        // no event carried over from the room tried before.
         field.roomEnemyCount = 0;
+        ClearEventState();
         for (const auto& [x, y] : ArrivalsOf(row)) {
             hero.playerX = static_cast<float>(x);
             hero.playerY = static_cast<float>(y);
@@ -99,6 +103,9 @@ TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
             hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
             hero.playerJumping = 0;
             playerStatus.jumpCount = 0;
+            // The view on him, as the in-game frame keeps it: only the lines
+            // in view hold him.
+            FollowPlayerWithCamera(hero.playerX, hero.playerY);
             for (int frame = 0; frame < 60; frame++) {
                 BeginFrameMotion();
                 RunPhysics();

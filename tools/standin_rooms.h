@@ -44,7 +44,14 @@ inline std::vector<StandPoint> TriggerPoints(int32_t roomId) {
     std::vector<StandPoint> points;
     const RoomFixtures* f = FindRoomFixtures(roomId);
     if (f == nullptr) return points;
-    auto box = [&](int left, int right, int top, int bottom) { points.push_back({(left + right) / 2, (top + bottom) / 2}); };
+    // A zone that reaches down to where the hero stands on the room's main
+    // floor is used there: a ledge halfway up it would hang over the
+    // arrivals that already stand in it.
+    const int floorStand = StandInFloorY(roomId) - kHeroHalfHeight;
+    auto box = [&](int left, int right, int top, int bottom) {
+        const int y = (top <= floorStand && floorStand < bottom) ? floorStand : (top + bottom) / 2;
+        points.push_back({(left + right) / 2, y});
+    };
     for (const SavePointFixture& p : f->savePoints) box(p.x - 10, p.x + 10, p.y - 10, p.y + 30);
     for (const ChestFixture& c : f->chests) box(c.x - 10, c.x + 10, c.y - 10, c.y + 30);
     for (const DoorFixture& d : f->doors) box(d.left, d.right, d.top, d.bottom);
@@ -109,6 +116,7 @@ inline std::vector<TerrainFile> TerrainFiles(std::vector<std::string>* notes) {
             notes->push_back("room " + std::to_string(row.roomId) + " shares a terrain file with a room of another size");
         }
         file.rooms.push_back(&row);
+        if (const RoomFixtures* fixtures = FindRoomFixtures(row.roomId)) file.plan.openTop |= fixtures->openTop;
         file.plan.floorY = std::max(file.plan.floorY, StandInFloorY(row.roomId));
         for (const StandPoint& p : ArrivalPoints(row)) file.plan.points.push_back(p);
         for (const RoomLift& lift : RoomLifts()) {

@@ -74,6 +74,7 @@ struct TerrainPlan {
     int floorY = 0;  // the main floor
     std::vector<StandPoint> points;
     std::vector<LiftStart> lifts;
+    bool openTop = false;  // no ceiling: a scene brings the hero in from above
 };
 
 struct TerrainLayout {
@@ -425,7 +426,7 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     for (const Segment& s : risers) regular.push_back({s, LineRole::Riser});
     regular.push_back({{0, 0, 0, height - 1}, LineRole::Wall});
     regular.push_back({{width - 1, 0, width - 1, height - 1}, LineRole::Wall});
-    regular.push_back({{0, 0, width - 1, 0}, LineRole::Ceiling});
+    if (!plan.openTop) regular.push_back({{0, 0, width - 1, 0}, LineRole::Ceiling});
 
     // Lift lines at their indexes: flat, given from left to right, under the
     // lift's start centre.

@@ -4,6 +4,17 @@ namespace {
 
 constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom1Fixtures,
+    &kRoom137Fixtures,
+    &kRoom138Fixtures,
+    &kRoom139Fixtures,
+    &kRoom140Fixtures,
+    &kRoom141Fixtures,
+    &kRoom142Fixtures,
+    &kRoom143Fixtures,
+    &kRoom146Fixtures,
+    &kRoom147Fixtures,
+    &kRoom148Fixtures,
+    &kRoom149Fixtures,
 };
 
 }  // namespace
