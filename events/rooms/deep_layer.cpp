@@ -26,6 +26,7 @@
 #include "frame/scene.h"
 #include "frame/shake.h"
 #include "world/field.h"
+#include "world/room_coins.h"
 
 namespace {
 
@@ -501,6 +502,9 @@ constexpr DoorFixture kJunctionDoors[] = {
 void RunRoseLock() {
     if (gameState.eventFlags[StoryFlag::LadySceneSeen] == 0) {
         RunTalk(kRoseLockTalk);
+        // The notice's end puts the room's coin places back, whether or not
+        // the room lists coins.
+        if (eventState.talkZone == 0) SetupRoomCoins();
         return;
     }
     MarkEventFrame();
@@ -595,6 +599,12 @@ constexpr DoorFixture kLadyDoors[] = {
 };
 constexpr EventSpot kLadySpots[] = {{335, 424}};
 
+// The meeting's own steps: the landing, the hero's place, his turn, the
+// talk sound, and the end that starts the fight's music.
+constexpr int32_t kLadyLands = 0;
+constexpr int32_t kLadySetUp = 100;
+constexpr int32_t kLadyHeroTurns = 1;
+constexpr int32_t kLadyTalkSound = 2;
 constexpr int32_t kLadyMeetingEnd = 59;
 constexpr int32_t kLadyAfterStart = 0;
 constexpr int32_t kLadyTurnsWhite = 6;
@@ -624,17 +634,17 @@ void RunLadyMeeting() {
     const int32_t step = eventState.eventStep;
     if (RunTalkStep(kLadyMeetingTalk)) return;
     switch (step) {
-    case kPartyLands: SettleOnFloor(kLadyFloorY, kPartySetUp); break;
-    case kPartySetUp:
+    case kLadyLands: SettleOnFloor(kLadyFloorY, kLadySetUp); break;
+    case kLadySetUp:
         hero.playerX = 335.0f;
         hero.playerY = kLadyFloorY;
-        eventState.eventStep = kPartySpreads;
+        eventState.eventStep = kLadyHeroTurns;
         break;
-    case kPartySpreads:
+    case kLadyHeroTurns:
         hero.playerFacing = 0;
-        eventState.eventStep = kPartyTurns;
+        eventState.eventStep = kLadyTalkSound;
         break;
-    case kPartyTurns:
+    case kLadyTalkSound:
         PlayFieldSound(kSndTalkOn);
         SetFacing(kLadySlot, 1);
         eventState.eventStep = 3;
