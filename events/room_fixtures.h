@@ -102,6 +102,9 @@ struct RoomFixtures {
     std::span<const FloorHazardFixture> floorHazards = {};
     std::span<const WallHazardFixture> wallHazards = {};
     std::span<const EventSpot> eventSpots = {};
+    // A scene moves the hero in from above the room's top (his place then
+    // only steers the camera): nothing may close the top.
+    bool openTop = false;
 };
 
 // The penguin drawn and its place stored, then the trigger tried.

@@ -70,8 +70,10 @@ TEST_F(FieldWorldTest, TheHeroLandsAndStandsWhereverHeArrives) {
         sceneId = SceneId::RoomLoad;
         LoadRoom();
         ASSERT_EQ(sceneId, SceneId::InGame) << "room " << row.roomId;
-        // Only the hero and the terrain: no enemy to push him about.
+        // Only the hero and the terrain: no enemy to push him about, and
+        // no event carried over from the room tried before.
         field.roomEnemyCount = 0;
+        ClearEventState();
         for (const auto& [x, y] : ArrivalsOf(row)) {
             hero.playerX = static_cast<float>(x);
             hero.playerY = static_cast<float>(y);

@@ -199,6 +199,7 @@ inline std::vector<TerrainFile> TerrainFiles(std::vector<std::string>* notes) {
             notes->push_back("room " + std::to_string(row.roomId) + " shares a terrain file with a room of another size");
         }
         file.rooms.push_back(&row);
+        if (const RoomFixtures* fixtures = FindRoomFixtures(row.roomId)) file.plan.openTop |= fixtures->openTop;
         file.plan.floorY = std::max(file.plan.floorY, StandInFloorY(row.roomId));
         for (const StandPoint& p : ArrivalPoints(row)) file.plan.points.push_back(p);
         for (const DropHole& hole : DropHoles(row.roomId, row.width)) file.plan.holes.push_back(hole);

@@ -103,6 +103,7 @@ struct TerrainPlan {
     // down: each gets a well right above it (the hero goes down between its
     // ladder's columns) over a basement floor.
     std::vector<StandPoint> wells;
+    bool openTop = false;  // no ceiling: a scene brings the hero in from above
 };
 
 struct TerrainLayout {
@@ -618,7 +619,7 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     for (const Segment& s : risers) regular.push_back({s, LineRole::Riser});
     regular.push_back({{0, 0, 0, height - 1}, LineRole::Wall});
     regular.push_back({{width - 1, 0, width - 1, height - 1}, LineRole::Wall});
-    regular.push_back({{0, 0, width - 1, 0}, LineRole::Ceiling});
+    if (!plan.openTop) regular.push_back({{0, 0, width - 1, 0}, LineRole::Ceiling});
 
     // Lift lines at their indexes: flat, given from left to right, under the
     // lift's start centre.

@@ -83,6 +83,17 @@ constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom134Fixtures,
     &kRoom135Fixtures,
     &kRoom136Fixtures,
+    &kRoom137Fixtures,
+    &kRoom138Fixtures,
+    &kRoom139Fixtures,
+    &kRoom140Fixtures,
+    &kRoom141Fixtures,
+    &kRoom142Fixtures,
+    &kRoom143Fixtures,
+    &kRoom146Fixtures,
+    &kRoom147Fixtures,
+    &kRoom148Fixtures,
+    &kRoom149Fixtures,
 };
 
 }  // namespace

@@ -158,6 +158,20 @@ extern const RoomFixtures kRoom134Fixtures;
 // warrior_room.cpp
 extern const RoomFixtures kRoom135Fixtures;
 extern const RoomFixtures kRoom136Fixtures;
+// throne_room.cpp
+extern const RoomFixtures kRoom137Fixtures;
+extern const RoomFixtures kRoom138Fixtures;
+extern const RoomFixtures kRoom139Fixtures;
+
+// deep_layer.cpp
+extern const RoomFixtures kRoom140Fixtures;
+extern const RoomFixtures kRoom141Fixtures;
+extern const RoomFixtures kRoom142Fixtures;
+extern const RoomFixtures kRoom143Fixtures;
+extern const RoomFixtures kRoom146Fixtures;
+extern const RoomFixtures kRoom147Fixtures;
+extern const RoomFixtures kRoom148Fixtures;
+extern const RoomFixtures kRoom149Fixtures;
 
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();
