@@ -4,6 +4,7 @@ namespace {
 
 constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom1Fixtures,
+    &kRoom150Fixtures,
 };
 
 }  // namespace

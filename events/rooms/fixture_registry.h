@@ -11,6 +11,9 @@
 // opening.cpp
 extern const RoomFixtures kRoom1Fixtures;
 
+// deep_core.cpp
+extern const RoomFixtures kRoom150Fixtures;
+
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();
 // The fixtures of a room, or nullptr for a room without any.

@@ -8,6 +8,8 @@ const TalkTable* const kAllTalkTables[] = {
     &kRightDoorLockTalk,
     &kFirstMorningTalk,
     &kTelephoneCallTalk,
+    &kKnightIntroTalk,
+    &kKnightAfterTalk,
 };
 
 const int32_t kAllTalkTableCount = sizeof kAllTalkTables / sizeof kAllTalkTables[0];

@@ -14,6 +14,13 @@ extern const TalkTable kFirstMorningTalk;
 // from the princess's servant.
 extern const TalkTable kTelephoneCallTalk;
 
+// ---- The deep core (deep_core.cpp) ------------------------------------------
+
+// Room 150: the companions wake the knight, who takes up the fight.
+extern const TalkTable kKnightIntroTalk;
+// Room 150: the beaten knight's last words, the gift and the way home.
+extern const TalkTable kKnightAfterTalk;
+
 // ---- All of them ----------------------------------------------------------------
 
 extern const TalkTable* const kAllTalkTables[];
