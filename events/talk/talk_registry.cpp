@@ -10,6 +10,8 @@ const TalkTable* const kAllTalkTables[] = {
     &kTelephoneCallTalk,
     &kKnightIntroTalk,
     &kKnightAfterTalk,
+    &kLastHallIntroTalk,
+    &kLastHallAfterTalk,
 };
 
 const int32_t kAllTalkTableCount = sizeof kAllTalkTables / sizeof kAllTalkTables[0];

@@ -21,6 +21,13 @@ extern const TalkTable kKnightIntroTalk;
 // Room 150: the beaten knight's last words, the gift and the way home.
 extern const TalkTable kKnightAfterTalk;
 
+// ---- The sky fortress (sky_fortress.cpp) --------------------------------------
+
+// Room 170: じい, ルナ and the war machine he climbs into.
+extern const TalkTable kLastHallIntroTalk;
+// Room 170: the beaten machine's last charge and the rescue from above.
+extern const TalkTable kLastHallAfterTalk;
+
 // ---- All of them ----------------------------------------------------------------
 
 extern const TalkTable* const kAllTalkTables[];

@@ -1,0 +1,95 @@
+// The sky fortress's scenes played through the replay runner on the
+// stand-in world: the hall of the last fight (room 170), the falling deck
+// (room 171) and the ending flight into the staff roll (room 175).
+#include <string>
+#include <vector>
+
+#include "replay_scene_fixture.h"
+
+namespace {
+
+class SkyFortressSceneTest : public ReplaySceneTest {
+protected:
+    // A room loaded at stage 21 with the hero where a record put him (no
+    // arrival row answers room 0), and flags first .. first + count - 1 set.
+    int RunAt(int room, float x, float y, int first, int count, const std::string& args) {
+        std::string flags;
+        for (int i = 0; i < count; ++i) flags += " --set flag[" + std::to_string(first + i) + "]=1";
+        return RunInRoom(room, 0, 21,
+                         "--set playerX=" + std::to_string(x) + " --set playerY=" + std::to_string(y) + flags + " " + args);
+    }
+    int FirstPassWith(const char* name, double value) const {
+        std::vector<std::string> trace = Trace();
+        for (size_t i = 0; i < trace.size(); ++i) {
+            if (Number(trace[i], name) == value) return static_cast<int>(i) + 1;
+        }
+        return -1;
+    }
+};
+
+// The hall's intro at stage 21, the hero high in the air: he is brought down
+// to y 524, the scene plays through ルナ's jump (a 300 ms wait) and the
+// tone choice, which keeps the epithet whichever line is taken, and ends on
+// the last fight's music with the first form set up in the same pass.
+TEST_F(SkyFortressSceneTest, TheLastHallsIntroEndsInTheFirstForm) {
+    for (const char* row : {"0", "2"}) {
+        ASSERT_EQ(RunAt(170, 400, 100, 0, 0, std::string("--set epithetIndex=5 --talk ") + row +
+                                                 " --frames 6000 --stop-when flag[173]=1"),
+                  0)
+            << Read("out.txt");
+        const std::string dump = Dump();
+        EXPECT_EQ(Flag(dump, 173), 1) << "row " << row;
+        EXPECT_EQ(Number(dump, "epithetIndex"), 5) << "row " << row;
+        EXPECT_EQ(Number(dump, "enemyCount"), 1) << "row " << row;
+        EXPECT_EQ(Number(dump, "eventActive"), 0) << "row " << row;
+        EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ラスボス１･２.ogg")) << "row " << row;
+        const std::vector<std::string> loops = LoggedCalls("SetLoopPosSoundMem");
+        ASSERT_EQ(loops.size(), 2u) << "row " << row;
+        EXPECT_EQ(Number(loops[0], "a"), 44586) << "the tension music first";
+        EXPECT_EQ(Number(loops[1], "a"), 8550);
+        const std::vector<std::string> waits = LoggedCalls("WaitTimer");
+        ASSERT_EQ(waits.size(), 1u);
+        EXPECT_EQ(Number(waits[0], "a"), 300);
+        const std::vector<std::string> trace = Trace();
+        const int landed = FirstPassWith("eventStep", 7);
+        ASSERT_GT(landed, 0);
+        EXPECT_EQ(Number(trace[landed - 1], "playerY"), 524);
+        EXPECT_EQ(FirstPassWith("eventStep", 2), -1) << "no step between the fall and the landing";
+        EXPECT_GT(FirstPassWith("eventStep", 29), 0);
+    }
+}
+
+// The second form waits 60 passes after the first falls, then is set up.
+TEST_F(SkyFortressSceneTest, TheSecondFormWaitsSixtyPasses) {
+    ASSERT_EQ(RunAt(170, 400, 524, 173, 2, "--frames 200 --stop-when bossFightActive=1"), 0) << Read("out.txt");
+    const std::vector<std::string> trace = Trace();
+    ASSERT_EQ(trace.size(), 62u);
+    EXPECT_EQ(Number(trace[60], "choiceCursor"), 60);
+    EXPECT_EQ(Number(trace[60], "enemyCount"), 0);
+    EXPECT_EQ(Number(trace[61], "enemyCount"), 1);
+    EXPECT_EQ(Number(trace[61], "choiceCursor"), 0);
+}
+
+// After the defeat: the warp with the tension music, the red fade of 51
+// passes, the rescue, and the beam of 255 passes, after which the hero,
+// back in his normal form, goes on to room 171.
+TEST_F(SkyFortressSceneTest, TheLastHallsAfterSceneCarriesTheHeroToTheDeck) {
+    ASSERT_EQ(RunAt(170, 400, 524, 173, 4, "--set currentForm=2 --talk 0 --frames 3000 --stop-when flag[177]=1"), 0)
+        << Read("out.txt");
+    const std::string dump = Dump();
+    EXPECT_EQ(Flag(dump, 177), 1);
+    EXPECT_EQ(Number(dump, "roomId"), 171);
+    EXPECT_EQ(Number(dump, "previousRoomId"), 170);
+    EXPECT_EQ(Number(dump, "currentForm"), 0);
+    EXPECT_EQ(Number(dump, "eventStep"), 0);
+    EXPECT_EQ(Number(dump, "choiceCursor"), 0);
+    EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"ワープ.wav").size(), 1u);
+    EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"緊迫.ogg").size(), 1u);
+    EXPECT_EQ(FirstPassWith("eventStep", 14) - FirstPassWith("eventStep", 13), 51);
+    EXPECT_EQ(FirstPassWith("eventStep", 8) - FirstPassWith("eventStep", 7), 1) << "the warp opens step 8's message";
+    const int beam = FirstPassWith("eventStep", 20);
+    ASSERT_GT(beam, 0);
+    EXPECT_EQ(static_cast<int>(Trace().size()) - beam, 255);
+}
+
+}  // namespace
