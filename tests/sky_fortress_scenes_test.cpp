@@ -92,4 +92,59 @@ TEST_F(SkyFortressSceneTest, TheLastHallsAfterSceneCarriesTheHeroToTheDeck) {
     EXPECT_EQ(static_cast<int>(Trace().size()) - beam, 255);
 }
 
+// The deck's intro at stage 21: a fade-in of 255 pictures inside the first
+// pass, the reunion, the pans, the leap, the answer that gives epithet 32
+// whichever line is taken, and the last form set up on its music.
+TEST_F(SkyFortressSceneTest, TheDecksIntroEndsInTheLastForm) {
+    ASSERT_EQ(RunInRoom(171, 170, 21, "--set epithetIndex=5 --talk 1 --frames 8000 --stop-when flag[178]=1"), 0)
+        << Read("out.txt");
+    const std::string dump = Dump();
+    EXPECT_EQ(Flag(dump, 178), 1);
+    EXPECT_EQ(Number(dump, "epithetIndex"), 32);
+    EXPECT_EQ(Number(dump, "enemyCount"), 1) << "the last form set up in the intro's last pass";
+    EXPECT_NEAR(Number(dump, "playerY"), 684, 1) << "on the lower deck";
+    EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ラスボス3.ogg"));
+    const std::vector<std::string> loops = LoggedCalls("SetLoopPosSoundMem");
+    ASSERT_EQ(loops.size(), 2u);
+    EXPECT_EQ(Number(loops[0], "a"), 8550) << "the pan to the machine starts the fight music";
+    EXPECT_EQ(Number(loops[1], "a"), 22250);
+    const std::vector<std::string> trace = Trace();
+    ASSERT_GT(trace.size(), 2u);
+    EXPECT_EQ(Number(trace[1], "eventStep"), 10) << "the fade-in runs within pass 2";
+    EXPECT_EQ(Number(trace[1], "flips") - Number(trace[0], "flips"), 255) << "254 flips in the fade, one for the pass";
+    // The pans turn at x 750 and x 250; the leap starts from the hero's slot.
+    EXPECT_GE(Number(trace[FirstPassWith("eventStep", 39) - 1], "playerX"), 750);
+    EXPECT_LE(Number(trace[FirstPassWith("eventStep", 41) - 1], "playerX"), 250);
+    EXPECT_EQ(Number(trace[FirstPassWith("eventStep", 51) - 1], "playerX"), 178);
+    EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"ズゴォオン.wav").size(), 1u);
+}
+
+// The ending on the deck: the white fade, the rescue, then 1.5 s on white,
+// the fade to black and 7 s on black on the virtual clock, and the hand-over
+// to room 175 with the ending's flag.
+TEST_F(SkyFortressSceneTest, TheDecksEndingWaitsOnTheClockAndHandsOverToTheFlight) {
+    ASSERT_EQ(RunInRoom(171, 170, 21, "--set flag[178]=1 --set flag[179]=1 --set flag[180]=1 --talk 0 --frames 3000 "
+                                      "--stop-when roomId=175"),
+              0)
+        << Read("out.txt");
+    const std::string dump = Dump();
+    EXPECT_EQ(Flag(dump, 181), 1);
+    EXPECT_EQ(Number(dump, "roomId"), 175);
+    EXPECT_EQ(Number(dump, "previousRoomId"), 171);
+    EXPECT_EQ(Number(dump, "sceneId"), 2) << "the room load is due";
+    EXPECT_EQ(Number(dump, "eventStep"), 0);
+    const std::vector<std::string> waits = LoggedCalls("WaitTimer");
+    ASSERT_EQ(waits.size(), 2u);
+    EXPECT_EQ(Number(waits[0], "a"), 1500);
+    EXPECT_EQ(Number(waits[1], "a"), 7000);
+    EXPECT_LT(Number(waits[0], "clock"), Number(waits[1], "clock"));
+    const std::vector<std::string> trace = Trace();
+    const size_t last = trace.size() - 1;
+    // The last pass holds both waits and the 128 pictures of the fade.
+    EXPECT_GE(Number(trace[last], "clockMs") - Number(trace[last - 1], "clockMs"), 1500 + 7000 + 128 * 16);
+    EXPECT_GE(Number(trace[last], "flips") - Number(trace[last - 1], "flips"), 128);
+    // The white fade in 51 passes of 5.
+    EXPECT_EQ(FirstPassWith("eventStep", 5) - FirstPassWith("eventStep", 4), 51);
+}
+
 }  // namespace

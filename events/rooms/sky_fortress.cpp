@@ -14,6 +14,7 @@
 #include "frame/assets.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
+#include "frame/geometry.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
@@ -425,6 +426,406 @@ void RunLastHallAfter() {
     if (gameState.eventFlags[LastHallFlag::AfterSeen] == 0) DrawLastHallAfter();
 }
 
+// ---- Room 171: the falling deck -----------------------------------------------------
+
+namespace DeckFlag {
+enum : int32_t {
+    IntroSeen = StoryFlag::LastBattleBegun,
+    Beaten = 179,
+    DefeatShown = 180,
+    EndingSeen = 181,
+};
+}
+
+// The cast of the deck: ミミィ 0, ハカセ 1, ルナ 2, the machine 4, the hero
+// 5, the beaten machine 6, ホロ 7 (the rescue vehicle in the ending),
+// ガニメデ 8, the machine's beam 9.
+constexpr int32_t kDeckHeroSlot = 5, kRescueSlot = 7;
+constexpr float kDeckPanRight = 750.0f, kDeckPanLeft = 250.0f, kDeckPanStep = 15.0f;
+constexpr float kLowerDeckY = 684.0f;
+constexpr float kLeapStartX = 290.0f, kLeapTopY = 100.0f, kLeapLandY = 200.0f;
+constexpr float kHeroRunEndX = 1085.0f, kMachineSettleX = 680.0f, kMachineLowestY = 600.0f;
+constexpr int32_t kHeroStanding = 4;
+
+namespace DeckIntro {
+enum : int32_t {
+    FadeIn = 0,
+    BeamSound = 34,
+    Beam = 35,
+    HoroWounded = 36,
+    PanToMachine = 38,
+    PanBack = 40,
+    GanymedeDash = 42,
+    PanToCharge = 47,
+    ChargeTalkFirst = 48,
+    PanBackToHero = 50,
+    Leap = 51,
+    AfterLeap = 52,
+    Quake = 58,
+    End = 61,
+};
+}
+
+// The sub-phases of the hero's leap, kept in eventCounters[0].
+namespace Leap {
+enum : int32_t {
+    Run = 0,
+    Rise = 1,
+    Dive = 3,
+    Strike = 4,
+    MachineFlung = 5,
+    Fall = 6,
+    Slide = 7,
+};
+}
+
+// The deck as the fade-in shows it: the room, the hero standing and the
+// cast in their places.
+void DrawDeckFadeScene() {
+    DrawAnimAtWorld(600.0f, 430.0f, 0, &field.roomLayerA, 1, 1.0f, 1.0, 0.0);
+    DrawAnimAtWorld(600.0f, 430.0f, 0, &field.roomImage, 1, 1.0f, 1.0, 0.0);
+    DrawAnimAtWorld(hero.playerX, hero.playerY, hero.playerFacing, &playerFormFrames[HeroForm()][kHeroStanding], 1, 1.0f,
+                    1.0, 0.0);
+    DrawActor(kLunaSlot, kImgLuna, 2, 1, 1.0f);
+    DrawActor(kMimiiSlot, kImgMimii, 2, 1, 1.0f);
+    DrawActor(kHakaseSlot, kImgHakase, 5, 1, 1.0f);
+    DrawActor(kHoroSlot, kImgHoro, 0, 1, 1.0f);
+    DrawActor(kGanymedeSlot, kImgGanymede, 8, 1, 1.0f);
+}
+
+void SetUpDeck() {
+    auto& e = eventState;
+    const int32_t facingRight[] = {kMimiiSlot, kHakaseSlot, kLunaSlot, kMachineSlot, kDeckHeroSlot, kHoroSlot,
+                                   kGanymedeSlot};
+    for (int32_t slot : facingRight) e.actorFacing[slot] = 1;
+    const struct {
+        int32_t slot;
+        float x, y;
+    } places[] = {{kMimiiSlot, 218, 234}, {kHakaseSlot, 258, 234}, {kDeckHeroSlot, 178, 234}, {kMachineSlot, 850, 234},
+                  {kLunaSlot, 148, 234},  {kHoroSlot, 45, 234},    {kGanymedeSlot, 100, 226}, {kPhoenixSlot, 700, 234}};
+    for (const auto& p : places) {
+        e.actorX[p.slot] = p.x;
+        e.actorY[p.slot] = p.y;
+    }
+    SetDrawBright(0, 0, 0);
+    hero.playerJumping = 0;
+    FadeInScene(DrawDeckFadeScene, false);
+    e.choiceCursor = 0;
+    PlayFieldSound(kSndTalkOn);
+    SetDrawBright(255, 255, 255);
+    e.eventStep = 10;
+}
+
+// The hero's figure in slot 5 and the camera's target move together.
+void MoveHeroAndTarget(float dx, float dy) {
+    eventState.actorX[kDeckHeroSlot] += dx;
+    eventState.actorY[kDeckHeroSlot] += dy;
+    hero.playerX += dx;
+    hero.playerY += dy;
+}
+
+// The beam column of the flung machine fades by 2 a frame and grows; when
+// it has faded out, its growth starts again.
+void FadeBeamColumn() {
+    auto& e = eventState;
+    e.eventCounters[1] += 1;
+    e.eventCounters[2] -= 2;
+    if (e.eventCounters[2] <= 0) e.eventCounters[2] = e.eventCounters[1] = 0;
+}
+
+void RunLeap() {
+    auto& e = eventState;
+    int32_t& phase = e.eventCounters[0];
+    switch (phase) {
+    case Leap::Run:
+        MoveHeroAndTarget(4.0f, 0.0f);
+        if (e.actorX[kDeckHeroSlot] >= kLeapStartX) {
+            e.actorX[kDeckHeroSlot] = hero.playerX = kLeapStartX;
+            PlayFieldSound(kSndJump);
+            phase = Leap::Rise;
+        }
+        break;
+    case Leap::Rise:
+        MoveHeroAndTarget(5.0f, -2.0f);
+        if (e.actorY[kDeckHeroSlot] <= kLeapTopY) {
+            e.actorY[kDeckHeroSlot] = hero.playerY = kLeapTopY;
+            phase = Leap::Dive;
+        }
+        break;
+    case Leap::Dive:
+        MoveHeroAndTarget(6.0f, 2.5f);
+        if (e.actorY[kDeckHeroSlot] >= kLeapLandY) {
+            e.actorY[kDeckHeroSlot] = hero.playerY = kLeapLandY;
+            phase = Leap::Strike;
+        }
+        break;
+    case Leap::Strike:
+        DrawFullScreenFlash(White(), kOpaque);
+        PlayFieldSound(kSndGanymedeCrash);
+        phase = Leap::MachineFlung;
+        break;
+    case Leap::MachineFlung:
+        MoveHeroAndTarget(0.0f, -2.0f);
+        e.actorX[kMachineSlot] += 3.0f;
+        if (e.actorX[kMachineSlot] >= 980.0f) {
+            e.eventCounters[2] = kFullAlpha;
+            PlayFieldSound(kSndHoroPhoenix);
+            phase = Leap::Fall;
+        }
+        break;
+    case Leap::Fall:
+        FadeBeamColumn();
+        e.actorFacing[kMachineSlot] = 0;
+        MoveHeroAndTarget(1.0f, 5.0f);
+        e.actorX[kMachineSlot] -= 2.0f;
+        e.actorY[kMachineSlot] += 3.0f;
+        if (hero.playerY >= kLowerDeckY) {
+            PlayFieldSound(kSndSliding);
+            e.actorY[kDeckHeroSlot] = kLowerDeckY;
+            hero.playerFacing = 1;
+            e.actorFacing[kDeckHeroSlot] = 1;
+            e.actorFacing[kMachineSlot] = 0;
+            phase = Leap::Slide;
+        }
+        break;
+    case Leap::Slide:
+        FadeBeamColumn();
+        if (e.actorX[kDeckHeroSlot] < kHeroRunEndX) MoveHeroAndTarget(2.0f, 0.0f);
+        if (e.actorX[kMachineSlot] >= kMachineSettleX) {
+            e.actorX[kMachineSlot] -= 2.0f;
+            e.actorY[kMachineSlot] += 4.0f;
+            if (e.actorY[kMachineSlot] > kMachineLowestY) e.actorY[kMachineSlot] = kMachineLowestY;
+        }
+        if (e.actorX[kDeckHeroSlot] >= kHeroRunEndX && e.actorX[kMachineSlot] <= kMachineSettleX) {
+            PlayFieldSound(kSndTalkOn);
+            hero.playerY = kLowerDeckY;
+            e.eventStep = DeckIntro::AfterLeap;
+        }
+        break;
+    default: break;
+    }
+}
+
+// A pan of the camera's target; true in the frame it arrives.
+bool Pan(float step, Reach comparison, float limit, int32_t nextStep) {
+    eventState.messageWindowState = MessageWindow::None;
+    return MoveUntil(hero.playerX, step, comparison, limit, nextStep);
+}
+
+void RunDeckIntroStep() {
+    auto& e = eventState;
+    switch (e.eventStep) {
+    case DeckIntro::FadeIn: SetUpDeck(); break;
+    case DeckIntro::BeamSound:
+        e.messageWindowState = MessageWindow::None;
+        PlayFieldSound(kSndHadouBeam);
+        e.eventStep = DeckIntro::Beam;
+        break;
+    case DeckIntro::Beam:
+        e.actorX[kPhoenixSlot] -= 13.0f;
+        e.actorX[kHoroSlot] += 8.0f;
+        if (e.actorX[kHoroSlot] + 40.0f >= e.actorX[kPhoenixSlot]) {
+            PlayFieldSound(kSndDefeated);
+            e.actorX[kPhoenixSlot] = -100.0f;
+            DrawFullScreenFlash(White(), kOpaque);
+            e.eventStep = DeckIntro::HoroWounded;
+        }
+        break;
+    case DeckIntro::PanToMachine:
+        if (Pan(kDeckPanStep, Reach::AtLeast, kDeckPanRight, 39)) ChangeEventMusic(EventMusicLastBossFirst);
+        break;
+    case DeckIntro::PanBack: Pan(-kDeckPanStep, Reach::AtMost, kDeckPanLeft, 41); break;
+    case DeckIntro::GanymedeDash:
+        e.messageWindowState = MessageWindow::None;
+        PlayFieldSound(kSndGanymedeDash);
+        e.eventStep = 43;
+        RunTalkStep(kDeckIntroTalk);
+        break;
+    case DeckIntro::PanToCharge:
+        if (Pan(kDeckPanStep, Reach::AtLeast, kDeckPanRight, DeckIntro::ChargeTalkFirst)) PlayFieldSound(kSndCharge);
+        break;
+    case DeckIntro::PanBackToHero:
+        if (Pan(-kDeckPanStep, Reach::AtMost, kDeckPanLeft, DeckIntro::Leap)) hero.playerX = e.actorX[kDeckHeroSlot];
+        break;
+    case DeckIntro::Leap: RunLeap(); break;
+    case DeckIntro::Quake:
+        PlayFieldSound(kSndZugoon);
+        StartScreenShake(120, 5);
+        e.eventStep = 59;
+        RunTalkStep(kDeckIntroTalk);
+        break;
+    case DeckIntro::End:
+        EndEventWithFlag(DeckFlag::IntroSeen);
+        ChangeEventMusic(EventMusicLastBossThird);
+        break;
+    default: EndEvent(); break;
+    }
+}
+
+void DrawDeckIntro() {
+    const auto& e = eventState;
+    const int32_t step = e.eventStep, phase = e.eventCounters[0];
+    if (phase == Leap::Fall || phase == Leap::Slide) {
+        DrawBeamColumn(e.actorX[kMachineSlot], e.actorFacing[kMachineSlot], e.eventCounters[1], e.eventCounters[2]);
+    }
+    const float machineY = Bobbed(e.actorY[kMachineSlot], 5.0f, 200);
+    const int32_t machineFacing = e.actorFacing[kMachineSlot];
+    if (step == DeckIntro::Leap && (phase == Leap::MachineFlung || phase == Leap::Fall)) {
+        DrawFigure(kImgEnemyLastBoss3, 3, e.actorX[kMachineSlot], machineY, machineFacing, 1.0, kQuarterTurn);
+    } else if (step >= DeckIntro::PanToCharge && step <= DeckIntro::Leap && phase <= Leap::Strike) {
+        DrawFigure(kImgEnemyLastBoss3, 4, e.actorX[kMachineSlot], machineY, machineFacing);
+    } else if (step >= DeckIntro::Leap) {
+        DrawFigure(kImgEnemyLastBoss3, 0, e.actorX[kMachineSlot], machineY, machineFacing);
+    } else {
+        DrawFigure(kImgEnemyLastBoss3, 2, e.actorX[kMachineSlot], machineY, machineFacing);
+    }
+    // The hero in slot 5: standing, or his leap's poses.
+    const int32_t* poses = playerFormFrames[HeroForm()];
+    int32_t pose = kHeroStanding, poseCount = 1;
+    if (step == DeckIntro::Leap) {
+        switch (phase) {
+        case Leap::Run: pose = 0, poseCount = 4; break;
+        case Leap::Rise: pose = 5; break;
+        case Leap::Dive:
+        case Leap::Strike: pose = 8; break;
+        case Leap::MachineFlung:
+        case Leap::Fall: pose = 6; break;
+        default: pose = 11; break;
+        }
+    }
+    DrawAnimAtWorld(e.actorX[kDeckHeroSlot] + static_cast<float>(screenShake.shakeOffsetX),
+                    e.actorY[kDeckHeroSlot] + static_cast<float>(screenShake.shakeOffsetY), e.actorFacing[kDeckHeroSlot],
+                    poses + pose, poseCount, 12.0f, 1.0, 0.0);
+    DrawActor(kLunaSlot, kImgLuna, 2, 1, 1.0f);
+    DrawActor(kMimiiSlot, kImgMimii, 2, 1, 1.0f);
+    DrawActor(kHakaseSlot, kImgHakase, 5, 1, 1.0f);
+    DrawActor(kHoroSlot, kImgHoro, step >= DeckIntro::HoroWounded ? 9 : 0, 1, 1.0f);
+    if (step >= DeckIntro::GanymedeDash) {
+        DrawActor(kGanymedeSlot, kImgGanymede, 0, 2, kWalkFps);
+    } else {
+        DrawActor(kGanymedeSlot, kImgGanymede, 8, 1, 1.0f);
+    }
+    DrawActor(kPhoenixSlot, kImgBulletMedo, 2, 1, 1.0f);
+    const bool charging = step >= DeckIntro::ChargeTalkFirst && step <= DeckIntro::Leap && phase <= Leap::Strike;
+    if (charging && frameCounter % 2 == 0) {
+        DrawChargeCircle(e.actorX[kMachineSlot] - 170.0f + static_cast<float>(screenShake.shakeOffsetX),
+                         machineY + static_cast<float>(screenShake.shakeOffsetY), 100);
+    }
+}
+
+void RunDeckIntro() {
+    FreezeHero();
+    hero.playerFacing = 1;
+    MarkEventFrame();
+    auto& e = eventState;
+    if (e.eventStep == 25) e.actorFacing[kHoroSlot] = 0;
+    if (e.eventStep == DeckIntro::HoroWounded) {
+        e.actorFacing[kMimiiSlot] = e.actorFacing[kHakaseSlot] = e.actorFacing[kLunaSlot] = 0;
+        e.actorFacing[kDeckHeroSlot] = 0;
+    }
+    if (!RunTalkStep(kDeckIntroTalk)) RunDeckIntroStep();
+    if (gameState.eventFlags[DeckFlag::IntroSeen] == 0) DrawDeckIntro();
+}
+
+namespace DeckEnding {
+enum : int32_t {
+    SetUp = 0,
+    Charge = 3,
+    WhiteIn = 4,
+    Curse = 5,
+    Blast = 6,
+    Rescue = 7,
+    End = 8,
+};
+}
+
+void DrawBeatenMachine() {
+    DrawFigure(kImgEnemyLastBoss3, 0, eventState.actorX[kBeatenSlot], eventState.actorY[kBeatenSlot],
+               eventState.actorFacing[kBeatenSlot]);
+}
+
+void RunDeckEndingStep() {
+    auto& e = eventState;
+    switch (e.eventStep) {
+    case DeckEnding::SetUp:
+        PlayFieldSound(kSndTalkOn);
+        e.actorX[kRescueSlot] = 1650.0f;
+        e.actorY[kRescueSlot] = hero.playerY;
+        e.actorFacing[kRescueSlot] = 1;
+        FaceHeroAndActor(kBeatenSlot);
+        e.eventStep = 1;
+        break;
+    case DeckEnding::Charge:
+        e.messageWindowState = MessageWindow::None;
+        PlayFieldSound(kSndHoroCharge);
+        StartScreenShake(80, 5);
+        e.eventStep = DeckEnding::WhiteIn;
+        break;
+    case DeckEnding::WhiteIn:
+        e.choiceCursor += 5;
+        DrawFullScreenFlash(White(), e.choiceCursor);
+        if (e.choiceCursor >= kFullAlpha) {
+            e.choiceCursor = 0;
+            e.eventStep = DeckEnding::Curse;
+        }
+        break;
+    case DeckEnding::Blast:
+        e.messageWindowState = MessageWindow::None;
+        PlayFieldSound(kSndHoroPhoenix);
+        StartScreenShake(260, 7);
+        DrawFullScreenFlash(White(), kOpaque);
+        e.eventStep = DeckEnding::Rescue;
+        break;
+    case DeckEnding::Rescue:
+        e.choiceCursor += 1;
+        e.actorX[kRescueSlot] -= 15.0f;
+        DrawFullScreenFlash(White(), kOpaque);
+        if (e.actorX[kRescueSlot] <= 360.0f) {
+            e.actorX[kRescueSlot] = 360.0f;
+            hero.playerY -= 3.0f;
+        }
+        // The vehicle has reached the hero: he is carried off.
+        if (hero.playerX >= e.actorX[kRescueSlot]) hero.playerX = 1800.0f;
+        if (e.choiceCursor >= kFullAlpha) {
+            e.choiceCursor = kFullAlpha;
+            e.eventStep = DeckEnding::End;
+        }
+        break;
+    case DeckEnding::End:
+        DrawFullScreenFlash(White(), kOpaque);
+        WaitTimer(1500);
+        FadeOutCapturedScreen();
+        EndEvent();
+        gameState.eventFlags[DeckFlag::EndingSeen] = 1;
+        gameState.roomId = 175;
+        gameState.previousRoomId = 171;
+        // The screen stays black a while before the ending flight.
+        WaitTimer(7000);
+        sceneId = SceneId::RoomLoad;
+        break;
+    default: EndEvent(); break;
+    }
+}
+
+void RunDeckEnding() {
+    if (hero.playerJumping != 0) {
+        if (hero.playerJumping == 1) DrawBeatenMachine();
+        return;
+    }
+    FreezeHero();
+    MarkEventFrame();
+    if (eventState.eventStep == DeckEnding::Curse) DrawFullScreenFlash(White(), kOpaque);
+    if (!RunTalkStep(kDeckEndingTalk)) RunDeckEndingStep();
+    if (gameState.eventFlags[DeckFlag::EndingSeen] != 0) return;
+    const int32_t step = eventState.eventStep;
+    if (step <= DeckEnding::Rescue) DrawBeatenMachine();
+    if (step == DeckEnding::Rescue) {
+        DrawFigureBlended(kImgLastWhite, 0, eventState.actorX[kBeatenSlot], eventState.actorY[kBeatenSlot],
+                          eventState.actorFacing[kBeatenSlot], eventState.choiceCursor);
+    }
+    DrawActor(kRescueSlot, kImgVehicle3, 0, 1, 1.0f);
+}
+
 }  // namespace
 
 void RunRoom156Script() {}
@@ -446,5 +847,10 @@ void RunRoom170Script() {
     if (flags[LastHallFlag::DefeatShown] == 1 && flags[LastHallFlag::AfterSeen] == 0) RunLastHallAfter();
 }
 
-void RunRoom171Script() {}
+void RunRoom171Script() {
+    const auto& flags = gameState.eventFlags;
+    if (gameState.storyStage == kFinalStage && flags[DeckFlag::IntroSeen] == 0) RunDeckIntro();
+    if (RunBossSetup(SetupLastBossThird) == BossSetupResult::Ran) DrawNewBossRecords();
+    if (flags[DeckFlag::DefeatShown] == 1 && flags[DeckFlag::EndingSeen] == 0) RunDeckEnding();
+}
 void RunRoom175Script() {}

@@ -15,6 +15,12 @@ constexpr int8_t kMimii = 7;
 constexpr int8_t kMimiiGlad = 8;
 constexpr int8_t kMimiiAngry = 9;
 constexpr int8_t kJii = 21;
+constexpr int8_t kGanymede = 22;
+constexpr int8_t kHoro = 23;
+constexpr int8_t kHoroThinking = 24;
+
+// The epithet the last answer on the deck gives, whichever line is taken.
+constexpr int8_t kLastEpithet = 32;
 
 // ---- Room 170: the hall of the last fight ------------------------------------
 
@@ -65,8 +71,66 @@ const TalkStep kLastHallAfterSteps[] = {
 // The set-up, the warp, the charge, the rescue and the beam.
 const int16_t kLastHallAfterOwnSteps[] = {0, 7, 12, 13, 14, 15, 16, 17, 19, 20};
 
+// ---- Room 171: the falling deck ---------------------------------------------------
+
+const TalkStep kDeckIntroSteps[] = {
+    Authored(Say(10, kMimiiAngry, "[ 脱力のミミィ ]", "あーー……", "死ぬかと思った…。", 11)),
+    Authored(Say(11, kHakase, "[ 安堵のハカセ ]", "まさか、君達が助けに来て", "くれるなんて…。", 13)),
+    Authored(Say(13, kLuna, "[ 喜びのルナ ]", "ホロ…ガニメデも…", "来てくれたんだね。", 14)),
+    Say(14, kHoroThinking, "[ 無言のホロ ]", "………。", 15),
+    Authored(Say(15, kGanymede, "[ 謝罪のガニメデ ]", "ゴ無事デ何ヨリデス、ルナ様。", "遅クナッテ申シ訳アリマセン。", 16)),
+    Authored(Say(16, kLuna, "[ 喜びのルナ ]", "ううん、謝らないで、", "ありがとう、ガニメデ。", 17)),
+    Authored(Say(17, kMimii, "[ 疑問のミミィ ]", "…あんたら、どこかへ", "行ってたんじゃないの？", 18)),
+    Authored(Say(18, kGanymede, "[ 説明のガニメデ ]", "コノ要塞ノ動力部ヲ破壊", "シテキマシタ。", 19)),
+    Authored(Say(19, kGanymede, "[ 説明のガニメデ ]", "モウスグ、コノ要塞ハ", "空カラ落チマス。", 20)),
+    Authored(Say(20, kHoro, "[ 顔を向けないホロ ]", "王国はこの要塞の危険性を", "知りながら、放っておいた。", 21)),
+    Authored(Say(21, kHoro, "[ 顔を向けないホロ ]", "私はそれを止めるために", "王国を離れたのです。", 22)),
+    Authored(Say(22, kHoroThinking, "[ 顔を向けないホロ ]", "ですが、その為に殿下を", "危険な目に遭わせてしまった。", 23)),
+    Authored(Say(23, kHoro, "[ 顔を向けないホロ ]", "私に殿下の前に立つ", "資格はありません。", 24)),
+    Say(24, kLunaTimid, "[ 静かなルナ ]", "…ホロ、こっちを向いて。", 25),
+    Say(25, kHoro, "[ 考えるホロ ]", "殿下…私は……", 26),
+    Authored(Say(26, kLuna, "[ 笑顔のルナ ]", "おかえりなさい…、", "ホロ。", 27)),
+    Say(27, kHoro, "[ 考えるホロ ]", "殿下……。", 28),
+    Authored(Say(28, kHoroThinking, "[ 考えるホロ ]", "…ただいま、", "戻りました。", 29)),
+    Authored(Say(29, kHoro, "[ 決意のホロ ]", "…はい。", "この命に代えても、", "殿下をお守りします。", 30)),
+    Authored(Say(30, kMimiiGlad, "[ 笑顔のミミィ ]", "よーし、綺麗にまとまった", "ところで、脱出しよっか！", 31)),
+    Authored(Say(31, kHakase, "[ 慌てるハカセ ]", "完全に動力が落ちたら", "この要塞ごと墜落するよ！", 32)),
+    Authored(Say(32, kGanymede, "[ 説明のガニメデ ]", "大丈夫デス。", "皆サンハ私ガ運ビマス。", 33)),
+    Say(33, kHoro, "[ 察知のホロ ]", "……！", 34),
+    Say(36, kHoro, "[ 負傷のホロ ]", "ぐ…！！", 37),
+    Authored(Say(37, kLunaTimid, "[ 戸惑いのルナ ]", "え…！？", "ホロ！？", 38)),
+    Say(39, kJii, "[ 狂気のじい ]", "逃が…すかァ…！！", 40),
+    Authored(Say(41, kMimiiAngry, "[ 衝撃のミミィ ]", "あいつまだ動いてる！！", "逃げるわよ、ガニメデ！", 42)),
+    Authored(Say(43, kGanymede, "[ 決意のガニメデ ]", "勿論ソノツモリデス！", "皆サン、乗ッテクダサイ！", 44)),
+    Authored(Say(44, kHoro, "[ 決意のホロ ]", "待て！！", "私が奴を食い止める。", 45)),
+    Authored(Say(45, kHoro, "[ 決意のホロ ]", "お前は殿下達を連れて", "先に行け！", 46)),
+    Say(46, kGanymede, "[ 決意のガニメデ ]", "ソンナ体デハ無茶デス！", 47),
+    Say(48, kJii, "[ 狂気のじい ]", "全て吹き飛んでしまえ！！", 49),
+    Authored(Say(49, kMimiiAngry, "[ 混乱のミミィ ]", "ちょ…ちょっと！！", "zud！？", 50)),
+    Say(52, kMimiiAngry, "[ 全力のミミィ ]", "zudーーーー！！", 53),
+    Authored(Say(53, kJii, "[ 狂気のじい ]", "…我が身を犠牲にして", "仲間を逃がすか…。", 54)),
+    Authored(Say(54, kJii, "[ 狂気のじい ]", "その力…", "やはりニンゲンの兵器よ…！", 55)),
+    Authored(Say(55, kJii, "[ 狂気のじい ]", "兵器が兵器を守るとは", "笑わせる…！", 56)),
+    Ask(56, "わめくなよ。", "これは俺の力だ。", "お前が言うな。", kLastEpithet, kLastEpithet, kLastEpithet, 57, 57, 57),
+    Authored(Say(57, kJii, "[ 狂気のじい ]", "ふ…ふははははは…！", "よかろう、ならば…", 58)),
+    Authored(Say(59, kJii, "[ 狂気のじい ]", "この要塞もろとも", "地の底へ沈むがいい！", 60)),
+    Authored(Say(60, kJii, "[ 狂気のじい ]", "ワシと共にな！！", 61)),
+};
+// The fade-in, the beam, the pans, the leap, the quake and the end.
+const int16_t kDeckIntroOwnSteps[] = {0, 34, 35, 38, 40, 42, 47, 50, 51, 58, 61};
+
+const TalkStep kDeckEndingSteps[] = {
+    Authored(Say(1, kJii, "[ 狂気のじい ]", "おのれ…！！", "おのれぇ…！！", 2)),
+    Authored(Say(2, kJii, "[ 狂気のじい ]", "ワシは…まだ…", "終わらんぞ…！", 3)),
+    Authored(Say(5, kJii, "[ 狂気のじい ]", "ニンゲンの遺産と共に", "消え去れぇえ！！", 6)),
+};
+// The charge, the white, the rescue and the end.
+const int16_t kDeckEndingOwnSteps[] = {0, 3, 4, 6, 7, 8};
+
 }  // namespace
 
+const TalkTable kDeckIntroTalk = MakeTalkTable("room 171: the deck's intro", kDeckIntroSteps, kDeckIntroOwnSteps);
+const TalkTable kDeckEndingTalk = MakeTalkTable("room 171: the ending on the deck", kDeckEndingSteps, kDeckEndingOwnSteps);
 const TalkTable kLastHallIntroTalk =
     MakeTalkTable("room 170: the last hall's intro", kLastHallIntroSteps, kLastHallIntroOwnSteps);
 const TalkTable kLastHallAfterTalk =

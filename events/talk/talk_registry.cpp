@@ -12,6 +12,8 @@ const TalkTable* const kAllTalkTables[] = {
     &kKnightAfterTalk,
     &kLastHallIntroTalk,
     &kLastHallAfterTalk,
+    &kDeckIntroTalk,
+    &kDeckEndingTalk,
 };
 
 const int32_t kAllTalkTableCount = sizeof kAllTalkTables / sizeof kAllTalkTables[0];

@@ -27,6 +27,10 @@ extern const TalkTable kKnightAfterTalk;
 extern const TalkTable kLastHallIntroTalk;
 // Room 170: the beaten machine's last charge and the rescue from above.
 extern const TalkTable kLastHallAfterTalk;
+// Room 171: the reunion on the deck, ホロ wounded and the hero's leap.
+extern const TalkTable kDeckIntroTalk;
+// Room 171: the beaten machine's last charge before the rescue.
+extern const TalkTable kDeckEndingTalk;
 
 // ---- All of them ----------------------------------------------------------------
 
