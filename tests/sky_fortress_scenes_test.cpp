@@ -147,4 +147,69 @@ TEST_F(SkyFortressSceneTest, TheDecksEndingWaitsOnTheClockAndHandsOverToTheFligh
     EXPECT_EQ(FirstPassWith("eventStep", 5) - FirstPassWith("eventStep", 4), 51);
 }
 
+// The ending flight: the hero held above the view, the talk through its
+// steps out of order, the riders' departure, the ending music, and the
+// hand-over to the staff roll with every page loaded after the fade, the
+// event record cleared and "ED.ogg" still playing.
+TEST_F(SkyFortressSceneTest, TheEndingFlightHandsOverToTheStaffRoll) {
+    ASSERT_EQ(RunInRoom(175, 171, 21, "--talk 0 --frames 8000 --stop-when sceneId=10"), 0) << Read("out.txt");
+    const std::string dump = Dump();
+    EXPECT_EQ(Number(dump, "sceneId"), 10);
+    EXPECT_EQ(Flag(dump, 182), 1);
+    EXPECT_EQ(Number(dump, "eventStep"), 0);
+    EXPECT_EQ(Number(dump, "choiceCursor"), 0);
+    EXPECT_EQ(Number(dump, "eventActive"), 0);
+    EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ED.ogg"));
+    const std::vector<std::string> loops = LoggedCalls("SetLoopPosSoundMem");
+    ASSERT_EQ(loops.size(), 2u);
+    EXPECT_EQ(Number(loops[0], "a"), 0) << "the village music";
+    EXPECT_EQ(Number(loops[1], "a"), 24950);
+    EXPECT_TRUE(LoggedCalls("StopSoundMem", u8"ED.ogg").empty());
+    EXPECT_TRUE(LoggedCalls("DeleteSoundMem", u8"ED.ogg").empty());
+    // The seventeen pages, in order, loaded in the last pass after the fade.
+    const char8_t* pages[] = {u8"スタッフロール.png",     u8"スタッフロール２.png",   u8"スタッフロール３.png",
+                              u8"スタッフロール４.png",   u8"スタッフロール５.png",   u8"スタッフロール６.png",
+                              u8"スタッフロール７.png",   u8"スタッフロール８.png",   u8"スタッフロール９.png",
+                              u8"スタッフロール１０.png", u8"スタッフロール１１.png", u8"スタッフロール１２.png",
+                              u8"スタッフロール１３.png", u8"スタッフロール１４.png", u8"スタッフロール１５.png",
+                              u8"スタッフロール１６.png", u8"スタッフロール１７.png"};
+    const std::vector<std::string> trace = Trace();
+    ASSERT_GE(trace.size(), 2u);
+    const double fadeEnd = Number(trace[trace.size() - 2], "clockMs") + 128 * 16;
+    const std::vector<std::string> loads = LoggedCalls("LoadGraph", u8"./dat/img/board/スタッフロール");
+    ASSERT_EQ(loads.size(), 17u);
+    for (size_t i = 0; i < loads.size(); ++i) {
+        EXPECT_EQ(Text(loads[i], "file"), U8(u8"./dat/img/board/") + U8(pages[i])) << "page " << i;
+        EXPECT_GE(Number(loads[i], "clock"), fadeEnd) << "page " << i;
+        EXPECT_LE(Number(loads[i], "clock"), Number(dump, "clockMs")) << "page " << i;
+    }
+    EXPECT_GE(Number(trace.back(), "flips") - Number(trace[trace.size() - 2], "flips"), 128) << "the fade-out";
+    // Held above the view in every pass; the steps in the talk's order.
+    std::vector<int> steps;
+    for (const std::string& line : trace) {
+        EXPECT_LT(Number(line, "playerY"), 0);
+        const int step = static_cast<int>(Number(line, "eventStep"));
+        if (steps.empty() || steps.back() != step) steps.push_back(step);
+    }
+    const std::vector<int> expected = {0,  1,  2,  3,  40, 4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 35,
+                                       18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 0};
+    EXPECT_EQ(steps, expected);
+}
+
+// From the deck's ending to the staff roll in one run: the flight plays in
+// the room the ending handed over to.
+TEST_F(SkyFortressSceneTest, TheDecksEndingLeadsThroughTheFlightToTheStaffRoll) {
+    ASSERT_EQ(RunInRoom(171, 170, 21, "--set flag[178]=1 --set flag[179]=1 --set flag[180]=1 --talk 0 --frames 9000 "
+                                      "--stop-when sceneId=10"),
+              0)
+        << Read("out.txt");
+    const std::string dump = Dump();
+    EXPECT_EQ(Number(dump, "sceneId"), 10);
+    EXPECT_EQ(Number(dump, "roomId"), 175);
+    EXPECT_EQ(Flag(dump, 181), 1);
+    EXPECT_EQ(Flag(dump, 182), 1);
+    EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ED.ogg"));
+    EXPECT_EQ(LoggedCalls("LoadGraph", u8"./dat/img/board/スタッフロール").size(), 17u);
+}
+
 }  // namespace

@@ -826,6 +826,105 @@ void RunDeckEnding() {
     DrawActor(kRescueSlot, kImgVehicle3, 0, 1, 1.0f);
 }
 
+// ---- Room 175: the ending flight ------------------------------------------------------
+
+constexpr int32_t kEndingSeenFlag = 182;
+constexpr float kAboveTheView = -100.0f;
+// The cast: the vehicle 0, the pillar 1, ガニメデ 2, ホロ riding him 3.
+constexpr int32_t kVehicleSlot = 0, kPillarSlot = 1, kRiderGanymedeSlot = 2, kRiderHoroSlot = 3;
+constexpr int32_t kFlightBobPeriod = 160;
+constexpr float kFlightBob = 10.0f;
+
+namespace EndingFlight {
+enum : int32_t {
+    SetUp = 0,
+    FlyIn = 1,
+    Music = 2,
+    RidersDrift = 14,
+    RidersDash = 21,
+    RidersLeave = 22,
+    EndingMusic = 33,
+    FlyAway = 34,
+};
+}
+
+void RunEndingFlightStep() {
+    auto& e = eventState;
+    switch (e.eventStep) {
+    case EndingFlight::SetUp:
+        e.actorX[kVehicleSlot] = 740.0f;
+        e.actorY[kVehicleSlot] = 240.0f;
+        e.actorFacing[kVehicleSlot] = 1;
+        e.choiceCursor = 100;
+        e.actorX[kPillarSlot] = -150.0f;
+        e.actorY[kPillarSlot] = 300.0f;
+        e.actorX[kRiderGanymedeSlot] = 670.0f;
+        e.actorY[kRiderGanymedeSlot] = 300.0f;
+        e.actorFacing[kRiderGanymedeSlot] = 0;
+        e.actorX[kRiderHoroSlot] = 665.0f;
+        e.actorY[kRiderHoroSlot] = 265.0f;
+        e.actorFacing[kRiderHoroSlot] = 1;
+        PlayFieldSound(kSndVehicle);
+        e.eventStep = EndingFlight::FlyIn;
+        break;
+    case EndingFlight::FlyIn: MoveUntil(e.actorX[kVehicleSlot], -1.0f, Reach::AtMost, 320.0f, EndingFlight::Music); break;
+    case EndingFlight::Music:
+        PlayFieldSound(kSndTalkOn);
+        ChangeEventMusic(EventMusicVillage);
+        e.eventStep = 3;
+        break;
+    case EndingFlight::RidersDrift:
+        e.messageWindowState = MessageWindow::None;
+        e.actorX[kRiderHoroSlot] -= 1.0f;
+        e.actorY[kRiderGanymedeSlot] -= 0.4f;
+        e.actorY[kRiderHoroSlot] -= 0.4f;
+        if (MoveUntil(e.actorX[kRiderGanymedeSlot], -1.0f, Reach::AtMost, 270.0f, 15)) PlayFieldSound(kSndTalkOn);
+        break;
+    case EndingFlight::RidersDash:
+        e.messageWindowState = MessageWindow::None;
+        PlayFieldSound(kSndGanymedeDash);
+        e.eventStep = EndingFlight::RidersLeave;
+        break;
+    case EndingFlight::RidersLeave:
+        e.actorX[kRiderHoroSlot] -= 3.0f;
+        if (MoveUntil(e.actorX[kRiderGanymedeSlot], -3.0f, Reach::AtMost, -100.0f, 23)) PlayFieldSound(kSndTalkOn);
+        break;
+    case EndingFlight::EndingMusic:
+        e.messageWindowState = MessageWindow::None;
+        PlayFieldSound(kSndVehicle);
+        ChangeEventMusic(EventMusicEnding);
+        e.eventStep = EndingFlight::FlyAway;
+        break;
+    case EndingFlight::FlyAway:
+        e.actorX[kVehicleSlot] -= 3.0f;
+        if (e.actorX[kVehicleSlot] <= -250.0f) {
+            FadeOutCapturedScreen();
+            // The staff roll counts its pages in the cleared event record.
+            EndEventWithFlag(kEndingSeenFlag);
+            sceneId = SceneId::StaffRoll;
+            LoadStaffRollPages();
+        }
+        break;
+    default: EndEvent(); break;
+    }
+}
+
+void DrawEndingFlight() {
+    const auto& e = eventState;
+    DrawFigure(kImgPillar3, 0, e.actorX[kPillarSlot], e.actorY[kPillarSlot], 0);
+    DrawFigure(kImgVehicle2, 0, e.actorX[kVehicleSlot], Bobbed(e.actorY[kVehicleSlot], kFlightBob, kFlightBobPeriod),
+               e.actorFacing[kVehicleSlot], e.choiceCursor / 100.0);
+    DrawActorBobbing(kRiderGanymedeSlot, kImgGanymede, 0, 2, kWalkFps, kFlightBob, kFlightBobPeriod);
+    DrawActorBobbing(kRiderHoroSlot, kImgHoro, 0, 1, 1.0f, kFlightBob, kFlightBobPeriod);
+}
+
+void RunEndingFlight() {
+    hero.playerSpeedX = 0.0f;
+    MarkEventFrame();
+    if (!RunTalkStep(kEndingFlightTalk)) RunEndingFlightStep();
+    if (gameState.eventFlags[kEndingSeenFlag] == 0) DrawEndingFlight();
+}
+
 }  // namespace
 
 void RunRoom156Script() {}
@@ -853,4 +952,8 @@ void RunRoom171Script() {
     if (RunBossSetup(SetupLastBossThird) == BossSetupResult::Ran) DrawNewBossRecords();
     if (flags[DeckFlag::DefeatShown] == 1 && flags[DeckFlag::EndingSeen] == 0) RunDeckEnding();
 }
-void RunRoom175Script() {}
+void RunRoom175Script() {
+    // The hero stands above the view, unseen, whatever the flags.
+    hero.playerY = kAboveTheView;
+    if (gameState.eventFlags[kEndingSeenFlag] == 0) RunEndingFlight();
+}

@@ -18,6 +18,8 @@ constexpr int8_t kJii = 21;
 constexpr int8_t kGanymede = 22;
 constexpr int8_t kHoro = 23;
 constexpr int8_t kHoroThinking = 24;
+constexpr int8_t kLibero = 25;
+constexpr int8_t kLiberoAngry = 26;
 
 // The epithet the last answer on the deck gives, whichever line is taken.
 constexpr int8_t kLastEpithet = 32;
@@ -127,8 +129,44 @@ const TalkStep kDeckEndingSteps[] = {
 // The charge, the white, the rescue and the end.
 const int16_t kDeckEndingOwnSteps[] = {0, 3, 4, 6, 7, 8};
 
+// ---- Room 175: the ending flight ----------------------------------------------------
+
+const TalkStep kEndingFlightSteps[] = {
+    Authored(Say(3, kMimii, "[ ギリギリのミミィ ]", "はーーーーー…。", "間一髪だったわね…。", 40)),
+    Authored(Say(40, kMimii, "[ ギリギリのミミィ ]", "まさかあんたが", "迎えに来てくれるなんてね。", 4)),
+    Say(4, kLibero, "[ 無言のリベロ ]", "………。", 6),
+    Authored(Say(6, kMimiiAngry, "[ 怒りのミミィ ]", "それよりも…", "zud！あんた無茶しすぎ！", 7)),
+    Authored(Say(7, kHakase, "[ 擁護のハカセ ]", "でも、zudがああして", "くれなかったら、今頃…。", 8)),
+    Authored(Say(8, kMimiiAngry, "[ 怒りのミミィ ]", "分かってる！", "でも心配したんだからね！", 9)),
+    Authored(Say(9, kLuna, "[ 感謝のルナ ]", "zud…、みんな…、", "本当にありがとう。", 10)),
+    Say(10, kMimiiGlad, "[ 喜びのミミィ ]", "ルナも無事でよかったー！", 11),
+    Authored(Say(11, kLiberoAngry, "[ 怒鳴るリベロ ]", "あまりはしゃぐな！", "落ちても知らんぞ！", 12)),
+    Authored(Say(12, kMimii, "[ 疑問のミミィ ]", "はーい…、あれ？", "何か後ろから来るわよ？", 13)),
+    Say(13, kLunaTimid, "[ 嫌な予感のルナ ]", "え…、まさか！？", 14),
+    Authored(Say(15, kMimii, "[ ツッコミのミミィ ]", "シュールね…。", "ガニメデにホロが乗ってる…。", 16)),
+    Authored(Say(16, kHoro, "[ ガニメデライダーホロ ]", "ニンゲンの歴史は終わった。", "これからは我々の時代です。", 17)),
+    Authored(Say(17, kHoro, "[ ガニメデライダーホロ ]", "王国も地上も関係なく、", "共に生きる道を探しましょう。", 35)),
+    Authored(Say(35, kHoroThinking, "[ ガニメデライダーホロ ]", "…殿下、私はもう", "迷いません。", 18)),
+    Authored(Say(18, kLuna, "[ 考えるルナ ]", "ホロ…。", "うん、一緒に探そう。", 19)),
+    Authored(Say(19, kHoro, "[ 先に行くホロ ]", "殿下、先に行っております。", "王国でお待ちしています。", 20)),
+    Authored(Say(20, kGanymede, "[ 先に行くガニメデ ]", "了解デス！", "全速力デス！", 21)),
+    Say(23, kMimii, "[ いつものミミィ ]", "せっかちねぇ。", 24),
+    Say(24, kHakase, "[ 疑問のハカセ ]", "君はどうするの、リベロ？", 25),
+    Authored(Say(25, kLibero, "[ 変わらないリベロ ]", "当然だ。…だが、元々", "私は地上に興味など無い。", 26)),
+    Authored(Say(26, kMimiiGlad, "[ 提案のミミィ ]", "じゃあ諦めて、一度地上に", "遊びに来なさいよ！", 27)),
+    Authored(Say(27, kLiberoAngry, "[ 激昂のリベロ ]", "だから地上へなど行かんと", "言っているだろう！", 28)),
+    Authored(Say(28, kMimiiGlad, "[ 提案のミミィ ]", "ルナも皆連れて来なよ！", "村の皆に紹介するから！", 29)),
+    Authored(Say(29, kLuna, "[ 乗り気のルナ ]", "うん！", "絶対に行くね！", 30)),
+    Authored(Say(30, kMimiiGlad, "[ 決定のミミィ ]", "よーし、そうと決まれば", "このまま村へ直行よ！", 31)),
+    Say(31, kLiberoAngry, "[ 激昂のリベロ ]", "だから行かんと…", 32),
+    Say(32, kMimiiGlad, "[ いつものミミィ ]", "レッツゴー！！", 33),
+};
+// The flight in, the music, ホロ's and ガニメデ's departure and the end.
+const int16_t kEndingFlightOwnSteps[] = {0, 1, 2, 14, 21, 22, 33, 34};
+
 }  // namespace
 
+const TalkTable kEndingFlightTalk = MakeTalkTable("room 175: the ending flight", kEndingFlightSteps, kEndingFlightOwnSteps);
 const TalkTable kDeckIntroTalk = MakeTalkTable("room 171: the deck's intro", kDeckIntroSteps, kDeckIntroOwnSteps);
 const TalkTable kDeckEndingTalk = MakeTalkTable("room 171: the ending on the deck", kDeckEndingSteps, kDeckEndingOwnSteps);
 const TalkTable kLastHallIntroTalk =

@@ -14,6 +14,7 @@ const TalkTable* const kAllTalkTables[] = {
     &kLastHallAfterTalk,
     &kDeckIntroTalk,
     &kDeckEndingTalk,
+    &kEndingFlightTalk,
 };
 
 const int32_t kAllTalkTableCount = sizeof kAllTalkTables / sizeof kAllTalkTables[0];

@@ -31,6 +31,8 @@ extern const TalkTable kLastHallAfterTalk;
 extern const TalkTable kDeckIntroTalk;
 // Room 171: the beaten machine's last charge before the rescue.
 extern const TalkTable kDeckEndingTalk;
+// Room 175: the party's talk on the flight home, into the staff roll.
+extern const TalkTable kEndingFlightTalk;
 
 // ---- All of them ----------------------------------------------------------------
 
