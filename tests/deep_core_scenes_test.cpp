@@ -144,4 +144,61 @@ TEST_F(DeepCoreSceneTest, TheKnightsDoorOpensOnlyAfterTheScene) {
     EXPECT_EQ(Number(Dump(), "roomId"), 149);
 }
 
+// The mother's intro starts on entry: the companions call, she appears with
+// the warp sound over the silent chamber (steps 10 and 11 one message), and
+// the end starts her music with her set-up in the same pass.
+TEST_F(DeepCoreSceneTest, TheMothersIntroStartsOnEntryAndEndsInHerFight) {
+    ASSERT_EQ(RunInRoom(153, 152, 21, "--talk 0 --frames 8000 --stop-when flag[160]=1"), 0) << Read("out.txt");
+    const std::string dump = Dump();
+    EXPECT_EQ(Flag(dump, 160), 1);
+    EXPECT_EQ(Number(dump, "playerX"), 400);
+    EXPECT_EQ(Number(dump, "playerY"), 524);
+    EXPECT_EQ(Number(dump, "enemyCount"), 1);
+    EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/マザー戦.ogg"));
+    const std::vector<std::string> loops = LoggedCalls("SetLoopPosSoundMem");
+    ASSERT_EQ(loops.size(), 2u);
+    EXPECT_EQ(Number(loops[0], "a"), 22665) << "the ruins music at her entrance";
+    EXPECT_EQ(Number(loops[1], "a"), 24720);
+    EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"ワープ.wav").size(), 1u);
+    const std::vector<std::string> trace = Trace();
+    EXPECT_EQ(Number(trace[1], "eventActive"), 1) << "no walk needed";
+    EXPECT_EQ(FirstPassWith("eventStep", 11) - FirstPassWith("eventStep", 10), 1)
+        << "step 10 passes straight into step 11's message";
+}
+
+// After the mother: the white fades, the wait, the gift notice that records
+// nothing, epithet 31 and the ruins music left playing; the door opens.
+TEST_F(DeepCoreSceneTest, TheMothersAfterSceneGivesTheEpithetAndOpensTheDoor) {
+    ASSERT_EQ(RunInRoom(153, 152, 21, "--set flag[160]=1 --set flag[161]=1 --set flag[162]=1 --set epithetIndex=3 "
+                                      "--talk 0 --frames 8000 --stop-when flag[163]=1"),
+              0)
+        << Read("out.txt");
+    const std::string dump = Dump();
+    EXPECT_EQ(Flag(dump, 163), 1);
+    EXPECT_EQ(Number(dump, "epithetIndex"), 31);
+    EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/遺跡.ogg"));
+    const GameState end = State(dump);
+    for (int kind = 0; kind < kItemKindCount; ++kind) EXPECT_EQ(end.itemOwned[kind], 0) << "kind " << kind;
+    EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"アイテム入手.wav").size(), 1u);
+    EXPECT_EQ(FirstPassWith("eventStep", 24) - FirstPassWith("eventStep", 23), 128);
+    EXPECT_EQ(FirstPassWith("eventStep", 26) - FirstPassWith("eventStep", 25), 128);
+    ASSERT_EQ(RunInRoom(153, 152, 21, "--set flag[160]=1 --set flag[161]=1 --set flag[162]=1 --frames 40" +
+                                          Input("1 -\n3 up\n")),
+              0);
+    EXPECT_EQ(Number(Dump(), "roomId"), 153) << "shut during the conversation";
+    ASSERT_EQ(RunInRoom(153, 152, 21, "--set flag[160]=1 --set flag[161]=1 --set flag[162]=1 --set flag[163]=1 "
+                                      "--frames 40" + Input("1 -\n3 up\n")),
+              0);
+    EXPECT_EQ(Number(Dump(), "roomId"), 152);
+}
+
+// The antechamber's two doors: back to the great door's hall and on to the
+// mother's chamber, each from where the other room puts the hero.
+TEST_F(DeepCoreSceneTest, TheAntechamberLeadsBothWays) {
+    ASSERT_EQ(RunInRoom(152, 153, 21, "--frames 40" + Input("1 -\n3 up\n")), 0) << Read("out.txt");
+    EXPECT_EQ(Number(Dump(), "roomId"), 153);
+    ASSERT_EQ(RunInRoom(152, 149, 21, "--frames 40" + Input("1 -\n3 up\n")), 0) << Read("out.txt");
+    EXPECT_EQ(Number(Dump(), "roomId"), 149);
+}
+
 }  // namespace

@@ -266,6 +266,180 @@ void RunKnightAfter() {
     }
 }
 
+// ---- Room 152: the deep antechamber ------------------------------------------------
+
+constexpr int32_t kAntechamber = 152;
+constexpr DoorFixture kAntechamberDoors[] = {
+    {177, 277, 492, 550, kAntechamber, 149, kDoorSoundBigDoor, 0},
+    {688, 771, 492, 550, kAntechamber, 153, kDoorSoundBigDoor, 0},
+};
+
+// ---- Room 153: the mother's chamber ------------------------------------------------
+
+constexpr int32_t kMotherRoom = 153;
+namespace MotherFlag {
+enum : int32_t {
+    IntroSeen = 160,
+    Beaten = 161,
+    DefeatShown = 162,
+    AfterSeen = StoryFlag::MotherAfterSeen,
+};
+}
+constexpr float kMotherIntroX = 400.0f;
+constexpr float kMotherX = 560.0f, kMotherY = 430.0f;
+constexpr float kMotherBob = 10.0f;
+constexpr int32_t kMotherBobPeriod = 120;
+constexpr int32_t kMotherEpithet = 31;
+
+constexpr DoorFixture kMotherDoors[] = {
+    {366, 437, 492, 550, kMotherRoom, 152, kDoorSoundBigDoor, 0},
+};
+
+namespace MotherIntro {
+enum : int32_t {
+    Land = 0,
+    SetUp = 100,
+    SpreadOut = 1,
+    TalkSound = 2,
+    CallOut = 9,
+    Entrance = 10,
+    Appears = 11,
+    Surprise = 12,
+    GatherBack = 49,
+    End = 59,
+};
+}
+
+namespace MotherAfter {
+enum : int32_t {
+    Music = 0,
+    LastWhole = 21,
+    WhiteIn = 23,
+    LastWords = 24,
+    WhiteOut = 25,
+    Pause = 26,
+    GiftNotice = 31,
+    GiftMessage = 32,
+    End = 45,
+};
+}
+
+void RunMotherIntro() {
+    if (!ConversationMayStep(kChamberFloorY)) return;
+    auto& e = eventState;
+    if (e.eventStep == MotherIntro::CallOut) e.actorFacing[0] = 1;
+    if (e.eventStep == MotherIntro::Surprise) e.actorFacing[0] = e.actorFacing[2] = e.actorFacing[3] = 0;
+    if (RunTalkStep(kMotherIntroTalk)) return;
+    switch (e.eventStep) {
+    case MotherIntro::Land:
+        hero.playerY += 4.0f;
+        if (hero.playerY >= kChamberFloorY) {
+            hero.playerY = kChamberFloorY;
+            e.eventStep = MotherIntro::SetUp;
+        }
+        break;
+    case MotherIntro::SetUp:
+        LineUpCompanions(kMotherIntroX);
+        e.eventStep = MotherIntro::SpreadOut;
+        break;
+    case MotherIntro::SpreadOut:
+        hero.playerFacing = 0;
+        SpreadCompanions(1.0f, Reach::AtLeast, hero.playerX + 50.0f, MotherIntro::TalkSound);
+        break;
+    case MotherIntro::TalkSound:
+        PlayFieldSound(kSndTalkOn);
+        e.eventStep = 3;
+        break;
+    case MotherIntro::Entrance:
+        e.messageWindowState = MessageWindow::None;
+        PlayFieldSound(kSndWarp);
+        // The room's arrival left the chamber silent.
+        ChangeEventMusic(EventMusicRuins);
+        e.eventStep = MotherIntro::Appears;
+        RunTalkStep(kMotherIntroTalk);
+        break;
+    case MotherIntro::GatherBack:
+        e.messageWindowState = MessageWindow::None;
+        e.actorFacing[0] = e.actorFacing[1] = 1;
+        SpreadCompanions(-1.0f, Reach::AtMost, hero.playerX, MotherIntro::End);
+        break;
+    case MotherIntro::End:
+        EndEventWithFlag(MotherFlag::IntroSeen);
+        ChangeEventMusic(EventMusicMotherBattle);
+        break;
+    default: EndEvent(); break;
+    }
+}
+
+void DrawMotherIntro() {
+    const int32_t step = eventState.eventStep;
+    DrawCompanions(step == MotherIntro::SpreadOut || step == MotherIntro::GatherBack);
+    if (step >= MotherIntro::Appears && step != MotherIntro::SetUp) {
+        DrawFigure(kImgEnemyMother, 0, kMotherX, Bobbed(kMotherY, kMotherBob, kMotherBobPeriod), 1);
+    }
+}
+
+void DrawBeatenMother() {
+    DrawFigure(kImgEnemyMother, 0, eventState.actorX[kBeatenSlot],
+               Bobbed(eventState.actorY[kBeatenSlot], kMotherBob, kMotherBobPeriod), eventState.actorFacing[kBeatenSlot]);
+}
+
+void DrawMotherWhitening(bool withMother) {
+    const auto& e = eventState;
+    if (withMother) DrawBeatenMother();
+    SetDrawBlendMode(1, e.choiceCursor);
+    DrawBox(0, 0, 640, 480, GetColor(255, 255, 255), 1);
+    if (withMother) {
+        DrawFigure(kImgWhiteMother, 0, e.actorX[kBeatenSlot], Bobbed(e.actorY[kBeatenSlot], kMotherBob, kMotherBobPeriod),
+                   e.actorFacing[kBeatenSlot]);
+    }
+    SetDrawBlendMode(0, 0);
+}
+
+void RunMotherAfter() {
+    if (hero.playerJumping != 0) {
+        if (hero.playerJumping == 1) DrawBeatenMother();
+        return;
+    }
+    FaceHeroAndActor(kBeatenSlot);
+    MarkEventFrame();
+    FreezeHero();
+    if (!RunTalkStep(kMotherAfterTalk)) {
+        switch (eventState.eventStep) {
+        case MotherAfter::Music:
+            PlayFieldSound(kSndTalkOn);
+            ChangeEventMusic(EventMusicRuins);
+            eventState.eventStep = 1;
+            break;
+        case MotherAfter::WhiteIn:
+            if (FadeWhiteIn()) eventState.eventStep = MotherAfter::LastWords;
+            break;
+        case MotherAfter::WhiteOut:
+            if (FadeWhiteOut()) eventState.eventStep = MotherAfter::Pause;
+            break;
+        case MotherAfter::Pause:
+            WaitThen(600, 27);
+            PlayFieldSound(kSndTalkOn);
+            break;
+        case MotherAfter::GiftNotice: ShowGiftNotice(kMotherAfterTalk, MotherAfter::GiftMessage); break;
+        case MotherAfter::End:
+            gameState.epithetIndex = kMotherEpithet;
+            // The ruins music plays on.
+            EndEventWithFlag(MotherFlag::AfterSeen);
+            return;
+        default: EndEvent(); return;
+        }
+    }
+    const int32_t step = eventState.eventStep;
+    if (step <= MotherAfter::LastWhole) {
+        DrawBeatenMother();
+    } else if (step == MotherAfter::WhiteIn || step == MotherAfter::LastWords) {
+        DrawMotherWhitening(true);
+    } else if (step == MotherAfter::WhiteOut) {
+        DrawMotherWhitening(false);
+    }
+}
+
 }  // namespace
 
 const RoomFixtures kRoom150Fixtures = {
@@ -285,5 +459,27 @@ void RunRoom150Script() {
     if (flags[KnightFlag::AfterSeen] == 1) RunDoors(kKnightDoors);
 }
 
-void RunRoom152Script() {}
-void RunRoom153Script() {}
+const RoomFixtures kRoom152Fixtures = {
+    .roomId = kAntechamber,
+    .doors = kAntechamberDoors,
+};
+
+const RoomFixtures kRoom153Fixtures = {
+    .roomId = kMotherRoom,
+    .doors = kMotherDoors,
+};
+
+void RunRoom152Script() {
+    RunDoors(kAntechamberDoors);
+}
+
+void RunRoom153Script() {
+    const auto& flags = gameState.eventFlags;
+    if (flags[MotherFlag::IntroSeen] == 0) {
+        RunMotherIntro();
+        if (flags[MotherFlag::IntroSeen] == 0) DrawMotherIntro();
+    }
+    if (RunBossSetup(SetupMother) == BossSetupResult::Ran) DrawNewBossRecords();
+    if (flags[MotherFlag::DefeatShown] == 1 && flags[MotherFlag::AfterSeen] == 0) RunMotherAfter();
+    if (flags[MotherFlag::AfterSeen] == 1) RunDoors(kMotherDoors);
+}

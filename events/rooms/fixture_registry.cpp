@@ -5,6 +5,8 @@ namespace {
 constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom1Fixtures,
     &kRoom150Fixtures,
+    &kRoom152Fixtures,
+    &kRoom153Fixtures,
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ extern const RoomFixtures kRoom1Fixtures;
 
 // deep_core.cpp
 extern const RoomFixtures kRoom150Fixtures;
+extern const RoomFixtures kRoom152Fixtures;
+extern const RoomFixtures kRoom153Fixtures;
 
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();

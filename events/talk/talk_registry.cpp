@@ -10,6 +10,8 @@ const TalkTable* const kAllTalkTables[] = {
     &kTelephoneCallTalk,
     &kKnightIntroTalk,
     &kKnightAfterTalk,
+    &kMotherIntroTalk,
+    &kMotherAfterTalk,
     &kLastHallIntroTalk,
     &kLastHallAfterTalk,
     &kDeckIntroTalk,

@@ -20,6 +20,10 @@ extern const TalkTable kTelephoneCallTalk;
 extern const TalkTable kKnightIntroTalk;
 // Room 150: the beaten knight's last words, the gift and the way home.
 extern const TalkTable kKnightAfterTalk;
+// Room 153: the companions call the mother out and she breaks down.
+extern const TalkTable kMotherIntroTalk;
+// Room 153: the mother laid to rest, the carnation and two farewells.
+extern const TalkTable kMotherAfterTalk;
 
 // ---- The sky fortress (sky_fortress.cpp) --------------------------------------
 
