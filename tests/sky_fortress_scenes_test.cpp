@@ -27,6 +27,62 @@ protected:
     }
 };
 
+// The night flight: the hero held above the view, the talk, the vehicle
+// shrinking toward the garden, and the landing place loaded next.
+TEST_F(SkyFortressSceneTest, TheNightFlightEndsAtTheGate) {
+    ASSERT_EQ(RunInRoom(156, 140, 21, "--talk 0 --frames 8000 --stop-when roomId=157"), 0) << Read("out.txt");
+    const std::string dump = Dump();
+    EXPECT_EQ(Flag(dump, 166), 1);
+    EXPECT_EQ(Number(dump, "previousRoomId"), 156);
+    EXPECT_EQ(Number(dump, "sceneId"), 2);
+    EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/子供達のテーマ.ogg"));
+    EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"乗り物.wav").size(), 1u);
+    const std::vector<std::string> trace = Trace();
+    // From the first pass the script runs (the load places him first).
+    for (size_t i = 1; i < trace.size(); ++i) EXPECT_EQ(Number(trace[i], "playerY"), -100) << "pass " << i + 1;
+    // The vehicle shrinks by one on even frames only: 100 steps, 200 passes.
+    const int shrink = FirstPassWith("eventStep", 27), closed = FirstPassWith("eventStep", 28);
+    EXPECT_NEAR(closed - shrink, 200, 1);
+}
+
+// The landing place: リベロ's orders run on arrival; afterwards his talk
+// zone offers the flight home, which the first answer takes and the others
+// decline.
+TEST_F(SkyFortressSceneTest, TheGateTalksAndFliesBackOnlyOnTheFirstAnswer) {
+    ASSERT_EQ(RunInRoom(157, 156, 21, "--talk 0 --frames 3000 --stop-when flag[167]=1"), 0) << Read("out.txt");
+    EXPECT_EQ(Flag(Dump(), 167), 1);
+    EXPECT_EQ(Number(Dump(), "eventActive"), 0);
+    const std::string atLibero =
+        "--set playerX=180 --set playerY=524 --set flag[167]=1 --frames 600 --stop-when roomId=140" + Input("1 -\n3 up\n4 -\n");
+    ASSERT_EQ(RunInRoom(157, 0, 21, atLibero + " --talk 0"), 0) << Read("out.txt");
+    EXPECT_EQ(Number(Dump(), "roomId"), 140);
+    EXPECT_EQ(Number(Dump(), "previousRoomId"), 157);
+    EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"乗り物.wav").size(), 1u);
+    for (const char* row : {"1", "2"}) {
+        ASSERT_EQ(RunInRoom(157, 0, 21, atLibero + " --talk " + row), 0) << Read("out.txt");
+        EXPECT_EQ(Number(Dump(), "roomId"), 157) << "row " << row;
+        EXPECT_EQ(Number(Dump(), "eventActive"), 0) << "row " << row;
+        EXPECT_GT(FirstPassWith("eventStep", 6), 0) << "row " << row;
+    }
+}
+
+// The vehicle swap joins the gate and the last save room once the latter
+// has been seen; the pit of the last save room drops the hero into the hall.
+TEST_F(SkyFortressSceneTest, TheVehicleSwapAndThePitOfTheLastSaveRoom) {
+    const std::string up = Input("1 -\n3 up\n4 -\n");
+    ASSERT_EQ(RunInRoom(167, 157, 21, "--frames 40" + up), 0) << Read("out.txt");
+    EXPECT_EQ(Number(Dump(), "roomId"), 157) << "arrived on the swap point";
+    EXPECT_EQ(Flag(Dump(), 168), 1);
+    ASSERT_EQ(RunInRoom(157, 167, 21, "--set flag[167]=1 --frames 40" + up), 0) << Read("out.txt");
+    EXPECT_EQ(Number(Dump(), "roomId"), 157) << "no swap point before the last save room is seen";
+    ASSERT_EQ(RunInRoom(157, 167, 21, "--set flag[167]=1 --set flag[168]=1 --frames 40" + up), 0) << Read("out.txt");
+    EXPECT_EQ(Number(Dump(), "roomId"), 167);
+    ASSERT_EQ(RunInRoom(167, 0, 21, "--set playerX=300 --set playerY=500 --frames 40 --stop-when roomId=170"), 0)
+        << Read("out.txt");
+    EXPECT_EQ(Number(Dump(), "roomId"), 170);
+    EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"走り去る足音.wav").size(), 1u);
+}
+
 // The hall's intro at stage 21, the hero high in the air: he is brought down
 // to y 524, the scene plays through ルナ's jump (a 300 ms wait) and the
 // tone choice, which keeps the epithet whichever line is taken, and ends on

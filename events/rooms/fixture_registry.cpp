@@ -7,6 +7,8 @@ constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom150Fixtures,
     &kRoom152Fixtures,
     &kRoom153Fixtures,
+    &kRoom157Fixtures,
+    &kRoom167Fixtures,
 };
 
 }  // namespace

@@ -16,6 +16,10 @@ extern const RoomFixtures kRoom150Fixtures;
 extern const RoomFixtures kRoom152Fixtures;
 extern const RoomFixtures kRoom153Fixtures;
 
+// sky_fortress.cpp
+extern const RoomFixtures kRoom157Fixtures;
+extern const RoomFixtures kRoom167Fixtures;
+
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();
 // The fixtures of a room, or nullptr for a room without any.

@@ -11,6 +11,7 @@
 #include "events/rooms/late_scene_kit.h"
 #include "events/rooms/room_scripts.h"
 #include "events/talk/talks.h"
+#include "events/triggers.h"
 #include "frame/assets.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
@@ -925,10 +926,201 @@ void RunEndingFlight() {
     if (gameState.eventFlags[kEndingSeenFlag] == 0) DrawEndingFlight();
 }
 
+// ---- Room 156: the flight to the fortress ------------------------------------------
+
+constexpr int32_t kNightFlightRoom = 156, kGateRoom = 157, kLastSaveRoom = 167;
+constexpr int32_t kFlightVehicleSlot = 0, kGardenSlot = 1;
+
+namespace NightFlight {
+enum : int32_t {
+    Scale = 0,
+    SetUp = 100,
+    FlyIn = 1,
+    Music = 2,
+    FlyOn = 25,
+    GardenNears = 26,
+    Shrink = 27,
+    Close = 28,
+    End = 49,
+};
+}
+
+void DrawNightFlight() {
+    const auto& e = eventState;
+    DrawFigure(kImgSkyGardenView, 0, e.actorX[kGardenSlot], Bobbed(e.actorY[kGardenSlot], 3.0f, kFlightBobPeriod), 0);
+    DrawFigure(kImgVehicle2, 0, e.actorX[kFlightVehicleSlot],
+               Bobbed(e.actorY[kFlightVehicleSlot], kFlightBob, kFlightBobPeriod), e.actorFacing[kFlightVehicleSlot],
+               e.choiceCursor / 100.0);
+}
+
+void RunNightFlightStep() {
+    auto& e = eventState;
+    switch (e.eventStep) {
+    case NightFlight::Scale:
+        e.choiceCursor = 100;
+        e.eventStep = NightFlight::SetUp;
+        break;
+    case NightFlight::SetUp:
+        e.actorFacing[kFlightVehicleSlot] = 0;
+        e.actorX[kFlightVehicleSlot] = -100.0f;
+        e.actorY[kFlightVehicleSlot] = 240.0f;
+        e.actorX[kGardenSlot] = 815.0f;
+        e.actorY[kGardenSlot] = 320.0f;
+        e.eventStep = NightFlight::FlyIn;
+        break;
+    case NightFlight::FlyIn:
+        MoveUntil(e.actorX[kFlightVehicleSlot], 1.0f, Reach::AtLeast, 300.0f, NightFlight::Music);
+        break;
+    case NightFlight::Music:
+        PlayFieldSound(kSndTalkOn);
+        ChangeEventMusic(EventMusicChildren);
+        e.eventStep = 3;
+        break;
+    case NightFlight::FlyOn:
+        e.messageWindowState = MessageWindow::None;
+        if (MoveUntil(e.actorX[kFlightVehicleSlot], 3.0f, Reach::AtLeast, 700.0f, NightFlight::GardenNears)) {
+            e.actorY[kFlightVehicleSlot] = 290.0f;
+            e.actorFacing[kFlightVehicleSlot] = 1;
+        }
+        break;
+    case NightFlight::GardenNears:
+        if (MoveUntil(e.actorX[kGardenSlot], -1.0f, Reach::AtMost, 520.0f, NightFlight::Shrink)) e.choiceCursor = 100;
+        break;
+    case NightFlight::Shrink:
+        e.actorX[kGardenSlot] -= 1.0f;
+        e.actorX[kFlightVehicleSlot] -= 2.0f;
+        if (frameCounter % 2 == 0) e.choiceCursor -= 1;
+        if (e.choiceCursor <= 0) e.eventStep = NightFlight::Close;
+        break;
+    case NightFlight::Close:
+        e.messageWindowState = MessageWindow::None;
+        e.eventStep = NightFlight::End;
+        break;
+    default: EndEvent(); break;
+    }
+}
+
+void RunNightFlight() {
+    hero.playerSpeedX = 0.0f;
+    MarkEventFrame();
+    if (eventState.eventStep == NightFlight::End) {
+        DrawNightFlight();
+        FadeOutCapturedScreen();
+        EndEventWithFlag(StoryFlag::NightFlightSeen);
+        gameState.roomId = kGateRoom;
+        gameState.previousRoomId = kNightFlightRoom;
+        sceneId = SceneId::RoomLoad;
+        PlayFieldSound(kSndVehicle);
+        return;
+    }
+    if (!RunTalkStep(kNightFlightTalk)) RunNightFlightStep();
+    DrawNightFlight();
+}
+
+// ---- Rooms 157 and 167: the gate and the last save point ----------------------------
+
+// The vehicle-swap penguin in slot 11 at (x, y), and its trigger: Up in
+// x - 10 .. x + 10, y - 10 .. y + 30.
+void RunVehicleSwapPoint(int16_t x, int16_t y) {
+    eventState.actorX[kFirstChestSlot] = x;
+    eventState.actorY[kFirstChestSlot] = y;
+    DrawStripAtWorld(x, y, 0, kImgWarpPenpen, 0, 6, 3.0f);
+    if (hero.playerX >= static_cast<float>(x - 10)) TrySwapVehicleRooms(x + 10, y - 10, y + 30);
+}
+
+constexpr SavePointFixture kGateSavePoint = {465, 524, kSavePointSlot};
+constexpr SavePointFixture kGateSavePoints[] = {kGateSavePoint};
+constexpr int16_t kGateSwapX = 520, kGateSwapY = 524;
+constexpr TalkZoneFixture kGateTalkZones[] = {{152, 212, 490, 540, 0, 1}};
+// The walk-off exit into the fortress lies on the floor the hero arrives on
+// from room 159, so it is tried here rather than listed with the tables the
+// stand-in world lays floors under.
+constexpr ExitFixture kGateExit = {ExitKind::WalkRight, 597, 630, 394, 560, kGateRoom, 159, 2};
+constexpr EventSpot kGateSpots[] = {{kGateSwapX, kGateSwapY + 10}};
+constexpr int32_t kLiberoSlot = 0;
+constexpr int32_t kLandingSeenFlag = 167;
+
+void RunLandingTalk() {
+    MarkEventFrame();
+    if (RunTalkStep(kLandingTalk)) return;
+    switch (eventState.eventStep) {
+    case 0:
+        hero.playerFacing = 1;
+        eventState.eventStep = 1;
+        break;
+    case 1:
+        PlayFieldSound(kSndTalkOn);
+        eventState.eventStep = 2;
+        break;
+    case 12: EndEventWithFlag(kLandingSeenFlag); break;
+    default: EndEvent(); break;
+    }
+}
+
+void RunLiberoAtTheGate() {
+    MarkEventFrame();
+    if (RunTalkStep(kLiberoAtTheGateTalk)) return;
+    if (eventState.eventStep == 7) {
+        EndEvent();
+        gameState.roomId = 140;
+        gameState.previousRoomId = kGateRoom;
+        sceneId = SceneId::RoomLoad;
+        PlayFieldSound(kSndVehicle);
+        return;
+    }
+    EndEvent();
+}
+
+constexpr SavePointFixture kLastSavePoint = {150, 304, kSavePointSlot};
+constexpr SavePointFixture kLastSavePoints[] = {kLastSavePoint};
+constexpr int16_t kLastSwapX = 450, kLastSwapY = 304;
+constexpr ExitFixture kLastSaveExits[] = {
+    {ExitKind::WalkLeft, kNoBound, 20, 161, 340, kLastSaveRoom, 166, 2},
+};
+// The pit to the hall of the last fight reaches below the room's bottom: no
+// floor can stand in it, so it is tried here rather than listed.
+constexpr ExitFixture kLastSavePit = {ExitKind::Touch, 245, 400, 460, 540, kLastSaveRoom, 170, 0};
+constexpr EventSpot kLastSaveSpots[] = {{kLastSwapX, kLastSwapY + 10}};
+
 }  // namespace
 
-void RunRoom156Script() {}
-void RunRoom157Script() {}
+const RoomFixtures kRoom157Fixtures = {
+    .roomId = kGateRoom,
+    .savePoints = kGateSavePoints,
+    .talkZones = kGateTalkZones,
+    .eventSpots = kGateSpots,
+};
+
+const RoomFixtures kRoom167Fixtures = {
+    .roomId = kLastSaveRoom,
+    .savePoints = kLastSavePoints,
+    .exits = kLastSaveExits,
+    .eventSpots = kLastSaveSpots,
+};
+
+namespace {
+
+}  // namespace
+
+void RunRoom156Script() {
+    // The hero stays above the view, whatever the flags.
+    hero.playerY = kAboveTheView;
+    if (gameState.eventFlags[StoryFlag::NightFlightSeen] == 0) RunNightFlight();
+}
+void RunRoom157Script() {
+    const auto& flags = gameState.eventFlags;
+    if (flags[kLandingSeenFlag] == 0) RunLandingTalk();
+    if (eventState.talkZone == 1) RunLiberoAtTheGate();
+    RunSavePoint(kGateSavePoint);
+    if (flags[StoryFlag::FortressGateSeen] == 1) RunVehicleSwapPoint(kGateSwapX, kGateSwapY);
+    DrawFigure(kImgVehicle, 0, 100.0f, Bobbed(495.0f, 5.0f, kFlightBobPeriod), 0);
+    if (eventState.talkStarted == 0) eventState.actorFacing[kLiberoSlot] = 0;
+    eventState.actorX[kLiberoSlot] = 180.0f;
+    eventState.actorY[kLiberoSlot] = kDeckFloorY;
+    DrawActor(kLiberoSlot, kImgLibero, 2, 1, 1.0f);
+    if (flags[kLandingSeenFlag] == 1) OfferTalkZones(kGateTalkZones);
+    RunExits({&kGateExit, 1});
+}
 void RunRoom159Script() {}
 void RunRoom160Script() {}
 void RunRoom161Script() {}
@@ -937,7 +1129,13 @@ void RunRoom163Script() {}
 void RunRoom164Script() {}
 void RunRoom165Script() {}
 void RunRoom166Script() {}
-void RunRoom167Script() {}
+void RunRoom167Script() {
+    gameState.eventFlags[StoryFlag::FortressGateSeen] = 1;
+    RunSavePoint(kLastSavePoint);
+    RunVehicleSwapPoint(kLastSwapX, kLastSwapY);
+    RunExits({&kLastSavePit, 1});
+    RunExits(kLastSaveExits);
+}
 
 void RunRoom170Script() {
     const auto& flags = gameState.eventFlags;

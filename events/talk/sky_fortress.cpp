@@ -24,6 +24,61 @@ constexpr int8_t kLiberoAngry = 26;
 // The epithet the last answer on the deck gives, whichever line is taken.
 constexpr int8_t kLastEpithet = 32;
 
+// ---- Room 156: the flight to the fortress --------------------------------------
+
+const TalkStep kNightFlightSteps[] = {
+    Authored(Say(3, kMimii, "[ テンション上がるミミィ ]", "おぉー！！", "空飛んでるー！！", 6)),
+    Authored(Say(6, kHakaseSerious, "[ 緊張のハカセ ]", "下に見えるのが下の大地か、", "す、すごい高さだね…。", 7)),
+    Say(7, kMimii, "[ 弄りのミミィ ]", "何、怖いの？", 8),
+    Authored(Say(8, kHakaseSerious, "[ キンチョーのハカセ ]", "コ、コワカなんかないサ！", "ボクは科学者ダカラネ！", 9)),
+    Authored(Say(9, kMimii, "[ ツッコミのミミィ ]", "あんた暗いトコと狭いトコも", "ダメだったもんね。", 10)),
+    Authored(Say(10, kLiberoAngry, "[ 激昂のリベロ ]", "静かにしていろ！", "操縦の邪魔だ！", 11)),
+    Authored(Say(11, kMimii, "[ 弄りのミミィ ]", "あ、センセー、", "あとどのくらいで着くのー？", 12)),
+    Say(12, kLiberoAngry, "[ 激昂のリベロ ]", "誰が先生だ！！", 13),
+    Authored(Say(13, kLibero, "[ 呆れるリベロ ]", "貴様ら本当に理解して", "いるのか？これから行くのは", "敵の本拠地だぞ。", 14)),
+    Authored(Say(14, kMimii, "[ いつも通りのミミィ ]", "分かってるわよ。", "ルナを連れ戻すんでしょ？", 15)),
+    Authored(Say(15, kLibero, "[ 呆れるリベロ ]", "言葉で言えばそうだが…", "緊張感というものが無い。", 16)),
+    Authored(Say(16, kMimii, "[ いつも通りのミミィ ]", "緊張感って持とうとして", "持てるもんじゃないでしょ？", 17)),
+    Authored(Say(17, kLibero, "[ 呆れるリベロ ]", "……こんな奴らにホロや", "ガニメデが敗れたとはな…。", 18)),
+    Authored(Say(18, kLibero, "[ 呆れるリベロ ]", "地上の連中は皆", "こうなのか？", 19)),
+    Authored(Say(19, kMimii, "[ 納得のミミィ ]", "バトルマニアとか改造マニア", "なら村にいっぱいいるわよ。", 20)),
+    Authored(Say(20, kMimiiGlad, "[ 提案のミミィ ]", "でも、お母さんは違うよ？", "今度遊びに来なよ。", 21)),
+    Authored(Say(21, kLibero, "[ 呆れるリベロ ]", "馬鹿な、私は地上と馴れ合う", "つもりなど無い。", 22)),
+    Say(22, kMimiiAngry, "[ 不満のミミィ ]", "もー…頑固ねぇ。", 23),
+    Authored(Say(23, kLibero, "[ 呆れるリベロ ]", "……ふん。", "見えてきたぞ、あれが要塞だ。", 24)),
+    Authored(Say(24, kMimiiAngry, "[ 気合のミミィ ]", "よっしゃ！", "待ってなさいよ、じいさん！", 25)),
+};
+// The set-ups, the flights and the end.
+const int16_t kNightFlightOwnSteps[] = {0, 100, 1, 2, 25, 26, 27, 28, 49};
+
+// ---- Room 157: the landing place ------------------------------------------------
+
+const TalkStep kLandingSteps[] = {
+    Authored(Say(2, kLibero, "[ 真剣なリベロ ]", "外部からうまく侵入", "できたようだな。", 3)),
+    Authored(Say(3, kMimiiAngry, "[ 気合のミミィ ]", "よっし！", "乗り込むわよ！", 4)),
+    Authored(Say(4, kHakase, "[ 吐きそうなハカセ ]", "うぷっ……", "ちょっと酔った…。", 5)),
+    Authored(Say(5, kMimiiAngry, "[ 気合のミミィ ]", "コラァ！！", "しっかりしなさい！", 6)),
+    Authored(Say(6, kLibero, "[ 真剣なリベロ ]", "……いいか、私が部下を", "連れてここで待っている。", 7)),
+    Say(7, kLibero, "[ 真剣なリベロ ]", "もし一旦帰る必要が", "出来たなら、連れて", "帰ってやる。", 8),
+    Authored(Say(8, kLibero, "[ 真剣なリベロ ]", "殿下を…頼んだぞ。", 9)),
+    Authored(Say(9, kMimii, "[ 激励のミミィ ]", "あんたもね。", "あとでルナに何か言いなさいよ。", 10)),
+    Say(10, kLibero, "[ 真剣なリベロ ]", "…聞くに値すればな。", 11),
+    Say(11, kMimiiGlad, "[ 気合のミミィ ]", "ん、十分！", 12),
+};
+// The turn, the talk sound and the end.
+const int16_t kLandingOwnSteps[] = {0, 1, 12};
+
+const TalkStep kLiberoAtTheGateSteps[] = {
+    Say(0, kLibero, "[ 偶然居合わせたリベロ ]", "何だ、帰るのか？", 1),
+    Ask(1, "ああ、戦略的撤退だ。", "月が…綺麗ですね。", "君が心配で…。", 2, 3, 4),
+    Say(2, kLibero, "[ 了解のリベロ ]", "いいだろう。", "だが、忘れるなよ、", "あまり時間はないぞ。", 7),
+    Say(3, kLiberoAngry, "[ 激昂のリベロ ]", "そういうことは女に言え！！", "遊んでいる暇はないんだぞ！", "さっさと行って来い！！", 6),
+    Say(4, kLiberoAngry, "[ 激昂のリベロ ]", "いい声で囁くな！！", "気持ちが悪い！！", "さっさと行って来い！！", 6),
+    EndTalk(6, kNoFlag),
+};
+// The flight back to the hangar.
+const int16_t kLiberoAtTheGateOwnSteps[] = {7};
+
 // ---- Room 170: the hall of the last fight ------------------------------------
 
 const TalkStep kLastHallIntroSteps[] = {
@@ -166,6 +221,10 @@ const int16_t kEndingFlightOwnSteps[] = {0, 1, 2, 14, 21, 22, 33, 34};
 
 }  // namespace
 
+const TalkTable kNightFlightTalk = MakeTalkTable("room 156: the night flight", kNightFlightSteps, kNightFlightOwnSteps);
+const TalkTable kLandingTalk = MakeTalkTable("room 157: the landing", kLandingSteps, kLandingOwnSteps);
+const TalkTable kLiberoAtTheGateTalk =
+    MakeTalkTable("room 157: リベロ at the gate", kLiberoAtTheGateSteps, kLiberoAtTheGateOwnSteps);
 const TalkTable kEndingFlightTalk = MakeTalkTable("room 175: the ending flight", kEndingFlightSteps, kEndingFlightOwnSteps);
 const TalkTable kDeckIntroTalk = MakeTalkTable("room 171: the deck's intro", kDeckIntroSteps, kDeckIntroOwnSteps);
 const TalkTable kDeckEndingTalk = MakeTalkTable("room 171: the ending on the deck", kDeckEndingSteps, kDeckEndingOwnSteps);

@@ -27,6 +27,12 @@ extern const TalkTable kMotherAfterTalk;
 
 // ---- The sky fortress (sky_fortress.cpp) --------------------------------------
 
+// Room 156: the party's talk on the night flight to the fortress.
+extern const TalkTable kNightFlightTalk;
+// Room 157: リベロ's orders at the landing place.
+extern const TalkTable kLandingTalk;
+// Room 157: リベロ by the vehicle, who offers the flight back.
+extern const TalkTable kLiberoAtTheGateTalk;
 // Room 170: じい, ルナ and the war machine he climbs into.
 extern const TalkTable kLastHallIntroTalk;
 // Room 170: the beaten machine's last charge and the rescue from above.
