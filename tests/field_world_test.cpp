@@ -99,6 +99,9 @@ TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
             hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
             hero.playerJumping = 0;
             playerStatus.jumpCount = 0;
+            // The view (and with it the terrain the physics test) brought to
+            // him, as walking there would have, in rooms larger than a view.
+            FollowPlayerWithCamera(hero.playerX, hero.playerY);
             for (int frame = 0; frame < 60; frame++) {
                 BeginFrameMotion();
                 RunPhysics();

@@ -8,6 +8,14 @@ constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom152Fixtures,
     &kRoom153Fixtures,
     &kRoom157Fixtures,
+    &kRoom159Fixtures,
+    &kRoom160Fixtures,
+    &kRoom161Fixtures,
+    &kRoom162Fixtures,
+    &kRoom163Fixtures,
+    &kRoom164Fixtures,
+    &kRoom165Fixtures,
+    &kRoom166Fixtures,
     &kRoom167Fixtures,
 };
 

@@ -18,6 +18,18 @@ extern const RoomFixtures kRoom153Fixtures;
 
 // sky_fortress.cpp
 extern const RoomFixtures kRoom157Fixtures;
+
+// fortress_halls.cpp
+extern const RoomFixtures kRoom159Fixtures;
+extern const RoomFixtures kRoom160Fixtures;
+extern const RoomFixtures kRoom161Fixtures;
+extern const RoomFixtures kRoom162Fixtures;
+extern const RoomFixtures kRoom163Fixtures;
+extern const RoomFixtures kRoom164Fixtures;
+extern const RoomFixtures kRoom165Fixtures;
+extern const RoomFixtures kRoom166Fixtures;
+
+// sky_fortress.cpp
 extern const RoomFixtures kRoom167Fixtures;
 
 // Every room's fixtures, in room order.

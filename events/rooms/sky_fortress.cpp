@@ -1,5 +1,6 @@
-// The sky fortress (rooms 156 to 175): the flight there, its gate and
-// halls, the final battles and the ending flight.
+// The sky fortress (rooms 156, 157, 167 to 175): the flight there, its
+// gate, the last save room, the final battles and the ending flight; its
+// halls are in fortress_halls.cpp.
 #include "action/enemy_drawing.h"
 #include "dxlib.h"
 #include "events/boss_setups.h"
@@ -1121,14 +1122,6 @@ void RunRoom157Script() {
     if (flags[kLandingSeenFlag] == 1) OfferTalkZones(kGateTalkZones);
     RunExits({&kGateExit, 1});
 }
-void RunRoom159Script() {}
-void RunRoom160Script() {}
-void RunRoom161Script() {}
-void RunRoom162Script() {}
-void RunRoom163Script() {}
-void RunRoom164Script() {}
-void RunRoom165Script() {}
-void RunRoom166Script() {}
 void RunRoom167Script() {
     gameState.eventFlags[StoryFlag::FortressGateSeen] = 1;
     RunSavePoint(kLastSavePoint);
