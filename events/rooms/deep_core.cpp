@@ -1,6 +1,5 @@
 // The deep core (rooms 150, 152 and 153): the knight's chamber with its
 // three-phase fight, the deep antechamber and the mother's chamber.
-#include "action/enemy_drawing.h"
 #include "dxlib.h"
 #include "events/boss_setups.h"
 #include "events/dialogue.h"
@@ -15,7 +14,6 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
-#include "world/field.h"
 
 namespace {
 
@@ -69,12 +67,6 @@ void ShowGiftNotice(const TalkTable& talk, int32_t shownStep) {
     if (row != nullptr) ShowMessage(row->face, row->plate, row->lines[0], row->lines[1], row->lines[2], shownStep);
     eventState.eventStep = shownStep;
     PlayFieldSound(kSndItemObtained);
-}
-
-// The set-up's records drawn once in the frame the fight starts, since the
-// enemies were drawn before the script ran.
-void DrawNewBossRecords() {
-    for (int32_t slot = 0; slot < field.roomEnemyCount; ++slot) DrawRoomEnemy(slot);
 }
 
 bool FadeWhiteIn() {

@@ -1,16 +1,15 @@
 // The halls of the sky fortress (rooms 159 to 166) between the gate and the
 // last save room: walk-off exits, chests, floor hazards, and the two
 // guardians whose rooms stay shut until they fall.
-#include "action/enemy_drawing.h"
 #include "events/boss_setups.h"
 #include "events/event_steps.h"
 #include "events/room_fixtures.h"
 #include "events/rooms/fixture_registry.h"
+#include "events/rooms/late_scene_kit.h"
 #include "events/rooms/room_scripts.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
-#include "world/field.h"
 
 namespace {
 
@@ -100,9 +99,7 @@ void RunChestHall(std::span<const ChestFixture> chests, std::span<const ExitFixt
 // has fallen and the hero has landed, the after-fight flag, which opens the
 // room's exits in the same frame.
 void RunGuardianHall(BossSetupId setup, int32_t beatenFlag, int32_t openFlag, std::span<const ExitFixture> exits) {
-    if (RunBossSetup(setup) == BossSetupResult::Ran) {
-        for (int32_t slot = 0; slot < field.roomEnemyCount; ++slot) DrawRoomEnemy(slot);
-    }
+    if (RunBossSetup(setup) == BossSetupResult::Ran) DrawNewBossRecords();
     auto& flags = gameState.eventFlags;
     if (gameState.storyStage == kFinalStage && flags[beatenFlag] == 1 && flags[openFlag] == 0 &&
         hero.playerJumping == 0) {

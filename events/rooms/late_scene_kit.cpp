@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "action/enemy_drawing.h"
 #include "dxlib.h"
 #include "events/event_steps.h"
 #include "frame/event_state.h"
@@ -9,6 +10,7 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/field.h"
 
 namespace {
 
@@ -68,4 +70,8 @@ void FaceHeroAndActor(int32_t slot) {
     const bool actorRight = eventState.actorX[slot] > hero.playerX;
     eventState.actorFacing[slot] = actorRight ? 1 : 0;
     hero.playerFacing = actorRight ? 0 : 1;
+}
+
+void DrawNewBossRecords() {
+    for (int32_t slot = 0; slot < field.roomEnemyCount; ++slot) DrawRoomEnemy(slot);
 }

@@ -38,6 +38,9 @@ void DrawBeamColumn(float x, int32_t flip, int32_t growth, int32_t alpha);
 // he is pulled down 4 pixels a frame until floorY, and no step runs; any
 // other jump state holds the steps too. True when the step may run.
 bool ConversationMayStep(float floorY);
+// A fight's records drawn once in the frame its set-up ran, since the
+// enemies were drawn before the room's script.
+void DrawNewBossRecords();
 // The hero and the actor slot turned to each other, as the after-fight
 // conversations do every frame.
 void FaceHeroAndActor(int32_t slot);

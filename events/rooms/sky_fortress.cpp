@@ -1,7 +1,6 @@
 // The sky fortress (rooms 156, 157, 167 to 175): the flight there, its
 // gate, the last save room, the final battles and the ending flight; its
 // halls are in fortress_halls.cpp.
-#include "action/enemy_drawing.h"
 #include "dxlib.h"
 #include "events/boss_setups.h"
 #include "events/dialogue.h"
@@ -30,10 +29,6 @@ constexpr float kWalkFps = 6.0f;
 constexpr int32_t kFullAlpha = 255;
 constexpr double kQuarterTurn = 1.5707963267948966;
 constexpr double kEighthTurn = 0.39269908169872414;
-
-void DrawNewBossRecords() {
-    for (int32_t slot = 0; slot < field.roomEnemyCount; ++slot) DrawRoomEnemy(slot);
-}
 
 unsigned int White() { return GetColor(255, 255, 255); }
 
