@@ -253,13 +253,15 @@ TEST_F(DungeonFixtureTest, HazardsHurtInsideTheirBandsOnly) {
 // Every door and walk-off exit of every room with fixtures leads to a room
 // that has a door or walk-off exit back, once that room's fixtures are
 // registered (drops through touch exits go one way, and so does the palace
-// corridor's exit into the throne room: the audience there ends in room 110).
+// corridor's exit into the throne room: the audience there ends in room 110;
+// the gate's walk-off exit back from room 159 is tried by room 157's script
+// rather than its tables).
 TEST(RoomFixtureGraph, EveryDoorHasItsPartnerInItsTargetRoom) {
     struct Way {
         int16_t from, to;
         const char* what;
     };
-    const Way kOneWay[] = {{108, 137, "exit"}};
+    const Way kNoListedWayBack[] = {{108, 137, "exit"}, {159, 157, "exit"}};
     auto waysOut = [](const RoomFixtures& f) {
         std::vector<Way> ways;
         for (const DoorFixture& d : f.doors) ways.push_back({d.fromRoom, d.toRoom, "door"});
@@ -275,7 +277,7 @@ TEST(RoomFixtureGraph, EveryDoorHasItsPartnerInItsTargetRoom) {
             const RoomFixtures* target = FindRoomFixtures(way.to);
             if (target == nullptr) continue;
             bool oneWay = false;
-            for (const Way& w : kOneWay) oneWay = oneWay || (w.from == way.from && w.to == way.to);
+            for (const Way& w : kNoListedWayBack) oneWay = oneWay || (w.from == way.from && w.to == way.to);
             if (oneWay) continue;
             bool back = false;
             for (const Way& other : waysOut(*target)) back = back || other.to == fixtures->roomId;

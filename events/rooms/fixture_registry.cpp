@@ -94,6 +94,19 @@ constexpr const RoomFixtures* kAllRoomFixtures[] = {
     &kRoom147Fixtures,
     &kRoom148Fixtures,
     &kRoom149Fixtures,
+    &kRoom150Fixtures,
+    &kRoom152Fixtures,
+    &kRoom153Fixtures,
+    &kRoom157Fixtures,
+    &kRoom159Fixtures,
+    &kRoom160Fixtures,
+    &kRoom161Fixtures,
+    &kRoom162Fixtures,
+    &kRoom163Fixtures,
+    &kRoom164Fixtures,
+    &kRoom165Fixtures,
+    &kRoom166Fixtures,
+    &kRoom167Fixtures,
 };
 
 }  // namespace

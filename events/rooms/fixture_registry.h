@@ -172,6 +172,26 @@ extern const RoomFixtures kRoom146Fixtures;
 extern const RoomFixtures kRoom147Fixtures;
 extern const RoomFixtures kRoom148Fixtures;
 extern const RoomFixtures kRoom149Fixtures;
+// deep_core.cpp
+extern const RoomFixtures kRoom150Fixtures;
+extern const RoomFixtures kRoom152Fixtures;
+extern const RoomFixtures kRoom153Fixtures;
+
+// sky_fortress.cpp
+extern const RoomFixtures kRoom157Fixtures;
+
+// fortress_halls.cpp
+extern const RoomFixtures kRoom159Fixtures;
+extern const RoomFixtures kRoom160Fixtures;
+extern const RoomFixtures kRoom161Fixtures;
+extern const RoomFixtures kRoom162Fixtures;
+extern const RoomFixtures kRoom163Fixtures;
+extern const RoomFixtures kRoom164Fixtures;
+extern const RoomFixtures kRoom165Fixtures;
+extern const RoomFixtures kRoom166Fixtures;
+
+// sky_fortress.cpp
+extern const RoomFixtures kRoom167Fixtures;
 
 // Every room's fixtures, in room order.
 std::span<const RoomFixtures* const> AllRoomFixtures();

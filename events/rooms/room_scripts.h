@@ -193,6 +193,8 @@ void RunRoom153Script();
 // sky_fortress.cpp
 void RunRoom156Script();
 void RunRoom157Script();
+
+// fortress_halls.cpp
 void RunRoom159Script();
 void RunRoom160Script();
 void RunRoom161Script();
@@ -201,6 +203,8 @@ void RunRoom163Script();
 void RunRoom164Script();
 void RunRoom165Script();
 void RunRoom166Script();
+
+// sky_fortress.cpp
 void RunRoom167Script();
 void RunRoom170Script();
 void RunRoom171Script();

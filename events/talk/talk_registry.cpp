@@ -187,6 +187,18 @@ const TalkTable* const kAllTalkTables[] = {
     &kDeepMeetingTalk,
     &kGreatDoorFirstTalk,
     &kGreatDoorOpensTalk,
+    &kKnightIntroTalk,
+    &kKnightAfterTalk,
+    &kMotherIntroTalk,
+    &kMotherAfterTalk,
+    &kNightFlightTalk,
+    &kLandingTalk,
+    &kLiberoAtTheGateTalk,
+    &kLastHallIntroTalk,
+    &kLastHallAfterTalk,
+    &kDeckIntroTalk,
+    &kDeckEndingTalk,
+    &kEndingFlightTalk,
 };
 
 const int32_t kAllTalkTableCount = sizeof kAllTalkTables / sizeof kAllTalkTables[0];
