@@ -17,16 +17,7 @@ namespace {
 
 using Cycle = std::vector<std::pair<int32_t, int32_t>>;
 
-class FinalBossesTest : public LateBossTest {
-protected:
-    static void KillBoss() {
-        Boss().hp = 1;
-        Boss().hurt = 0;
-        ShootAt(Boss().x, Boss().y);
-        ResolveCombat();
-        field.playerShots[0].active = 0;
-    }
-};
+class FinalBossesTest : public LateBossTest {};
 
 }  // namespace
 

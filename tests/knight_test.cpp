@@ -25,15 +25,6 @@ protected:
         gameState.eventFlags[153] = 1;
     }
 
-    // Kills slot 0 with one shot in its fight.
-    static void KillBoss() {
-        Boss().hp = 1;
-        Boss().hurt = 0;
-        ShootAt(Boss().x, Boss().y);
-        ResolveCombat();
-        field.playerShots[0].active = 0;
-    }
-
     // The room's wait before the next phase: 60 passes in which the beaten
     // phase is gone and its bullets fly on, then the next set-up.
     static void NextPhaseAfterItsPause(std::span<const FightRecord> records) {
@@ -139,11 +130,8 @@ TEST_F(KnightTest, SwayCallsFromLiveHandsOnly) {
     ASSERT_TRUE(RunUntilState(KnightRings));
     // The right arm dies.
     field.roomEnemies[1].hp = 1;
-    field.roomEnemies[1].hurt = 0;
-    ShootAt(field.roomEnemies[1].x, field.roomEnemies[1].y);
     Boss().x = 1000.0f;  // out of the shot's way
-    ResolveCombat();
-    field.playerShots[0].active = 0;
+    ShootSlot(1);
     ASSERT_EQ(field.roomEnemies[1].state, 0);
     ASSERT_TRUE(RunUntilState(KnightRightArmDashes));
     for (int i = 0; i < 40; ++i) RunFightPass();

@@ -154,4 +154,20 @@ protected:
         gameState.currentForm = PlayerForm::Normal;
         field.playerShots[0] = PlayerShot{1, 0, x, y, 0.0f, 0.0f, 0};
     }
+
+    // One combat pass with a shot on the record in `slot`, once its last
+    // hurt has passed; the shot is gone afterwards. The pass's result.
+    static int32_t ShootSlot(int32_t slot) {
+        field.roomEnemies[slot].hurt = 0;
+        ShootAt(field.roomEnemies[slot].x, field.roomEnemies[slot].y);
+        const int32_t result = ResolveCombat();
+        field.playerShots[0].active = 0;
+        return result;
+    }
+
+    // The boss one hit from death, and the hit; the combat pass's result.
+    static int32_t KillBoss() {
+        Boss().hp = 1;
+        return ShootSlot(0);
+    }
 };

@@ -4,8 +4,8 @@
 // jumps, slides and attacks). The hero's hit points are refilled every
 // frame and the bosses' too, so every fight runs through its whole cycle;
 // the sanitizers watch, and every state of each boss must come round.
-#include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <set>
 
@@ -102,18 +102,6 @@ protected:
         return states;
     }
 
-    // The states 0..count-1.
-    static std::set<int32_t> AllStates(int32_t count) { return StatesFrom(0, count - 1); }
-    // The states first..last.
-    static std::set<int32_t> StatesFrom(int32_t first, int32_t last) {
-        std::set<int32_t> states;
-        for (int32_t s = first; s <= last; ++s) states.insert(s);
-        return states;
-    }
-    static bool Includes(const std::set<int32_t>& seen, const std::set<int32_t>& wanted) {
-        return std::includes(seen.begin(), seen.end(), wanted.begin(), wanted.end());
-    }
-
     // The fight with every record's maxHp written, so the refill holds all.
     static void StartSmokeFight(int32_t room, std::span<const FightRecord> records) {
         StartFight(room, records);
@@ -124,109 +112,83 @@ protected:
     }
 };
 
+// One smoke run: the fight, the story that lets its set-up run, the state
+// and place it starts in (the longer cycles run in two halves, the second
+// from the middle; 0, 0 keeps the set-up's place) and the states that must
+// come round in its passes: in a whole cycle exactly first..last, in a half
+// first..last and the first state of the cycle again after them.
+struct SmokeRun {
+    const char* name;
+    int32_t room;
+    std::span<const FightRecord> records;
+    int32_t stage;
+    std::initializer_list<int32_t> flags;
+    int32_t startState;
+    float startX, startY;
+    int32_t passes;
+    uint32_t seed;
+    int32_t firstState, lastState;
+    bool half;
+};
+
+// The second phase of room 170 starts where the first fell: here in
+// mid-arena.
+const SmokeRun kSmokeRuns[] = {
+    {"Horo", kHoroRoom, kHoroFight, 19, {124}, HoroBlinks, 0.0f, 0.0f, 4000, 135, HoroBlinks, HoroPhoenixWash, false},
+    {"Tekken", kTekkenRoom, kTekkenFight, 21, {144}, TekkenOpeningCharge, 0.0f, 0.0f, 4000, 10, TekkenOpeningCharge,
+     TekkenRest, false},
+    {"LadyFirstHalf", kOrbCasterRoom, kLadyFight, 21, {147}, LadyRedOrb, 0.0f, 0.0f, 3000, 147, LadyRedOrb,
+     LadyFreeze, true},
+    {"LadySecondHalf", kOrbCasterRoom, kLadyFight, 21, {147}, LadyFreeze, 0.0f, 0.0f, 3000, 1471, LadyFreeze,
+     LadyPurpleWash, true},
+    {"KnightFirstForm", kKnightRoom, kKnightFirstFight, 21, {153}, KnightApproach, 0.0f, 0.0f, 1000, 1501,
+     KnightApproach, KnightCircle, false},
+    {"KnightSecondForm", kKnightRoom, kKnightSecondFight, 21, {153, 154}, KnightStalk, 0.0f, 0.0f, 3500, 1502,
+     KnightStalk, KnightRelease, false},
+    {"KnightFinalForm", kKnightRoom, kKnightFinalFight, 21, {153, 154, 155}, KnightRings, 0.0f, 0.0f, 4500, 1503,
+     KnightRings, KnightDescend, false},
+    {"MotherFirstHalf", kPillarStormRoom, kMotherFight, 21, {160}, MotherCalls, 0.0f, 0.0f, 4000, 153, MotherCalls,
+     MotherRain, true},
+    {"MotherSecondHalf", kPillarStormRoom, kMotherFight, 21, {160}, MotherRain, 0.0f, 0.0f, 3600, 1531, MotherRain,
+     MotherPillarStorm, true},
+    {"GoldEgg", kWallLeaperRoom, kGoldEggFight, 21, {}, LeaperWaitRight, 0.0f, 0.0f, 3000, 165, LeaperWaitRight,
+     LeaperRunBack, false},
+    {"LastBossFirstPhase", kLastBossRoom, kLastBossFirstFight, 21, {173}, FirstFanWait, 0.0f, 0.0f, 4500, 1701,
+     FirstFanWait, FirstReturn, false},
+    {"LastBossSecondPhase", kLastBossRoom, kLastBossSecondFight, 21, {173, 174}, SecondRise, 400.0f, 300.0f, 5500,
+     1702, SecondRise, SecondRest, false},
+    {"LastBossFinalForm", kLastBossFinalRoom, kLastBossFinalFight, 21, {178}, FinalRiseAndFans, 0.0f, 0.0f, 6000,
+     171, FinalRiseAndFans, FinalLapBack, false},
+};
+
+// A run is named by its fight in test output.
+void PrintTo(const SmokeRun& run, std::ostream* os) { *os << run.name; }
+
+class LateBossSmokeRun : public LateBossSmokeTest, public ::testing::WithParamInterface<SmokeRun> {};
+
 }  // namespace
 
-TEST_F(LateBossSmokeTest, Horo) {
-    gameState.storyStage = 19;
-    gameState.eventFlags[124] = 1;
-    LoadFightRoom(kHoroRoom);
-    StartSmokeFight(kHoroRoom, kHoroFight);
-    EXPECT_EQ(Fight(4000, 135), AllStates(13));
+TEST_P(LateBossSmokeRun, EveryStateComesRound) {
+    const SmokeRun& run = GetParam();
+    gameState.storyStage = run.stage;
+    for (int32_t flag : run.flags) gameState.eventFlags[flag] = 1;
+    LoadFightRoom(run.room);
+    StartSmokeFight(run.room, run.records);
+    Boss().aiState = run.startState;
+    if (run.startX != 0.0f || run.startY != 0.0f) {
+        Boss().x = run.startX;
+        Boss().y = run.startY;
+    }
+    const std::set<int32_t> seen = Fight(run.passes, run.seed);
+    std::set<int32_t> wanted;
+    for (int32_t state = run.firstState; state <= run.lastState; ++state) wanted.insert(state);
+    if (!run.half) {
+        EXPECT_EQ(seen, wanted);
+        return;
+    }
+    for (int32_t state : wanted) EXPECT_TRUE(seen.count(state)) << "state " << state;
+    EXPECT_TRUE(seen.count(0)) << "the cycle never came back to its start";
 }
 
-TEST_F(LateBossSmokeTest, Tekken) {
-    gameState.storyStage = 21;
-    gameState.eventFlags[144] = 1;
-    LoadFightRoom(kTekkenRoom);
-    StartSmokeFight(kTekkenRoom, kTekkenFight);
-    EXPECT_EQ(Fight(4000, 10), AllStates(12));
-}
-
-// The longer cycles run in two halves, the second from the middle state.
-TEST_F(LateBossSmokeTest, LadyFirstHalf) {
-    gameState.eventFlags[147] = 1;
-    LoadFightRoom(kOrbCasterRoom);
-    StartSmokeFight(kOrbCasterRoom, kLadyFight);
-    const std::set<int32_t> seen = Fight(3000, 147);
-    EXPECT_TRUE(Includes(seen, StatesFrom(LadyRedOrb, LadyFreeze)));
-}
-
-TEST_F(LateBossSmokeTest, LadySecondHalf) {
-    gameState.eventFlags[147] = 1;
-    LoadFightRoom(kOrbCasterRoom);
-    StartSmokeFight(kOrbCasterRoom, kLadyFight);
-    Boss().aiState = LadyFreeze;
-    const std::set<int32_t> seen = Fight(3000, 1471);
-    EXPECT_TRUE(Includes(seen, StatesFrom(LadyFreeze, LadyPurpleWash)));
-    EXPECT_TRUE(seen.count(LadyRedOrb));
-}
-
-TEST_F(LateBossSmokeTest, KnightFirstForm) {
-    gameState.eventFlags[153] = 1;
-    LoadFightRoom(kKnightRoom);
-    StartSmokeFight(kKnightRoom, kKnightFirstFight);
-    EXPECT_EQ(Fight(1000, 1501), AllStates(2));
-}
-
-TEST_F(LateBossSmokeTest, KnightSecondForm) {
-    gameState.eventFlags[153] = gameState.eventFlags[154] = 1;
-    LoadFightRoom(kKnightRoom);
-    StartSmokeFight(kKnightRoom, kKnightSecondFight);
-    EXPECT_EQ(Fight(3500, 1502), AllStates(7));
-}
-
-TEST_F(LateBossSmokeTest, KnightFinalForm) {
-    gameState.eventFlags[153] = gameState.eventFlags[154] = gameState.eventFlags[155] = 1;
-    LoadFightRoom(kKnightRoom);
-    StartSmokeFight(kKnightRoom, kKnightFinalFight);
-    EXPECT_EQ(Fight(4500, 1503), AllStates(9));
-}
-
-TEST_F(LateBossSmokeTest, MotherFirstHalf) {
-    gameState.eventFlags[160] = 1;
-    LoadFightRoom(kPillarStormRoom);
-    StartSmokeFight(kPillarStormRoom, kMotherFight);
-    const std::set<int32_t> seen = Fight(4000, 153);
-    EXPECT_TRUE(Includes(seen, StatesFrom(MotherCalls, MotherRain)));
-}
-
-TEST_F(LateBossSmokeTest, MotherSecondHalf) {
-    gameState.eventFlags[160] = 1;
-    LoadFightRoom(kPillarStormRoom);
-    StartSmokeFight(kPillarStormRoom, kMotherFight);
-    Boss().aiState = MotherRain;
-    const std::set<int32_t> seen = Fight(3600, 1531);
-    EXPECT_TRUE(Includes(seen, StatesFrom(MotherRain, MotherPillarStorm)));
-    EXPECT_TRUE(seen.count(MotherCalls));
-}
-
-TEST_F(LateBossSmokeTest, GoldEgg) {
-    gameState.storyStage = 21;
-    LoadFightRoom(kWallLeaperRoom);
-    StartSmokeFight(kWallLeaperRoom, kGoldEggFight);
-    EXPECT_EQ(Fight(3000, 165), AllStates(5));
-}
-
-TEST_F(LateBossSmokeTest, LastBossFirstPhase) {
-    gameState.eventFlags[173] = 1;
-    LoadFightRoom(kLastBossRoom);
-    StartSmokeFight(kLastBossRoom, kLastBossFirstFight);
-    EXPECT_EQ(Fight(4500, 1701), AllStates(13));
-}
-
-// The second phase starts where the first fell: here in mid-arena.
-TEST_F(LateBossSmokeTest, LastBossSecondPhase) {
-    gameState.eventFlags[173] = gameState.eventFlags[174] = 1;
-    LoadFightRoom(kLastBossRoom);
-    StartSmokeFight(kLastBossRoom, kLastBossSecondFight);
-    Boss().x = 400.0f;
-    Boss().y = 300.0f;
-    EXPECT_EQ(Fight(5500, 1702), AllStates(12));
-}
-
-TEST_F(LateBossSmokeTest, LastBossFinalForm) {
-    gameState.eventFlags[178] = 1;
-    LoadFightRoom(kLastBossFinalRoom);
-    StartSmokeFight(kLastBossFinalRoom, kLastBossFinalFight);
-    EXPECT_EQ(Fight(6000, 171), AllStates(15));
-}
+INSTANTIATE_TEST_SUITE_P(Fights, LateBossSmokeRun, ::testing::ValuesIn(kSmokeRuns),
+                         [](const ::testing::TestParamInfo<SmokeRun>& info) { return info.param.name; });

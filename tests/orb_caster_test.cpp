@@ -23,14 +23,6 @@ protected:
         gameState.eventFlags[147] = 1;
         StartFight(kOrbCasterRoom, kLadyFight);
     }
-
-    // A shot on the record in `slot`, after the last one's hurt has passed.
-    static void ShootSlot(int32_t slot) {
-        field.roomEnemies[slot].hurt = 0;
-        ShootAt(field.roomEnemies[slot].x, field.roomEnemies[slot].y);
-        ResolveCombat();
-        field.playerShots[0].active = 0;
-    }
 };
 
 }  // namespace
@@ -193,8 +185,7 @@ TEST_F(OrbCasterTest, SwayTakesTheShakeOffset) {
 TEST_F(OrbCasterTest, DiesAndTheChamberOpens) {
     StartLady();
     ASSERT_TRUE(RunUntilState(LadyShielded));
-    Boss().hp = 1;
-    ShootSlot(0);
+    KillBoss();
     EXPECT_EQ(gameState.eventFlags[148], 1);
     for (int32_t slot = 0; slot <= 3; ++slot) EXPECT_EQ(field.roomEnemies[slot].state, 0) << slot;
     EXPECT_EQ(bossFight.bossFightActive, 0);

@@ -138,10 +138,7 @@ TEST_F(PillarStormTest, GuardsAndHealsByState) {
         SCOPED_TRACE(state);
         Boss().aiState = state;
         Boss().hp = 3000;
-        Boss().hurt = 0;
-        ShootAt(Boss().x, Boss().y);
-        ResolveCombat();
-        field.playerShots[0].active = 0;
+        ShootSlot(0);
         const int32_t power = playerStatus.attackPower;
         int32_t expected = 3000 - power;
         if (IsOneOf(state, {MotherBounce, MotherRamAndLeap, MotherDrops, MotherCircle})) expected = 3000;
@@ -194,9 +191,7 @@ TEST_F(PillarStormTest, SixColumnsInsideTheArenaAfterEveryStorm) {
 TEST_F(PillarStormTest, MotherDies) {
     StartMother();
     ASSERT_TRUE(RunUntilState(MotherVolleys));
-    Boss().hp = 1;
-    ShootAt(Boss().x, Boss().y);
-    ResolveCombat();
+    KillBoss();
     EXPECT_EQ(gameState.eventFlags[161], 1);
     EXPECT_EQ(gameState.eventFlags[162], 1);
     EXPECT_EQ(bossFight.bossFightActive, 0);
@@ -257,9 +252,7 @@ TEST_F(PillarStormTest, GoldEggDies) {
     StartFight(kWallLeaperRoom, kGoldEggFight);
     for (int i = 0; i < 100; ++i) RunFightPass();
     FillBullets(0, kEnemyBulletSlots);
-    Boss().hp = 1;
-    ShootAt(Boss().x, Boss().y);
-    ResolveCombat();
+    KillBoss();
     EXPECT_EQ(gameState.eventFlags[171], 1);
     EXPECT_EQ(Boss().kind, 0);
     EXPECT_EQ(bossFight.bossFightActive, 0);

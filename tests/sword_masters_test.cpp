@@ -136,10 +136,7 @@ TEST_F(SwordMastersTest, HoroDiesAndTheStoryMovesOn) {
     ASSERT_TRUE(RunUntilState(HoroHover));
     for (int i = 0; i < 60; ++i) RunFightPass();
     EXPECT_EQ(Boss().y, 185.0f);
-    Boss().hp = 1;
-    Boss().hurt = 0;
-    ShootAt(Boss().x, Boss().y);
-    EXPECT_EQ(ResolveCombat(), 0);
+    EXPECT_EQ(KillBoss(), 0);
     EXPECT_EQ(gameState.storyStage, 20);
     EXPECT_EQ(Boss().state, 0);
     EXPECT_EQ(bossFight.bossFightActive, 0);
@@ -231,9 +228,7 @@ TEST_F(SwordMastersTest, TekkenDiesAndTheTrainingGroundGoesOn) {
     hero.playerY = 288.0f;
     StartFight(kTekkenRoom, kTekkenFight);
     for (int i = 0; i < 120; ++i) RunFightPass();
-    Boss().hp = 1;
-    ShootAt(Boss().x, Boss().y);
-    EXPECT_EQ(ResolveCombat(), 0);
+    EXPECT_EQ(KillBoss(), 0);
     EXPECT_EQ(gameState.eventFlags[143], 1);
     EXPECT_EQ(bossFight.bossFightActive, 0);
     for (int i = 0; i < 300 && bossFight.bossDefeatActive == 1; ++i) UpdateBossDefeat();

@@ -22,6 +22,14 @@ void DrawWhiteOverlay(int32_t alpha) {
     SetDrawBlendMode(0, 0);
 }
 
+int32_t RampUp(int32_t alpha, int32_t step) {
+    return alpha + step > 255 ? 255 : alpha + step;
+}
+
+int32_t RampDown(int32_t alpha, int32_t step) {
+    return alpha - step < 0 ? 0 : alpha - step;
+}
+
 void DrawChargeCircle(int32_t screenX, int32_t screenY, int32_t radius, ScreenColour colour) {
     if (frameCounter % 2 != 0 || radius < 0) return;
     DrawCircle(screenX, screenY, radius, GetColor(colour.red, colour.green, colour.blue), 1);
@@ -45,6 +53,13 @@ void StunHeroOnLanding() {
     if (hero.playerVelocityY == 0.0f && playerStatus.airDashing == 0 && playerStatus.playerHurt == 0) {
         playerStatus.playerStunned = 1;
     }
+}
+
+bool WaitOver(RoomEnemy& e, int32_t frames) {
+    e.aiTimer += 1;
+    if (e.aiTimer < frames) return false;
+    e.aiTimer = 0;
+    return true;
 }
 
 bool StepTo(float& value, float step, float target) {

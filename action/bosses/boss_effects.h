@@ -29,6 +29,11 @@ void DrawWash(ScreenColour colour, int32_t alpha);
 // The white picture of the map folder over the whole screen at `alpha`.
 void DrawWhiteOverlay(int32_t alpha);
 
+// A wash's ramp: `alpha` raised by `step`, at most 255, or lowered by
+// `step`, not below 0.
+int32_t RampUp(int32_t alpha, int32_t step);
+int32_t RampDown(int32_t alpha, int32_t step);
+
 // A filled circle of `radius` at a screen point, on even frames only and
 // while the radius is not negative: the charge of a blast, shrinking.
 void DrawChargeCircle(int32_t screenX, int32_t screenY, int32_t radius, ScreenColour colour);
@@ -45,6 +50,10 @@ void ClearAllEnemyBullets();
 // A landing boss stuns a hero who stands (vertical speed exactly 0), is not
 // air-dashing and is not hurt; the same boss frees him later.
 void StunHeroOnLanding();
+
+// A wait counted in aiTimer: true in the pass it reaches `frames`, the
+// timer then back at 0.
+bool WaitOver(RoomEnemy& e, int32_t frames);
 
 // One coordinate moved by `step` toward `target` and held there once it
 // reaches or passes it; true when it equals the target.

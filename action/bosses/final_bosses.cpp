@@ -58,14 +58,6 @@ constexpr int32_t kBigLegCount = 7;
 constexpr float kWideRadius = 100.0f;
 constexpr float kBodyRadius = 75.0f;
 
-// A wait of `frames` frames in aiTimer; true when over, the timer back at 0.
-bool WaitOver(RoomEnemy& e, int32_t frames) {
-    e.aiTimer += 1;
-    if (e.aiTimer < frames) return false;
-    e.aiTimer = 0;
-    return true;
-}
-
 // A leg along one coordinate at `speed`, held at its target; true on
 // arrival.
 bool LegTo(RoomEnemy& e, const Leg& leg, float speed) {
@@ -79,7 +71,7 @@ void LastBossChargeCircle(const RoomEnemy& e, float cx) {
 
 // The rise of a wash after a charge: 3 a frame, at most 255.
 void RaiseWash(RoomEnemy& e, ScreenColour colour) {
-    e.aiCount2 = e.aiCount2 + 3 > 255 ? 255 : e.aiCount2 + 3;
+    e.aiCount2 = RampUp(e.aiCount2, 3);
     DrawWash(colour, e.aiCount2);
 }
 

@@ -69,9 +69,10 @@ constexpr float kStalkSpeed = 110.0f;
 constexpr float kStalkFastSpeed = 150.0f;
 constexpr float kDashSpeed = 550.0f;
 
-// Its five dashes (KnightDashes) aim in the first three frames of each
-// window; the first four are stopped, the fifth flies until the state ends.
-constexpr int32_t kSecondDashAims[][2] = {{30, 32}, {120, 122}, {210, 212}, {300, 302}, {390, 392}};
+// Its five dashes (KnightDashes) and those of the final form's arms aim in
+// the first three frames of each window. The second form's first four are
+// stopped, the fifth flies until the state ends.
+constexpr int32_t kDashAims[][2] = {{30, 32}, {120, 122}, {210, 212}, {300, 302}, {390, 392}};
 constexpr int32_t kSecondDashStops[] = {119, 209, 299, 389};
 
 // The zigzag's steps (KnightZigzag), in aiCount.
@@ -160,7 +161,7 @@ void BehaveSecondForm(int32_t slot) {
     case KnightDashes: {
         e.aiTimer += 1;
         const int32_t t = e.aiTimer;
-        if (InWindows(t, kSecondDashAims)) AimVelocityAtHero(e, kDashSpeed);
+        if (InWindows(t, kDashAims)) AimVelocityAtHero(e, kDashSpeed);
         if (FiresAt(t, kSecondDashStops)) {
             StopEnemy(e);
             PlayFieldSound(kSndWarp);
@@ -192,7 +193,7 @@ void BehaveSecondForm(int32_t slot) {
         break;
     case KnightCharge:
         e.aiCount -= 3;
-        e.aiTimer = e.aiTimer + 3 > 255 ? 255 : e.aiTimer + 3;
+        e.aiTimer = RampUp(e.aiTimer, 3);
         DrawChargeCircleAtWorld(e.x, e.y, e.aiCount, kOrangeWash);
         DrawWash(kOrangeWash, e.aiTimer);
         if (e.aiCount < 0) {
@@ -329,8 +330,6 @@ constexpr float kPullMiddle = 400.0f;
 constexpr float kPullPerFrame = 26.0f;
 
 constexpr float kArmDashSpeed = 300.0f;
-// The arms' dashes aim in the first three frames of each window.
-constexpr int32_t kArmDashAims[][2] = {{30, 32}, {120, 122}, {210, 212}, {300, 302}, {390, 392}};
 constexpr int32_t kRightArmStops[] = {100, 190, 280, 370};
 constexpr int32_t kLeftArmStops[] = {100, 190, 280, 370, 460};
 // The hands' calls during the sway, while each hand lives.
@@ -341,7 +340,7 @@ constexpr int32_t kLeftHandCalls[] = {60, 180, 300, 420, 540};
 // stops.
 template <int32_t N>
 void ArmDash(RoomEnemy& arm, int32_t t, const int32_t (&stops)[N]) {
-    if (InRange(t, 30, 479) && InWindows(t, kArmDashAims)) AimVelocityAtHero(arm, kArmDashSpeed);
+    if (InRange(t, 30, 479) && InWindows(t, kDashAims)) AimVelocityAtHero(arm, kArmDashSpeed);
     if (FiresAt(t, stops)) StopEnemy(arm);
 }
 
@@ -445,7 +444,7 @@ void BehaveFinalForm(int32_t slot) {
         // The hero is drawn toward the middle against his own run.
         hero.playerSpeedX += hero.playerX > kPullMiddle ? -kPullPerFrame : kPullPerFrame;
         body.aiCount -= 1;
-        body.aiTimer = body.aiTimer + 1 > 255 ? 255 : body.aiTimer + 1;
+        body.aiTimer = RampUp(body.aiTimer, 1);
         DrawWash(kOrangeWash, body.aiTimer);
         DrawChargeCircleAtWorld(body.x, body.y + 30.0f, body.aiCount, kYellowCircle);
         if (body.aiCount < 0) {

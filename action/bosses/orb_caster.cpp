@@ -37,11 +37,9 @@ constexpr int32_t kLadyBlinkBottom = 409;
 // The glide waits 30 frames at its corners.
 constexpr int32_t kGlideWait = 30;
 
-// The glide's and the sweep's steps, in aiCount.
-enum LadyPathStep : int32_t {
-    LadyPathFirst = 0,
-    LadyPathDone = 5,  // the glide; the sweep is done after step 3
-};
+// The glide's and the sweep's steps count in aiCount: the glide is done
+// after its step 4, the sweep after its step 3.
+constexpr int32_t kGlideDone = 5;
 constexpr int32_t kSweepDone = 4;
 
 // The orbs' set-up when she releases them.
@@ -85,14 +83,6 @@ void Wobble(RoomEnemy& e, float a) {
     e.y += static_cast<float>(screenShake.shakeOffsetX) + a * std::sin(phase);
 }
 
-// A wait of 30 frames in aiTimer at the end of a glide step; true when over.
-bool GlideWaitOver(RoomEnemy& e) {
-    e.aiTimer += 1;
-    if (e.aiTimer < kGlideWait) return false;
-    e.aiTimer = 0;
-    return true;
-}
-
 // The glide (LadyGlide): right, down-left to the middle, up-left, down,
 // and right again along fixed paths.
 void LadyGlideStep(RoomEnemy& e) {
@@ -100,7 +90,7 @@ void LadyGlideStep(RoomEnemy& e) {
     case 0:
         if (e.x < kLadyRight) {
             e.x += 3.0f;
-        } else if (GlideWaitOver(e)) {
+        } else if (WaitOver(e, kGlideWait)) {
             e.aiCount = 1;
         }
         break;
@@ -117,22 +107,22 @@ void LadyGlideStep(RoomEnemy& e) {
         if (e.x > kLadyLeft) {
             e.x -= 3.0f;
             e.y -= 3.0f;
-        } else if (GlideWaitOver(e)) {
+        } else if (WaitOver(e, kGlideWait)) {
             e.aiCount = 3;
         }
         break;
     case 3:
         if (e.y < 411.0f) {
             e.y += 4.0f;
-        } else if (GlideWaitOver(e)) {
+        } else if (WaitOver(e, kGlideWait)) {
             e.aiCount = 4;
         }
         break;
     case 4:
         if (e.x < kLadyRight) {
             e.x += 5.0f;
-        } else if (GlideWaitOver(e)) {
-            e.aiCount = LadyPathDone;
+        } else if (WaitOver(e, kGlideWait)) {
+            e.aiCount = kGlideDone;
         }
         break;
     default:
@@ -237,7 +227,7 @@ void BehaveLady(int32_t slot) {
         break;
     case LadyGlide:
         LadyGlideStep(e);
-        if (e.aiCount == LadyPathDone) {
+        if (e.aiCount == kGlideDone) {
             e.aiTimer = e.aiCount = 0;
             e.aiState = LadyBlueOrb;
         }

@@ -292,7 +292,7 @@ void BehaveMother(int32_t slot) {
         e.aiTimer += 1;
         if (IsOneOf(e.aiTimer, {30, 90, 150, 210, 270, 330, 390, 450})) e.aiCount2 = 150;
         DrawWash(kCyanWash, e.aiCount2);
-        e.aiCount2 = e.aiCount2 - 3 < 0 ? 0 : e.aiCount2 - 3;
+        e.aiCount2 = RampDown(e.aiCount2, 3);
         if (e.aiTimer >= 500) {
             e.aiTimer = e.aiCount2 = 0;
             e.aiState = MotherRamAndLeap;
@@ -385,7 +385,7 @@ void BehaveMother(int32_t slot) {
         break;
     case MotherCharge:
         e.aiCount -= 1;
-        e.aiTimer = e.aiTimer + 1 > 255 ? 255 : e.aiTimer + 1;
+        e.aiTimer = RampUp(e.aiTimer, 1);
         DrawWhiteOverlay(e.aiTimer);
         DrawChargeCircleAtWorld(e.x, e.y, e.aiCount, ScreenColour{1, 1, 1});
         if (e.aiCount < 0) {

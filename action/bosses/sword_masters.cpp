@@ -112,7 +112,7 @@ void HoroWallDashesStep(RoomEnemy& e) {
         if (HoroDashToWall(e)) e.aiCount = HoroDashesDone;
     }
     DrawWash(kWhiteWash, e.aiCount2);
-    e.aiCount2 = e.aiCount2 - 2 < 0 ? 0 : e.aiCount2 - 2;
+    e.aiCount2 = RampDown(e.aiCount2, 2);
 }
 
 // A slash from t0: 15 frames at 9 px a frame, 15 at 2, to the side drawn
@@ -236,7 +236,7 @@ void BehaveHoro(int32_t slot) {
             e.aiCount2 = 180;
         }
         DrawWash(kCyanWash, e.aiCount2);
-        e.aiCount2 = e.aiCount2 - 3 < 0 ? 0 : e.aiCount2 - 3;
+        e.aiCount2 = RampDown(e.aiCount2, 3);
         if (e.aiTimer == 350) {
             e.aiCount2 = e.aiTimer = 0;
             e.aiState = HoroJumpSlashes;
