@@ -49,7 +49,10 @@ void RaiseTo(float& value, float floor) {
 
 void Die() {
     sceneId = SceneId::GameOver;
-    gameOver.deathTime = ReadClock() + kDeathMessageDelayMs;
+    // On the clock's 31-bit circle: within 5 s of the clock's wrap the sum
+    // must not overflow.
+    const uint32_t due = static_cast<uint32_t>(ReadClock()) + static_cast<uint32_t>(kDeathMessageDelayMs);
+    gameOver.deathTime = static_cast<int32_t>(due & 0x7FFFFFFFu);
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ void DrawAtWorld(float x, float y, int32_t handle) {
     DrawRotaGraph(WorldToScreenX(x), WorldToScreenY(y), 1.0, 0.0, handle, 1, 0);
 }
 
-void DrawForegroundLayer() {
+void DrawForegroundLayerOfRoom() {
     const int32_t room = gameState.roomId;
     const float shakeX = static_cast<float>(screenShake.shakeOffsetX);
     const float shakeY = static_cast<float>(screenShake.shakeOffsetY);
@@ -321,14 +321,20 @@ void UpdateAndDrawBubble(bool wasInWater) {
     DrawRotaGraph(WorldToScreenX(x), WorldToScreenY(y), 1.0, 0.0, ImageHandle(kImgBubble), 1, hero.playerFacing);
 }
 
-void DrawWater(const WaterRow& water) {
+// The translucent box, its surface wobbling every 60 frames. Leaves the
+// blending on for the caller.
+void DrawWaterBox(const WaterRow& water) {
     const unsigned int colour = GetColor(112, 112, 255);
-    const bool wasInWater = hero.inWater != 0;
-    UpdateAndDrawBubble(wasInWater);
     SetDrawBlendMode(1, kWaterAlpha);
     if (frameCounter % kWobbleFrames == 0) hero.waterWobble = static_cast<float>(GetRand(10000) * 4 / 10000.0 - 2.0);
     DrawBox(WorldToScreenX(water.left), WorldToScreenY(water.surface + hero.waterWobble), WorldToScreenX(water.right),
             WorldToScreenY(water.bottom), colour, 1);
+}
+
+void DrawWater(const WaterRow& water) {
+    const bool wasInWater = hero.inWater != 0;
+    UpdateAndDrawBubble(wasInWater);
+    DrawWaterBox(water);
     const bool nowInWater = water.left <= hero.playerX && hero.playerX <= water.right && water.surface <= hero.playerY &&
                             hero.playerY <= water.bottom;
     hero.inWater = nowInWater ? 1 : 0;
@@ -360,8 +366,20 @@ ForegroundRule DrawHeroSprite() {
 }
 
 void DrawRoomForegroundAndWater() {
-    DrawForegroundLayer();
+    DrawForegroundLayerOfRoom();
     for (const WaterRow& water : kWaterRooms) {
         if (water.room == gameState.roomId) DrawWater(water);
+    }
+}
+
+void DrawRoomForegroundLayer() {
+    DrawForegroundLayerOfRoom();
+}
+
+void DrawRoomWaterBox() {
+    for (const WaterRow& water : kWaterRooms) {
+        if (water.room != gameState.roomId) continue;
+        DrawWaterBox(water);
+        SetDrawBlendMode(0, 0);
     }
 }

@@ -35,3 +35,7 @@ ForegroundRule DrawHeroSprite();
 // bubble, the water box and the recomputed `inWater`, with the splash on
 // every change.
 void DrawRoomForegroundAndWater();
+// The foreground layer alone, and the water box alone (with its wobble), for
+// a screen that redraws the field over its still.
+void DrawRoomForegroundLayer();
+void DrawRoomWaterBox();

@@ -1,18 +1,13 @@
 // The return-to-title prompt.
 #include "screens/return_to_title.h"
 
-#include <cstring>
-
 #include "dxlib.h"
 #include "frame/assets.h"
-#include "frame/camera.h"
-#include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/scene.h"
+#include "screens/leave_field.h"
 #include "screens/save_files.h"
-#include "world/field.h"
-#include "world/room_loader.h"
 
 namespace {
 
@@ -30,22 +25,12 @@ void ResumeField() {
 // title's drawing relies on. Enemies, drops and bursts stay: the next room
 // load replaces or outlives them.
 void ReturnToTitle(bool snapshotReleased) {
-    ClearPlayerShots();
-    ClearEnemyBullets();
+    ReleaseFieldForTitle();
     slotScreen.yesNoCursor = 0;
-    if (musicHandle != 0) {
-        DeleteSoundMem(musicHandle, 0);
-        musicHandle = 0;
-    }
-    ReleaseRoomPictures();
     // The prompt stays on the screen until the sound has ended.
     PlaySoundMem(soundHandles[kSndSaveDecide], 0, 1);
-    ResetGameState();
-    cameraX = 0.0f;
-    cameraY = 0.0f;
-    memset(field.terrainLines, 0, sizeof field.terrainLines);
     if (!snapshotReleased) DeleteGraph(sceneSnapshot, 0);
-    sceneId = SceneId::TitleStart;
+    StartOverAtTitle();
 }
 
 }  // namespace

@@ -307,16 +307,25 @@ bool SlotCancelPressed() {
 
 
 void DrawYesNoDialog(const YesNoDialog& dialog) {
+    DrawYesNoBoards(dialog);
+    MoveYesNoCursor();
+    DrawYesNoAnswers(dialog, slotScreen.yesNoCursor == 0 ? 0 : 1);
+}
+
+void DrawYesNoBoards(const YesNoDialog& dialog) {
     DrawGraph(0, 0, dialog.background, 1);
     SetDrawBlendMode(1, kDimAlpha);
     DrawBox(0, 0, 640, 480, dialog.dim, 1);
     SetDrawBlendMode(0, 0);
     DrawGraph(kQuestionBoardX, kQuestionBoardY, ImageHandle(kImgPlaceWindow2), 0);
     for (int32_t x : kAnswerBoardX) DrawGraph(x, kAnswerBoardY, ImageHandle(kImgPlaceWindow1), 0);
-    MoveYesNoCursor();
-    int32_t answer = slotScreen.yesNoCursor == 0 ? 0 : 1;
+}
+
+void DrawYesNoAnswers(const YesNoDialog& dialog, int32_t answer) {
     SetDrawBlendMode(1, kHighlightAlpha);
-    DrawBox(kAnswerBoxLeft[answer], kAnswerBoxTop, kAnswerBoxRight[answer], kAnswerBoxBottom, dialog.cyan, 1);
+    if (answer == 0 || answer == 1) {
+        DrawBox(kAnswerBoxLeft[answer], kAnswerBoxTop, kAnswerBoxRight[answer], kAnswerBoxBottom, dialog.cyan, 1);
+    }
     SetDrawBlendMode(0, 0);
     DrawFormatStringToHandle(kQuestionX, kQuestionY, dialog.white, dialog.questionFont, "%s", dialog.question);
     DrawFormatStringToHandle(kAnswerTextX[0], kAnswerTextY, dialog.white, plateFont, "%s", dialog.leftAnswer);

@@ -130,6 +130,13 @@ struct YesNoDialog {
 // the left one, without wrap, each with the cursor sound), highlights the
 // answer and writes the texts.
 void DrawYesNoDialog(const YesNoDialog& dialog);
+// The same dialog in two halves, for a dialog whose answer cursor is kept
+// elsewhere (the weapon upgrade and the coin exchange keep theirs in actor
+// slot 10): the still, the dimming and the boards; then, once the caller
+// has moved its cursor, the highlight of `answer` (0 the left, 1 the right;
+// any other value none) and the texts.
+void DrawYesNoBoards(const YesNoDialog& dialog);
+void DrawYesNoAnswers(const YesNoDialog& dialog, int32_t answer);
 
 // The confirmation of a slot: the copy of the list dimmed, the boards, the
 // answer cursor moved by Left and Right and drawn, the question and the

@@ -14,9 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "events/event_steps.h"
 #include "frame/assets.h"
 #include "frame/scene.h"
 #include "headless_fixture.h"
+#include "screens/game_over.h"
+#include "screens/staff_roll.h"
 #include "screens/title.h"
 #include "standin_folder.h"
 #include "text_convert.h"
@@ -308,6 +311,9 @@ TEST(StandInGenerator, WritesEveryFileUnderItsUtf8Name) {
     for (const char* path : kTreasureImageFiles) add(path);
     for (const char* path : kTutorialBoardFiles) add(path);
     for (const MusicFile& music : kMusicFiles) add(music.path);
+    for (const RetryRoom& room : kRetryRooms) add(room.music);
+    for (const MusicFile& music : kEventMusic) add(music.path);
+    for (const char* path : kStaffRollPageFiles) add(path);
     std::set<std::string> written;
     for (const auto& [name, bytes] : ReadTree(fs::path(standIn.dir) / "dat")) written.insert(name);
     EXPECT_EQ(written, expected);

@@ -93,6 +93,16 @@ protected:
         hero.playerY = static_cast<float>(floorY - 16);
     }
 
+    // Reads the hold counts of one pass without running the dispatcher, so
+    // that a scene's handler (or a part of it) can be called by itself.
+    static void ReadInput(std::initializer_list<int32_t> buttons) {
+        HeadlessInput input{};
+        for (int32_t button : buttons) input.keys[kButtonKeys[button]] = 1;
+        HeadlessSetInput(input);
+        UpdateKeyHoldCounts();
+        UpdatePadHoldCounts();
+    }
+
     // One pass of the frame loop with these logical buttons held.
     static void Step(std::initializer_list<int32_t> buttons = {}) {
         HeadlessInput input{};

@@ -9,7 +9,11 @@
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "action/field_steps.h"
+#include "action/player_move.h"
+#include "events/rooms/fixture_registry.h"
 #include "frame/loop/in_game_frame.h"
+#include "tools/standin_rooms.h"
 #include "world/field.h"
 #include "world/room_arrival.h"
 #include "world/room_loader.h"
@@ -76,6 +80,38 @@ TEST_F(FieldWorldTest, TheHeroLandsAndStandsWhereverHeArrives) {
     EXPECT_GT(stands, 0);
 }
 
+// Every trigger the room scripts place (doors, exits, chests, save points,
+// talk zones) and every place an event starts can be reached: the hero put
+// there lands within a short drop and stands. Only his physics run, so no
+// event moves him.
+TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
+    int stands = 0;
+    for (const RoomFixtures* fixtures : AllRoomFixtures()) {
+        gameState.roomId = fixtures->roomId;
+        gameState.previousRoomId = fixtures->roomId;
+        sceneId = SceneId::RoomLoad;
+        LoadRoom();
+        ASSERT_EQ(sceneId, SceneId::InGame) << "room " << fixtures->roomId;
+        field.roomEnemyCount = 0;
+        for (const standin::StandPoint& p : standin::TriggerPoints(fixtures->roomId)) {
+            hero.playerX = static_cast<float>(p.x);
+            hero.playerY = static_cast<float>(p.y);
+            hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
+            hero.playerJumping = 0;
+            playerStatus.jumpCount = 0;
+            for (int frame = 0; frame < 60; frame++) {
+                BeginFrameMotion();
+                RunPhysics();
+            }
+            EXPECT_EQ(hero.playerVelocityY, 0.0f) << "room " << fixtures->roomId << " at " << p.x << "," << p.y;
+            EXPECT_LE(std::abs(hero.playerY - static_cast<float>(p.y)), 12.0f)
+                << "room " << fixtures->roomId << " at " << p.x << "," << p.y << " came to " << hero.playerY;
+            stands++;
+        }
+    }
+    EXPECT_GT(stands, 0);
+}
+
 // Room 2 from the hero's house: three seconds of Right run him along the
 // floor past the middle of the view, and the camera follows.
 TEST_F(FieldWorldTest, WalkingRightRunsAlongTheFloor) {
@@ -101,4 +137,59 @@ TEST_F(FieldWorldTest, WalkingRightRunsAlongTheFloor) {
     EXPECT_EQ(hero.playerY, startY);
     EXPECT_EQ(hero.playerJumping, 0);
     EXPECT_GT(cameraX, 0.0f);
+}
+
+// Rooms whose main floor has short raised steps: 20 seconds of random
+// running, jumping, sliding and attacking from the room's first arrival,
+// with no enemy about, keeps the hero
+// inside the room: no step lets him through into the hollow under it and
+// out of the room's bottom.
+TEST_F(FieldWorldTest, RandomPlayKeepsTheHeroInsideTheRoomsWithShortSteps) {
+    const int32_t buttons[] = {LogicalButton::Left, LogicalButton::Right, LogicalButton::Z, LogicalButton::Down,
+                               LogicalButton::X};
+    uint32_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int32_t room : {12, 30, 73, 77, 85}) {
+        const RoomRow* row = FindRoomRow(room);
+        ASSERT_NE(row, nullptr);
+        gameState.roomId = room;
+        gameState.previousRoomId = room;
+        sceneId = SceneId::RoomLoad;
+        LoadRoom();
+        ASSERT_EQ(sceneId, SceneId::InGame) << "room " << room;
+        // Only the terrain matters here: the pictures are left undrawn.
+        field.roomImage = field.roomLayerA = field.roomLayerB = field.roomLayerC = field.roomLayerFront = 0;
+        const std::vector<std::pair<int32_t, int32_t>> arrivals = ArrivalsOf(*row);
+        ASSERT_FALSE(arrivals.empty()) << "room " << room;
+        {
+            const auto& [x, y] = arrivals.front();
+            field.roomEnemyCount = 0;
+            hero.playerX = static_cast<float>(x);
+            hero.playerY = static_cast<float>(y);
+            hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
+            HeadlessInput input{};
+            float lowest = hero.playerY;
+            for (int frame = 0; frame < 1200; frame++) {
+                if (frame % 12 == 0) {
+                    input = HeadlessInput{};
+                    for (int32_t button : buttons) {
+                        if (next() % 3 == 0) input.keys[kButtonKeys[button]] = 1;
+                    }
+                }
+                HeadlessSetInput(input);
+                UpdateKeyHoldCounts();
+                UpdatePadHoldCounts();
+                UpdateInGame();
+                playerStatus.playerHp = 60;
+                sceneId = SceneId::InGame;
+                lowest = std::max(lowest, hero.playerY);
+            }
+            EXPECT_LE(lowest, worldBounds.bottom) << "room " << room << " from " << x << "," << y;
+            EXPECT_GE(hero.playerX, -32.0f) << "room " << room;
+            EXPECT_LE(hero.playerX, worldBounds.right + 32.0f) << "room " << room;
+        }
+    }
 }

@@ -21,16 +21,6 @@ namespace {
 
 class InGameTest : public FieldTest {
 protected:
-    // Reads the hold counts of one pass without running the dispatcher, so
-    // that UpdateInGame can be called by itself in any scene.
-    static void ReadInput(std::initializer_list<int32_t> buttons) {
-        HeadlessInput input{};
-        for (int32_t button : buttons) input.keys[kButtonKeys[button]] = 1;
-        HeadlessSetInput(input);
-        UpdateKeyHoldCounts();
-        UpdatePadHoldCounts();
-    }
-
     // Draws of any of the current form's hero frames; `frame` set: of that one.
     static int HeroDraws(int frame = -1) {
         int n = 0;

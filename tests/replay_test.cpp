@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -101,4 +102,31 @@ TEST_F(ReplayTest, StartUpOnStandInDataReachesTheTitleWithItsMusic) {
     EXPECT_NE(Read("d2.json").find("\"sceneId\":1"), std::string::npos);
     EXPECT_NE(Read("Log.txt").find(reinterpret_cast<const char*>(u8"./dat/img/enemy/忍者.png")), std::string::npos)
         << Read("Log.txt");
+}
+
+#include "standin_folder.h"
+
+// A stand-in talk opens the coin exchange in place of the in-game frame:
+// the script buys a dumpling (X, X on "する") and closes the stall with Z,
+// and the talk ends; the game-state tables take --set entries.
+TEST_F(ReplayTest, ScreenTalkOpensAVillageScreen) {
+    const SharedStandIn& standIn = SharedStandInFolder();
+    ASSERT_EQ(standIn.status, 0) << standIn.output;
+    std::filesystem::create_directory_symlink(std::filesystem::path(standIn.dir) / "dat",
+                                              std::filesystem::path(dir_) / "dat");
+    Write("in.txt", "3 x\n4 -\n5 x\n6 -\n7 z\n8 -\n");
+    ASSERT_EQ(Run("--frames 10 --seed 1 --set sceneId=3 --set roomId=2 --set coinCount=30 --set itemCount[5]=2 "
+                  "--screen exchange --input " + dir_ + "/in.txt --dump " + dir_ + "/d.json --log " + dir_ + "/l.jsonl"),
+              0)
+        << Read("out.txt");
+    std::string log = Read("l.jsonl");
+    EXPECT_NE(log.find(reinterpret_cast<const char*>(u8"\"file\":\"./dat/se/交換.wav\"")), std::string::npos);
+    std::string dump = Read("d.json");
+    size_t state = dump.find("\"gameState\":\"");
+    ASSERT_NE(state, std::string::npos);
+    state += std::strlen("\"gameState\":\"");
+    EXPECT_EQ(dump.substr(state + 2 * 6604, 8), "0a000000") << "30 coins less 20";
+    EXPECT_EQ(dump.substr(state + 2 * (48 + 4 * 5), 8), "03000000") << "one more dumpling";
+    EXPECT_EQ(Run("--screen nothing"), 2);
+    EXPECT_EQ(Run("--set itemCount[10]=1"), 2);
 }

@@ -302,6 +302,22 @@ TEST_F(StandInWorldTest, WallsCloseTheRoomAndLiftLinesSitAtTheirIndexes) {
     }
 }
 
+// A floor closes every room's bottom from wall to wall, so nothing that
+// slips through the terrain falls out of the room.
+TEST_F(StandInWorldTest, AFloorClosesEveryRoomsBottom) {
+    for (const RoomRow& row : kRoomRows) {
+        if (row.terrainFile == nullptr) continue;
+        ASSERT_EQ(LoadTerrainLines(row.terrainFile), 0) << row.roomId;
+        bool bottom = false;
+        for (int32_t i = 0; i < field.terrainLineCount; i++) {
+            const TerrainLine& l = field.terrainLines[i];
+            bottom = bottom || (IsFloorLikeLine(l) && l.y1 == row.height - 1 && l.y2 == row.height - 1 && l.x1 == 0 &&
+                                l.x2 == row.width - 1);
+        }
+        EXPECT_TRUE(bottom) << "room " << row.roomId;
+    }
+}
+
 // A probe straight down from every arrival inside its room finds a
 // floor-like line of the room within 12 px under the hero's feet (16 px
 // under his centre).

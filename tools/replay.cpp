@@ -19,8 +19,14 @@
 //   --dump FILE          JSON of the state at the end
 //   --trace FILE         the same fields as one JSON line per pass
 //   --log FILE           the library's call log as JSON lines
+//   --screen NAME        a stand-in talk opening a village screen (upgrade,
+//                        exchange, bestiary, treasure-book) in place of the
+//                        in-game frame, from the first pass in scene InGame
+//   --talk ROWS          confirm every message once typed, answer the choices by ROWS
+//   --stop-when NAME=VALUE  end at the end of the first pass where it holds (repeatable)
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,14 +38,18 @@
 
 #include "action/shots.h"
 #include "dxlib.h"
+#include "events/dialogue.h"
 #include "frame/camera.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/input.h"
 #include "frame/loop/frame_loop.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "headless.h"
+#include "text_convert.h"
+#include "tools/screen_talks.h"
 #include "world/field.h"
 #include "world/room_enemies.h"
 #include "world/room_loader.h"
@@ -62,6 +72,9 @@ struct RunOptions {
     std::string dumpFile;
     std::string traceFile;
     std::string logFile;
+    std::string screen;
+    std::vector<int> talkRows;  // empty: no talking
+    std::vector<std::pair<std::string, std::string>> stopWhen;
 };
 
 [[noreturn]] void Usage(const char* message) {
@@ -69,7 +82,8 @@ struct RunOptions {
     fprintf(stderr,
             "usage: zorne-replay [--dir DIR] [--frames N] [--input FILE] [--state FILE] [--set NAME=VALUE]...\n"
             "                    [--seed N] [--clock-start MS] [--frame-ms MS] [--shot PASS:FILE.png]...\n"
-            "                    [--dump FILE] [--trace FILE] [--log FILE]\n");
+            "                    [--dump FILE] [--trace FILE] [--log FILE] [--screen NAME] [--talk ROWS]\n"
+            "                    [--stop-when NAME=VALUE]...\n");
     DxLib_End();  // a refused --set comes after the start: shut down cleanly
     exit(2);
 }
@@ -113,6 +127,22 @@ RunOptions ParseOptions(int argc, char** argv) {
         } else if (arg == "--dump") o.dumpFile = value();
         else if (arg == "--trace") o.traceFile = value();
         else if (arg == "--log") o.logFile = value();
+        else if (arg == "--screen") o.screen = value();
+        else if (arg == "--talk") {
+            std::stringstream list(value());
+            std::string row;
+            while (std::getline(list, row, ',')) {
+                long r = ParseNumber(row, "--talk");
+                if (r < 0 || r > 2) Usage(("a choice row is 0, 1 or 2: " + row).c_str());
+                o.talkRows.push_back(static_cast<int>(r));
+            }
+            if (o.talkRows.empty()) Usage("--talk takes a comma list of choice rows");
+        } else if (arg == "--stop-when") {
+            std::string v = value();
+            size_t eq = v.find('=');
+            if (eq == std::string::npos) Usage("--stop-when takes NAME=VALUE");
+            o.stopWhen.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        }
         else if (arg == "--help" || arg == "-h") Usage("help");
         else Usage(("unknown option " + arg).c_str());
     }
@@ -205,13 +235,88 @@ const Settable kSettable[] = {
     {"currentForm", &gameState.currentForm, nullptr, nullptr},
     {"coinCount", &gameState.coinCount, nullptr, nullptr},
     {"frameCounter", &frameCounter, nullptr, nullptr},
+    {"bossFightActive", nullptr, nullptr, &bossFight.bossFightActive},
+    {"eventActive", nullptr, nullptr, &eventState.eventActive},
+    {"eventStep", &eventState.eventStep, nullptr, nullptr},
+    {"talkZone", &eventState.talkZone, nullptr, nullptr},
+    {"messageWindowState", &eventState.messageWindowState, nullptr, nullptr},
+    {"choiceCursor", &eventState.choiceCursor, nullptr, nullptr},
+    {"epithetIndex", &gameState.epithetIndex, nullptr, nullptr},
 };
 
+// Entries of the game state's tables, set as NAME[INDEX]=VALUE.
+struct SettableTable {
+    const char* name;
+    int32_t* i32;
+    uint8_t* u8;
+    long count;
+};
+
+const SettableTable kSettableTables[] = {
+    {"flag", nullptr, gameState.eventFlags, 200},
+    {"itemCount", gameState.itemCounts, nullptr, 10},
+    {"itemOwned", nullptr, gameState.itemOwned, 10},
+    {"chest", nullptr, gameState.chestOpened, 205},
+    {"weaponLevel", gameState.weaponLevels, nullptr, 5},
+};
+
+// One entry of a settable table named NAME[INDEX], or false when the name
+// is not of that form.
+bool FindTableEntry(const std::string& name, int32_t** i32, uint8_t** u8) {
+    size_t bracket = name.find('[');
+    if (bracket == std::string::npos || name.back() != ']') return false;
+    for (const SettableTable& t : kSettableTables) {
+        if (name.compare(0, bracket, t.name) != 0 || bracket != std::strlen(t.name)) continue;
+        long index = ParseNumber(name.substr(bracket + 1, name.size() - bracket - 2), "an index");
+        if (index < 0 || index >= t.count) {
+            Usage((std::string(t.name) + " index out of 0.." + std::to_string(t.count - 1) + ": " + name).c_str());
+        }
+        *i32 = t.i32 != nullptr ? &t.i32[index] : nullptr;
+        *u8 = t.u8 != nullptr ? &t.u8[index] : nullptr;
+        return true;
+    }
+    Usage(("unknown table: " + name).c_str());
+}
+
+// A --stop-when condition: a settable value (or a table entry) and the
+// value it must hold.
+struct StopCondition {
+    const Settable* value = nullptr;
+    int32_t* entryI32 = nullptr;
+    uint8_t* entryU8 = nullptr;
+    double wanted = 0.0;
+
+    bool Holds() const {
+        if (entryI32 != nullptr) return *entryI32 == wanted;
+        if (entryU8 != nullptr) return *entryU8 == wanted;
+        if (value->f32 != nullptr) return *value->f32 == static_cast<float>(wanted);
+        if (value->i32 != nullptr) return *value->i32 == wanted;
+        return *value->u8 == wanted;
+    }
+};
+
+StopCondition ParseStopCondition(const std::string& name, const std::string& value) {
+    StopCondition c;
+    char* end = nullptr;
+    c.wanted = strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0') Usage(("not a number for --stop-when " + name).c_str());
+    if (FindTableEntry(name, &c.entryI32, &c.entryU8)) return c;
+    for (const Settable& s : kSettable) {
+        if (name == s.name) {
+            c.value = &s;
+            return c;
+        }
+    }
+    Usage(("unknown name for --stop-when: " + name).c_str());
+}
+
 void ApplySet(const std::string& name, const std::string& value) {
-    if (name.rfind("flag[", 0) == 0 && name.back() == ']') {
-        long index = ParseNumber(name.substr(5, name.size() - 6), "a flag index");
-        if (index < 0 || index >= 200) Usage(("flag index out of 0..199: " + name).c_str());
-        gameState.eventFlags[index] = static_cast<uint8_t>(ParseNumber(value, name.c_str()));
+    int32_t* entryI32 = nullptr;
+    uint8_t* entryU8 = nullptr;
+    if (FindTableEntry(name, &entryI32, &entryU8)) {
+        long v = ParseNumber(value, name.c_str());
+        if (entryI32 != nullptr) *entryI32 = static_cast<int32_t>(v);
+        else *entryU8 = static_cast<uint8_t>(v);
         return;
     }
     for (const Settable& s : kSettable) {
@@ -231,6 +336,48 @@ void ApplySet(const std::string& name, const std::string& value) {
     Usage(("unknown name for --set: " + name).c_str());
 }
 
+// ---- talking through the dialogue -----------------------------------------------
+
+// --talk: reads the dialogue as the last pass left it and presses one key
+// for the next pass: Z once a message is fully typed; on a choice Up or
+// Down toward the row of this choice (the list's k-th row for the k-th
+// choice, the last row for every later one), then X. Every press is
+// followed by a pass without it, so each one is fresh.
+class TalkDriver {
+public:
+    explicit TalkDriver(std::vector<int> rows) : rows_(std::move(rows)) {}
+
+    void AddPress(HeadlessInput* input) {
+        int key = Decide();
+        if (key == 0 || pressedLastPass_) {
+            pressedLastPass_ = false;
+            return;
+        }
+        input->keys[key] = 1;
+        pressedLastPass_ = true;
+        if (key == kButtonKeys[LogicalButton::X]) answered_++;
+    }
+
+private:
+    int Decide() const {
+        const int32_t state = eventState.messageWindowState;
+        if (state >= MessageWindow::LineOne && state <= MessageWindow::LineThree) {
+            return dialogue.messageFullyTyped != 0 ? kButtonKeys[LogicalButton::Z] : 0;
+        }
+        // A choice still waiting shows its answers; a confirmed one has
+        // emptied the rows.
+        if (state != MessageWindow::Choice || dialogue.messageLines[0][0] == '\0') return 0;
+        int row = rows_[std::min(answered_, rows_.size() - 1)];
+        int cursor = eventState.choiceCursor;
+        if (cursor == row) return kButtonKeys[LogicalButton::X];
+        return (row - cursor + 3) % 3 == 1 ? kButtonKeys[LogicalButton::Down] : kButtonKeys[LogicalButton::Up];
+    }
+
+    std::vector<int> rows_;
+    size_t answered_ = 0;
+    bool pressedLastPass_ = false;
+};
+
 // ---- reports --------------------------------------------------------------------
 
 struct RunReport {
@@ -246,6 +393,28 @@ std::string Hex(const void* data, size_t size) {
         out.push_back(digits[bytes[i] >> 4]);
         out.push_back(digits[bytes[i] & 15]);
     }
+    return out;
+}
+
+// A row or plate as UTF-8, as far as its characters are whole.
+std::string WholeText(const char* text, int32_t limit) {
+    std::string bytes(text, static_cast<size_t>(WholeCharacterBytes(text, limit)));
+    return HeadlessJsonString(Cp932ToUtf8(bytes.c_str()));
+}
+
+std::string EventJson() {
+    char buf[256];
+    snprintf(buf, sizeof buf,
+             ",\"eventActive\":%d,\"eventStep\":%d,\"talkZone\":%d,\"messageWindowState\":%d,\"choiceCursor\":%d,"
+             "\"epithetIndex\":%d,\"messageLines\":[",
+             eventState.eventActive, eventState.eventStep, eventState.talkZone, eventState.messageWindowState,
+             eventState.choiceCursor, gameState.epithetIndex);
+    std::string out = buf;
+    for (int i = 0; i < 3; i++) {
+        if (i > 0) out += ",";
+        out += WholeText(dialogue.messageLines[i], kMessageLineBytes - 1);
+    }
+    out += "],\"plate\":" + WholeText(dialogue.speakerPlate, kSpeakerPlateBytes - 1);
     return out;
 }
 
@@ -266,6 +435,7 @@ std::string StateJson(const RunReport& report, bool withGameState) {
              hero.specialGauge, gameState.currentForm, CountActivePlayerShots());
     std::string out = buf;
     out += music.live ? HeadlessJsonString(music.file) : "null";
+    out += EventJson();
     if (withGameState) out += ",\"gameState\":\"" + Hex(&gameState, sizeof gameState) + "\"";
     out += "}";
     return out;
@@ -326,9 +496,18 @@ int main(int argc, char** argv) {
     }
     if (!stateImage.empty()) memcpy(&gameState, stateImage.data(), sizeof gameState);
     for (const auto& s : o.sets) ApplySet(s.first, s.second);
+    std::vector<StopCondition> stops;
+    for (const auto& s : o.stopWhen) stops.push_back(ParseStopCondition(s.first, s.second));
+    TalkDriver talk(o.talkRows);
 
     std::ofstream trace;
     if (!o.traceFile.empty()) trace.open(outPath(o.traceFile), std::ios::binary);
+    screen_talks::TalkRun screenTalk{};
+    bool screenTalkWaiting = false;
+    if (!o.screen.empty()) {
+        if (!screen_talks::FindTalk(o.screen.c_str(), &screenTalk.talk)) Usage(("unknown screen " + o.screen).c_str());
+        screenTalkWaiting = true;
+    }
     RunReport report;
     size_t nextLine = 0;
     HeadlessInput held{};
@@ -341,8 +520,18 @@ int main(int argc, char** argv) {
         }
         long pass = report.passes + 1;
         while (nextLine < script.size() && script[nextLine].pass <= pass) held = script[nextLine++].input;
-        HeadlessSetInput(held);
-        RunFramePass();
+        HeadlessInput input = held;
+        if (!o.talkRows.empty()) talk.AddPress(&input);
+        HeadlessSetInput(input);
+        if (screenTalkWaiting && sceneId == SceneId::InGame) {
+            screenTalkWaiting = false;
+            screenTalk.running = true;
+        }
+        if (screenTalk.running) {
+            screen_talks::RunTalkPass(&screenTalk);
+        } else {
+            RunFramePass();
+        }
         report.passes = pass;
         if (trace.is_open()) trace << StateJson(report, false) << "\n";
         auto shot = o.shots.find(pass);
@@ -353,6 +542,9 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        bool stop = false;
+        for (const StopCondition& c : stops) stop = stop || c.Holds();
+        if (stop) break;
     }
     std::string finalState = StateJson(report, true);
     if (!o.logFile.empty()) {

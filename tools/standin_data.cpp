@@ -13,6 +13,7 @@
 //    the sounds the game waits for never hold it up);
 //  - music: Ogg Vorbis at 11025 Hz mono, a few notes per name, 3 s unless a
 //    table gives a loop point (then 3 s past it);
+//  - the room events' music and the staff roll's pages (numbered);
 //  - the movie: WMV, 160 x 120, 2 s at 10 frames per second, with a tone;
 //  - rooms: every terrain file, laid out from the arrivals of the rooms that
 //    read it (standin_terrain.h); every room picture at the room's size,
@@ -38,7 +39,9 @@
 #include <vector>
 
 #include "encode.h"
+#include "events/event_steps.h"
 #include "frame/assets.h"
+#include "screens/game_over.h"
 #include "text_convert.h"
 #include "tools/standin_rooms.h"
 #include "world/room_arrival.h"
@@ -202,6 +205,24 @@ void CollectByName(const char* path, int loopMs, std::vector<StandIn>* out) {
 void CollectRunTimeFiles(std::vector<StandIn>* out) {
     // The title and load music loop from 0 ms.
     for (const char* path : kRunTimeFiles) CollectByName(path, 0, out);
+}
+
+// What the room events load by name: their music and the staff roll's
+// pages.
+void CollectEventFiles(std::vector<StandIn>* out) {
+    for (const MusicFile& music : kEventMusic) CollectByName(music.path, music.loopMs, out);
+    for (int32_t i = 0; i < kStaffRollPageCount; i++) {
+        StandIn s{kStaffRollPageFiles[i], Kind::Picture};
+        PictureSize(s.path, &s.width, &s.height);
+        s.number = i;
+        out->push_back(s);
+    }
+}
+
+// What the screens load by name: the music of the fights a retry starts
+// again.
+void CollectScreenFiles(std::vector<StandIn>* out) {
+    for (const RetryRoom& room : kRetryRooms) CollectByName(room.music, room.loopMs, out);
 }
 
 // The terrain of every room, laid out once per file.
@@ -462,6 +483,8 @@ int main(int argc, char** argv) {
     CollectCatalogue(&files);
     CollectRunTimeFiles(&files);
     CollectRooms(world, &files);
+    CollectEventFiles(&files);
+    CollectScreenFiles(&files);
 
     std::set<std::string> done;
     Tally tally;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "events/rooms/fixture_registry.h"
 #include "tools/standin_draw.h"
 #include "tools/standin_terrain.h"
 #include "world/lifts.h"
@@ -35,6 +36,28 @@ inline std::vector<RoomLift> RoomLifts() {
     return lifts;
 }
 
+// Where the hero stands to use each fixed trigger of a room (doors, exits,
+// chests, save points, talk zones) and where its events start: inside each
+// zone, halfway down its height band, so a floor laid 16 pixels below
+// carries him into it.
+inline std::vector<StandPoint> TriggerPoints(int32_t roomId) {
+    std::vector<StandPoint> points;
+    const RoomFixtures* f = FindRoomFixtures(roomId);
+    if (f == nullptr) return points;
+    auto box = [&](int left, int right, int top, int bottom) { points.push_back({(left + right) / 2, (top + bottom) / 2}); };
+    for (const SavePointFixture& p : f->savePoints) box(p.x - 10, p.x + 10, p.y - 10, p.y + 30);
+    for (const ChestFixture& c : f->chests) box(c.x - 10, c.x + 10, c.y - 10, c.y + 30);
+    for (const DoorFixture& d : f->doors) box(d.left, d.right, d.top, d.bottom);
+    for (const TalkZoneFixture& z : f->talkZones) box(z.left, z.right, z.top, z.bottom);
+    // An exit's zone is open on one side: stand 8 pixels inside its bound.
+    for (const ExitFixture& e : f->exits) {
+        const int x = e.leftLimit != kNoBound ? e.leftLimit + 8 : e.right - 8;
+        points.push_back({x, (e.top + e.bottom) / 2});
+    }
+    for (const EventSpot& spot : f->eventSpots) points.push_back({spot.x, spot.y});
+    return points;
+}
+
 // The places where the hero arrives in a room and stands: every entry row
 // that puts him inside the room (a row that keeps a coordinate, or parks
 // him outside the room for an elevator ride, has no place in it) and the
@@ -53,6 +76,7 @@ inline std::vector<StandPoint> ArrivalPoints(const RoomRow& row) {
         if (e.roomId == row.roomId && e.keep == 0) add(e.x, e.y);
     }
     if (const SavePoint* save = FindSavePoint(row.roomId)) add(save->x, save->y);
+    for (const StandPoint& p : TriggerPoints(row.roomId)) add(p.x, p.y);
     return points;
 }
 

@@ -25,8 +25,12 @@
 // Floor lines are given from left to right (they must be, to be floor-like)
 // and ordered from the lowest to the highest: the probes take the first
 // floor that answers, so the floor the hero stands on is always found before
-// any line above his head. Walls close both sides of the room and a ceiling
-// line closes its top. Lift lines sit at the indexes the lift table names,
+// any line above his head. Walls close both sides of the room, a ceiling
+// line closes its top and a floor its bottom, so a hero who slips through
+// the terrain lands inside the room instead of falling out of it. The risers
+// of the main floor reach at least as far down as the hero's look-ahead
+// against walls spans (14 px above his centre to 16 below), so a short step
+// cannot pass between its lines into the hollow under the step. Lift lines sit at the indexes the lift table names,
 // with harmless short lines outside the room filling any gap before them.
 #pragma once
 
@@ -93,6 +97,7 @@ constexpr int kMinPiece = 32;         // narrowest floor left between two ledges
 constexpr int kTopTread = 40;         // no tread above this y: the hero fits under the ceiling
 constexpr int kLiftTravel = 130;      // farthest a lift glides from its start
 constexpr int kMaxTerrainLines = 500;
+constexpr int kMinMainRiser = 32;     // shortest riser of the main floor: past the look-ahead's 30 px
 
 namespace detail {
 
@@ -125,8 +130,10 @@ inline int Gap(int a1, int a2, int b1, int b2) {
 // A walk along base level `level` over [x1, x2) that rises or sinks to each
 // ledge of `steps` over the ledge's range; where two neighbouring pieces
 // differ in height a riser joins them, except against the room's side walls.
-inline void LayWalk(int x1, int x2, int level, std::vector<Ledge> steps, int width, std::vector<Piece>* floors,
-                    std::vector<Segment>* risers) {
+// A riser shorter than minRiser reaches down below the lower piece to that
+// length (never below the room's bottom).
+inline void LayWalk(int x1, int x2, int level, std::vector<Ledge> steps, int width, int height, int minRiser,
+                    std::vector<Piece>* floors, std::vector<Segment>* risers) {
     std::sort(steps.begin(), steps.end(), [](const Ledge& a, const Ledge& b) { return a.x1 < b.x1; });
     // Ledges that overlap share the ground between their centres.
     for (size_t i = 1; i < steps.size(); i++) {
@@ -179,7 +186,9 @@ inline void LayWalk(int x1, int x2, int level, std::vector<Ledge> steps, int wid
         const Piece& a = merged[i - 1];
         const Piece& b = merged[i];
         if (a.level == b.level || b.x1 <= 0 || b.x1 >= width - 1) continue;
-        risers->push_back({b.x1, std::min(a.level, b.level), b.x1, std::max(a.level, b.level)});
+        int top = std::min(a.level, b.level);
+        int bottom = std::min(std::max(std::max(a.level, b.level), top + minRiser), height - 1);
+        risers->push_back({b.x1, top, b.x1, bottom});
     }
 }
 
@@ -332,7 +341,7 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     std::vector<Ledge> steps;
     std::vector<Ledge> high;
     for (const Ledge& l : ledges) (floorY - l.level <= kRaisedStepMax ? steps : high).push_back(l);
-    LayWalk(0, width - 1, floorY, steps, width, &floors, &risers);
+    LayWalk(0, width - 1, floorY, steps, width, height, kMinMainRiser, &floors, &risers);
 
     // Group the higher ledges by ladder: neighbours closer than kClusterGap
     // share one, and so do groups that lie high above the floor throughout.
@@ -398,11 +407,13 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
                 x1 = std::min(x1, l.x1);
                 x2 = std::max(x2, l.x2);
             }
-            LayWalk(x1, x2, level, hung, width, &floors, &risers);
+            LayWalk(x1, x2, level, hung, width, height, 0, &floors, &risers);
         }
     }
 
     CheckLayout(plan, floors, risers, &layout.notes);
+    // The room's bottom, under everything.
+    floors.push_back({0, width - 1, height - 1});
 
     // File order: floors from the lowest up, then the risers, the walls and
     // the ceiling.

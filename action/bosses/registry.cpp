@@ -22,6 +22,8 @@
 #include "action/bosses/sword_masters.h"
 #include "action/bosses/wall_leaper.h"
 #include "action/bosses/wall_runner.h"
+#include "action/enemy_kinds.h"
+#include "world/room_table.h"
 
 namespace {
 
@@ -54,31 +56,65 @@ std::span<const BossFamily* const> BossFamilies() {
     return kBossFamilies;
 }
 
-const BossKind* FindBossKind(int32_t kind) {
+namespace {
+
+// The first family's row for every kind, behaviour number and room id in
+// range. The families live in files of their own, so the index cannot be a
+// constant of this file: it is built once, on the first lookup, and every
+// later lookup is one read (the enemy pass and combat ask for every enemy
+// and shot in every frame).
+struct RegistryIndex {
+    const BossKind* byKind[EnemyKind::kCount];
+    const BossBehaviour* byBehaviour[EnemyBehaviour::kCount];
+    const BossRoom* byRoom[kRoomIdCount];
+};
+
+template <typename Row, int32_t N>
+void IndexFirst(const Row* (&slots)[N], int32_t key, const Row& row) {
+    if (key >= 0 && key < N && slots[key] == nullptr) slots[key] = &row;
+}
+
+RegistryIndex BuildRegistryIndex() {
+    RegistryIndex index{};
     for (const BossFamily* family : kBossFamilies) {
-        for (const BossKind& row : family->kinds) {
-            if (row.kind == kind) return &row;
+        for (const BossKind& row : family->kinds) IndexFirst(index.byKind, row.kind, row);
+        for (const BossBehaviour& row : family->behaviours) IndexFirst(index.byBehaviour, row.behaviour, row);
+        for (const BossRoom& row : family->rooms) IndexFirst(index.byRoom, row.roomId, row);
+    }
+    return index;
+}
+
+const RegistryIndex& Index() {
+    static const RegistryIndex index = BuildRegistryIndex();
+    return index;
+}
+
+// A key outside the index: the families' own lists, in order.
+template <typename Row, typename Member>
+const Row* SearchFamilies(Member list, int32_t key, int32_t Row::*field) {
+    for (const BossFamily* family : kBossFamilies) {
+        for (const Row& row : family->*list) {
+            if (row.*field == key) return &row;
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+const BossKind* FindBossKind(int32_t kind) {
+    if (kind >= 0 && kind < EnemyKind::kCount) return Index().byKind[kind];
+    return SearchFamilies<BossKind>(&BossFamily::kinds, kind, &BossKind::kind);
 }
 
 const BossBehaviour* FindBossBehaviour(int32_t behaviour) {
-    for (const BossFamily* family : kBossFamilies) {
-        for (const BossBehaviour& row : family->behaviours) {
-            if (row.behaviour == behaviour) return &row;
-        }
-    }
-    return nullptr;
+    if (behaviour >= 0 && behaviour < EnemyBehaviour::kCount) return Index().byBehaviour[behaviour];
+    return SearchFamilies<BossBehaviour>(&BossFamily::behaviours, behaviour, &BossBehaviour::behaviour);
 }
 
 const BossRoom* FindBossRoom(int32_t roomId) {
-    for (const BossFamily* family : kBossFamilies) {
-        for (const BossRoom& row : family->rooms) {
-            if (row.roomId == roomId) return &row;
-        }
-    }
-    return nullptr;
+    if (roomId >= 0 && roomId < kRoomIdCount) return Index().byRoom[roomId];
+    return SearchFamilies<BossRoom>(&BossFamily::rooms, roomId, &BossRoom::roomId);
 }
 
 const StageKillRow* FindStageKill(int32_t stage) {

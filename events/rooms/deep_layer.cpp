@@ -1,6 +1,6 @@
-// The deep layer (rooms 140 to 153): the hangar, the records room, the orb
-// caster of room 147, the great door, the knight of room 150 and the
-// mother of room 153.
+// The deep layer (rooms 140 to 149): the empty hangar and the departure by
+// vehicle, the records room and the way down, the chamber of the orb caster
+// (room 147) and the hall of the great door (room 149).
 //
 // Each script is still empty: the room has no triggers and no events yet.
 #include "events/rooms/room_scripts.h"
@@ -13,6 +13,3 @@ void RunRoom146Script() {}
 void RunRoom147Script() {}
 void RunRoom148Script() {}
 void RunRoom149Script() {}
-void RunRoom150Script() {}
-void RunRoom152Script() {}
-void RunRoom153Script() {}

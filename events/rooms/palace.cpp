@@ -1,6 +1,6 @@
-// The palace (rooms 106 to 139): the back entrance, its maze of small
-// rooms, the sword master of room 135, the throne room and the front
-// corridor.
+// The palace's back entrance (rooms 106 to 136): the elevator stop, the
+// closed entrance and the hub, the maze of small rooms, the sword master of
+// room 135 and the throne room's door.
 //
 // Each script is still empty: the room has no triggers and no events yet.
 #include "events/rooms/room_scripts.h"
@@ -34,6 +34,3 @@ void RunRoom133Script() {}
 void RunRoom134Script() {}
 void RunRoom135Script() {}
 void RunRoom136Script() {}
-void RunRoom137Script() {}
-void RunRoom138Script() {}
-void RunRoom139Script() {}

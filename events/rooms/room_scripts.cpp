@@ -2,13 +2,12 @@
 #include "events/rooms/room_scripts.h"
 
 #include "frame/game_state.h"
+#include "world/room_table.h"
 
 namespace {
 
 // The highest room whose script RunRoomEventsLow runs.
 constexpr int32_t kLastLowScriptRoom = 10;
-// Room ids run from 0 to 175.
-constexpr int32_t kRoomIdCount = 176;
 
 struct RoomScriptRow {
     int16_t roomId;

@@ -149,6 +149,8 @@ void RunRoom133Script();
 void RunRoom134Script();
 void RunRoom135Script();
 void RunRoom136Script();
+
+// throne_room.cpp
 void RunRoom137Script();
 void RunRoom138Script();
 void RunRoom139Script();
@@ -162,6 +164,8 @@ void RunRoom146Script();
 void RunRoom147Script();
 void RunRoom148Script();
 void RunRoom149Script();
+
+// deep_core.cpp
 void RunRoom150Script();
 void RunRoom152Script();
 void RunRoom153Script();
