@@ -4,7 +4,8 @@
 // A fight starts from its set-up records as the room's set-up writes them:
 // slot 0 the boss, the next slots its companions, every record live, still
 // ignoring the terrain, counters at 0, the boss's maxHp its hit points, the
-// fight flag raised and, in the rooms from 147 on, every bullet cleared.
+// fight flag raised and, in the story fights from room 147 on (not the
+// guardian of room 165), every bullet cleared.
 // A pass of the fight is the part of the in-game frame the bosses live in:
 // the shake, the enemy pass with its bullets, and the enemies' motion by
 // their velocities; the clock moves 20 ms a pass and frameCounter counts the
@@ -72,7 +73,7 @@ protected:
     static void StartFight(int32_t room, std::span<const FightRecord> records) {
         gameState.roomId = room;
         if (gameState.storyStage == 0) gameState.storyStage = 21;
-        if (room >= 147) ClearFirstEnemyBullets(kEnemyBulletSlots);
+        if (room >= 147 && room != 165) ClearFirstEnemyBullets(kEnemyBulletSlots);
         field.roomEnemyCount = static_cast<int32_t>(records.size());
         for (size_t i = 0; i < records.size(); ++i) {
             const FightRecord& r = records[i];
