@@ -179,7 +179,7 @@ TEST_F(PillarStormTest, SixColumnsInsideTheArenaAfterEveryStorm) {
         ASSERT_EQ(early, pass < 50 ? 42u : 0u) << pass;
         ASSERT_EQ(late, pass >= 50 && pass < 100 ? 42u : 0u) << pass;
         if (pass == 1) {
-            const HeadlessCall& first = DrawsOf(kImgBulletMedo, 2)[0];
+            const HeadlessCall first = DrawsOf(kImgBulletMedo, 2)[0];
             EXPECT_EQ(first.x, static_cast<int>(pillarColumns[0]));
             EXPECT_EQ(first.y, 50);
             EXPECT_NEAR(first.angle, M_PI / 2, 1e-9);
