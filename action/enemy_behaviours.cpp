@@ -53,26 +53,8 @@ constexpr StillBeat kStillBeats[] = {
 
 // ---- Behaviours 1 and 4: chasers on the ground --------------------------------------
 
-struct ChaserGait {
-    float speedCap;  // px/s, applied before the acceleration
-    float acceleration;
-};
-
 constexpr ChaserGait kSlowChaser = {50.0f, 50.0f};
 constexpr ChaserGait kFastChaser = {220.0f, 180.0f};
-
-void Chase(int32_t slot, const ChaserGait& gait) {
-    RoomEnemy& e = field.roomEnemies[slot];
-    e.sideFlag = hero.playerX > e.x ? 1 : 0;
-    // The cap comes first, so the speed may pass it by one frame's gain.
-    if (e.vx >= gait.speedCap) {
-        e.vx = gait.speedCap;
-    } else if (e.vx <= -gait.speedCap) {
-        e.vx = -gait.speedCap;
-    }
-    const float gain = gait.acceleration * frameDelta;
-    e.vx += e.sideFlag == 1 ? gain : -gain;
-}
 
 // ---- Behaviours 2 and 8: homing fliers -------------------------------------------------
 
@@ -168,18 +150,7 @@ constexpr ShuttleTurns kShuttleTurns[] = {
 
 // ---- Behaviour 19: guardian box bouncer ----------------------------------------------------
 
-// The last wall the bouncer met; it decides the next diagonal.
-enum BounceWall : int32_t {
-    BounceRightWall = 0,
-    BounceCeiling = 1,
-    BounceFloor = 2,
-    BounceLeftWall = 3,
-};
-
-constexpr float kBoxLeft = 125.0f;
-constexpr float kBoxRight = 515.0f;
-constexpr float kBoxTop = 68.0f;
-constexpr float kBoxBottom = 275.0f;
+constexpr BounceBox kGuardianBox = {125.0f, 515.0f, 68.0f, 275.0f};
 
 }  // namespace
 
@@ -196,12 +167,25 @@ void BehaveStill(int32_t slot) {
     }
 }
 
+void ChaseHero(int32_t slot, const ChaserGait& gait) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    e.sideFlag = hero.playerX > e.x ? 1 : 0;
+    // The cap comes first, so the speed may pass it by one frame's gain.
+    if (e.vx >= gait.speedCap) {
+        e.vx = gait.speedCap;
+    } else if (e.vx <= -gait.speedCap) {
+        e.vx = -gait.speedCap;
+    }
+    const float gain = gait.acceleration * frameDelta;
+    e.vx += e.sideFlag == 1 ? gain : -gain;
+}
+
 void BehaveSlowChaser(int32_t slot) {
-    Chase(slot, kSlowChaser);
+    ChaseHero(slot, kSlowChaser);
 }
 
 void BehaveFastChaser(int32_t slot) {
-    Chase(slot, kFastChaser);
+    ChaseHero(slot, kFastChaser);
 }
 
 void BehaveHomingFlier(int32_t slot) {
@@ -342,13 +326,17 @@ void BehaveGuardianShuttle(int32_t slot) {
 }
 
 void BehaveBoxBouncer(int32_t slot) {
+    BounceDiagonally(slot, kGuardianBox);
+}
+
+void BounceDiagonally(int32_t slot, const BounceBox& box) {
     RoomEnemy& e = field.roomEnemies[slot];
     const float s = e.hp < e.maxHp * 41 / 100 ? 270.0f : 170.0f;
     // Strict tests, a later wall overriding an earlier one.
-    if (e.y < kBoxTop) e.aiState = BounceCeiling;
-    if (e.y > kBoxBottom) e.aiState = BounceFloor;
-    if (e.x < kBoxLeft) e.aiState = BounceLeftWall;
-    if (e.x > kBoxRight) e.aiState = BounceRightWall;
+    if (e.y < box.top) e.aiState = BounceCeiling;
+    if (e.y > box.bottom) e.aiState = BounceFloor;
+    if (e.x < box.left) e.aiState = BounceLeftWall;
+    if (e.x > box.right) e.aiState = BounceRightWall;
     // The velocity is renewed every frame from the last wall, keeping the
     // other component's direction.
     switch (e.aiState) {

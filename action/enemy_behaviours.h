@@ -28,3 +28,35 @@ void BehaveVerticalPatroller(int32_t slot);  // 17: up and down between floor an
 void BehaveGuardianShuttle(int32_t slot);  // 18: up and down between fixed heights
 void BehaveBoxBouncer(int32_t slot);       // 19: bounces diagonally inside a box
 void BehavePursuer(int32_t slot);          // 20: pursues wherever the hero is
+
+// The moves some guardians share with the simple behaviours.
+
+// How a walker chases the hero along its floor. Constant data.
+struct ChaserGait {
+    float speedCap;      // px/s, applied before the acceleration
+    float acceleration;  // px/s²
+};
+
+// The chase: the side flag toward the hero, the speed held within the cap
+// before the acceleration is added toward him, so it may pass the cap by
+// one frame's gain.
+void ChaseHero(int32_t slot, const ChaserGait& gait);
+
+// The last wall a diagonal bouncer met, in aiState: it decides the next
+// diagonal.
+enum BounceWall : int32_t {
+    BounceRightWall = 0,
+    BounceCeiling = 1,
+    BounceFloor = 2,
+    BounceLeftWall = 3,
+};
+
+// The box a diagonal bouncer turns in. Constant data.
+struct BounceBox {
+    float left, right, top, bottom;
+};
+
+// A diagonal bouncer: strict tests against the box's sides (a later side
+// overriding an earlier one), then the velocity renewed from the last wall
+// at 170 px/s, or 270 below 41 % of its maxHp.
+void BounceDiagonally(int32_t slot, const BounceBox& box);

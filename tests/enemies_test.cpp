@@ -341,7 +341,7 @@ TEST_F(EnemiesTest, FacingRule) {
         {"kind 63", 63, 0, 0, 0, 200.0f, 1, 1},
         {"kind 64", 64, 0, 0, 0, 200.0f, 1, 1},
         {"behaviour 23", 1, 23, 0, 0, 200.0f, 1, 1},
-        {"behaviour 32", 1, 32, 0, 0, 200.0f, 1, 1},
+        {"behaviour 32", 1, 32, 6, 0, 200.0f, 1, 1},  // a state whose routine leaves the facing alone
         {"behaviour 36", 1, 36, 0, 0, 200.0f, 1, 1},
         {"behaviour 39", 1, 39, 0, 0, 200.0f, 1, 1},
         {"behaviour 22 state 1", 1, 22, 1, 0, 200.0f, 1, 1},
@@ -373,12 +373,12 @@ TEST_F(EnemiesTest, FacingRule) {
     }
 }
 
-// A record stands still where its behaviour has no routine yet or none at
-// all, but it is still drawn.
+// A record stands still where its behaviour has no routine (24), but it is
+// still drawn.
 TEST_F(EnemiesTest, RecordsWithoutARoutineStandStillAndAreDrawn) {
     GiveImage(kImgEnemyEggBoss);
     HeadlessSetRecordMask(kRecordImage);
-    RoomEnemy& e = PlaceEnemy(0, 7, 6, 400.0f, 284.0f);
+    RoomEnemy& e = PlaceEnemy(0, 7, 24, 400.0f, 284.0f);
     e.vx = 15.0f;
     e.aiState = 0;
     RunEnemyPass(0);
@@ -648,7 +648,7 @@ TEST_F(EnemiesTest, SpiderDrawsItsPartsFromItsCompanions) {
     HeadlessSetRecordMask(kRecordImage);
     screenShake.shakeOffsetX = 2;
     screenShake.shakeOffsetY = -3;
-    PlaceEnemy(0, 45, 36, 500.0f, 360.0f).nextShotTime = kNeverFires;
+    PlaceEnemy(0, 45, 0, 500.0f, 360.0f).nextShotTime = kNeverFires;  // standing still
     PlaceEnemy(1, 46, 0, 500.0f, 240.0f).nextShotTime = kNeverFires;
     PlaceEnemy(2, 47, 0, 500.0f, 100.0f).nextShotTime = kNeverFires;
     PlaceEnemy(3, 24, 0, 500.0f, 100.0f).nextShotTime = kNeverFires;

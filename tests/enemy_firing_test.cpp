@@ -298,7 +298,7 @@ TEST_F(EnemyFiringTest, GroundRunnerFiresTwoBullets) {
     GiveSound(kSndLaser);
     GiveSound(kSndEggBossLand);
     HeadlessSetRecordMask(kRecordSound);
-    PlaceEnemy(0, 44, 35, 400.0f, 284.0f);
+    PlaceEnemy(0, 44, 0, 400.0f, 284.0f);  // standing still: it fires by its kind
     RunEnemyPass(0);
     ASSERT_EQ(ActiveBullets().size(), 2u);
     EXPECT_EQ(field.enemyBullets[0].y, 314.0f);

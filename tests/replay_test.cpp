@@ -104,6 +104,16 @@ TEST_F(ReplayTest, StartUpOnStandInDataReachesTheTitleWithItsMusic) {
         << Read("Log.txt");
 }
 
+// Enemy names and --set-at are checked before the run.
+TEST_F(ReplayTest, BadFightOptionsAreRefused) {
+    EXPECT_EQ(Run("--set enemy[50].x=1"), 2);
+    EXPECT_EQ(Run("--set enemy[0].speed=1"), 2);
+    EXPECT_EQ(Run("--set enemy[0].x=left"), 2);
+    EXPECT_EQ(Run("--set-at 0:playerX=1"), 2);
+    EXPECT_EQ(Run("--set-at 5:nothing=1"), 2);
+    EXPECT_EQ(Run("--set-at 5playerX=1"), 2);
+}
+
 #include "standin_folder.h"
 
 // A stand-in talk opens the coin exchange in place of the in-game frame:

@@ -11,7 +11,9 @@
 //                        left,up,right,down,x,z,s,esc,c,a, pad:N, or "-";
 //                        held from that pass (1-based) until the next line
 //   --state FILE         a 6612-byte game-state image copied in after start-up
-//   --set NAME=VALUE     before the first pass (repeatable); see kSettable
+//   --set NAME=VALUE     before the first pass (repeatable); see kSettable;
+//                        enemy[N].FIELD at the end of the first in-game pass
+//   --set-at PASS:NAME=VALUE  at the end of that pass (repeatable)
 //   --seed N             seed of both random generators
 //   --clock-start MS     first value of the clock
 //   --frame-ms MS        clock step per flip (default: 17, 17, 16 repeating)
@@ -63,6 +65,7 @@ struct RunOptions {
     std::string inputFile;
     std::string stateFile;
     std::vector<std::pair<std::string, std::string>> sets;
+    std::map<long, std::vector<std::pair<std::string, std::string>>> setsAt;
     bool seedGiven = false;
     uint32_t seed = 1;
     bool clockGiven = false;
@@ -81,7 +84,8 @@ struct RunOptions {
     fprintf(stderr, "zorne-replay: %s\n", message);
     fprintf(stderr,
             "usage: zorne-replay [--dir DIR] [--frames N] [--input FILE] [--state FILE] [--set NAME=VALUE]...\n"
-            "                    [--seed N] [--clock-start MS] [--frame-ms MS] [--shot PASS:FILE.png]...\n"
+            "                    [--set-at PASS:NAME=VALUE]... [--seed N] [--clock-start MS] [--frame-ms MS]\n"
+            "                    [--shot PASS:FILE.png]...\n"
             "                    [--dump FILE] [--trace FILE] [--log FILE] [--screen NAME] [--talk ROWS]\n"
             "                    [--stop-when NAME=VALUE]...\n");
     DxLib_End();  // a refused --set comes after the start: shut down cleanly
@@ -112,6 +116,14 @@ RunOptions ParseOptions(int argc, char** argv) {
             size_t eq = v.find('=');
             if (eq == std::string::npos) Usage("--set takes NAME=VALUE");
             o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else if (arg == "--set-at") {
+            std::string v = value();
+            size_t colon = v.find(':');
+            size_t eq = v.find('=', colon == std::string::npos ? 0 : colon);
+            if (colon == std::string::npos || eq == std::string::npos) Usage("--set-at takes PASS:NAME=VALUE");
+            long pass = ParseNumber(v.substr(0, colon), "--set-at");
+            if (pass < 1) Usage("--set-at needs a pass of 1 or more");
+            o.setsAt[pass].emplace_back(v.substr(colon + 1, eq - colon - 1), v.substr(eq + 1));
         } else if (arg == "--seed") {
             o.seedGiven = true;
             o.seed = static_cast<uint32_t>(ParseNumber(value(), "--seed"));
@@ -242,6 +254,8 @@ const Settable kSettable[] = {
     {"messageWindowState", &eventState.messageWindowState, nullptr, nullptr},
     {"choiceCursor", &eventState.choiceCursor, nullptr, nullptr},
     {"epithetIndex", &gameState.epithetIndex, nullptr, nullptr},
+    {"playerStunned", nullptr, nullptr, &playerStatus.playerStunned},
+    {"invincibleFrames", &hero.invincibleFrames, nullptr, nullptr},
 };
 
 // Entries of the game state's tables, set as NAME[INDEX]=VALUE.
@@ -278,20 +292,87 @@ bool FindTableEntry(const std::string& name, int32_t** i32, uint8_t** u8) {
     Usage(("unknown table: " + name).c_str());
 }
 
-// A --stop-when condition: a settable value (or a table entry) and the
-// value it must hold.
+// The fields of one enemy record that enemy[N].FIELD names.
+struct EnemyField {
+    const char* name;
+    int32_t RoomEnemy::*i32;
+    float RoomEnemy::*f32;
+    uint8_t RoomEnemy::*u8;
+};
+
+const EnemyField kEnemyFields[] = {
+    {"state", &RoomEnemy::state, nullptr, nullptr},
+    {"kind", &RoomEnemy::kind, nullptr, nullptr},
+    {"behaviour", &RoomEnemy::behaviour, nullptr, nullptr},
+    {"aiState", &RoomEnemy::aiState, nullptr, nullptr},
+    {"aiTimer", &RoomEnemy::aiTimer, nullptr, nullptr},
+    {"aiCount", &RoomEnemy::aiCount, nullptr, nullptr},
+    {"aiCount2", &RoomEnemy::aiCount2, nullptr, nullptr},
+    {"hp", &RoomEnemy::hp, nullptr, nullptr},
+    {"maxHp", &RoomEnemy::maxHp, nullptr, nullptr},
+    {"facing", &RoomEnemy::facing, nullptr, nullptr},
+    {"x", nullptr, &RoomEnemy::x, nullptr},
+    {"y", nullptr, &RoomEnemy::y, nullptr},
+    {"radius", nullptr, &RoomEnemy::radius, nullptr},
+    {"ignoresTerrain", nullptr, nullptr, &RoomEnemy::ignoresTerrain},
+};
+
+// The value a name of --set, --set-at or --stop-when stands for, of one of
+// three types, and for an enemy field its slot (-1 otherwise).
+struct SetTarget {
+    int32_t* i32 = nullptr;
+    float* f32 = nullptr;
+    uint8_t* u8 = nullptr;
+    int enemySlot = -1;
+};
+
+bool IsEnemyName(const std::string& name) {
+    return name.rfind("enemy[", 0) == 0;
+}
+
+SetTarget EnemyFieldTarget(const std::string& name) {
+    size_t close = name.find("].");
+    if (close == std::string::npos) Usage(("enemy names are enemy[N].FIELD: " + name).c_str());
+    long slot = ParseNumber(name.substr(6, close - 6), "an enemy slot");
+    if (slot < 0 || slot >= kRoomEnemySlots) Usage(("enemy slot out of 0..49: " + name).c_str());
+    const std::string fieldName = name.substr(close + 2);
+    RoomEnemy& e = field.roomEnemies[slot];
+    for (const EnemyField& f : kEnemyFields) {
+        if (fieldName != f.name) continue;
+        SetTarget t;
+        if (f.i32 != nullptr) t.i32 = &(e.*f.i32);
+        if (f.f32 != nullptr) t.f32 = &(e.*f.f32);
+        if (f.u8 != nullptr) t.u8 = &(e.*f.u8);
+        t.enemySlot = static_cast<int>(slot);
+        return t;
+    }
+    Usage(("unknown enemy field: " + name).c_str());
+}
+
+// What a name stands for; an unknown name ends the run with the usage.
+SetTarget ResolveName(const std::string& name, const char* option) {
+    SetTarget t;
+    if (IsEnemyName(name)) return EnemyFieldTarget(name);
+    if (FindTableEntry(name, &t.i32, &t.u8)) return t;
+    for (const Settable& s : kSettable) {
+        if (name != s.name) continue;
+        t.i32 = s.i32;
+        t.f32 = s.f32;
+        t.u8 = s.u8;
+        return t;
+    }
+    Usage(("unknown name for " + std::string(option) + ": " + name).c_str());
+}
+
+// A --stop-when condition: a named value and the value it must hold.
 struct StopCondition {
-    const Settable* value = nullptr;
-    int32_t* entryI32 = nullptr;
-    uint8_t* entryU8 = nullptr;
+    SetTarget value;
     double wanted = 0.0;
 
     bool Holds() const {
-        if (entryI32 != nullptr) return *entryI32 == wanted;
-        if (entryU8 != nullptr) return *entryU8 == wanted;
-        if (value->f32 != nullptr) return *value->f32 == static_cast<float>(wanted);
-        if (value->i32 != nullptr) return *value->i32 == wanted;
-        return *value->u8 == wanted;
+        if (value.f32 != nullptr) return *value.f32 == static_cast<float>(wanted);
+        if (value.i32 != nullptr) return *value.i32 == wanted;
+        return *value.u8 == wanted;
     }
 };
 
@@ -300,40 +381,35 @@ StopCondition ParseStopCondition(const std::string& name, const std::string& val
     char* end = nullptr;
     c.wanted = strtod(value.c_str(), &end);
     if (value.empty() || *end != '\0') Usage(("not a number for --stop-when " + name).c_str());
-    if (FindTableEntry(name, &c.entryI32, &c.entryU8)) return c;
-    for (const Settable& s : kSettable) {
-        if (name == s.name) {
-            c.value = &s;
-            return c;
-        }
-    }
-    Usage(("unknown name for --stop-when: " + name).c_str());
+    c.value = ResolveName(name, "--stop-when");
+    return c;
 }
 
+// Refuses a name or value that could not be written, before the run starts.
+void CheckSet(const std::string& name, const std::string& value) {
+    const SetTarget t = ResolveName(name, "--set");
+    if (t.f32 != nullptr) {
+        char* end = nullptr;
+        strtod(value.c_str(), &end);
+        if (value.empty() || *end != '\0') Usage(("not a number for " + name).c_str());
+    } else {
+        ParseNumber(value, name.c_str());
+    }
+}
+
+// Writes the value; an enemy slot at or past the room's count raises the
+// count to hold it, so the enemy pass visits the slot.
 void ApplySet(const std::string& name, const std::string& value) {
-    int32_t* entryI32 = nullptr;
-    uint8_t* entryU8 = nullptr;
-    if (FindTableEntry(name, &entryI32, &entryU8)) {
-        long v = ParseNumber(value, name.c_str());
-        if (entryI32 != nullptr) *entryI32 = static_cast<int32_t>(v);
-        else *entryU8 = static_cast<uint8_t>(v);
-        return;
+    CheckSet(name, value);
+    const SetTarget t = ResolveName(name, "--set");
+    if (t.f32 != nullptr) {
+        *t.f32 = static_cast<float>(strtod(value.c_str(), nullptr));
+    } else if (t.i32 != nullptr) {
+        *t.i32 = static_cast<int32_t>(ParseNumber(value, name.c_str()));
+    } else {
+        *t.u8 = static_cast<uint8_t>(ParseNumber(value, name.c_str()));
     }
-    for (const Settable& s : kSettable) {
-        if (name != s.name) continue;
-        if (s.f32 != nullptr) {
-            char* end = nullptr;
-            double v = strtod(value.c_str(), &end);
-            if (value.empty() || *end != '\0') Usage(("not a number for " + name).c_str());
-            *s.f32 = static_cast<float>(v);
-        } else if (s.i32 != nullptr) {
-            *s.i32 = static_cast<int32_t>(ParseNumber(value, s.name));
-        } else {
-            *s.u8 = static_cast<uint8_t>(ParseNumber(value, s.name));
-        }
-        return;
-    }
-    Usage(("unknown name for --set: " + name).c_str());
+    if (t.enemySlot >= 0 && field.roomEnemyCount < t.enemySlot + 1) field.roomEnemyCount = t.enemySlot + 1;
 }
 
 // ---- talking through the dialogue -----------------------------------------------
@@ -402,6 +478,33 @@ std::string WholeText(const char* text, int32_t limit) {
     return HeadlessJsonString(Cp932ToUtf8(bytes.c_str()));
 }
 
+// The live enemy records: the room's slots whose state is active.
+std::string EnemiesJson() {
+    std::string out;
+    const int32_t count = field.roomEnemyCount < kRoomEnemySlots ? field.roomEnemyCount : kRoomEnemySlots;
+    for (int32_t slot = 0; slot < count; ++slot) {
+        const RoomEnemy& e = field.roomEnemies[slot];
+        if (e.state != EnemyActive) continue;
+        char buf[320];
+        snprintf(buf, sizeof buf,
+                 "%s{\"slot\":%d,\"kind\":%d,\"behaviour\":%d,\"aiState\":%d,\"aiTimer\":%d,\"aiCount\":%d,"
+                 "\"hp\":%d,\"maxHp\":%d,\"x\":%.9g,\"y\":%.9g}",
+                 out.empty() ? "" : ",", slot, e.kind, e.behaviour, e.aiState, e.aiTimer, e.aiCount, e.hp, e.maxHp,
+                 e.x, e.y);
+        out += buf;
+    }
+    return out;
+}
+
+// The fight: whether one runs, the hero's invincibility and stun, and the
+// live enemy records.
+std::string FightJson() {
+    char buf[160];
+    snprintf(buf, sizeof buf, ",\"bossFightActive\":%d,\"invincibleFrames\":%d,\"playerStunned\":%d,\"enemies\":[",
+             bossFight.bossFightActive, hero.invincibleFrames, playerStatus.playerStunned);
+    return buf + EnemiesJson() + "]";
+}
+
 std::string EventJson() {
     char buf[256];
     snprintf(buf, sizeof buf,
@@ -436,6 +539,7 @@ std::string StateJson(const RunReport& report, bool withGameState) {
     std::string out = buf;
     out += music.live ? HeadlessJsonString(music.file) : "null";
     out += EventJson();
+    out += FightJson();
     if (withGameState) out += ",\"gameState\":\"" + Hex(&gameState, sizeof gameState) + "\"";
     out += "}";
     return out;
@@ -458,6 +562,10 @@ bool WriteText(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
     RunOptions o = ParseOptions(argc, argv);
+    for (const auto& s : o.sets) CheckSet(s.first, s.second);
+    for (const auto& at : o.setsAt) {
+        for (const auto& s : at.second) CheckSet(s.first, s.second);
+    }
     std::vector<ScriptLine> script = ReadScript(o.inputFile);
     std::vector<char> stateImage;
     if (!o.stateFile.empty()) {
@@ -495,7 +603,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!stateImage.empty()) memcpy(&gameState, stateImage.data(), sizeof gameState);
-    for (const auto& s : o.sets) ApplySet(s.first, s.second);
+    // The enemy records wait for the first in-game pass: the room's load
+    // replaces the table, and its set-up may write it in that pass.
+    std::vector<std::pair<std::string, std::string>> enemySets;
+    for (const auto& s : o.sets) {
+        if (IsEnemyName(s.first)) {
+            enemySets.push_back(s);
+        } else {
+            ApplySet(s.first, s.second);
+        }
+    }
     std::vector<StopCondition> stops;
     for (const auto& s : o.stopWhen) stops.push_back(ParseStopCondition(s.first, s.second));
     TalkDriver talk(o.talkRows);
@@ -527,12 +644,21 @@ int main(int argc, char** argv) {
             screenTalkWaiting = false;
             screenTalk.running = true;
         }
+        const bool inGame = sceneId == SceneId::InGame;
         if (screenTalk.running) {
             screen_talks::RunTalkPass(&screenTalk);
         } else {
             RunFramePass();
         }
         report.passes = pass;
+        if (inGame && !enemySets.empty()) {
+            for (const auto& s : enemySets) ApplySet(s.first, s.second);
+            enemySets.clear();
+        }
+        auto at = o.setsAt.find(pass);
+        if (at != o.setsAt.end()) {
+            for (const auto& s : at->second) ApplySet(s.first, s.second);
+        }
         if (trace.is_open()) trace << StateJson(report, false) << "\n";
         auto shot = o.shots.find(pass);
         if (shot != o.shots.end()) {
@@ -546,6 +672,7 @@ int main(int argc, char** argv) {
         for (const StopCondition& c : stops) stop = stop || c.Holds();
         if (stop) break;
     }
+    if (!enemySets.empty()) fprintf(stderr, "zorne-replay: no in-game pass ran, so the enemy[...] sets were not written\n");
     std::string finalState = StateJson(report, true);
     if (!o.logFile.empty()) {
         std::string lines;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "action/enemy_bullets.h"
 #include "frame/assets.h"
@@ -95,3 +96,51 @@ bool OutsideSquareArena(const EnemyBullet& b);
 // The arenas whose bullets are freed only by their explosions, their
 // room's scripts and the clears.
 bool NeverLeavesArena(const EnemyBullet& b);
+
+// ---- How a boss moves ---------------------------------------------------------------
+
+// Its velocity `speed` px/s toward the hero.
+void HeadForHero(RoomEnemy& e, float speed);
+// Its velocity 0.
+void StopMoving(RoomEnemy& e);
+
+// ---- What a fight does to the hero and the screen -----------------------------------
+
+// A landing that shakes the floor stuns a hero who stands (vertical speed
+// exactly 0); the routine that stunned him frees him again. The early
+// bosses' rule.
+void StunStandingHero();
+// The later bosses' rule: a standing hero is stunned only while he is
+// neither air-dashing nor hurt.
+void StunStandingIdleHero();
+
+// The whole screen (0, 0)-(640, 480) filled with a colour for this frame.
+void FillScreen(unsigned int colour);
+// The whole screen washed with a colour at an alpha level, then blending
+// back off.
+void WashScreen(unsigned int colour, int32_t alpha);
+// A filled circle at the screen position of a world point (no shake): the
+// charge a blast grows from.
+void DrawChargeCircle(float worldX, float worldY, int32_t radius, unsigned int colour);
+
+// One frame of a timed wait counted in aiTimer; true, with aiTimer back at
+// 0, in the frame the count reaches `frames`.
+bool CountFrames(RoomEnemy& e, int32_t frames);
+
+// One side of a run around an arena: along x or y toward a limit, by a
+// signed step per frame. Constant data.
+struct ArenaLeg {
+    bool alongX;
+    float limit;
+    float step;
+};
+
+// One step along a leg; true when it has reached the limit (set exactly).
+bool StepAlongLeg(RoomEnemy& e, const ArenaLeg& leg);
+
+// One frame of a run along `legs`, the leg's index in aiTimer: on reaching
+// a leg's limit the position is set to it, `arrivalSound` plays (after
+// every leg but the last) and the next leg begins. True in the frame the
+// last leg ends (aiTimer then holds the number of legs); an index outside
+// the legs moves nothing.
+bool RunAlongLegs(RoomEnemy& e, std::span<const ArenaLeg> legs, int32_t arrivalSound);

@@ -5,10 +5,164 @@
 #include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
+#include "frame/shake.h"
 
 namespace {
 
 constexpr int32_t kAll = kEnemyBulletSlots;
+
+// ---- The machine -----------------------------------------------------------------
+
+// Its charge ends once it has left this square (strict tests).
+constexpr float kArenaLow = -150.0f;
+constexpr float kArenaHigh = 1150.0f;
+
+constexpr int32_t kChargeAimFrom = 30;    // frames of aiCount before it aims
+constexpr int32_t kChargeAimFrames = 3;   // frames it aims (aiTimer 0..2)
+constexpr float kChargeSpeed = 250.0f;
+constexpr float kDropInX = 218.0f;
+constexpr float kDropInY = -100.0f;
+constexpr float kFastDrop = 350.0f;
+constexpr float kSlowDrop = 150.0f;
+constexpr int32_t kFastDropFrames = 80;
+constexpr float kDropInFloor = 512.0f;
+constexpr int32_t kVolleyFrames = 240;
+constexpr float kSweepSpeed = 95.0f;
+constexpr float kSweepEndX = 782.0f;
+constexpr float kSweepStep = 5.0f;
+constexpr float kLoopStepX = 3.0f;
+constexpr float kLoopStepY = 2.0f;
+constexpr int32_t kDiveFrom = 551;        // of the loop
+constexpr float kDiveStep = 10.0f;
+constexpr float kDiveFloor = 770.0f;
+constexpr int32_t kQuakeShakeFrames = 400;
+constexpr int32_t kQuakeShakePixels = 4;
+constexpr int32_t kStunFrames = 100;
+constexpr int32_t kQuakeFrames = 460;
+constexpr float kStalkSpeed = 100.0f;
+constexpr int32_t kStalkFrames = 600;
+constexpr float kStrafeX = 500.0f;
+constexpr int32_t kWarpEvery = 100;       // frames of the strafe, up to 500
+constexpr int32_t kStrafeFrames = 750;
+
+bool OutsideArena(const RoomEnemy& e) {
+    return e.x < kArenaLow || e.x > kArenaHigh || e.y < kArenaLow || e.y > kArenaHigh;
+}
+
+// The sweep's height by its frame: up, down, up, down, up.
+float SweepStepY(int32_t t) {
+    if (t <= 42 || (t >= 132 && t <= 220) || (t >= 310 && t <= 370)) return -kSweepStep;
+    if ((t >= 43 && t <= 131) || (t >= 221 && t <= 309)) return kSweepStep;
+    return 0.0f;
+}
+
+// The loop: four legs of 100 frames around a diamond, a fifth that starts
+// it again, a pause, then the dive.
+void Loop(RoomEnemy& e, int32_t t) {
+    if (t <= 100) {
+        e.x -= kLoopStepX;
+        e.y -= kLoopStepY;
+    } else if (t <= 200) {
+        e.x -= kLoopStepX;
+        e.y += kLoopStepY;
+    } else if (t <= 300) {
+        e.x += kLoopStepX;
+        e.y += kLoopStepY;
+    } else if (t <= 400) {
+        e.x += kLoopStepX;
+        e.y -= kLoopStepY;
+    } else if (t <= 500) {
+        e.x -= kLoopStepX;
+        e.y -= kLoopStepY;
+    } else if (t >= kDiveFrom) {
+        e.y += kDiveStep;
+    }
+}
+
+void BehaveDiver(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    switch (e.aiState) {
+    case DiverCharge:
+        e.aiCount += 1;
+        // It aims in three frames and keeps that course out of the arena.
+        if (e.aiCount >= kChargeAimFrom && e.aiTimer < kChargeAimFrames) {
+            HeadForHero(e, kChargeSpeed);
+            e.aiTimer += 1;
+        }
+        if (!OutsideArena(e)) return;
+        e.aiTimer = 0;
+        e.aiCount = 0;
+        e.x = kDropInX;
+        e.y = kDropInY;
+        e.aiState = DiverDropIn;
+        return;
+    case DiverDropIn:
+        e.aiTimer += 1;
+        e.vx = 0.0f;
+        e.vy = e.aiTimer < kFastDropFrames ? kFastDrop : kSlowDrop;
+        if (e.y < kDropInFloor) return;
+        e.vy = 0.0f;
+        e.aiTimer = 0;
+        e.aiState = DiverVolley;
+        return;
+    case DiverVolley:
+        if (CountFrames(e, kVolleyFrames)) e.aiState = DiverSweep;
+        return;
+    case DiverSweep:
+        e.vx = kSweepSpeed;
+        e.vy = 0.0f;
+        e.aiTimer += 1;
+        e.y += SweepStepY(e.aiTimer);
+        if (e.x < kSweepEndX) return;
+        e.vx = 0.0f;
+        e.aiTimer = 0;
+        e.aiState = DiverVolleyAgain;
+        return;
+    case DiverVolleyAgain:
+        if (CountFrames(e, kVolleyFrames)) e.aiState = DiverLoop;
+        return;
+    case DiverLoop:
+        e.aiTimer += 1;
+        Loop(e, e.aiTimer);
+        if (e.aiTimer < kDiveFrom || e.y < kDiveFloor) return;
+        e.aiTimer = 0;
+        StartScreenShake(kQuakeShakeFrames, kQuakeShakePixels);
+        PlayFieldSound(kSndEggBossWallCrash);
+        StunStandingHero();
+        e.aiState = DiverQuake;
+        return;
+    case DiverQuake:
+        e.aiTimer += 1;
+        if (e.aiTimer == kStunFrames) playerStatus.playerStunned = 0;
+        if (e.aiTimer < kQuakeFrames) return;
+        e.aiTimer = 0;
+        e.aiState = DiverStalk;
+        return;
+    case DiverStalk:
+        e.aiTimer += 1;
+        HeadForHero(e, kStalkSpeed);
+        if (e.aiTimer < kStalkFrames) return;
+        StopMoving(e);
+        e.aiTimer = 0;
+        e.x = kStrafeX;
+        e.y = hero.playerY;
+        PlayFieldSound(kSndWarp);
+        e.aiState = DiverWarpStrafe;
+        return;
+    case DiverWarpStrafe:
+        e.aiTimer += 1;
+        if (e.aiTimer % kWarpEvery == 0 && e.aiTimer <= 5 * kWarpEvery) {
+            e.y = hero.playerY;
+            PlayFieldSound(kSndWarp);
+        }
+        if (e.aiTimer < kStrafeFrames) return;
+        e.aiTimer = 0;
+        e.aiState = DiverCharge;
+        return;
+    default:
+        return;  // a state it does not know: it stays as it is
+    }
+}
 
 void FireDiver(const FiringPass& f) {
     const RoomEnemy& e = f.e;
@@ -60,7 +214,7 @@ constexpr BossKind kKinds[] = {
 };
 
 constexpr BossBehaviour kBehaviours[] = {
-    {EnemyBehaviour::Diver, nullptr, nullptr},
+    {EnemyBehaviour::Diver, BehaveDiver, nullptr},
 };
 
 // Its bullets fly until they leave the square arena.

@@ -6,9 +6,12 @@
 #include "action/bosses/boss_kit.h"
 #include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
+#include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
+
+NinjaFlashValues ninjaFlash;
 
 namespace {
 
@@ -17,6 +20,166 @@ constexpr int32_t kShotSlots = 100;
 
 // The middle of the arena: the shuriken fan away from it.
 constexpr float kArenaMiddle = 320.0f;
+
+// ---- The machine -----------------------------------------------------------------
+
+// The two ends it drops at, its floor and the height above the view it
+// rises to, 10 px a frame either way.
+constexpr float kEndX[2] = {80.0f, 560.0f};  // by bossSideChoice
+constexpr int32_t kLeftEnd = 0;
+constexpr int32_t kRightEnd = 1;
+constexpr float kFloorY = 288.0f;
+constexpr float kAboveViewY = -60.0f;
+constexpr float kDropStep = 10.0f;
+constexpr float kParkedY = -100.0f;
+constexpr float kDropOnChoiceY = 60.0f;
+
+constexpr int32_t kEndLandingFrames = 40;
+constexpr int32_t kChosenLandingFrames = 30;
+constexpr int32_t kFlashFrames = 250;
+constexpr int32_t kFlashPeakFrame = 125;   // the level climbs until here, then falls
+constexpr int32_t kFlashStep = 2;
+constexpr int32_t kFlashAlpha = 170;
+constexpr int32_t kParkedFrames = 80;
+constexpr int32_t kDropOnChoiceFrom = 40;
+constexpr int32_t kLandedFrames = 60;
+
+// One frame of rising at the speed of its drops; true once above the view.
+bool RiseAboveView(RoomEnemy& e) {
+    e.y -= kDropStep;
+    return e.y <= kAboveViewY;
+}
+
+// One frame of falling; true on a frame it stands on the floor (a fall may
+// pass the floor by up to 9 px for one frame).
+bool FallToFloor(RoomEnemy& e) {
+    if (e.y < kFloorY) {
+        e.y += kDropStep;
+        return false;
+    }
+    e.y = kFloorY;
+    return true;
+}
+
+// A fall that ends after `frames` counted on the floor (aiCount); true then.
+bool FallAndStand(RoomEnemy& e, int32_t frames) {
+    if (FallToFloor(e)) e.aiCount += 1;
+    if (e.aiCount < frames) return false;
+    e.aiCount = 0;
+    return true;
+}
+
+void PlaySlash() {
+    PlayFieldSound(kSndSpecialSamurai);
+}
+
+void Flash(const RoomEnemy& e) {
+    ninjaFlash.flashLevel += e.aiCount < kFlashPeakFrame ? kFlashStep : -kFlashStep;
+    const int32_t level = ninjaFlash.flashLevel;
+    ninjaFlash.flashColours[NinjaFlashRed] = GetColor(level, 0, 0);
+    ninjaFlash.flashColours[NinjaFlashBlue] = GetColor(0, 0, level);
+    ninjaFlash.flashColours[NinjaFlashYellow] = GetColor(level, level, 0);
+    if (e.aiTimer >= NinjaFlashRed && e.aiTimer <= NinjaFlashYellow) {
+        WashScreen(ninjaFlash.flashColours[e.aiTimer], kFlashAlpha);
+    }
+}
+
+void EndFlash() {
+    ninjaFlash.flashLevel = 0;
+    for (uint32_t& colour : ninjaFlash.flashColours) colour = 0;
+}
+
+// The three drops of state 0: the left end, the right end, then an end
+// chosen at random; the sub-step in aiTimer.
+void Drop(RoomEnemy& e) {
+    switch (e.aiTimer) {
+    case NinjaRiseFirst:
+        if (!RiseAboveView(e)) return;
+        e.x = kEndX[kLeftEnd];
+        e.aiTimer = NinjaFallLeft;
+        PlaySlash();
+        ClearFirstEnemyBullets(kShotSlots);
+        return;
+    case NinjaFallLeft:
+        if (!FallAndStand(e, kEndLandingFrames)) return;
+        e.aiTimer = NinjaRiseSecond;
+        PlaySlash();
+        return;
+    case NinjaRiseSecond:
+        if (!RiseAboveView(e)) return;
+        e.x = kEndX[kRightEnd];
+        e.aiTimer = NinjaFallRight;
+        PlaySlash();
+        return;
+    case NinjaFallRight:
+        if (!FallAndStand(e, kEndLandingFrames)) return;
+        ninjaFlash.bossSideChoice = RandomInt(kLeftEnd, kRightEnd);
+        e.aiTimer = NinjaRiseThird;
+        PlaySlash();
+        return;
+    case NinjaRiseThird:
+        if (!RiseAboveView(e)) return;
+        e.x = kEndX[ninjaFlash.bossSideChoice == kRightEnd ? kRightEnd : kLeftEnd];
+        e.aiTimer = NinjaFallChosen;
+        PlaySlash();
+        return;
+    case NinjaFallChosen:
+        if (!FallAndStand(e, kChosenLandingFrames)) return;
+        e.aiTimer = RandomInt(NinjaFlashRed, NinjaFlashYellow);
+        e.aiState = NinjaFlash;
+        return;
+    default:
+        return;
+    }
+}
+
+void BehaveNinja(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    switch (e.aiState) {
+    case NinjaDrops:
+        Drop(e);
+        return;
+    case NinjaFlash:
+        Flash(e);
+        e.aiCount += 1;
+        if (e.aiCount < kFlashFrames) return;
+        e.aiState = NinjaParked;
+        e.aiTimer = 0;
+        e.aiCount = 0;
+        EndFlash();
+        PlayFieldSound(kSndSpecialBoomerang);
+        return;
+    case NinjaParked:
+        e.y = kParkedY;
+        e.aiCount += 1;
+        if (e.aiCount < kParkedFrames) return;
+        ninjaFlash.bossSideChoice = RandomInt(kLeftEnd, kRightEnd);
+        e.aiState = NinjaDropOnChoice;
+        e.aiCount = 0;
+        PlayFieldSound(kSndSamuraiAttack);
+        e.y = kDropOnChoiceY;
+        return;
+    case NinjaDropOnChoice:
+        e.x = kEndX[ninjaFlash.bossSideChoice == kRightEnd ? kRightEnd : kLeftEnd];
+        e.aiCount += 1;
+        if (e.aiCount == kDropOnChoiceFrom) PlaySlash();
+        if (e.aiCount < kDropOnChoiceFrom || !FallToFloor(e)) return;
+        e.aiCount = 0;
+        e.aiState = NinjaLanded;
+        return;
+    case NinjaLanded:
+        e.y = kFloorY;
+        e.aiCount += 1;
+        if (e.aiCount < kLandedFrames) return;
+        e.aiState = NinjaDrops;
+        e.aiTimer = NinjaRiseFirst;
+        e.aiCount = 0;
+        PlaySlash();
+        return;
+    default:
+        return;  // a state it does not know: it stays as it is
+    }
+}
 
 // ---- Drawing -------------------------------------------------------------------
 
@@ -136,7 +299,7 @@ constexpr BossKind kKinds[] = {
 };
 
 constexpr BossBehaviour kBehaviours[] = {
-    {EnemyBehaviour::DroppingGuardian, nullptr, nullptr},
+    {EnemyBehaviour::DroppingGuardian, BehaveNinja, nullptr},
 };
 
 constexpr GuardianRow kGuardian = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0,

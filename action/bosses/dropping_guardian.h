@@ -37,4 +37,15 @@ enum NinjaFlashColour : int32_t {
 
 constexpr int32_t kDroppingGuardianRoom = 84;
 
+// The ninja's choice of end and its flash. Lifetime: the whole run (zero
+// at the start, never reset, never saved); the level and the colours are
+// back at 0 after every flash.
+struct NinjaFlashValues {
+    int32_t bossSideChoice;          // the end it drops at next: 0 left, 1 right
+    int32_t flashLevel;              // brightness of the flash, 0..250
+    uint32_t flashColours[3];        // by NinjaFlashColour, recomputed every frame of the flash
+};
+
+extern NinjaFlashValues ninjaFlash;
+
 extern const BossFamily kDroppingGuardianFamily;

@@ -6,8 +6,225 @@
 #include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
+#include "frame/shake.h"
 
 namespace {
+
+// ---- The block train (room 76) ------------------------------------------------------
+
+// The head (slot 0) rolls a little higher and turns a little further right
+// than its cars; all roll 4 px a frame.
+constexpr int32_t kTrainHeadSlot = 0;
+constexpr float kTrainStep = 4.0f;
+constexpr float kHeadTurnX = 78.0f;
+constexpr float kCarTurnX = 62.0f;
+constexpr float kHeadTopY = 76.0f;
+constexpr float kCarTopY = 60.0f;
+constexpr float kTrainRightX = 575.0f;
+constexpr float kTrainAboveHero = 5.0f;   // it drops once this near above him
+constexpr float kTrainDropGain = 30.0f;   // px/s added every frame
+constexpr float kTrainBottomY = 550.0f;
+// Where the members start again: the head, then the cars of slots 1 to 4.
+constexpr float kHeadHomeX = 1500.0f;
+constexpr float kHeadHomeY = 288.0f;
+constexpr float kCarHomeY = 304.0f;
+constexpr float kCarHomeX[] = {700.0f, 900.0f, 1100.0f, 1300.0f};
+
+// Back at the start once it has fallen out of the room.
+void RestartTrainMember(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    e.y = kCarHomeY;
+    StopMoving(e);
+    e.aiState = TrainRollLeft;
+    if (slot == kTrainHeadSlot) {
+        e.x = kHeadHomeX;
+        e.y = kHeadHomeY;
+    } else if (slot <= 4) {
+        e.x = kCarHomeX[slot - 1];
+    }
+}
+
+void BehaveBlockTrain(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    const bool head = slot == kTrainHeadSlot;
+    switch (e.aiState) {
+    case TrainRollLeft: {
+        const float turn = head ? kHeadTurnX : kCarTurnX;
+        e.x -= kTrainStep;
+        if (e.x <= turn) {
+            e.x = turn;
+            e.aiState = TrainClimb;
+        }
+        return;
+    }
+    case TrainClimb: {
+        const float top = head ? kHeadTopY : kCarTopY;
+        e.y -= kTrainStep;
+        if (e.y <= top) {
+            e.y = top;
+            e.aiState = TrainRollRight;
+        }
+        return;
+    }
+    case TrainRollRight: {
+        e.x += kTrainStep;
+        const bool aboveHero = hero.playerX - kTrainAboveHero <= e.x && e.x <= hero.playerX + kTrainAboveHero;
+        if (aboveHero || e.x >= kTrainRightX) e.aiState = TrainDrop;
+        return;
+    }
+    case TrainDrop:
+        e.vy += kTrainDropGain;
+        if (e.y >= kTrainBottomY) RestartTrainMember(slot);
+        return;
+    default:
+        return;  // a state it does not know: it stays as it is
+    }
+}
+
+// ---- The diagonal bouncers (room 79) --------------------------------------------------
+
+constexpr BounceBox kBouncerBox = {67.0f, 572.0f, 151.0f, 416.0f};
+
+void BehaveDiagonalBouncer(int32_t slot) {
+    BounceDiagonally(slot, kBouncerBox);
+}
+
+// ---- The shuttle of the shooting-star core (room 80) -------------------------------
+
+constexpr float kShuttleTopY = 85.0f;
+constexpr float kShuttleBottomY = 278.0f;
+constexpr float kShuttleStep = 2.0f;
+
+void BehaveVerticalShuttle(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    if (e.aiState == ShuttleRising) {
+        e.y -= kShuttleStep;
+        if (e.y <= kShuttleTopY) {
+            e.y = kShuttleTopY;
+            e.aiState = ShuttleSinking;
+        }
+    } else if (e.aiState == ShuttleSinking) {
+        e.y += kShuttleStep;
+        if (e.y >= kShuttleBottomY) {
+            e.y = kShuttleBottomY;
+            e.aiState = ShuttleRising;
+        }
+    }
+}
+
+// ---- The bouncing box (room 83) ----------------------------------------------------------
+
+constexpr float kBoxChaseSpeed = 240.0f;
+constexpr int32_t kBoxChaseFrames = 300;
+constexpr int32_t kBoxHangFrames = 330;   // up high: it chases, then hangs still from 300
+constexpr float kBoxRiseStep = 5.0f;
+constexpr float kBoxHighY = 150.0f;
+constexpr float kBoxFallStep = 10.0f;
+constexpr float kBoxFloorY = 304.0f;
+constexpr int32_t kBoxLandedFrames = 90;  // a stun lasts as long
+constexpr int32_t kBoxShakeFrames = 60;
+constexpr int32_t kBoxShakePixels = 7;
+
+// Along the floor or up high toward the hero; the hero it stunned is free
+// again.
+void ChaseAlong(RoomEnemy& e) {
+    playerStatus.playerStunned = 0;
+    e.vx = e.x < hero.playerX ? kBoxChaseSpeed : -kBoxChaseSpeed;
+    e.vy = 0.0f;
+    e.aiTimer += 1;
+}
+
+void BehaveBouncingGuardian(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    switch (e.aiState) {
+    case BoxChase:
+        ChaseAlong(e);
+        if (e.aiTimer < kBoxChaseFrames) return;
+        e.aiTimer = 0;
+        StopMoving(e);
+        PlayFieldSound(kSndEggBossJump);
+        e.aiState = BoxRise;
+        return;
+    case BoxRise:
+        e.y -= kBoxRiseStep;
+        if (e.y <= kBoxHighY) {
+            e.y = kBoxHighY;
+            e.aiState = BoxChaseHigh;
+        }
+        return;
+    case BoxChaseHigh:
+        ChaseAlong(e);
+        if (e.aiTimer >= kBoxChaseFrames) {
+            StopMoving(e);
+        }
+        if (e.aiTimer < kBoxHangFrames) return;
+        e.aiTimer = 0;
+        e.aiState = BoxFall;
+        return;
+    case BoxFall:
+        e.y += kBoxFallStep;
+        if (e.y < kBoxFloorY) return;
+        e.y = kBoxFloorY;
+        e.aiState = BoxLanded;
+        StartScreenShake(kBoxShakeFrames, kBoxShakePixels);
+        PlayFieldSound(kSndEggBossWallCrash);
+        StunStandingIdleHero();
+        return;
+    case BoxLanded:
+        if (CountFrames(e, kBoxLandedFrames)) e.aiState = BoxChase;
+        return;
+    default:
+        return;  // a state it does not know: it stays as it is
+    }
+}
+
+// ---- The late movers ---------------------------------------------------------------------
+
+// The middle shaggy egg of room 78 and the placed ogre eggs: a chase with
+// inertia.
+constexpr ChaserGait kInertiaGait = {300.0f, 220.0f};
+
+void BehaveInertiaChaser(int32_t slot) {
+    ChaseHero(slot, kInertiaGait);
+}
+
+// The placed kingdom pizzas: a loop of 181 frames back to where it began,
+// left, then up and right, then down and right.
+constexpr int32_t kLoopLegFrames = 60;
+constexpr float kLoopAcross = 3.0f;
+constexpr float kLoopBack = 1.5f;
+constexpr float kLoopRise = 3.0f;
+
+void BehaveLoopingFlier(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    e.aiTimer += 1;
+    const int32_t t = e.aiTimer;
+    if (t <= kLoopLegFrames) {
+        e.x -= kLoopAcross;
+    } else if (t <= 2 * kLoopLegFrames) {
+        e.x += kLoopBack;
+        e.y -= kLoopRise;
+    } else if (t <= 3 * kLoopLegFrames) {
+        e.x += kLoopBack;
+        e.y += kLoopRise;
+    } else {
+        e.aiTimer = 0;
+    }
+}
+
+// The placed core cores: a hop toward the side it faces whenever it
+// stands (the pass turns it toward the hero after every step).
+constexpr float kHopAcross = 60.0f;
+constexpr float kHopUp = -120.0f;
+
+void BehaveFacingHopper(int32_t slot) {
+    if (field.enemyOnGround[slot] != 1) return;
+    RoomEnemy& e = field.roomEnemies[slot];
+    e.vx = e.facing == 1 ? -kHopAcross : kHopAcross;
+    e.vy = kHopUp;
+    field.enemyJumping[slot] = 1;
+    field.enemyOnGround[slot] = 0;
+}
 
 // ---- Drawing -------------------------------------------------------------------
 
@@ -126,14 +343,15 @@ constexpr BossKind kKinds[] = {
 };
 
 constexpr BossBehaviour kBehaviours[] = {
-    {EnemyBehaviour::BlockTrain, nullptr, nullptr},
-    {EnemyBehaviour::DiagonalBouncer, nullptr, nullptr},
-    {EnemyBehaviour::VerticalShuttle, nullptr, nullptr},
-    {EnemyBehaviour::HomingDrifter, nullptr, nullptr},
-    {EnemyBehaviour::BouncingGuardian, nullptr, nullptr},
-    {EnemyBehaviour::InertiaChaser, nullptr, nullptr},
-    {EnemyBehaviour::LoopingFlier, nullptr, nullptr},
-    {EnemyBehaviour::FacingHopper, nullptr, nullptr},
+    {EnemyBehaviour::BlockTrain, BehaveBlockTrain, nullptr},
+    {EnemyBehaviour::DiagonalBouncer, BehaveDiagonalBouncer, nullptr},
+    {EnemyBehaviour::VerticalShuttle, BehaveVerticalShuttle, nullptr},
+    // The propeller drifts toward the hero as the simple pursuer does.
+    {EnemyBehaviour::HomingDrifter, BehavePursuer, nullptr},
+    {EnemyBehaviour::BouncingGuardian, BehaveBouncingGuardian, nullptr},
+    {EnemyBehaviour::InertiaChaser, BehaveInertiaChaser, nullptr},
+    {EnemyBehaviour::LoopingFlier, BehaveLoopingFlier, nullptr},
+    {EnemyBehaviour::FacingHopper, BehaveFacingHopper, nullptr},
 };
 
 constexpr GuardianRow kRoom74 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,

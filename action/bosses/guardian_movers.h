@@ -19,13 +19,8 @@ enum BlockTrainState : int32_t {
     TrainDrop = 3,
 };
 
-// The diagonal bouncers' aiState: the last wall met.
-enum DiagonalBounceWall : int32_t {
-    BouncerRightWall = 0,
-    BouncerTop = 1,
-    BouncerBottom = 2,
-    BouncerLeftWall = 3,
-};
+// The diagonal bouncers of room 79 keep the last wall they met in aiState,
+// as the simple box bouncer does (BounceWall, action/enemy_behaviours.h).
 
 // The shooting-star core's shuttle, in aiState.
 enum VerticalShuttleState : int32_t {

@@ -5,6 +5,10 @@
 #include "action/enemy_kinds.h"
 #include "dxlib.h"
 #include "frame/assets.h"
+#include "frame/hero.h"
+#include "frame/random.h"
+#include "frame/scene.h"
+#include "frame/shake.h"
 
 namespace {
 
@@ -12,6 +16,188 @@ constexpr int32_t kAll = kEnemyBulletSlots;
 
 // Most of its shots use the first 200 slots.
 constexpr int32_t kShotSlots = 200;
+
+// ---- The machine -----------------------------------------------------------------
+
+// The arena's corners; a lap runs 8 px a frame along one side at a time.
+constexpr float kLeftX = 41.0f;
+constexpr float kRightX = 599.0f;
+constexpr float kCeilingY = 213.0f;
+constexpr float kFloorY = 456.0f;
+constexpr float kLapStep = 8.0f;
+
+// Its laps, a leg a quarter turn: from the floor anticlockwise, back along
+// the floor to the left wall; and the same the other way round.
+constexpr ArenaLeg kLap[5] = {{true, kLeftX, -kLapStep},
+                              {false, kCeilingY, -kLapStep},
+                              {true, kRightX, kLapStep},
+                              {false, kFloorY, kLapStep},
+                              {true, kLeftX, -kLapStep}};
+constexpr ArenaLeg kLapBack[5] = {{true, kRightX, kLapStep},
+                                  {false, kCeilingY, -kLapStep},
+                                  {true, kLeftX, -kLapStep},
+                                  {false, kFloorY, kLapStep},
+                                  {true, kRightX, kLapStep}};
+
+constexpr int32_t kStartFrames = 30;
+constexpr int32_t kThrowFrames = 150;
+constexpr int32_t kRingFrames = 240;
+constexpr int32_t kRiseFrames = 30;      // of the ring volleys, 5 px a frame up
+constexpr float kRiseStep = 5.0f;
+constexpr float kArcStepX = 5.0f;
+constexpr float kArcStepY = 3.0f;
+constexpr float kMiddleX = 316.0f;       // the arc turns up here; the blast's middle
+constexpr int32_t kSprayFrames = 240;
+constexpr int32_t kSlowShotFrames = 240;
+constexpr int32_t kCreepFrames = 240;
+constexpr float kCreepStep = 3.0f;
+constexpr int32_t kFlickerFrames = 240;
+constexpr int32_t kDropFromFrame = 45;
+constexpr float kDropStep = 10.0f;
+constexpr int32_t kChargeRadius = 150;   // the circle shrinks from here
+constexpr int32_t kChargeShakeFrames = 150;
+constexpr int32_t kChargeShakePixels = 4;
+constexpr int32_t kStunFrames = 60;
+constexpr int32_t kBlastShakeFrames = 250;
+constexpr int32_t kBlastShakePixels = 6;
+constexpr int32_t kOverlayPeak = 125;    // alpha the overlay fades in to, and out from
+constexpr int32_t kRestFrames = 180;
+constexpr int32_t kClearedBullets = 400;
+
+unsigned int Yellow() {
+    return GetColor(255, 255, 0);
+}
+
+// The charge after the landing: a yellow circle shrinking on the even
+// frames, the floor shaking; the stun ends after 60 frames. True in the
+// frame the circle has gone.
+bool Charge(RoomEnemy& e) {
+    if (frameCounter % 2 == 0 && e.aiCount >= 0) {
+        e.aiCount -= 1;
+        DrawChargeCircle(kMiddleX, kFloorY, e.aiCount, Yellow());
+    }
+    if (e.aiTimer == 0) {
+        StartScreenShake(kChargeShakeFrames, kChargeShakePixels);
+        PlayFieldSound(kSndCharge);
+    }
+    if (e.aiTimer >= kStunFrames) playerStatus.playerStunned = 0;
+    e.aiTimer += 1;
+    return e.aiCount <= 0;
+}
+
+// The blast: one white frame, then the yellow overlay fades in and out.
+void Blast(RoomEnemy& e) {
+    FillScreen(GetColor(255, 255, 255));
+    PlayFieldSound(kSndBigExplosion);
+    StartScreenShake(kBlastShakeFrames, kBlastShakePixels);
+    e.aiTimer = 1;
+    e.aiCount = kOverlayPeak;
+    ClearFirstEnemyBullets(kClearedBullets);
+}
+
+// One frame of the overlay; true once it has faded out.
+bool Overlay(RoomEnemy& e) {
+    int32_t alpha;
+    if (e.aiTimer < kOverlayPeak) {
+        e.aiTimer += 1;
+        alpha = e.aiTimer;
+    } else {
+        e.aiCount -= 1;
+        alpha = e.aiCount;
+    }
+    WashScreen(Yellow(), alpha);
+    return e.aiCount <= 0;
+}
+
+void BehaveLapRunner(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    switch (e.aiState) {
+    case LapWait:
+        e.facing = 0;
+        if (!CountFrames(e, kStartFrames)) return;
+        PlayFieldSound(kSndGanymedeDash);
+        field.enemyBullets[0] = EnemyBullet{};
+        e.aiState = LapRun;
+        return;
+    case LapRun:
+        if (!RunAlongLegs(e, kLap, kSndGanymedeDash)) return;
+        e.aiTimer = 0;
+        e.aiState = LapThrowBombs;
+        return;
+    case LapThrowBombs:
+        e.facing = 1;
+        if (CountFrames(e, kThrowFrames)) e.aiState = LapRingVolleys;
+        return;
+    case LapRingVolleys:
+        if (e.aiTimer < kRiseFrames) e.y -= kRiseStep;
+        if (CountFrames(e, kRingFrames)) e.aiState = LapArcRight;
+        return;
+    case LapArcRight: {
+        const bool rising = e.x > kMiddleX;
+        e.x += kArcStepX;
+        e.y += rising ? -kArcStepY : kArcStepY;
+        if (e.x < kRightX) return;
+        e.x = kRightX;
+        e.aiState = LapSpray;
+        ClearFirstEnemyBullets(kClearedBullets);
+        return;
+    }
+    case LapSpray:
+        e.facing = 0;
+        if (CountFrames(e, kSprayFrames)) e.aiState = LapSlowShots;
+        return;
+    case LapSlowShots:
+        if (CountFrames(e, kSlowShotFrames)) e.aiState = LapCreepLeft;
+        return;
+    case LapCreepLeft:
+        e.x -= kCreepStep;
+        if (e.x < kLeftX) e.x = kLeftX;
+        if (CountFrames(e, kCreepFrames)) e.aiState = LapFlicker;
+        return;
+    case LapFlicker:
+        e.facing = 1;
+        e.y = static_cast<float>(RandomInt(static_cast<int32_t>(kCeilingY), static_cast<int32_t>(kFloorY)));
+        if (!CountFrames(e, kFlickerFrames)) return;
+        e.aiState = LapDropToMiddle;
+        e.x = kMiddleX;
+        e.y = kCeilingY;
+        PlayFieldSound(kSndWarp);
+        return;
+    case LapDropToMiddle:
+        e.aiTimer += 1;
+        if (e.aiTimer >= kDropFromFrame) e.y += kDropStep;
+        if (e.y < kFloorY) return;
+        e.y = kFloorY;
+        e.aiCount = kChargeRadius;
+        e.aiTimer = 0;
+        e.aiState = LapCharge;
+        PlayFieldSound(kSndEggBossWallCrash);
+        StunStandingIdleHero();
+        return;
+    case LapCharge:
+        if (!Charge(e)) return;
+        Blast(e);
+        e.aiState = LapBlast;
+        return;
+    case LapBlast:
+        if (!Overlay(e)) return;
+        e.aiTimer = 0;
+        e.aiState = LapRest;
+        return;
+    case LapRest:
+        if (!CountFrames(e, kRestFrames)) return;
+        e.aiState = LapRunBack;
+        ClearFirstEnemyBullets(kClearedBullets);
+        return;
+    case LapRunBack:
+        if (!RunAlongLegs(e, kLapBack, kSndGanymedeDash)) return;
+        e.aiTimer = 0;
+        e.aiState = LapWait;
+        return;
+    default:
+        return;  // a state it does not know: it stays as it is
+    }
+}
 
 // ---- Drawing -------------------------------------------------------------------
 
@@ -157,7 +343,7 @@ constexpr BossKind kKinds[] = {
 };
 
 constexpr BossBehaviour kBehaviours[] = {
-    {EnemyBehaviour::LapRunner, nullptr, AlwaysKeepsFacing},
+    {EnemyBehaviour::LapRunner, BehaveLapRunner, AlwaysKeepsFacing},
 };
 
 constexpr BossRoom kRooms[] = {

@@ -3,12 +3,102 @@
 
 #include "action/bosses/boss_kit.h"
 #include "action/enemy_kinds.h"
+#include "action/enemy_pictures.h"
 #include "frame/assets.h"
+#include "frame/random.h"
+#include "frame/scene.h"
 
 namespace {
 
 // The thrown stones use the first 16 slots.
 constexpr int32_t kThrownSlots = 16;
+
+// ---- The machine -----------------------------------------------------------------
+
+// Slot 1 is its staff, an invisible record that guards against every shot.
+constexpr int32_t kStaffSlot = 1;
+constexpr float kStaffOffsetX = 22.0f;   // the staff is held this far ahead
+constexpr float kStaffParkedY = 3000.0f;  // out of the way between the charges
+constexpr int32_t kStaffSpinFrames = 20;  // one turn of the thrown staff
+
+constexpr float kDriftSpeed = 70.0f;
+constexpr int32_t kDriftFrames = 600;
+constexpr float kChargeSpeed = -600.0f;   // px/s, always to the left
+constexpr float kFirstChargeX = 716.0f;
+constexpr float kNextChargeX = 900.0f;
+constexpr float kChargeEndX = -80.0f;     // off the left of the room
+constexpr float kChargeHeight = 155.0f;   // and as much up or down at random
+constexpr int32_t kCharges = 6;
+constexpr float kAfterimageNearX = 30.0f;
+constexpr float kAfterimageFarX = 70.0f;
+constexpr float kThrowX = 509.0f;
+constexpr float kThrowY = 293.0f;
+constexpr int32_t kThrowFrames = 600;
+
+// The staff in its hand, ahead of it.
+void DrawStaff(const RoomEnemy& e, int32_t frame, double angle) {
+    const float x = e.facing == 1 ? e.x - kStaffOffsetX : e.x + kStaffOffsetX;
+    DrawEnemyFrame(kImgEnemyBuddhaStaff, x, e.y, e.facing, frame, angle);
+}
+
+// A charge starts at a random height.
+void StartCharge(RoomEnemy& e, float x) {
+    e.x = x;
+    e.y = static_cast<float>(kChargeHeight + RandomSpread(kChargeHeight));
+}
+
+void BehaveStaffGuardian(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    switch (e.aiState) {
+    case StaffDrift:
+        DrawStaff(e, 0, 0.0);
+        e.aiTimer += 1;
+        HeadForHero(e, kDriftSpeed);
+        if (e.aiTimer < kDriftFrames) return;
+        StopMoving(e);
+        e.aiTimer = 0;
+        StartCharge(e, kFirstChargeX);
+        PlayFieldSound(kSndWarp);
+        e.aiState = StaffCharges;
+        return;
+    case StaffCharges: {
+        e.facing = 1;
+        if (frameCounter % 2 == 0) {
+            DrawEnemyFrame(kImgEnemyBuddha, e.x + kAfterimageNearX, e.y, 1, 0, 0.0);
+            DrawEnemyFrame(kImgEnemyBuddha, e.x + kAfterimageFarX, e.y, 1, 0, 0.0);
+        }
+        DrawStaff(e, 1, SpinAngle(kStaffSpinFrames));
+        RoomEnemy& staff = field.roomEnemies[kStaffSlot];
+        staff.x = e.x - kStaffOffsetX;
+        staff.y = e.y;
+        e.vx = kChargeSpeed;
+        e.vy = 0.0f;
+        if (e.x > kChargeEndX) return;
+        e.aiTimer += 1;
+        if (e.aiTimer < kCharges) {
+            StartCharge(e, kNextChargeX);
+            PlayFieldSound(kSndSpecialBoomerang);
+            return;
+        }
+        e.aiTimer = 0;
+        PlayFieldSound(kSndWarp);
+        staff.y = kStaffParkedY;
+        e.x = kThrowX;
+        e.y = kThrowY;
+        StopMoving(e);
+        e.aiState = StaffThrow;
+        return;
+    }
+    case StaffThrow:
+        DrawStaff(e, 0, 0.0);
+        if (!CountFrames(e, kThrowFrames)) return;
+        ClearFirstEnemyBullets(kThrownSlots);
+        e.aiState = StaffDrift;
+        return;
+    default:
+        return;  // a state it does not know: it stays as it is
+    }
+}
 
 void DrawStaffGuardian(int32_t slot) {
     const RoomEnemy& e = field.roomEnemies[slot];
@@ -45,7 +135,7 @@ constexpr BossKind kKinds[] = {
 };
 
 constexpr BossBehaviour kBehaviours[] = {
-    {EnemyBehaviour::StaffGuardian, nullptr, KeepsFacingWhileCharging},
+    {EnemyBehaviour::StaffGuardian, BehaveStaffGuardian, KeepsFacingWhileCharging},
 };
 
 // The guardian takes its staff with it.
