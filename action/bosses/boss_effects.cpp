@@ -1,19 +1,15 @@
-// What the late bosses do to the screen and the hero.
+// What the late bosses do to the screen.
 #include "action/bosses/boss_effects.h"
 
-#include <cmath>
-
+#include "action/bosses/boss_kit.h"
 #include "action/enemy_bullets.h"
 #include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
-#include "frame/hero.h"
 #include "frame/scene.h"
 
 void DrawWash(ScreenColour colour, int32_t alpha) {
-    SetDrawBlendMode(1, alpha);
-    DrawBox(0, 0, 640, 480, GetColor(colour.red, colour.green, colour.blue), 1);
-    SetDrawBlendMode(0, 0);
+    WashScreen(GetColor(colour.red, colour.green, colour.blue), alpha);
 }
 
 void DrawWhiteOverlay(int32_t alpha) {
@@ -49,19 +45,6 @@ void ClearAllEnemyBullets() {
     ClearFirstEnemyBullets(kEnemyBulletSlots);
 }
 
-void StunHeroOnLanding() {
-    if (hero.playerVelocityY == 0.0f && playerStatus.airDashing == 0 && playerStatus.playerHurt == 0) {
-        playerStatus.playerStunned = 1;
-    }
-}
-
-bool WaitOver(RoomEnemy& e, int32_t frames) {
-    e.aiTimer += 1;
-    if (e.aiTimer < frames) return false;
-    e.aiTimer = 0;
-    return true;
-}
-
 bool StepTo(float& value, float step, float target) {
     if (step > 0.0f) {
         value += step;
@@ -77,15 +60,4 @@ bool MoveToPoint(RoomEnemy& e, float stepX, float stepY, float targetX, float ta
     const bool atX = StepTo(e.x, stepX, targetX);
     const bool atY = StepTo(e.y, stepY, targetY);
     return atX && atY;
-}
-
-void AimVelocityAtHero(RoomEnemy& e, float speed) {
-    const float a = AimAtHero(e.x, e.y);
-    e.vx = speed * std::cos(a);
-    e.vy = speed * std::sin(a);
-}
-
-void StopEnemy(RoomEnemy& e) {
-    e.vx = 0.0f;
-    e.vy = 0.0f;
 }

@@ -1,8 +1,8 @@
-// What the late bosses do to the screen and the hero besides their pictures
-// and bullets: full-screen washes and the white overlay, charge circles,
-// defused and cleared bullets, the stun of a landing, and moves that end
-// on exact arrival at a point. Drawn from inside the boss routines, so
-// they lie under the boss's own picture of the same frame.
+// What the late bosses do to the screen besides their pictures and bullets:
+// full-screen washes and the white overlay, charge circles, defused and
+// cleared bullets, and moves that end on exact arrival at a point (the kit
+// holds the moves, stuns and waits every boss shares). Drawn from inside
+// the boss routines, so they lie under the boss's own picture of the frame.
 #pragma once
 
 #include <cstdint>
@@ -47,21 +47,8 @@ constexpr float kDefusedRadius = -12.0f;
 // Every enemy bullet ends.
 void ClearAllEnemyBullets();
 
-// A landing boss stuns a hero who stands (vertical speed exactly 0), is not
-// air-dashing and is not hurt; the same boss frees him later.
-void StunHeroOnLanding();
-
-// A wait counted in aiTimer: true in the pass it reaches `frames`, the
-// timer then back at 0.
-bool WaitOver(RoomEnemy& e, int32_t frames);
-
 // One coordinate moved by `step` toward `target` and held there once it
 // reaches or passes it; true when it equals the target.
 bool StepTo(float& value, float step, float target);
 // Both coordinates so: true on the frame both equal their targets exactly.
 bool MoveToPoint(RoomEnemy& e, float stepX, float stepY, float targetX, float targetY);
-
-// The record's velocity: `speed` px/s toward the hero.
-void AimVelocityAtHero(RoomEnemy& e, float speed);
-// The record's velocity 0.
-void StopEnemy(RoomEnemy& e);

@@ -135,11 +135,11 @@ void FirstArcsStep(RoomEnemy& e) {
         break;
     case ArcWaitLeft:
         e.facing = 1;
-        if (WaitOver(e, 110)) e.aiCount = ArcDownRight;
+        if (CountFrames(e, 110)) e.aiCount = ArcDownRight;
         break;
     case ArcWaitRight:
         e.facing = 0;
-        if (WaitOver(e, 90)) e.aiCount = ArcsDone;
+        if (CountFrames(e, 90)) e.aiCount = ArcsDone;
         break;
     default:
         break;
@@ -161,7 +161,7 @@ void FirstDropAndRunStep(RoomEnemy& e) {
         break;
     case 2:
         e.facing = 0;
-        if (WaitOver(e, 90)) e.aiCount = 3;
+        if (CountFrames(e, 90)) e.aiCount = 3;
         break;
     default:
         break;
@@ -344,11 +344,11 @@ void BehaveLastBossSecond(int32_t slot) {
     case SecondStalk:
         e.aiTimer += 1;
         if (e.aiTimer == 60) PlayFieldSound(kSndMetal36a);
-        if (e.aiTimer >= 60) AimVelocityAtHero(e, 80.0f);
+        if (e.aiTimer >= 60) HeadForHero(e, 80.0f);
         if (e.aiTimer >= 600) {
             e.aiState = SecondStalkFast;
             e.aiTimer = 0;
-            StopEnemy(e);
+            StopMoving(e);
             PlayFieldSound(kSndMetal36a);
         }
         break;
@@ -357,12 +357,12 @@ void BehaveLastBossSecond(int32_t slot) {
         if (e.aiTimer == 60) PlayFieldSound(kSndHoroSword);
         if (e.aiTimer >= 60) {
             e.radius = kWideRadius;
-            AimVelocityAtHero(e, 110.0f);
+            HeadForHero(e, 110.0f);
         }
         if (e.aiTimer >= 600) {
             e.aiState = SecondBob;
             e.aiTimer = 0;
-            StopEnemy(e);
+            StopMoving(e);
         }
         break;
     case SecondBob:

@@ -131,9 +131,9 @@ void BehaveSecondForm(int32_t slot) {
     switch (e.aiState) {
     case KnightStalk:
         e.aiTimer += 1;
-        AimVelocityAtHero(e, kStalkSpeed);
+        HeadForHero(e, kStalkSpeed);
         if (e.aiTimer >= 500) {
-            StopEnemy(e);
+            StopMoving(e);
             e.aiTimer = 0;
             e.aiState = KnightBob;
         }
@@ -161,13 +161,13 @@ void BehaveSecondForm(int32_t slot) {
     case KnightDashes: {
         e.aiTimer += 1;
         const int32_t t = e.aiTimer;
-        if (InWindows(t, kDashAims)) AimVelocityAtHero(e, kDashSpeed);
+        if (InWindows(t, kDashAims)) HeadForHero(e, kDashSpeed);
         if (FiresAt(t, kSecondDashStops)) {
-            StopEnemy(e);
+            StopMoving(e);
             PlayFieldSound(kSndWarp);
         }
         if (t >= 480) {
-            StopEnemy(e);
+            StopMoving(e);
             e.aiTimer = 0;
             e.aiState = KnightStalkFast;
         }
@@ -175,9 +175,9 @@ void BehaveSecondForm(int32_t slot) {
     }
     case KnightStalkFast:
         e.aiTimer += 1;
-        AimVelocityAtHero(e, kStalkFastSpeed);
+        HeadForHero(e, kStalkFastSpeed);
         if (e.aiTimer >= 500) {
-            StopEnemy(e);
+            StopMoving(e);
             e.aiTimer = 0;
             e.aiState = KnightZigzag;
         }
@@ -340,8 +340,8 @@ constexpr int32_t kLeftHandCalls[] = {60, 180, 300, 420, 540};
 // stops.
 template <int32_t N>
 void ArmDash(RoomEnemy& arm, int32_t t, const int32_t (&stops)[N]) {
-    if (InRange(t, 30, 479) && InWindows(t, kDashAims)) AimVelocityAtHero(arm, kArmDashSpeed);
-    if (FiresAt(t, stops)) StopEnemy(arm);
+    if (InRange(t, 30, 479) && InWindows(t, kDashAims)) HeadForHero(arm, kArmDashSpeed);
+    if (FiresAt(t, stops)) StopMoving(arm);
 }
 
 // The body and both arms move together.
@@ -355,7 +355,7 @@ void MoveKnight(float dx, float dy) {
 void PutArm(RoomEnemy& arm, float x, float y) {
     arm.x = x;
     arm.y = y;
-    StopEnemy(arm);
+    StopMoving(arm);
 }
 
 // Behaviour 43: the final form's cycle of nine states. Its arms are

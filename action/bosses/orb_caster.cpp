@@ -90,7 +90,7 @@ void LadyGlideStep(RoomEnemy& e) {
     case 0:
         if (e.x < kLadyRight) {
             e.x += 3.0f;
-        } else if (WaitOver(e, kGlideWait)) {
+        } else if (CountFrames(e, kGlideWait)) {
             e.aiCount = 1;
         }
         break;
@@ -107,21 +107,21 @@ void LadyGlideStep(RoomEnemy& e) {
         if (e.x > kLadyLeft) {
             e.x -= 3.0f;
             e.y -= 3.0f;
-        } else if (WaitOver(e, kGlideWait)) {
+        } else if (CountFrames(e, kGlideWait)) {
             e.aiCount = 3;
         }
         break;
     case 3:
         if (e.y < 411.0f) {
             e.y += 4.0f;
-        } else if (WaitOver(e, kGlideWait)) {
+        } else if (CountFrames(e, kGlideWait)) {
             e.aiCount = 4;
         }
         break;
     case 4:
         if (e.x < kLadyRight) {
             e.x += 5.0f;
-        } else if (WaitOver(e, kGlideWait)) {
+        } else if (CountFrames(e, kGlideWait)) {
             e.aiCount = kGlideDone;
         }
         break;
@@ -205,9 +205,9 @@ bool AllOrbsDown() {
 void LadyDashesStep(RoomEnemy& e) {
     e.aiTimer += 1;
     const int32_t t = e.aiTimer;
-    if (InRange(t, 30, 329) && InWindows(t, kLadyDashAims)) AimVelocityAtHero(e, kLadyDashSpeed);
+    if (InRange(t, 30, 329) && InWindows(t, kLadyDashAims)) HeadForHero(e, kLadyDashSpeed);
     if (FiresAt(t, kLadyDashStops)) {
-        StopEnemy(e);
+        StopMoving(e);
         PlayFieldSound(kSndWarp);
     }
 }
@@ -288,9 +288,9 @@ void BehaveLady(int32_t slot) {
         DrawBlueOrb(e);
         e.aiTimer += 1;
         Wobble(e, 5.0f);
-        AimVelocityAtHero(e, kLadyChaseSpeed);
+        HeadForHero(e, kLadyChaseSpeed);
         if (e.aiTimer >= 600) {
-            StopEnemy(e);
+            StopMoving(e);
             e.aiTimer = 0;
             e.aiState = LadyCharge;
             // She settles where her picture sways.
@@ -323,7 +323,7 @@ void BehaveLady(int32_t slot) {
     case LadyDashes:
         LadyDashesStep(e);
         if (e.aiTimer >= 330) {
-            StopEnemy(e);
+            StopMoving(e);
             e.aiTimer = 0;
             e.aiState = LadyPurpleCharge;
             PlayFieldSound(kSndWarp);

@@ -82,7 +82,7 @@ void Thud() {
 void Slam() {
     StartScreenShake(40, 5);
     PlayFieldSound(kSndEggBossWallCrash);
-    StunHeroOnLanding();
+    StunStandingIdleHero();
 }
 
 // The diagonal bounce (MotherBounce): each wall she has passed turns her,
@@ -276,7 +276,7 @@ void BehaveMother(int32_t slot) {
         e.aiTimer += 1;
         if (e.aiTimer >= 600) {
             e.aiTimer = e.aiCount = 0;
-            StopEnemy(e);
+            StopMoving(e);
             e.aiState = MotherVolleys;
         }
         break;

@@ -161,7 +161,7 @@ void HoroPlungeStep(RoomEnemy& e) {
             PlayFieldSound(kSndEggBossWallCrash);
             e.aiCount = 1;
             StartScreenShake(60, 4);
-            StunHeroOnLanding();
+            StunStandingIdleHero();
         }
         return;
     }
@@ -532,7 +532,7 @@ void TekkenLands(RoomEnemy& e) {
     e.y = kTekkenFloor;
     StartScreenShake(40, 4);
     PlayFieldSound(kSndEggBossWallCrash);
-    StunHeroOnLanding();
+    StunStandingIdleHero();
 }
 
 // The two bounding leaps (TekkenLeaps): the phase in aiTimer, the side in
@@ -675,7 +675,7 @@ void TekkenTripleSlashStep(RoomEnemy& e) {
                     e.y = kTekkenFloor;
                     StartScreenShake(30, 3);
                     PlayFieldSound(kSndEggBossWallCrash);
-                    StunHeroOnLanding();
+                    StunStandingIdleHero();
                 }
             }
             e.x += d;
@@ -881,7 +881,7 @@ void BehaveTekken(int32_t slot) {
             e.y = kTekkenFloor;
             e.aiCount = e.aiCount2 = 0;
             e.aiState = TekkenRest;
-            StunHeroOnLanding();
+            StunStandingIdleHero();
         }
         break;
     case TekkenRest:
