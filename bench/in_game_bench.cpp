@@ -8,6 +8,8 @@
 // InGameFrameDrawn: the catalogue and the room's pictures are loaded from
 // real files (the stand-in data), and the pass clears the screen first, as
 // the frame loop does (budget 2.5 ms).
+// InGameFrameDrawnInTheStorm: the same with the heaviest boss frame, the
+// mother's pillar storm, in slot 0 (budget 2.5 ms).
 //
 // Every iteration starts from the same field: the tables and the hero are
 // copied back from a saved state outside the timed part.
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "action/bosses/pillar_storm.h"
 #include "action/enemy_bullets.h"
 #include "action/shots.h"
 #include "dxlib.h"
@@ -82,7 +85,28 @@ void BuildTerrain() {
     }
 }
 
-void BuildField() {
+// The heaviest boss frame: in slot 0 the mother of room 153 in her pillar
+// storm, with its white overlay over the whole screen and six columns of
+// seven pictures, while the room's bullet script steers every bullet.
+void PutMotherInHerStorm() {
+    gameState.roomId = 153;
+    RoomEnemy& mother = field.roomEnemies[0];
+    mother = RoomEnemy{};
+    mother.state = EnemyActive;
+    mother.kind = 58;
+    mother.behaviour = 44;
+    mother.x = 900.0f;
+    mother.y = 400.0f;
+    mother.radius = 62.0f;
+    mother.hp = mother.maxHp = 4000;
+    mother.ignoresTerrain = 1;
+    mother.aiState = 14;  // the pillar storm
+    mother.aiTimer = 255;
+    mother.aiCount2 = 10;
+    for (int k = 0; k < 6; ++k) pillarColumns[k] = 650.0f + 100.0f * k;
+}
+
+void BuildField(bool inTheStorm) {
     ResetGameState();
     SetDefaultPadMap();
     gameState.roomId = 20;
@@ -116,6 +140,7 @@ void BuildField() {
     }
     memcpy(field.roomEnemyTemplates, field.roomEnemies, sizeof field.roomEnemies);
     field.roomEnemyCount = kRoomEnemySlots;
+    if (inTheStorm) PutMotherInHerStorm();
     // 30 gun shots in flight across the view.
     for (int i = 0; i < kPlayerShotSlots; ++i) {
         field.playerShots[i] = PlayerShot{1, 5, 700.0f + i * 15.0f, 400.0f + (i % 10) * 15.0f, i % 2 ? 550.0f : -550.0f,
@@ -171,7 +196,7 @@ void RestoreStart() {
 // A headless run in a fresh folder, left again at the end.
 class HeadlessRun {
 public:
-    bool Start(bool withPictures) {
+    bool Start(bool withPictures, bool inTheStorm = false) {
         oldDir_ = std::filesystem::current_path().string();
         char pattern[] = "/tmp/zorne-bench-XXXXXX";
         if (mkdtemp(pattern) == nullptr) return false;
@@ -182,7 +207,7 @@ public:
         HeadlessSetRecordMask(0);
         HeadlessSetRandSeed(3);
         if (DxLib_Init() != 0) return false;
-        BuildField();
+        BuildField(inTheStorm);
         if (withPictures) {
             LoadAssets();
             // Without the pictures the figure would not be a drawn frame.
@@ -239,10 +264,10 @@ private:
     std::string oldDir_;
 };
 
-template <bool kDrawn>
+template <bool kDrawn, bool kInTheStorm = false>
 void InGameFrame(benchmark::State& state) {
     HeadlessRun run;
-    if (!run.Start(kDrawn)) {
+    if (!run.Start(kDrawn, kInTheStorm)) {
         state.SkipWithError("set-up failed");
         run.Stop();
         return;
@@ -264,8 +289,10 @@ void InGameFrame(benchmark::State& state) {
 
 void InGameFrameWithoutDrawing(benchmark::State& state) { InGameFrame<false>(state); }
 void InGameFrameDrawn(benchmark::State& state) { InGameFrame<true>(state); }
+void InGameFrameDrawnInTheStorm(benchmark::State& state) { InGameFrame<true, true>(state); }
 
 BENCHMARK(InGameFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InGameFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(InGameFrameDrawnInTheStorm)->Unit(benchmark::kMillisecond);
 
 }  // namespace

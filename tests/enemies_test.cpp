@@ -348,10 +348,12 @@ TEST_F(EnemiesTest, FacingRule) {
         {"behaviour 22 state 0", 1, 22, 0, 0, 200.0f, 1, 0},
         {"behaviour 48 state 12", 1, 48, 12, 0, 200.0f, 1, 1},
         {"behaviour 48 state 11", 1, 48, 11, 0, 200.0f, 1, 0},
-        {"behaviour 47 state 10 t 45", 1, 47, 10, 45, 200.0f, 1, 1},
-        {"behaviour 47 state 10 t 46", 1, 47, 10, 46, 200.0f, 1, 0},
-        {"behaviour 47 state 10 t 344", 1, 47, 10, 344, 200.0f, 1, 0},
-        {"behaviour 47 state 10 t 345", 1, 47, 10, 345, 200.0f, 1, 1},
+        // The routine counts its timer before the rule looks: these start
+        // one below the timer the rule sees.
+        {"behaviour 47 state 10 t 45", 1, 47, 10, 44, 200.0f, 1, 1},
+        {"behaviour 47 state 10 t 46", 1, 47, 10, 45, 200.0f, 1, 0},
+        {"behaviour 47 state 10 t 344", 1, 47, 10, 343, 200.0f, 1, 0},
+        {"behaviour 47 state 10 t 345", 1, 47, 10, 344, 200.0f, 1, 1},
         {"behaviour 47 state 9", 1, 47, 9, 45, 200.0f, 1, 0},
         {"no routine (24)", 1, 24, 0, 0, 200.0f, 1, 0},
         {"outside 0..48", 1, 77, 0, 0, 200.0f, 1, 0},
@@ -361,6 +363,9 @@ TEST_F(EnemiesTest, FacingRule) {
         RoomEnemy& e = PlaceEnemy(0, c.kind, c.behaviour, c.x, 284.0f);
         e.aiState = c.state;
         e.aiTimer = c.timer;
+        // Counters far from their ends, so the routines stay in the state.
+        e.aiCount = 200;
+        e.aiCount2 = 200;
         e.facing = c.facing;
         e.nextShotTime = kNeverFires;
         RunEnemyPass(0);

@@ -361,7 +361,8 @@ TEST_F(EnemyFiringTest, CurtainFillsTheFreeSlotsItFinds) {
 // The first form's stream fires in every frame of its windows along the aim
 // stored at each window's first frame; outside the windows it is silent.
 TEST_F(EnemyFiringTest, StreamKeepsTheAimOfItsWindowStart) {
-    RoomEnemy& e = PlaceEnemy(0, 64, 46, 400.0f, 200.0f);
+    // No routine (24): the firing by kind alone, at the timers set here.
+    RoomEnemy& e = PlaceEnemy(0, 64, 24, 400.0f, 200.0f);
     e.aiState = 4;
     e.aiTimer = 30;
     RunEnemyPass(0);
@@ -437,7 +438,8 @@ TEST_F(EnemyFiringTest, GanymedeThrowsIntoTheFirstTwelveSlots) {
 TEST_F(EnemyFiringTest, PillarStormStandsAtTheStoredColumns) {
     const float columns[6] = {120.0f, 230.0f, 340.0f, 450.0f, 560.0f, 670.0f};
     for (int k = 0; k < 6; ++k) pillarColumns[k] = columns[k];
-    RoomEnemy& e = PlaceEnemy(0, 58, 44, 400.0f, 200.0f);
+    // No routine (24): the firing by kind alone, at the counter set here.
+    RoomEnemy& e = PlaceEnemy(0, 58, 24, 400.0f, 200.0f);
     e.aiState = 14;
     e.aiCount2 = 100;
     RunEnemyPass(0);

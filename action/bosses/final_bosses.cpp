@@ -1,6 +1,7 @@
 // The last boss of rooms 170 and 171.
 #include "action/bosses/final_bosses.h"
 
+#include "action/bosses/boss_effects.h"
 #include "action/bosses/boss_kit.h"
 #include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
@@ -19,6 +20,647 @@ float streamAimD = 0.0f;
 namespace {
 
 constexpr int32_t kAll = kEnemyBulletSlots;
+
+// ---- The fights ------------------------------------------------------------------
+
+// Room 170's arena.
+constexpr float kArenaLeft = 164.0f;
+constexpr float kArenaRight = 655.0f;
+constexpr float kArenaTop = 163.0f;
+constexpr float kArenaFloor = 440.0f;
+// The first phase's runs turn short of the right corner.
+constexpr float kRunRight = 635.0f;
+// Room 171's arena.
+constexpr float kFinalLeft = 650.0f;
+constexpr float kFinalRight = 1110.0f;
+constexpr float kFinalTop = 500.0f;
+constexpr float kFinalFloor = 610.0f;
+// The first phase clears only the first 400 bullets after its runs.
+constexpr int32_t kFirstPhaseRunsCleared = 400;
+
+// The first phase's bounce and runs: five legs, the first four ending in a
+// bounce sound. Its steps count in aiCount.
+constexpr int32_t kLegs = 5;
+
+// A leg of the second phase's big legs (SecondBigLegs): a move toward one
+// coordinate.
+struct Leg {
+    bool alongX;
+    float target;
+};
+constexpr Leg kBigLegs[] = {
+    {false, kArenaTop}, {true, 320.0f}, {false, kArenaFloor}, {true, 480.0f},
+    {false, kArenaTop}, {true, 635.0f}, {false, kArenaFloor},
+};
+constexpr int32_t kBigLegCount = 7;
+
+// The radius while it fights with its legs or stalks fast, and otherwise.
+constexpr float kWideRadius = 100.0f;
+constexpr float kBodyRadius = 75.0f;
+
+// A leg along one coordinate at `speed`, held at its target; true on
+// arrival.
+bool LegTo(RoomEnemy& e, const Leg& leg, float speed) {
+    float& v = leg.alongX ? e.x : e.y;
+    return StepTo(v, v < leg.target ? speed : -speed, leg.target);
+}
+
+void LastBossChargeCircle(const RoomEnemy& e, float cx) {
+    DrawChargeCircleAtWorld(cx, e.y, e.aiCount, kRedWash);
+}
+
+// The rise of a wash after a charge: 3 a frame, at most 255.
+void RaiseWash(RoomEnemy& e, ScreenColour colour) {
+    e.aiCount2 = RampUp(e.aiCount2, 3);
+    DrawWash(colour, e.aiCount2);
+}
+
+// ---- The first phase --------------------------------------------------------------
+
+// The bounce (FirstBounce): drifting left, five legs between floor and
+// ceiling, down first.
+void FirstBounceStep(RoomEnemy& e) {
+    e.x -= 2.6f;
+    const bool down = e.aiCount % 2 == 0;
+    e.facing = down ? 0 : 1;
+    e.y += down ? 7.0f : -7.0f;
+    const bool turned = down ? e.y >= kArenaFloor : e.y <= kArenaTop;
+    if (!turned) return;
+    e.y = down ? kArenaFloor : kArenaTop;
+    if (e.aiCount < kLegs - 1) PlayFieldSound(kSndEggBossJump);
+    e.aiCount += 1;
+}
+
+// The runs (FirstRuns): five runs between x 635 and 164, right first,
+// climbing 0.8 px a frame.
+void FirstRunsStep(RoomEnemy& e) {
+    const bool right = e.aiCount % 2 == 0;
+    e.y -= 0.8f;
+    e.x += right ? 7.0f : -7.0f;
+    const bool arrived = right ? e.x >= kRunRight : e.x <= kArenaLeft;
+    if (!arrived) return;
+    e.x = right ? kRunRight : kArenaLeft;
+    if (e.aiCount < kLegs - 1) PlayFieldSound(kSndEggBossJump);
+    e.aiCount += 1;
+}
+
+// The arcs (FirstArcs): two arcs left, a wait facing left, two arcs right
+// and a wait facing right.
+enum FirstArcStep : int32_t {
+    ArcDownLeft = 0,
+    ArcUpLeft = 1,
+    ArcWaitLeft = 2,
+    ArcDownRight = 3,
+    ArcUpRight = 4,
+    ArcWaitRight = 5,
+    ArcsDone = 6,
+};
+
+void FirstArcsStep(RoomEnemy& e) {
+    switch (e.aiCount) {
+    case ArcDownLeft:
+    case ArcDownRight:
+        e.x += e.aiCount == ArcDownLeft ? -2.7f : 2.7f;
+        e.y += 3.0f;
+        if (e.y >= kArenaFloor) {
+            PlayFieldSound(kSndEggBossJump);
+            e.aiCount += 1;
+        }
+        break;
+    case ArcUpLeft:
+    case ArcUpRight:
+        e.x += e.aiCount == ArcUpLeft ? -2.7f : 2.7f;
+        e.y -= 3.0f;
+        if (e.y <= kArenaTop) e.aiCount += 1;
+        break;
+    case ArcWaitLeft:
+        e.facing = 1;
+        if (CountFrames(e, 110)) e.aiCount = ArcDownRight;
+        break;
+    case ArcWaitRight:
+        e.facing = 0;
+        if (CountFrames(e, 90)) e.aiCount = ArcsDone;
+        break;
+    default:
+        break;
+    }
+}
+
+// The drop and run (FirstDropAndRun): down to the floor, left to the
+// corner, a wait facing right.
+void FirstDropAndRunStep(RoomEnemy& e) {
+    switch (e.aiCount) {
+    case 0:
+        e.facing = 1;
+        e.y += 5.0f;
+        if (e.y >= kArenaFloor) e.aiCount = 1;
+        break;
+    case 1:
+        e.x -= 7.0f;
+        if (e.x <= kArenaLeft) e.aiCount = 2;
+        break;
+    case 2:
+        e.facing = 0;
+        if (CountFrames(e, 90)) e.aiCount = 3;
+        break;
+    default:
+        break;
+    }
+}
+
+// Behaviour 46: the first phase's cycle of thirteen states. It sets its
+// facing itself.
+void BehaveLastBossFirst(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    switch (e.aiState) {
+    case FirstFanWait:
+        e.aiTimer += 1;
+        e.facing = 1;
+        if (e.aiTimer >= 300) {
+            e.aiTimer = 0;
+            e.aiState = FirstCornerRun;
+        }
+        break;
+    case FirstCornerRun:
+        if (e.aiCount == 0 && StepTo(e.x, -7.0f, kArenaLeft)) {
+            e.aiCount = 1;
+        } else if (e.aiCount == 1 && StepTo(e.y, -5.0f, kArenaTop)) {
+            e.aiCount = 2;
+        } else if (e.aiCount == 2 && StepTo(e.x, 7.0f, kArenaRight)) {
+            e.aiCount = 0;
+            e.aiState = FirstSlashWait;
+            e.facing = 0;
+        }
+        break;
+    case FirstSlashWait:
+        e.aiTimer += 1;
+        if (e.aiTimer >= 300) {
+            e.aiTimer = 0;
+            e.aiState = FirstBounce;
+            PlayFieldSound(kSndEggBossJump);
+        }
+        break;
+    case FirstBounce:
+        FirstBounceStep(e);
+        if (e.aiCount == kLegs) {
+            e.aiCount = 0;
+            e.aiState = FirstLaserStreams;
+        }
+        break;
+    case FirstLaserStreams:
+        e.aiTimer += 1;
+        if (IsOneOf(e.aiTimer, {30, 90, 150, 210, 270, 330, 390})) PlayFieldSound(kSndLaser);
+        if (e.aiTimer >= 470) {
+            e.aiTimer = 0;
+            e.aiState = FirstRuns;
+        }
+        break;
+    case FirstRuns:
+        FirstRunsStep(e);
+        if (e.aiCount == kLegs) {
+            e.aiCount = 0;
+            e.aiState = FirstFanWaitAgain;
+            ClearFirstEnemyBullets(kFirstPhaseRunsCleared);
+        }
+        break;
+    case FirstFanWaitAgain:
+        e.aiTimer += 1;
+        if (e.aiTimer >= 300) {
+            e.aiTimer = 0;
+            e.aiState = FirstArcs;
+        }
+        break;
+    case FirstArcs:
+        FirstArcsStep(e);
+        if (e.aiCount == ArcsDone) {
+            e.aiTimer = e.aiCount = 0;
+            e.aiState = FirstDropAndRun;
+        }
+        break;
+    case FirstDropAndRun:
+        FirstDropAndRunStep(e);
+        if (e.aiCount == 3) {
+            e.aiTimer = e.aiCount = 0;
+            e.aiState = FirstToMiddle;
+            PlayFieldSound(kSndEggBossJump);
+            ClearAllEnemyBullets();
+        }
+        break;
+    case FirstToMiddle:
+        if (MoveToPoint(e, 2.0f, -2.0f, 400.0f, 350.0f)) {
+            e.aiCount = 255;
+            e.aiState = FirstCharge;
+            PlayFieldSound(kSndHoroCharge);
+        }
+        break;
+    case FirstCharge:
+        // The screen darkens while the circle shrinks.
+        e.aiCount -= 3;
+        LastBossChargeCircle(e, e.x);
+        if (e.aiCount < 0) {
+            e.aiCount = 255;
+            e.aiCount2 = 255;
+            e.aiState = FirstDarkness;
+            StartScreenShake(220, 5);
+        }
+        RaiseWash(e, kBlackWash);
+        break;
+    case FirstDarkness:
+        // Black for 255 frames while the phoenixes come, then it clears.
+        e.aiCount -= 1;
+        if (e.aiCount < 1) {
+            e.aiCount = 0;
+            e.aiCount2 -= 1;
+        }
+        DrawWash(kBlackWash, e.aiCount2);
+        if (e.aiCount2 < 0) {
+            e.aiCount2 = e.aiCount = 0;
+            e.aiState = FirstReturn;
+            ClearAllEnemyBullets();
+        }
+        break;
+    case FirstReturn:
+        if (MoveToPoint(e, 2.0f, 2.0f, kArenaRight, kArenaFloor)) e.aiTimer += 1;
+        if (e.aiTimer >= 90) {
+            e.aiTimer = 0;
+            e.aiState = FirstFanWait;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- The second phase -------------------------------------------------------------
+
+// The glide's steps (SecondGlide), in aiCount.
+constexpr int32_t kGlideToMiddle = 0;
+constexpr int32_t kGlideToCorner = 1;
+
+// Behaviour 47: the second phase's cycle of twelve states.
+void BehaveLastBossSecond(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    switch (e.aiState) {
+    case SecondRise:
+        e.y -= 1.0f;
+        if (e.y <= kArenaTop) {
+            e.y = kArenaTop;
+            e.aiState = SecondToCorner;
+        }
+        break;
+    case SecondToCorner:
+        if (MoveToPoint(e, -7.0f, 5.0f, kArenaLeft, kArenaFloor)) {
+            e.aiState = SecondBigLegs;
+            PlayFieldSound(kSndHoroSword);
+        }
+        break;
+    case SecondBigLegs:
+        e.radius = kWideRadius;
+        if (e.aiCount < kBigLegCount && LegTo(e, kBigLegs[e.aiCount], 7.0f)) e.aiCount += 1;
+        if (e.aiCount == kBigLegCount) {
+            e.aiCount = 0;
+            e.aiState = SecondSwords;
+            ClearAllEnemyBullets();
+        }
+        break;
+    case SecondSwords:
+        e.aiTimer += 1;
+        e.radius = kBodyRadius;
+        if (IsOneOf(e.aiTimer, {30, 90, 150, 210, 270})) PlayFieldSound(kSndHoroSword);
+        if (e.aiTimer >= 500) {
+            e.aiTimer = 0;
+            e.aiState = SecondGlide;
+            PlayFieldSound(kSndPekoAttach);
+        }
+        break;
+    case SecondGlide:
+        if (e.aiCount == kGlideToMiddle) {
+            if (MoveToPoint(e, -2.0f, -4.0f, 400.0f, 200.0f)) e.aiCount = kGlideToCorner;
+        } else if (MoveToPoint(e, -2.0f, 4.0f, kArenaLeft, kArenaFloor)) {
+            e.aiCount = 0;
+            e.aiState = SecondStalk;
+        }
+        break;
+    case SecondStalk:
+        e.aiTimer += 1;
+        if (e.aiTimer == 60) PlayFieldSound(kSndMetal36a);
+        if (e.aiTimer >= 60) HeadForHero(e, 80.0f);
+        if (e.aiTimer >= 600) {
+            e.aiState = SecondStalkFast;
+            e.aiTimer = 0;
+            StopMoving(e);
+            PlayFieldSound(kSndMetal36a);
+        }
+        break;
+    case SecondStalkFast:
+        e.aiTimer += 1;
+        if (e.aiTimer == 60) PlayFieldSound(kSndHoroSword);
+        if (e.aiTimer >= 60) {
+            e.radius = kWideRadius;
+            HeadForHero(e, 110.0f);
+        }
+        if (e.aiTimer >= 600) {
+            e.aiState = SecondBob;
+            e.aiTimer = 0;
+            StopMoving(e);
+        }
+        break;
+    case SecondBob:
+        e.aiTimer += 1;
+        e.radius = kBodyRadius;
+        if (IsOneOf(e.aiTimer, {30, 90, 150, 210, 270})) PlayFieldSound(kSndHoroSword);
+        if (e.aiTimer == 350) PlayFieldSound(kSndPekoAttach);
+        if (e.aiCount == 0 && StepTo(e.y, 5.0f, kArenaFloor)) {
+            e.aiCount = 1;
+        } else if (e.aiCount == 1 && StepTo(e.y, -5.0f, kArenaTop)) {
+            e.aiCount = 0;
+        }
+        if (e.aiTimer >= 500) {
+            e.aiState = SecondArmsBounce;
+            e.aiTimer = e.aiCount = 0;
+            ClearAllEnemyBullets();
+        }
+        break;
+    case SecondArmsBounce:
+        e.aiTimer += 1;
+        if (e.aiTimer == 30) PlayFieldSound(kSndHoroSword);
+        if (e.aiTimer >= 300) {
+            e.aiTimer = 0;
+            e.aiState = SecondCharge;
+            e.aiCount = 255;
+            PlayFieldSound(kSndHoroCharge);
+            PlayFieldSound(kSndMetal36a);
+        }
+        break;
+    case SecondCharge:
+        e.aiCount -= 3;
+        LastBossChargeCircle(e, e.x);
+        if (e.aiCount < 0) {
+            e.aiCount2 = 255;
+            e.aiState = SecondPillarRows;
+            PlayFieldSound(kSndWarp);
+            e.x = 400.0f;
+            e.y = hero.playerY;
+            e.aiCount = 0;
+        }
+        RaiseWash(e, kWhiteWash);
+        break;
+    case SecondPillarRows:
+        // Two flashes of the phoenix, each fading over 255 frames; the
+        // rows of pillars grow in aiCount while the wash is below 100. The
+        // wash passes below 0 between the flashes.
+        if (e.aiCount2 < 100) {
+            e.aiCount += 1;
+            DefuseEnemyBullets(kDefusedRadius);
+        }
+        e.aiTimer += 1;
+        if (e.aiTimer == 45 || e.aiTimer == 345) {
+            StartScreenShake(220, 5);
+            PlayFieldSound(kSndHoroPhoenix);
+            e.aiCount2 = 255;
+            e.aiCount = 0;
+        }
+        if (e.aiTimer == 300) {
+            ClearAllEnemyBullets();
+            PlayFieldSound(kSndWarp);
+            e.x = 400.0f;
+            e.y = hero.playerY;
+        }
+        e.aiCount2 -= 1;
+        DrawWash(kWhiteWash, e.aiCount2);
+        if (e.aiCount2 < 0 && e.aiTimer >= 350) {
+            e.aiCount2 = e.aiCount = e.aiTimer = 0;
+            e.aiState = SecondRest;
+            PlayFieldSound(kSndMetal36a);
+        }
+        break;
+    case SecondRest:
+        e.aiTimer += 1;
+        if (e.aiTimer >= 120) {
+            e.aiTimer = e.aiCount = e.aiCount2 = 0;
+            e.aiState = SecondRise;
+            ClearAllEnemyBullets();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- The final form ----------------------------------------------------------------
+
+// The phoenix's black wash (FinalPhoenix): its phase in aiTimer.
+enum FinalPhoenixPhase : int32_t {
+    PhoenixDarkens = 0,
+    PhoenixClears = 1,
+    PhoenixDone = 2,
+};
+
+// The laps (FinalLap, FinalLapBack): their legs in aiCount.
+bool FinalLapStep(RoomEnemy& e) {
+    switch (e.aiCount) {
+    case 0:
+        if (MoveToPoint(e, -6.0f, 2.0f, kFinalLeft, kFinalFloor)) e.aiCount = 1;
+        return false;
+    case 1:
+        if (StepTo(e.y, -2.0f, kFinalTop)) e.aiCount = 2;
+        return false;
+    case 2:
+        if (StepTo(e.x, 6.0f, kFinalRight)) e.aiCount = 3;
+        return false;
+    default:
+        return StepTo(e.y, 2.0f, kFinalFloor);
+    }
+}
+
+bool FinalLapBackStep(RoomEnemy& e) {
+    switch (e.aiCount) {
+    case 0:
+        if (MoveToPoint(e, 6.0f, -2.0f, kFinalRight, kFinalTop)) e.aiCount = 1;
+        return false;
+    case 1:
+        if (StepTo(e.y, 2.0f, kFinalFloor)) e.aiCount = 2;
+        return false;
+    default:
+        return StepTo(e.x, -6.0f, kFinalLeft);
+    }
+}
+
+// Behaviour 48: the final form's cycle of fifteen states.
+void BehaveLastBossFinal(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    switch (e.aiState) {
+    case FinalRiseAndFans:
+        if (e.y > kFinalTop) {
+            StepTo(e.y, -1.0f, kFinalTop);
+        } else {
+            e.aiTimer += 1;
+        }
+        if (e.aiTimer >= 300) {
+            e.aiTimer = 0;
+            e.aiState = FinalStreamsRight;
+        }
+        break;
+    case FinalStreamsRight:
+        StepTo(e.x, 3.0f, kFinalRight);
+        e.aiTimer += 1;
+        if (IsOneOf(e.aiTimer, {90, 150, 210, 270})) PlayFieldSound(kSndHoroSword);
+        if (e.aiTimer >= 450) {
+            e.aiTimer = 0;
+            e.aiState = FinalThunder;
+            ClearAllEnemyBullets();
+        }
+        break;
+    case FinalThunder:
+        e.aiTimer += 1;
+        if (e.aiTimer >= 500) {
+            e.aiTimer = 0;
+            e.aiState = FinalSlashesLeft;
+        }
+        break;
+    case FinalSlashesLeft:
+        e.y += 1.0f;
+        if (e.y >= kFinalFloor) {
+            e.y = kFinalFloor;
+            e.x -= 3.0f;
+        }
+        if (e.x <= kFinalLeft) {
+            e.x = kFinalLeft;
+            e.aiState = FinalStreams;
+            ClearAllEnemyBullets();
+        }
+        break;
+    case FinalStreams:
+        e.aiTimer += 1;
+        if (IsOneOf(e.aiTimer, {30, 90, 150, 210, 270})) PlayFieldSound(kSndHoroSword);
+        if (e.aiTimer >= 500) {
+            e.aiTimer = 0;
+            e.aiState = FinalRiseAndRings;
+        }
+        break;
+    case FinalRiseAndRings:
+        e.y -= 1.0f;
+        if (e.y <= kFinalTop) {
+            e.y = kFinalTop;
+            e.x += 3.0f;
+        }
+        if (e.x >= kFinalRight) {
+            e.x = kFinalRight;
+            e.aiState = FinalLap;
+        }
+        break;
+    case FinalLap:
+        if (FinalLapStep(e)) {
+            e.aiCount = 0;
+            e.aiState = FinalWaves;
+            ClearAllEnemyBullets();
+        }
+        break;
+    case FinalWaves:
+        if (IsOneOf(e.aiTimer, {30, 100, 170, 240, 310, 380})) PlayFieldSound(kSndHadouBeam);
+        e.aiTimer += 1;
+        if (e.aiTimer >= 450) {
+            e.aiTimer = 0;
+            e.aiState = FinalTornadoes;
+        }
+        break;
+    case FinalTornadoes:
+        e.aiTimer += 1;
+        if (e.aiTimer >= 500) {
+            e.aiTimer = 0;
+            e.aiState = FinalMeteors;
+        }
+        break;
+    case FinalMeteors:
+        e.aiTimer += 1;
+        if (e.aiTimer >= 300) {
+            e.aiTimer = 0;
+            e.aiState = FinalShockwaves;
+        }
+        break;
+    case FinalShockwaves:
+        if (e.aiCount == 0) {
+            if (StepTo(e.x, -4.0f, kFinalLeft)) e.aiCount = 1;
+        } else {
+            e.aiTimer += 1;
+        }
+        if (e.aiTimer >= 500) {
+            e.aiTimer = 0;
+            e.aiCount = 255;
+            e.aiState = FinalCharge;
+            StartScreenShake(80, 4);
+            PlayFieldSound(kSndHoroCharge);
+            ClearAllEnemyBullets();
+        }
+        break;
+    case FinalCharge:
+        // Its circle stands 170 px right of it.
+        e.aiCount -= 3;
+        LastBossChargeCircle(e, e.x + 170.0f);
+        if (e.aiCount < 0) {
+            e.aiCount2 = 255;
+            e.aiState = FinalPillarRow;
+            e.facing = 0;
+            PlayFieldSound(kSndWarp);
+            e.y = hero.playerY;
+            e.aiCount = 0;
+        }
+        RaiseWash(e, kRedWash);
+        break;
+    case FinalPillarRow:
+        if (e.aiCount2 < 100) {
+            e.aiCount += 1;
+            DefuseEnemyBullets(kDefusedRadius);
+        }
+        e.aiTimer += 1;
+        if (e.aiTimer == 40) {
+            StartScreenShake(220, 5);
+            PlayFieldSound(kSndHoroPhoenix);
+            e.aiCount2 = 255;
+            e.aiCount = 0;
+        }
+        e.aiCount2 -= 1;
+        DrawWash(kRedWash, e.aiCount2);
+        if (e.aiCount2 < 0) {
+            ClearAllEnemyBullets();
+            e.aiCount2 = e.aiCount = e.aiTimer = 0;
+            e.aiState = FinalPhoenix;
+            PlayFieldSound(kSndHoroCharge);
+        }
+        break;
+    case FinalPhoenix:
+        // Darkens to black, calls the phoenix at full black, clears again.
+        DrawWash(kBlackWash, e.aiCount2);
+        if (e.aiTimer == PhoenixDarkens) {
+            e.aiCount2 += 3;
+            if (e.aiCount2 >= 255) {
+                PlayFieldSound(kSndHoroPhoenix);
+                e.aiTimer = PhoenixClears;
+                e.aiCount2 = 255;
+            }
+        } else if (e.aiTimer == PhoenixClears) {
+            e.aiCount2 -= 3;
+            if (e.aiCount2 < 1) {
+                e.aiTimer = PhoenixDone;
+                e.aiCount2 = 0;
+            }
+        }
+        if (e.aiTimer == PhoenixDone) {
+            e.aiCount2 = e.aiTimer = 0;
+            e.aiState = FinalLapBack;
+        }
+        break;
+    case FinalLapBack:
+        if (FinalLapBackStep(e)) {
+            e.aiCount = 0;
+            e.aiState = FinalRiseAndFans;
+            ClearAllEnemyBullets();
+        }
+        break;
+    default:
+        break;
+    }
+}
 
 // ---- Drawing -------------------------------------------------------------------
 
@@ -414,9 +1056,9 @@ constexpr BossKind kKinds[] = {
 };
 
 constexpr BossBehaviour kBehaviours[] = {
-    {EnemyBehaviour::LastBossFirstPhase, nullptr, nullptr},
-    {EnemyBehaviour::LastBossSecondPhase, nullptr, SecondPhaseKeepsFacing},
-    {EnemyBehaviour::LastBossFinal, nullptr, FinalFormKeepsFacing},
+    {EnemyBehaviour::LastBossFirstPhase, BehaveLastBossFirst, nullptr},
+    {EnemyBehaviour::LastBossSecondPhase, BehaveLastBossSecond, SecondPhaseKeepsFacing},
+    {EnemyBehaviour::LastBossFinal, BehaveLastBossFinal, FinalFormKeepsFacing},
 };
 
 // Room 170 counts by flags: the first phase's death goes on to the second

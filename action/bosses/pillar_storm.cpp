@@ -1,17 +1,419 @@
 // The pillar-storm boss of room 153.
 #include "action/bosses/pillar_storm.h"
 
+#include <cmath>
+
+#include "action/bosses/boss_effects.h"
 #include "action/bosses/boss_kit.h"
 #include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
+#include "frame/scene.h"
+#include "frame/shake.h"
 
 float pillarColumns[6] = {};
 
 namespace {
 
 constexpr int32_t kAll = kEnemyBulletSlots;
+
+// ---- Her fight -------------------------------------------------------------------
+
+// Her arena; she is held inside it after every step.
+constexpr float kMotherLeft = 107.0f;
+constexpr float kMotherRight = 692.0f;
+constexpr float kMotherTop = 60.0f;
+constexpr float kMotherFloor = 480.0f;
+// The gale holds the hero inside these.
+constexpr float kGaleLeft = 64.0f;
+constexpr float kGaleRight = 737.0f;
+constexpr float kGalePerFrame = 7.0f;
+// She appears this far behind the hero.
+constexpr float kBehindHero = 80.0f;
+// Her drops and columns fall at 400 ± 293.
+constexpr float kArenaMiddle = 400.0f;
+constexpr double kArenaSpread = 293.0;
+constexpr int32_t kMotherDrops = 6;
+// The stun of a drop is lifted while she passes these heights.
+constexpr float kStunLiftTop = 160.0f;
+constexpr float kStunLiftBottom = 180.0f;
+constexpr float kBounceSpeed = 300.0f;
+// The sweep of her charge run turns at these.
+constexpr int32_t kSweepTop = 170;
+constexpr int32_t kChargeRunFrames = 600;
+// The storm draws its columns at these heights until aiCount2 reaches 100.
+constexpr float kColumnHeights[] = {50.0f, 150.0f, 250.0f, 350.0f, 450.0f, 550.0f, 650.0f};
+constexpr int32_t kStormShows = 100;
+constexpr int32_t kStormDims = 50;
+
+// The wall her bounce (MotherBounce) last met, in aiCount.
+enum MotherBounceWall : int32_t {
+    BounceRightWall = 0,
+    BounceCeiling = 1,
+    BounceFloor = 2,
+    BounceLeftWall = 3,
+};
+
+// The ram and leap's steps (MotherRamAndLeap), in aiCount; the side in
+// aiCount2 (1: the hero was right of her as she landed).
+enum MotherRamStep : int32_t {
+    RamLands = 0,
+    RamToWall = 1,
+    RamLeaps = 2,
+    RamBack = 3,
+    RamDone = 4,
+};
+
+// The charge run's steps (MotherChargeRun), in aiCount.
+enum MotherRunStep : int32_t {
+    RunToWall = 0,
+    RunSweeps = 1,
+    RunDone = 2,
+};
+
+// A thud: the screen shakes a little.
+void Thud() {
+    StartScreenShake(40, 3);
+    PlayFieldSound(kSndEggBossLand);
+}
+
+// A slam: a harder shake that stuns a standing hero.
+void Slam() {
+    StartScreenShake(40, 5);
+    PlayFieldSound(kSndEggBossWallCrash);
+    StunStandingIdleHero();
+}
+
+// The diagonal bounce (MotherBounce): each wall she has passed turns her,
+// with a thud; her velocity follows the last wall and her course.
+void MotherBounceStep(RoomEnemy& e) {
+    if (e.y < kMotherTop) {
+        e.aiCount = BounceCeiling;
+        Thud();
+    }
+    if (e.y > kMotherFloor) {
+        e.aiCount = BounceFloor;
+        Thud();
+    }
+    if (e.x < kMotherLeft) {
+        e.aiCount = BounceLeftWall;
+        Thud();
+    }
+    if (e.x > kMotherRight) {
+        e.aiCount = BounceRightWall;
+        Thud();
+    }
+    const float s = kBounceSpeed;
+    switch (e.aiCount) {
+    case BounceRightWall:
+        e.vx = -s;
+        e.vy = e.vy <= 0.0f ? -s : s;
+        break;
+    case BounceCeiling:
+        e.vx = e.vx <= 0.0f ? -s : s;
+        e.vy = s;
+        break;
+    case BounceFloor:
+        e.vx = e.vx > 0.0f ? s : -s;
+        e.vy = -s;
+        break;
+    default:
+        e.vx = s;
+        e.vy = e.vy <= 0.0f ? -s : s;
+        break;
+    }
+}
+
+// The gale (MotherGale): the hero is blown away from her, 7 px/s faster
+// every frame, and held inside the room.
+void Gale(const RoomEnemy& e) {
+    if (hero.playerX > e.x) {
+        hero.playerSpeedX += kGalePerFrame;
+        if (hero.playerX > kGaleRight) hero.playerX = kGaleRight;
+    } else {
+        hero.playerSpeedX -= kGalePerFrame;
+        if (hero.playerX < kGaleLeft) hero.playerX = kGaleLeft;
+    }
+}
+
+// The height change of her leap at x, from the left wall (mirrored from the
+// right): up fast, up slowly, down slowly, down fast.
+float LeapRise(float x, bool fromLeft) {
+    if (fromLeft) {
+        if (x < 230.0f) return -4.0f;
+        if (x < 400.0f) return -2.0f;
+        if (x < 570.0f) return 2.0f;
+        return 4.0f;
+    }
+    if (x > 570.0f) return -4.0f;
+    if (x > 400.0f) return -2.0f;
+    if (x > 230.0f) return 2.0f;
+    return 4.0f;
+}
+
+// The ram and leap (MotherRamAndLeap): down to the floor, a ram to the wall
+// on the hero's side, a leap to the far wall and a ram back.
+void MotherRamStepOnce(RoomEnemy& e) {
+    const bool heroSide = e.aiCount2 == 1;  // true: the right wall
+    const float nearWall = heroSide ? kMotherRight : kMotherLeft;
+    const float farWall = heroSide ? kMotherLeft : kMotherRight;
+    const float toNear = heroSide ? 9.0f : -9.0f;
+    switch (e.aiCount) {
+    case RamLands:
+        e.y += 6.0f;
+        if (e.y >= kMotherFloor) {
+            e.aiCount2 = hero.playerX > e.x ? 1 : 0;
+            e.y = kMotherFloor;
+            e.aiCount = RamToWall;
+            Slam();
+        }
+        break;
+    case RamToWall:
+        if (StepTo(e.x, toNear, nearWall)) {
+            playerStatus.playerStunned = 0;
+            Thud();
+            e.aiCount = RamLeaps;
+        }
+        break;
+    case RamLeaps: {
+        // From the left wall (side 0) or the right (side 1) to the other.
+        const bool fromLeft = !heroSide;
+        e.y += LeapRise(e.x, fromLeft);
+        if (StepTo(e.x, fromLeft ? 6.0f : -6.0f, farWall)) {
+            Slam();
+            e.aiCount = RamBack;
+        }
+        break;
+    }
+    case RamBack:
+        if (StepTo(e.x, toNear, nearWall)) {
+            playerStatus.playerStunned = 0;
+            Thud();
+            e.aiCount = RamDone;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The six drops (MotherDrops): each landing slams; she comes back at the
+// top at a random x for the next, and a hero stunned by a drop is freed as
+// she passes 160..180 on the next.
+void MotherDropsStep(RoomEnemy& e) {
+    e.y += 9.0f;
+    if (e.y > kStunLiftTop && e.y < kStunLiftBottom) playerStatus.playerStunned = 0;
+    if (e.y < kMotherFloor) return;
+    e.aiTimer += 1;
+    Slam();
+    if (e.aiTimer < kMotherDrops) {
+        e.x = kArenaMiddle + Spread(kArenaSpread);
+        e.y = kMotherTop;
+    }
+}
+
+// The charge run (MotherChargeRun): a run to the wall away from the hero,
+// then aiCount2 sweeps 0..170..0 for the rows she fires, dropCount counting
+// the turns.
+void MotherChargeRunStep(RoomEnemy& e) {
+    if (e.aiCount == RunToWall) {
+        const bool rightward = e.aiCount2 == 0;
+        if (StepTo(e.x, rightward ? 6.0f : -6.0f, rightward ? kMotherRight : kMotherLeft)) {
+            playerStatus.playerStunned = 0;
+            e.aiCount2 = 0;
+            PlayFieldSound(kSndFfbHoming);
+            e.aiCount = RunSweeps;
+        }
+        return;
+    }
+    if (e.aiCount != RunSweeps) return;
+    e.aiCount2 += e.dropCount % 2 == 0 ? 1 : -1;
+    if (e.aiCount2 == kSweepTop || e.aiCount2 == 0) e.dropCount += 1;
+    e.aiTimer += 1;
+    if (e.aiTimer >= kChargeRunFrames) {
+        e.aiTimer = 0;
+        e.aiCount = RunDone;
+    }
+}
+
+// The storm (MotherPillarStorm): the columns show under the white overlay
+// for 100 frames, dimming at 50; then the overlay fades, and bullets still
+// live once it is below 100 can no longer hit.
+void MotherPillarStormStep(RoomEnemy& e) {
+    e.aiCount2 += 1;
+    if (e.aiCount2 < kStormShows) {
+        DrawWhiteOverlay(e.aiTimer);
+        const int32_t frame = e.aiCount2 < kStormDims ? 2 : 1;
+        for (float x : pillarColumns) {
+            for (float y : kColumnHeights) DrawEnemyFrame(kImgBulletMedo, x, y, 0, frame, kQuarterTurn);
+        }
+        return;
+    }
+    if (e.aiTimer < 100) {
+        e.aiCount += 1;
+        DefuseEnemyBullets(kDefusedRadius);
+    }
+    DrawWhiteOverlay(e.aiTimer);
+    e.aiTimer -= 1;
+}
+
+// Behaviour 44: her cycle of fifteen states; after every step she is held
+// inside her arena.
+void BehaveMother(int32_t slot) {
+    RoomEnemy& e = field.roomEnemies[slot];
+    switch (e.aiState) {
+    case MotherCalls:
+        if (IsOneOf(e.aiTimer, {30, 100, 170, 240, 310, 380, 450})) PlayFieldSound(kSndHadouBeam);
+        e.aiTimer += 1;
+        if (e.aiTimer >= 500) {
+            e.aiTimer = 0;
+            e.aiState = MotherBounce;
+        }
+        break;
+    case MotherBounce:
+        MotherBounceStep(e);
+        e.aiTimer += 1;
+        if (e.aiTimer >= 600) {
+            e.aiTimer = e.aiCount = 0;
+            StopMoving(e);
+            e.aiState = MotherVolleys;
+        }
+        break;
+    case MotherVolleys:
+        e.aiTimer += 1;
+        if (e.aiTimer >= 500) {
+            e.aiTimer = 0;
+            e.aiState = MotherGale;
+        }
+        break;
+    case MotherGale:
+        Gale(e);
+        e.aiTimer += 1;
+        if (IsOneOf(e.aiTimer, {30, 90, 150, 210, 270, 330, 390, 450})) e.aiCount2 = 150;
+        DrawWash(kCyanWash, e.aiCount2);
+        e.aiCount2 = RampDown(e.aiCount2, 3);
+        if (e.aiTimer >= 500) {
+            e.aiTimer = e.aiCount2 = 0;
+            e.aiState = MotherRamAndLeap;
+        }
+        break;
+    case MotherRamAndLeap:
+        MotherRamStepOnce(e);
+        if (e.aiCount == RamDone) {
+            e.aiCount = 0;
+            e.aiCount2 = 100;
+            playerStatus.playerStunned = 0;
+            e.aiState = MotherThrows;
+        }
+        break;
+    case MotherThrows:
+        if (e.aiTimer >= 470) e.aiCount2 -= 3;
+        e.aiTimer += 1;
+        if (e.aiTimer >= 500) {
+            e.aiTimer = e.aiCount2 = 0;
+            e.aiState = MotherAmbush;
+            ClearAllEnemyBullets();
+        }
+        break;
+    case MotherAmbush:
+        e.aiTimer += 1;
+        if (IsOneOf(e.aiTimer, {30, 100, 170, 240, 310, 380})) {
+            PlayFieldSound(kSndWarp);
+            e.y = hero.playerY;
+            e.x = hero.playerFacing == 1 ? hero.playerX + kBehindHero : hero.playerX - kBehindHero;
+        }
+        if (e.aiTimer >= 450) {
+            e.aiTimer = 0;
+            e.aiState = MotherRain;
+        }
+        break;
+    case MotherRain:
+        if (e.aiTimer == 1) PlayFieldSound(kSndHadouBeam);
+        e.aiTimer += 1;
+        if (e.aiTimer >= 500) {
+            e.aiTimer = 0;
+            e.aiState = MotherDrops;
+        }
+        break;
+    case MotherDrops:
+        MotherDropsStep(e);
+        if (e.aiTimer >= kMotherDrops) {
+            ClearAllEnemyBullets();
+            e.aiTimer = 0;
+            e.aiState = MotherChargeRun;
+            e.y = kMotherFloor;
+            e.aiCount2 = hero.playerX > e.x ? 1 : 0;
+        }
+        break;
+    case MotherChargeRun:
+        MotherChargeRunStep(e);
+        if (e.aiCount == RunDone) {
+            e.aiCount = e.aiCount2 = e.dropCount = 0;
+            e.aiState = MotherShockwaves;
+            ClearAllEnemyBullets();
+        }
+        break;
+    case MotherShockwaves:
+        e.aiTimer += 1;
+        if (e.aiTimer >= 500) {
+            e.aiTimer = 0;
+            e.aiState = MotherCircle;
+        }
+        break;
+    case MotherCircle: {
+        // A loop of about 255 px radius, clipped by the arena.
+        const float a = static_cast<float>(frameCounter % 160) * 3.14159265f / 80.0f;
+        e.x += 10.0f * std::cos(a);
+        e.y += 10.0f * std::sin(a);
+        e.aiTimer += 1;
+        if (e.aiTimer >= 300) {
+            e.aiTimer = 0;
+            e.aiState = MotherHomingRelease;
+        }
+        break;
+    }
+    case MotherHomingRelease:
+        e.aiTimer += 1;
+        if (e.aiTimer >= 300) {
+            e.aiTimer = 0;
+            e.aiCount = 255;
+            StartScreenShake(255, 5);
+            PlayFieldSound(kSndCharge);
+            e.aiState = MotherCharge;
+        }
+        break;
+    case MotherCharge:
+        e.aiCount -= 1;
+        e.aiTimer = RampUp(e.aiTimer, 1);
+        DrawWhiteOverlay(e.aiTimer);
+        DrawChargeCircleAtWorld(e.x, e.y, e.aiCount, ScreenColour{1, 1, 1});
+        if (e.aiCount < 0) {
+            for (float& x : pillarColumns) x = kArenaMiddle + Spread(kArenaSpread);
+            e.aiCount = 0;
+            e.aiTimer = 255;
+            e.aiState = MotherPillarStorm;
+            PlayFieldSound(kSndHoroTornado);
+            StartScreenShake(180, 4);
+            ClearAllEnemyBullets();
+        }
+        break;
+    case MotherPillarStorm:
+        MotherPillarStormStep(e);
+        if (e.aiTimer < 0) {
+            e.aiCount2 = e.aiTimer = e.aiCount = 0;
+            e.aiState = MotherCalls;
+            ClearAllEnemyBullets();
+        }
+        break;
+    default:
+        break;
+    }
+    if (e.x <= kMotherLeft) e.x = kMotherLeft;
+    if (e.x >= kMotherRight) e.x = kMotherRight;
+    if (e.y <= kMotherTop) e.y = kMotherTop;
+    if (e.y >= kMotherFloor) e.y = kMotherFloor;
+}
 
 // ---- Drawing -------------------------------------------------------------------
 
@@ -170,7 +572,7 @@ constexpr BossKind kKinds[] = {
 };
 
 constexpr BossBehaviour kBehaviours[] = {
-    {EnemyBehaviour::PillarStorm, nullptr, nullptr},
+    {EnemyBehaviour::PillarStorm, BehaveMother, nullptr},
 };
 
 constexpr RoomKillRow kKills[] = {
