@@ -38,7 +38,12 @@
 //    width cut out of the main floor with a ladder's treads standing in its
 //    two columns, so the hero goes down between them;
 //  - over a drop hole (a touch exit under the room) the main floor and the
-//    room's bottom are open, so the hero falls through into the exit.
+//    room's bottom are open, so the hero falls through into the exit;
+//  - a ledge right under the room's top (a chest at its upper edge) opens
+//    the top, where his head would reach past it;
+//  - where ledges stand too close for a ladder between them, the high ones
+//    narrow about their arrivals; where a shaft finds no room, it may come
+//    closer to the arrivals on the main floor and open under high ledges.
 // Floor lines are given from left to right (they must be, to be floor-like)
 // and ordered from the lowest to the highest: the probes take the first
 // floor that answers, so the floor the hero stands on is always found before
