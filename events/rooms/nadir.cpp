@@ -49,7 +49,7 @@ constexpr int32_t kRoom87ElevatorTop = 290, kRoom87ElevatorBottom = 330;
 constexpr ElevatorArrival kRoom87Arrival = {508, 288, 304, 26};
 constexpr float kRoom87SceneX = 380.0f;
 constexpr float kRoom87Floor = 304.0f;
-constexpr EventSpot kRoom87Spots[] = {{523, 310}, {380, 304}};
+constexpr EventSpot kRoom87Spots[] = {{523, 304}, {380, 304}};  // the first standing at the elevator's door
 
 // The scene's cast: ハカセ in slot 1, ミミィ in slot 2.
 constexpr int32_t kHakaseSlot = 1, kMimiiSlot = 2;
