@@ -40,7 +40,7 @@ enum : int32_t {
     FirstBeaten = 174,
     SecondBeaten = 175,
     DefeatShown = 176,
-    AfterSeen = StoryFlag::FinalScenesBegun,
+    AfterSeen = StoryFlag::FinalFormsAfterSeen,
 };
 }
 
