@@ -122,6 +122,38 @@ TEST_F(DungeonSceneTest, RidesDownPlayTheShortArrivalAtEachStop) {
     }
 }
 
+// A ride down to room 19 at stage 7 or to room 26 at stage 9, before the
+// hero has walked in there: the hero steps out beside the door, inside the
+// unlock scene's reach, and both run on the one event record. The arrival
+// plays first and whole (its picture held for 44 flips, the door's sound
+// twice, previousRoomId the stop's id); the unlock starts only after it,
+// from its set-up, and ends with its flag.
+TEST_F(DungeonSceneTest, RideDownBeforeTheUnlockPlaysTheArrivalFirst) {
+    struct Case {
+        int stop, stage, flag;
+    };
+    for (const Case& c : {Case{19, 7, 12}, Case{26, 9, 22}}) {
+        ASSERT_EQ(RunRoom(c.stop, 7, c.stage,
+                          "--set arrivedByElevator=1 --frames 6000 --talk 0 --stop-when flag[" +
+                              std::to_string(c.flag) + "]=1"),
+                  0)
+            << Read("out.txt");
+        const std::string dump = Read("d.json");
+        EXPECT_EQ(Flag(dump, c.flag), 1) << c.stop;
+        EXPECT_EQ(Number(dump, "previousRoomId"), c.stop) << c.stop;
+        EXPECT_EQ(Plays(u8"ドア　プシュー", 1), 2) << c.stop;
+        EXPECT_EQ(PlayerXWhenSetUp(), 250) << c.stop;
+        const std::vector<std::string> trace = Trace();
+        size_t hold = trace.size(), setUp = trace.size();
+        for (size_t i = 1; i < trace.size(); i++) {
+            if (hold == trace.size() && Number(trace[i], "flips") - Number(trace[i - 1], "flips") >= 44) hold = i;
+            if (setUp == trace.size() && Number(trace[i], "eventStep") == 100) setUp = i;
+        }
+        ASSERT_LT(hold, trace.size()) << c.stop << ": the door picture is held";
+        EXPECT_LT(hold, setUp) << c.stop << ": before the unlock begins";
+    }
+}
+
 // The egg's scene from the drop to its end: the hero lands at y 374, the
 // second answer makes him "非主人公的" (8), and in the pass that sets flag 9
 // the egg is set up (kind 7, 200 HP, at (537, 315)) and the boss music

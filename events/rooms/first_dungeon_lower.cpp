@@ -366,9 +366,12 @@ const RoomFixtures kRoom33Fixtures = {
 
 void RunRoom26Script() {
     RunSavePoint(kRoom26SavePoints[0]);
+    // The hero steps out of the elevator inside the unlock's reach, and
+    // both scenes use the one event record: the arrival plays first, whole,
+    // and the unlock may start in the frame it ends.
     if (ArrivedByElevator()) RunElevatorArrival(kRoom26Arrival);
     if (gameState.storyStage == kUnlockStage && gameState.eventFlags[DungeonFlag::LowerUnlockSeen] == 0 &&
-        hero.playerX >= kUnlockStartX) {
+        hero.playerX >= kUnlockStartX && !ArrivedByElevator()) {
         RunLowerUnlock();
         DrawUnlockScene(kRoom26Unlock);
     }

@@ -260,9 +260,12 @@ const RoomFixtures kRoom25Fixtures = {
 
 void RunRoom19Script() {
     RunSavePoint(kRoom19SavePoints[0]);
+    // The hero steps out of the elevator inside the unlock's reach, and
+    // both scenes use the one event record: the arrival plays first, whole,
+    // and the unlock may start in the frame it ends.
     if (ArrivedByElevator()) RunElevatorArrival(kRoom19Arrival);
     if (gameState.storyStage == kUnlockStage && gameState.eventFlags[DungeonFlag::MiddleUnlockSeen] == 0 &&
-        hero.playerX >= kUnlockStartX) {
+        hero.playerX >= kUnlockStartX && !ArrivedByElevator()) {
         RunUnlockScene(kRoom19Unlock);
         DrawUnlockScene(kRoom19Unlock);
     }
