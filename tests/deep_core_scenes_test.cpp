@@ -50,7 +50,9 @@ TEST_F(DeepCoreSceneTest, TheKnightsIntroStartsAtX330AndEndsInTheFirstPhase) {
     const int start = FirstPassWith("eventActive", 1);
     ASSERT_GT(start, 2);
     for (int pass = 1; pass < start; ++pass) {
-        if (Number(trace[pass - 1], "playerX") < 330) EXPECT_EQ(Number(trace[pass], "eventActive"), 0) << pass;
+        if (Number(trace[pass - 1], "playerX") < 330) {
+            EXPECT_EQ(Number(trace[pass], "eventActive"), 0) << pass;
+        }
     }
     EXPECT_GE(Number(trace[start - 2], "playerX"), 330);
     EXPECT_EQ(FirstPassWith("eventStep", 3) > 0, true) << "the talk sound leads into the first message";
