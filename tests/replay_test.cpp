@@ -78,6 +78,17 @@ TEST_F(ReplayTest, BadOptionsAndScriptsAreRefused) {
     EXPECT_EQ(Run("--state " + dir_ + "/short.dat"), 2);
 }
 
+// One --stop-when option ends the run once all its conditions hold; of
+// several options, the first to hold ends it.
+TEST_F(ReplayTest, StopConditionsJoinWithinAnOptionAndAcrossOptions) {
+    const std::string sets = "--frames 20 --set-at 3:flag[11]=1 --set-at 6:flag[12]=1 --dump " + dir_ + "/d.json ";
+    ASSERT_EQ(Run(sets + "--stop-when flag[11]=1,flag[12]=1"), 0) << Read("out.txt");
+    EXPECT_NE(Read("d.json").find("\"passes\":6"), std::string::npos) << Read("d.json");
+    ASSERT_EQ(Run(sets + "--stop-when flag[12]=1 --stop-when flag[11]=1"), 0) << Read("out.txt");
+    EXPECT_NE(Read("d.json").find("\"passes\":3"), std::string::npos) << Read("d.json");
+    EXPECT_EQ(Run(sets + "--stop-when flag[11]=1,nothing"), 2);
+}
+
 // Start-up on the stand-in data reaches the title with its music looping
 // from the start; a missing picture leaves the game running and is named in
 // Log.txt.

@@ -25,7 +25,9 @@
 //                        exchange, bestiary, treasure-book) in place of the
 //                        in-game frame, from the first pass in scene InGame
 //   --talk ROWS          confirm every message once typed, answer the choices by ROWS
-//   --stop-when NAME=VALUE  end at the end of the first pass where it holds (repeatable)
+//   --stop-when NAME=VALUE[,NAME=VALUE...]  end at the end of the first pass
+//                        where all of one option's conditions hold (repeatable:
+//                        any one option holding ends the run)
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,7 +79,7 @@ struct RunOptions {
     std::string logFile;
     std::string screen;
     std::vector<int> talkRows;  // empty: no talking
-    std::vector<std::pair<std::string, std::string>> stopWhen;
+    std::vector<std::vector<std::pair<std::string, std::string>>> stopWhen;  // any of all
 };
 
 [[noreturn]] void Usage(const char* message) {
@@ -87,7 +89,7 @@ struct RunOptions {
             "                    [--set-at PASS:NAME=VALUE]... [--seed N] [--clock-start MS] [--frame-ms MS]\n"
             "                    [--shot PASS:FILE.png]...\n"
             "                    [--dump FILE] [--trace FILE] [--log FILE] [--screen NAME] [--talk ROWS]\n"
-            "                    [--stop-when NAME=VALUE]...\n");
+            "                    [--stop-when NAME=VALUE[,NAME=VALUE...]]...\n");
     DxLib_End();  // a refused --set comes after the start: shut down cleanly
     exit(2);
 }
@@ -150,10 +152,15 @@ RunOptions ParseOptions(int argc, char** argv) {
             }
             if (o.talkRows.empty()) Usage("--talk takes a comma list of choice rows");
         } else if (arg == "--stop-when") {
-            std::string v = value();
-            size_t eq = v.find('=');
-            if (eq == std::string::npos) Usage("--stop-when takes NAME=VALUE");
-            o.stopWhen.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+            std::stringstream all(value());
+            std::vector<std::pair<std::string, std::string>> conditions;
+            for (std::string v; std::getline(all, v, ',');) {
+                size_t eq = v.find('=');
+                if (eq == std::string::npos) Usage("--stop-when takes NAME=VALUE[,NAME=VALUE...]");
+                conditions.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+            }
+            if (conditions.empty()) Usage("--stop-when takes NAME=VALUE[,NAME=VALUE...]");
+            o.stopWhen.push_back(conditions);
         }
         else if (arg == "--help" || arg == "-h") Usage("help");
         else Usage(("unknown option " + arg).c_str());
@@ -669,8 +676,11 @@ int main(int argc, char** argv) {
             ApplySet(s.first, s.second);
         }
     }
-    std::vector<StopCondition> stops;
-    for (const auto& s : o.stopWhen) stops.push_back(ParseStopCondition(s.first, s.second));
+    std::vector<std::vector<StopCondition>> stops;
+    for (const auto& all : o.stopWhen) {
+        stops.emplace_back();
+        for (const auto& s : all) stops.back().push_back(ParseStopCondition(s.first, s.second));
+    }
     TalkDriver talk(o.talkRows);
 
     std::ofstream trace;
@@ -725,7 +735,9 @@ int main(int argc, char** argv) {
             }
         }
         bool stop = false;
-        for (const StopCondition& c : stops) stop = stop || c.Holds();
+        for (const auto& all : stops) {
+            stop = stop || std::all_of(all.begin(), all.end(), [](const StopCondition& c) { return c.Holds(); });
+        }
         if (stop) break;
     }
     if (!enemySets.empty()) fprintf(stderr, "zorne-replay: no in-game pass ran, so the enemy[...] sets were not written\n");
