@@ -34,10 +34,29 @@ struct Leg {
     int epithet = 0;
     std::vector<int> flagsSet = {};
     float endX = -1, endY = -1;  // where the hero must stand, when the rules place him
+    int scene = -1;              // the scene it ends in; -1: in game or loading a room
 };
 
-// The stretches of the trial, from the title's new game to the trial end.
+// The stretches of the trial, from the title's new game to the trial end,
+// and of the rest of the story, from a record prepared at stage 15 to the
+// staff roll. Each stretch but the first of a route also names the runner
+// options of the record its own test starts from: the record the stretch
+// before it ends with, as the rules leave it.
 std::span<const Leg> TrialOpeningLegs();  // the title to the upper stop of the first dungeon
+std::span<const Leg> TrialUpperDungeonLegs();  // the first dungeon's upper rooms and the egg boss
+std::string TrialUpperDungeonStart();
+std::span<const Leg> TrialMiddleDungeonLegs();  // the middle rooms and the bat boss
+std::string TrialMiddleDungeonStart();
+std::span<const Leg> TrialLowerDungeonLegs();  // the lower rooms and the robot boss
+std::string TrialLowerDungeonStart();
+std::span<const Leg> TrialRuinsLegs();  // the ruins, the laboratory and the capture, to the trial end
+std::string TrialRuinsStart();
+std::span<const Leg> LateLowerRuinsLegs();  // the prepared stage-15 record through the lower ruins and the nadir
+std::string LateLowerRuinsStart();          // the record the rest of the story starts from
+std::span<const Leg> LatePalaceLegs();  // the palace's back entrance, the throne room and the hangar
+std::string LatePalaceStart();
+std::span<const Leg> LateDeepLayerLegs();  // the deep layer, the sky fortress and the ending, to the staff roll
+std::string LateDeepLayerStart();
 
 class StoryRouteTest : public ReplaySceneTest {
 protected:
@@ -55,7 +74,11 @@ protected:
             EXPECT_EQ(Number(dump, "storyStage"), leg.stage);
             EXPECT_EQ(Number(dump, "previousRoomId"), leg.previousRoom);
             EXPECT_EQ(Number(dump, "eventActive"), 0) << "the leg ends with its event over";
-            EXPECT_TRUE(Number(dump, "sceneId") == 3 || Number(dump, "sceneId") == 2) << "in game or loading a room";
+            if (leg.scene >= 0) {
+                EXPECT_EQ(Number(dump, "sceneId"), leg.scene);
+            } else {
+                EXPECT_TRUE(Number(dump, "sceneId") == 3 || Number(dump, "sceneId") == 2) << "in game or loading a room";
+            }
             EXPECT_EQ(Number(dump, "epithetIndex"), leg.epithet);
             for (int flag : leg.flagsSet) EXPECT_EQ(Flag(dump, flag), 1) << "flag " << flag;
             if (leg.endX >= 0) {
