@@ -1,0 +1,151 @@
+// The rest of the story's first stretch: from the record a player has when,
+// at stage 15, he rides down to the lower ruins, through the lower ruins'
+// lock halls and guardians, the guard robot, the nadir's entrance and
+// defence line and the spider, to the first arrival at the palace back
+// entrance's elevator stop.
+#include "story_route.h"
+
+namespace {
+
+// Each leg's stop condition is the event or the door that ends it; a leg that
+// only walks runs a fixed number of passes and ends with the hero standing.
+const Leg kLateLowerRuins[] = {
+    // From the hall's door up the ledges to the panel; the stage-15 menu's pages turn twice ("これ以外") to "遺跡ゾルネ:下層";
+    // the ride ends at room 71, whose arrival sets the hero down at its elevator door and writes the room's own id
+    // as the room he came from.
+    {"the ride down to the lower ruins", "1 -\n3 right\n56 -\n60 z\n66 z,right\n73 z\n90 -\n125 z,right\n140 right\n150 right,z\n165 right\n175 -\n240 up\n241 -\n",
+     "--frames 600 --talk 2,2,1 --stop-when roomId=71,previousRoomId=71", 71, 71, 15, 22, {}, 367, 304},
+    // On to the right exit.
+    {"room 71 to the corridor", "1 right\n",
+     "--frames 400 --stop-when roomId=72", 72, 71, 15, 22, {}, -1, -1},
+    // Over the corridor's two sunken stretches (a jump and a second jump in the air) to its right exit and the first
+    // lock hall.
+    {"the corridor's two pits", "1 right\n150 right,z\n160 right\n184 right,z\n194 right\n",
+     "--frames 600 --stop-when roomId=73", 73, 72, 15, 22, {}, -1, -1},
+    // Along the hall's floor to the door of room 75.
+    {"into the guardian room below the sealed door", "1 right\n74 -\n90 up\n91 -\n",
+     "--frames 300 --stop-when roomId=75", 75, 73, 15, 22, {}, -1, -1},
+    // The guardian is placed on entering and shuts the hero in; its hit points are cut to one, the hero jumps and
+    // throws; once he has landed the lock scene runs and its flag is set.
+    {"the guardian of room 75", "1 -\n80 right\n90 z\n100 x\n101 -\n110 x\n111 -\n120 x\n121 -\n",
+     "--frames 400 --set enemy[0].hp=1 --stop-when flag[80]=1 --talk 0", 75, 73, 15, 22, {79, 80}, -1, -1},
+    // The door back, now open.
+    {"back to the first lock hall", "1 -\n3 up\n4 -\n",
+     "--frames 100 --stop-when roomId=73", 73, 75, 15, 22, {}, -1, -1},
+    // The hall's ladder, tread by tread: onto the lowest tread;
+    {"up the hall's ladder: the first tread", "1 right\n3 z,right\n21 z\n40 -",
+     "--frames 70", 73, 75, 15, 22, {}, -1, -1},
+    {"to the tread's right edge", "1 right\n15 -",
+     "--frames 60", 73, 75, 15, 22, {}, -1, -1},
+    {"a short hop onto the right column", "1 z,right\n6 right\n14 -",
+     "--frames 70", 73, 75, 15, 22, {}, -1, -1},
+    {"to the tread's left edge", "1 left\n10 -",
+     "--frames 50", 73, 75, 15, 22, {}, -1, -1},
+    {"a short hop onto the left column", "1 z,left\n7 left\n14 -",
+     "--frames 90", 73, 75, 15, 22, {}, -1, -1},
+    {"to its right edge", "1 right\n10 -",
+     "--frames 50", 73, 75, 15, 22, {}, -1, -1},
+    {"a short hop onto the right ledge", "1 z,right\n7 right\n18 -",
+     "--frames 70", 73, 75, 15, 22, {}, -1, -1},
+    // along the ledge and over its step to the door of room 76.
+    {"over the step to the door of room 76", "1 right\n20 z,right\n24 z\n30 -\n75 up\n76 -",
+     "--frames 120 --stop-when roomId=76", 76, 73, 15, 22, {}, -1, -1},
+    // The guardian comes last behind four companions that cannot be killed; its hit points are cut to one and the
+    // hero throws at the train until it falls and the lock scene has run.
+    {"the guardian of room 76 and its train", "1 -\n20 x\n21 -\n32 x\n33 -\n44 x\n45 -\n56 x\n57 -\n68 x\n69 -\n80 x\n81 -\n92 x\n93 -\n104 x\n105 -\n116 x\n117 -\n128 x\n129 -\n140 x\n141 -\n152 x\n153 -\n164 x\n165 -\n176 x\n177 -\n188 x\n189 -\n200 x\n201 -\n212 x\n213 -\n224 x\n225 -\n236 x\n237 -\n248 x\n249 -\n260 x\n261 -\n272 x\n273 -\n284 x\n285 -\n296 x\n297 -\n308 x\n309 -\n320 x\n321 -\n332 x\n333 -\n344 x\n345 -\n356 x\n357 -\n368 x\n369 -\n380 x\n381 -\n392 x\n393 -\n404 x\n405 -\n416 x\n417 -\n428 x\n429 -\n440 x\n441 -\n452 x\n453 -\n464 x\n465 -\n476 x\n477 -\n488 x\n489 -\n500 x\n501 -\n512 x\n513 -\n524 x\n525 -\n536 x\n537 -\n548 x\n549 -\n560 x\n561 -\n572 x\n573 -\n584 x\n585 -\n596 x\n597 -",
+     "--frames 600 --set enemy[0].hp=1 --stop-when flag[82]=1 --talk 0", 76, 73, 15, 22, {81, 82}, -1, -1},
+    {"back to the hall from room 76", "1 right\n12 -\n40 up\n41 -",
+     "--frames 100 --stop-when roomId=73", 73, 76, 15, 22, {}, -1, -1},
+    // From the door of room 76 down its ledge to the left end of the long one below;
+    {"down the ledge to its left end", "1 left\n33 -",
+     "--frames 90", 73, 76, 15, 22, {}, -1, -1},
+    // a short hop up onto the top ledge,
+    {"a short hop onto the top ledge", "1 z,left\n6 left\n18 -",
+     "--frames 70", 73, 76, 15, 22, {}, -1, -1},
+    // and along it to the door of room 74.
+    {"along the top ledge into room 74", "1 left\n68 -\n120 up\n121 -",
+     "--frames 150 --stop-when roomId=74", 74, 73, 15, 22, {}, -1, -1},
+    // The guardian floats above the floor: its hit points cut to one, the hero runs in, jumps and throws at it.
+    {"the guardian of room 74", "1 right\n90 right,z\n104 right,x\n130 -",
+     "--frames 400 --set enemy[0].hp=1 --stop-when flag[78]=1 --talk 0", 74, 73, 15, 22, {77, 78}, -1, -1},
+    {"back to the hall from room 74", "1 left\n114 -\n200 up\n201 -",
+     "--frames 250 --stop-when roomId=73", 73, 74, 15, 22, {}, -1, -1},
+    // The three locks are open: over the top ledge's step and down onto the ledge below it;
+    {"over the step and off the top ledge", "1 right\n8 right,z\n14 right\n90 -",
+     "--frames 200", 73, 74, 15, 22, {}, -1, -1},
+    // a drop onto the ladder's left column,
+    {"down onto the left column", "1 left\n18 -",
+     "--frames 100", 73, 74, 15, 22, {}, -1, -1},
+    // and a short hop onto the sealed door's ledge: the door now opens to the second lock hall.
+    {"through the sealed door", "1 z,left\n6 left\n18 -\n70 up\n71 -",
+     "--frames 120 --stop-when roomId=77", 77, 73, 15, 22, {}, -1, -1},
+    // From the sealed door's ledge the hero runs off to the left and lands at the hall's bottom left;
+    {"down across the second hall", "1 left\n81 -",
+     "--frames 200", 77, 73, 15, 22, {}, -1, -1},
+    // along the hall's floor to its save point, whose touch fills his hit points; he leaves the save screen without
+    // saving.
+    {"the save point: full hit points again", "1 right\n80 right,z\n86 right\n104 -\n180 up\n181 -\n200 z\n201 -",
+     "--frames 260", 77, 73, 15, 22, {}, -1, -1},
+    {"back to the door of room 78", "1 left\n18 left,z\n26 left\n110 left,z\n116 right\n134 -\n220 up\n221 -",
+     "--frames 260 --stop-when roomId=78", 78, 77, 15, 22, {}, -1, -1},
+    // Three walkers, their hit points cut to one, meet the hero's throws as they come.
+    {"the three guardians of room 78", "1 -\n4 x\n5 -\n12 x\n13 -\n20 x\n21 -\n28 x\n29 -\n36 x\n37 -\n44 x\n45 -\n52 x\n53 -\n60 x\n61 -\n68 x\n69 -\n76 x\n77 -\n84 x\n85 -\n92 x\n93 -\n100 x\n101 -\n108 x\n109 -\n116 x\n117 -\n124 x\n125 -\n132 x\n133 -\n140 x\n141 -\n148 x\n149 -\n156 x\n157 -\n164 x\n165 -\n172 x\n173 -\n180 x\n181 -\n188 x\n189 -\n196 x\n197 -\n204 x\n205 -\n212 x\n213 -\n220 x\n221 -\n228 x\n229 -\n236 x\n237 -\n244 x\n245 -\n252 x\n253 -\n260 x\n261 -\n268 x\n269 -\n276 x\n277 -\n284 x\n285 -\n292 x\n293 -\n300 x\n301 -\n308 x\n309 -\n316 x\n317 -\n324 x\n325 -\n332 x\n333 -\n340 x\n341 -\n348 x\n349 -\n356 x\n357 -\n364 x\n365 -\n372 x\n373 -\n380 x\n381 -\n388 x\n389 -\n396 x\n397 -",
+     "--frames 500 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --stop-when flag[84]=1 --talk 0", 78, 77, 15, 22, {83, 84}, -1, -1},
+    {"back to the second hall from room 78", "1 -\n3 up\n4 -",
+     "--frames 60 --stop-when roomId=77", 77, 78, 15, 22, {}, -1, -1},
+    // Along the hall's floor, over its raised middle and up its right step, to the door of room 81.
+    {"along the floor to the door of room 81", "1 right\n86 right,z\n94 right\n170 right,z\n176 left\n182 -\n280 up\n281 -",
+     "--frames 320 --stop-when roomId=81", 81, 77, 15, 22, {}, -1, -1},
+    {"the guardian of room 81", "1 -\n4 x\n5 -\n12 x\n13 -\n20 x\n21 -\n28 x\n29 -\n36 x\n37 -\n44 x\n45 -\n52 x\n53 -\n60 x\n61 -\n68 x\n69 -\n76 x\n77 -\n84 x\n85 -\n92 x\n93 -\n100 x\n101 -\n108 x\n109 -\n116 x\n117 -\n124 x\n125 -\n132 x\n133 -\n140 x\n141 -\n148 x\n149 -\n156 x\n157 -\n164 x\n165 -\n172 x\n173 -\n180 x\n181 -\n188 x\n189 -\n196 x\n197 -\n204 x\n205 -\n212 x\n213 -\n220 x\n221 -\n228 x\n229 -\n236 x\n237 -\n244 x\n245 -\n252 x\n253 -\n260 x\n261 -\n268 x\n269 -\n276 x\n277 -\n284 x\n285 -\n292 x\n293 -\n300 x\n301 -\n308 x\n309 -\n316 x\n317 -\n324 x\n325 -\n332 x\n333 -\n340 x\n341 -\n348 x\n349 -\n356 x\n357 -\n364 x\n365 -\n372 x\n373 -\n380 x\n381 -\n388 x\n389 -\n396 x\n397 -",
+     "--frames 500 --set enemy[0].hp=1 --stop-when flag[90]=1 --talk 0", 81, 77, 15, 22, {89, 90}, -1, -1},
+};
+
+}  // namespace
+
+std::span<const Leg> LateLowerRuinsLegs() { return kLateLowerRuins; }
+
+// The record at stage 15 when the hero goes down to the lower ruins for the
+// first time. The trial's story leaves it so: the capture in room 70 ends with
+// the hero struck down, the village meets, he wakes at home to the telephone
+// call, and the elevator is the only way down again (room 69 has no way back
+// up and room 70 is where he fell). The route takes the story's forced events
+// only: no villager's talk, no chest, no workshop visit, so the items, the
+// weapon levels, the hit points (60 of 60) and the forms are those a new game
+// starts with, but for the form switch that room 15's costume talk opens.
+std::string LateLowerRuinsStart() {
+    std::string start =
+        // In the elevator room, come in from the village square, at stage 15
+        // (the ruins boss beaten and its fall ended).
+        "--set sceneId=2 --set roomId=7 --set previousRoomId=2 --set storyStage=15"
+        // The telephone call's last choice, "よし、行こう！！", makes him "正統派の".
+        " --set epithetIndex=22";
+    static const int kFlags[] = {
+        7,           // the gathering before the first ride (room 7, stage 4)
+        8,           // the first arrival at the first dungeon's upper stop (room 11)
+        9, 11,       // the egg boss's arrival (room 15) and the costume talk: forms can be switched
+        12,          // ルナ unlocks the elevator at the middle stop (room 19)
+        20, 21,      // the bat boss's arrival and its after-fight talk (room 25)
+        22,          // the lower stop's warning (room 26)
+        30, 31,      // the robot's encounter and its after-fight talk (room 33)
+        32,          // the ruins' upper stop at stage 11 (room 44)
+        40, 41,      // the guardian of room 54 beaten, its door back open
+        42, 43,      // the guardians of room 55
+        44, 45,      // the guardians of room 56; room 30's right exit open
+        46, 47,      // the guardian of room 57; room 48's door to room 49 open
+        48, 49,      // the first ruins boss's intro and its stage-13 lesson (room 53)
+        50,          // ルナ's telephone handed over at the ruins' middle stop (room 58)
+        58, 59,      // the scientist met at his door (room 59) and the laboratory's entry
+        60, 61,      // the guardians of room 64; room 63's door to room 65 open
+        62, 63,      // the guardian of room 67; room 66's door to room 68 open
+        64, 65,      // the ruins boss's talk and the air-dash lesson (room 69)
+        66,          // ルナ taken in room 70
+        67,          // the village's meeting (room 2)
+        68,          // the telephone call at home (room 1)
+    };
+    for (int flag : kFlags) start += " --set flag[" + std::to_string(flag) + "]=1";
+    return start;
+}
+
+TEST_F(StoryRouteTest, LateLowerRuinsFromAPreparedRecord) {
+    ASSERT_FALSE(RunLegs(LateLowerRuinsLegs(), "", LateLowerRuinsStart()).empty());
+}
