@@ -1,8 +1,9 @@
 // The rest of the story's first stretch: from the record a player has when,
 // at stage 15, he rides down to the lower ruins, through the lower ruins'
-// lock halls and guardians, the guard robot, the nadir's entrance and
-// defence line and the spider, to the first arrival at the palace back
-// entrance's elevator stop.
+// three lock halls and their nine guardians, the guard robot and the scene
+// after it, and the first look at the underground kingdom, to the door of
+// the nadir's defence line. The defence line, the spider and the way on to
+// the palace back entrance's elevator stop follow from there.
 #include "story_route.h"
 
 namespace {
@@ -105,25 +106,25 @@ const Leg kLateLowerRuins[] = {
      "--frames 160", 77, 81, 15, 22, {}, -1, -1},
     {"onto the lowest tread", "1 z,right\n5 right\n12 -\n",
      "--frames 80", 77, 81, 15, 22, {}, -1, -1},
-    {"to its right edge", "1 right\n11 -\n",
+    {"to its right edge (2)", "1 right\n11 -\n",
      "--frames 60", 77, 81, 15, 22, {}, -1, -1},
-    {"a short hop onto the right column", "1 z,right\n6 right\n14 -\n",
+    {"a short hop onto the right column (2)", "1 z,right\n6 right\n14 -\n",
      "--frames 80", 77, 81, 15, 22, {}, -1, -1},
     {"to its left edge", "1 left\n8 -\n",
      "--frames 60", 77, 81, 15, 22, {}, -1, -1},
-    {"a short hop onto the left column", "1 z,left\n6 left\n14 -\n",
+    {"a short hop onto the left column (2)", "1 z,left\n6 left\n14 -\n",
      "--frames 80", 77, 81, 15, 22, {}, -1, -1},
-    {"to its right edge", "1 right\n7 -\n",
+    {"to its right edge (3)", "1 right\n7 -\n",
      "--frames 60", 77, 81, 15, 22, {}, -1, -1},
-    {"a short hop onto the right column", "1 z,right\n6 right\n16 -\n",
+    {"a short hop onto the right column (3)", "1 z,right\n6 right\n16 -\n",
      "--frames 80", 77, 81, 15, 22, {}, -1, -1},
-    {"to its left edge", "1 left\n11 -\n",
+    {"to its left edge (2)", "1 left\n11 -\n",
      "--frames 60", 77, 81, 15, 22, {}, -1, -1},
     {"a short hop onto the long ledge", "1 z,left\n6 left\n18 -\n",
      "--frames 80", 77, 81, 15, 22, {}, -1, -1},
-    {"to its right edge", "1 right\n14 -\n",
+    {"to its right edge (4)", "1 right\n14 -\n",
      "--frames 60", 77, 81, 15, 22, {}, -1, -1},
-    {"a short hop onto the right ledge", "1 z,right\n6 right\n18 -\n",
+    {"a short hop onto the right ledge (2)", "1 z,right\n6 right\n18 -\n",
      "--frames 80", 77, 81, 15, 22, {}, -1, -1},
     // and down its end to the door of room 80.
     {"down to the door of room 80", "1 right\n19 -\n80 up\n81 -\n",
@@ -143,23 +144,23 @@ const Leg kLateLowerRuins[] = {
     // Up the ladder again, tread by tread, to the long ledge:
     {"to the foot of the ladder", "1 left\n12 -\n",
      "--frames 90", 77, 80, 15, 22, {}, -1, -1},
-    {"onto the lowest tread", "1 z,right\n5 right\n12 -\n",
+    {"onto the lowest tread (2)", "1 z,right\n5 right\n12 -\n",
      "--frames 80", 77, 80, 15, 22, {}, -1, -1},
-    {"to its right edge", "1 right\n10 -\n",
+    {"to its right edge (5)", "1 right\n10 -\n",
      "--frames 60", 77, 80, 15, 22, {}, -1, -1},
-    {"a short hop onto the right column", "1 z,right\n6 right\n16 -\n",
+    {"a short hop onto the right column (4)", "1 z,right\n6 right\n16 -\n",
      "--frames 80", 77, 80, 15, 22, {}, -1, -1},
-    {"to its left edge", "1 left\n11 -\n",
+    {"to its left edge (3)", "1 left\n11 -\n",
      "--frames 60", 77, 80, 15, 22, {}, -1, -1},
-    {"a short hop onto the left column", "1 z,left\n6 left\n14 -\n",
+    {"a short hop onto the left column (3)", "1 z,left\n6 left\n14 -\n",
      "--frames 80", 77, 80, 15, 22, {}, -1, -1},
-    {"to its right edge", "1 right\n8 -\n",
+    {"to its right edge (6)", "1 right\n8 -\n",
      "--frames 60", 77, 80, 15, 22, {}, -1, -1},
-    {"a short hop onto the right column", "1 z,right\n6 right\n14 -\n",
+    {"a short hop onto the right column (5)", "1 z,right\n6 right\n14 -\n",
      "--frames 80", 77, 80, 15, 22, {}, -1, -1},
-    {"to its left edge", "1 left\n8 -\n",
+    {"to its left edge (4)", "1 left\n8 -\n",
      "--frames 60", 77, 80, 15, 22, {}, -1, -1},
-    {"a short hop onto the long ledge", "1 z,left\n6 left\n18 -\n",
+    {"a short hop onto the long ledge (2)", "1 z,left\n6 left\n18 -\n",
      "--frames 80", 77, 80, 15, 22, {}, -1, -1},
     {"along the long ledge to its left end", "1 left\n58 -\n",
      "--frames 120", 77, 80, 15, 22, {}, -1, -1},
@@ -178,6 +179,108 @@ const Leg kLateLowerRuins[] = {
     // hall.
     {"through the second sealed door", "1 right\n80 right,z\n86 right\n90 -\n180 up\n181 -\n",
      "--frames 220 --stop-when roomId=82", 82, 77, 15, 22, {}, -1, -1},
+    // From the door he came in by, along the ledge and down over the ladder to the hall's floor, to the door of room
+    // 84.
+    {"down the third hall to the door of room 84", "1 right\n167 -\n290 up\n291 -\n",
+     "--frames 330 --stop-when roomId=84", 84, 82, 15, 22, {}, -1, -1},
+    // The ninja, its hit points cut to one, meets the hero's throws at once.
+    {"the guardian of room 84", "1 -\n2 x\n3 -\n8 x\n9 -\n14 x\n15 -\n20 x\n21 -\n26 x\n27 -\n32 x\n33 -\n38 x\n39 -\n44 x\n45 -\n50 x\n51 -\n56 x\n57 -\n62 x\n63 -\n68 x\n69 -\n74 x\n75 -\n80 x\n81 -\n86 x\n87 -\n92 x\n93 -\n98 x\n99 -\n104 x\n105 -\n110 x\n111 -\n116 x\n117 -\n122 x\n123 -\n128 x\n129 -\n134 x\n135 -\n140 x\n141 -\n146 x\n147 -\n152 x\n153 -\n158 x\n159 -\n164 x\n165 -\n170 x\n171 -\n176 x\n177 -\n182 x\n183 -\n188 x\n189 -\n194 x\n195 -\n200 x\n201 -\n206 x\n207 -\n212 x\n213 -\n218 x\n219 -\n224 x\n225 -\n230 x\n231 -\n236 x\n237 -\n242 x\n243 -\n248 x\n249 -\n254 x\n255 -\n260 x\n261 -\n266 x\n267 -\n272 x\n273 -\n278 x\n279 -\n284 x\n285 -\n290 x\n291 -\n296 x\n297 -\n302 x\n303 -\n308 x\n309 -\n314 x\n315 -\n320 x\n321 -\n326 x\n327 -\n332 x\n333 -\n338 x\n339 -\n344 x\n345 -\n350 x\n351 -\n356 x\n357 -\n362 x\n363 -\n368 x\n369 -\n374 x\n375 -\n380 x\n381 -\n386 x\n387 -\n392 x\n393 -\n398 x\n399 -",
+     "--frames 500 --set enemy[0].hp=1 --stop-when flag[94]=1 --talk 0", 84, 82, 15, 22, {93, 94}, -1, -1},
+    {"back to the third hall from room 84", "1 -\n3 up\n4 -\n",
+     "--frames 60 --stop-when roomId=82", 82, 84, 15, 22, {}, -1, -1},
+    // Then up the whole ladder to the door of room 83, tread by tread: along the floor, over its pit, to the
+    // ladder's foot;
+    {"along the floor over the pit to the ladder", "1 left\n86 left,z\n92 left\n122 -\n",
+     "--frames 240", 82, 84, 15, 22, {}, -1, -1},
+    {"onto the lowest tread (3)", "1 z,right\n5 right\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 1: to its edge", "1 right\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 1: a short hop up", "1 z,right\n6 right\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 2: to its edge", "1 left\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 2: a short hop up", "1 z,left\n5 left\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 3: to its edge", "1 right\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 3: a short hop up", "1 z,right\n6 right\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 4: to its edge", "1 left\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 4: a short hop up", "1 z,left\n5 left\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 5: to its edge", "1 right\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 5: a short hop up", "1 z,right\n6 right\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 6: to its edge", "1 left\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 6: a short hop up", "1 z,left\n5 left\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 7: to its edge", "1 right\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 7: a short hop up", "1 z,right\n6 right\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 8: to its edge", "1 left\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 8: a short hop up", "1 z,left\n5 left\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 9: to its edge", "1 right\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 9: a short hop up", "1 z,right\n6 right\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 10: to its edge", "1 left\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 10: a short hop onto the long ledge", "1 z,left\n8 left\n22 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder: to the long ledge's right edge", "1 right\n19 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder: a hop onto the right column", "1 z,right\n10 right\n16 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder: to the tread's left edge", "1 left\n11 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder: a short hop onto the top tread", "1 z,left\n8 left\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder: to the top tread's right edge", "1 right\n9 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder: a short hop onto the top ledge", "1 z,right\n8 right\n22 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"along the top ledge down to the door of room 83", "1 right\n33 -\n120 up\n121 -\n",
+     "--frames 160 --stop-when roomId=83", 83, 82, 15, 22, {}, -1, -1},
+    // The box, its hit points cut to one, falls to the hero's first throws.
+    {"the guardian of room 83", "1 -\n2 x\n3 -\n8 x\n9 -\n14 x\n15 -\n20 x\n21 -\n26 x\n27 -\n32 x\n33 -\n38 x\n39 -\n44 x\n45 -\n50 x\n51 -\n56 x\n57 -\n62 x\n63 -\n68 x\n69 -\n74 x\n75 -\n80 x\n81 -\n86 x\n87 -\n92 x\n93 -\n98 x\n99 -\n104 x\n105 -\n110 x\n111 -\n116 x\n117 -\n122 x\n123 -\n128 x\n129 -\n134 x\n135 -\n140 x\n141 -\n146 x\n147 -\n152 x\n153 -\n158 x\n159 -\n164 x\n165 -\n170 x\n171 -\n176 x\n177 -\n182 x\n183 -\n188 x\n189 -\n194 x\n195 -\n200 x\n201 -\n206 x\n207 -\n212 x\n213 -\n218 x\n219 -\n224 x\n225 -\n230 x\n231 -\n236 x\n237 -\n242 x\n243 -\n248 x\n249 -\n254 x\n255 -\n260 x\n261 -\n266 x\n267 -\n272 x\n273 -\n278 x\n279 -\n284 x\n285 -\n290 x\n291 -\n296 x\n297 -\n302 x\n303 -\n308 x\n309 -\n314 x\n315 -\n320 x\n321 -\n326 x\n327 -\n332 x\n333 -\n338 x\n339 -\n344 x\n345 -\n350 x\n351 -\n356 x\n357 -\n362 x\n363 -\n368 x\n369 -\n374 x\n375 -\n380 x\n381 -\n386 x\n387 -\n392 x\n393 -\n398 x\n399 -",
+     "--frames 500 --set enemy[0].hp=1 --stop-when flag[92]=1 --talk 0", 83, 82, 15, 22, {91, 92}, -1, -1},
+    {"back to the third hall from room 83", "1 -\n3 up\n4 -\n",
+     "--frames 60 --stop-when roomId=82", 82, 83, 15, 22, {}, -1, -1},
+    // Both locks are open: over the step out of the door's hollow, along the top ledge and off its end, down the gap
+    // between the ladder's columns to the floor;
+    {"over the step and down the gap between the ladder's columns", "1 left\n10 left,z\n20 left\n54 -\n",
+     "--frames 300", 82, 83, 15, 22, {}, -1, -1},
+    // along the floor to the sealed door, now open to the rest room before the boss.
+    {"through the third sealed door", "1 left\n50 -\n150 up\n151 -\n",
+     "--frames 200 --stop-when roomId=85", 85, 82, 15, 22, {}, -1, -1},
+    // Onto the save point's ledge: its touch fills the hit points; he leaves the save screen without saving.
+    {"the rest room's save point", "1 right\n20 right,z\n40 -\n120 up\n121 -\n140 z\n141 -\n",
+     "--frames 220", 85, 82, 15, 22, {}, -1, -1},
+    // Off the ledge into the hole in the floor: the touch exit drops him into the boss room.
+    {"down the rest room's hole", "1 right\n",
+     "--frames 300 --stop-when roomId=86", 86, 85, 15, 22, {}, -1, -1},
+    // The hero falls into the room and the meeting with ガニメデ plays; the hero's reply (the first line, "まかせろ！！")
+    // keeps his epithet; the fight starts as the meeting ends and the robot's hit points are cut to one in that
+    // pass; the hero's throws beat him, his death raises the stage to 16 and the end of his fall to 17; the scene
+    // after the fight plays and opens the door.
+    {"the guard robot", "1 -\n1160 x\n1161 -\n1168 x\n1169 -\n1176 x\n1177 -\n1184 x\n1185 -\n1192 x\n1193 -\n1200 x\n1201 -\n1208 x\n1209 -\n1216 x\n1217 -\n1224 x\n1225 -\n1232 x\n1233 -\n1240 x\n1241 -\n1248 x\n1249 -\n1256 x\n1257 -\n1264 x\n1265 -\n1272 x\n1273 -\n1280 x\n1281 -\n1288 x\n1289 -\n1296 x\n1297 -\n1304 x\n1305 -\n1312 x\n1313 -\n1320 x\n1321 -\n1328 x\n1329 -\n1336 x\n1337 -\n1344 x\n1345 -\n1352 x\n1353 -\n1360 x\n1361 -\n1368 x\n1369 -\n1376 x\n1377 -\n1384 x\n1385 -\n1392 x\n1393 -",
+     "--frames 4000 --talk 0 --set-at 1156:enemy[0].hp=1 --stop-when flag[96]=1", 86, 85, 17, 22, {95, 96}, -1, -1},
+    {"over the step to the door of room 87", "1 right\n50 right,z\n62 -\n140 up\n141 -\n",
+     "--frames 200 --stop-when roomId=87", 87, 86, 17, 22, {}, -1, -1},
+    // The hero walks in to x 380, where the friends' first look at the underground kingdom starts; it sets him at
+    // (380, 304).
+    {"the first look at the kingdom", "1 right\n100 -\n",
+     "--frames 3000 --talk 0 --stop-when flag[97]=1", 87, 86, 17, 22, {97}, 380, 304},
+    // On to the right exit, into the first room of the defence line.
+    {"out to the nadir's defence line", "1 right\n",
+     "--frames 300 --stop-when roomId=93", 93, 87, 17, 22, {}, -1, -1},
 };
 
 }  // namespace
