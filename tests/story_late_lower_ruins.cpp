@@ -6,7 +6,28 @@
 // the palace back entrance's elevator stop follow from there.
 #include "story_route.h"
 
+#include <string>
+
 namespace {
+
+// Standing and throwing: the hero's weapon every `every` passes from pass
+// `from` to pass `to`, each press let go in the next pass.
+std::string ThrowEvery(int from, int to, int every) {
+    std::string keys = "1 -\n";
+    for (int pass = from; pass <= to; pass += every) {
+        keys += std::to_string(pass) + " x\n" + std::to_string(pass + 1) + " -\n";
+    }
+    return keys;
+}
+
+// Room 76: at the train as it comes.
+const std::string kThrowsAtTheTrain = ThrowEvery(20, 596, 12);
+// Rooms 78 and 81: at the guardians as they come.
+const std::string kThrowsAtTheWalkers = ThrowEvery(4, 396, 8);
+// Rooms 83 and 84: at once, at a guardian close by.
+const std::string kQuickThrows = ThrowEvery(2, 398, 6);
+// Room 86: from the end of the meeting on.
+const std::string kThrowsAtTheRobot = ThrowEvery(1160, 1392, 8);
 
 // Each leg's stop condition is the event or the door that ends it; a leg that
 // only walks runs a fixed number of passes and ends with the hero standing.
@@ -14,7 +35,8 @@ const Leg kLateLowerRuins[] = {
     // From the hall's door up the ledges to the panel; the stage-15 menu's pages turn twice ("これ以外") to "遺跡ゾルネ:下層";
     // the ride ends at room 71, whose arrival sets the hero down at its elevator door and writes the room's own id
     // as the room he came from.
-    {"the ride down to the lower ruins", "1 -\n3 right\n56 -\n60 z\n66 z,right\n73 z\n90 -\n125 z,right\n140 right\n150 right,z\n165 right\n175 -\n240 up\n241 -\n",
+    {"the ride down to the lower ruins", "1 -\n3 right\n56 -\n60 z\n66 z,right\n73 z\n90 -\n125 z,right\n140 right\n150 right,z\n"
+     "165 right\n175 -\n240 up\n241 -\n",
      "--frames 600 --talk 2,2,1 --stop-when roomId=71,previousRoomId=71", 71, 71, 15, 22, {}, 367, 304},
     // On to the right exit.
     {"room 71 to the corridor", "1 right\n",
@@ -34,70 +56,70 @@ const Leg kLateLowerRuins[] = {
     {"back to the first lock hall", "1 -\n3 up\n4 -\n",
      "--frames 100 --stop-when roomId=73", 73, 75, 15, 22, {}, -1, -1},
     // The hall's ladder, tread by tread: onto the lowest tread;
-    {"up the hall's ladder: the first tread", "1 right\n3 z,right\n21 z\n40 -",
+    {"up the hall's ladder: the first tread", "1 right\n3 z,right\n21 z\n40 -\n",
      "--frames 70", 73, 75, 15, 22, {}, -1, -1},
-    {"to the tread's right edge", "1 right\n15 -",
+    {"to the tread's right edge", "1 right\n15 -\n",
      "--frames 60", 73, 75, 15, 22, {}, -1, -1},
-    {"a short hop onto the right column", "1 z,right\n6 right\n14 -",
+    {"a short hop onto the right column", "1 z,right\n6 right\n14 -\n",
      "--frames 70", 73, 75, 15, 22, {}, -1, -1},
-    {"to the tread's left edge", "1 left\n10 -",
+    {"to the tread's left edge", "1 left\n10 -\n",
      "--frames 50", 73, 75, 15, 22, {}, -1, -1},
-    {"a short hop onto the left column", "1 z,left\n7 left\n14 -",
+    {"a short hop onto the left column", "1 z,left\n7 left\n14 -\n",
      "--frames 90", 73, 75, 15, 22, {}, -1, -1},
-    {"to its right edge", "1 right\n10 -",
+    {"to its right edge", "1 right\n10 -\n",
      "--frames 50", 73, 75, 15, 22, {}, -1, -1},
-    {"a short hop onto the right ledge", "1 z,right\n7 right\n18 -",
+    {"a short hop onto the right ledge", "1 z,right\n7 right\n18 -\n",
      "--frames 70", 73, 75, 15, 22, {}, -1, -1},
     // along the ledge and over its step to the door of room 76.
-    {"over the step to the door of room 76", "1 right\n20 z,right\n24 z\n30 -\n75 up\n76 -",
+    {"over the step to the door of room 76", "1 right\n20 z,right\n24 z\n30 -\n75 up\n76 -\n",
      "--frames 120 --stop-when roomId=76", 76, 73, 15, 22, {}, -1, -1},
     // The guardian comes last behind four companions that cannot be killed; its hit points are cut to one and the
     // hero throws at the train until it falls and the lock scene has run.
-    {"the guardian of room 76 and its train", "1 -\n20 x\n21 -\n32 x\n33 -\n44 x\n45 -\n56 x\n57 -\n68 x\n69 -\n80 x\n81 -\n92 x\n93 -\n104 x\n105 -\n116 x\n117 -\n128 x\n129 -\n140 x\n141 -\n152 x\n153 -\n164 x\n165 -\n176 x\n177 -\n188 x\n189 -\n200 x\n201 -\n212 x\n213 -\n224 x\n225 -\n236 x\n237 -\n248 x\n249 -\n260 x\n261 -\n272 x\n273 -\n284 x\n285 -\n296 x\n297 -\n308 x\n309 -\n320 x\n321 -\n332 x\n333 -\n344 x\n345 -\n356 x\n357 -\n368 x\n369 -\n380 x\n381 -\n392 x\n393 -\n404 x\n405 -\n416 x\n417 -\n428 x\n429 -\n440 x\n441 -\n452 x\n453 -\n464 x\n465 -\n476 x\n477 -\n488 x\n489 -\n500 x\n501 -\n512 x\n513 -\n524 x\n525 -\n536 x\n537 -\n548 x\n549 -\n560 x\n561 -\n572 x\n573 -\n584 x\n585 -\n596 x\n597 -",
+    {"the guardian of room 76 and its train", kThrowsAtTheTrain.c_str(),
      "--frames 600 --set enemy[0].hp=1 --stop-when flag[82]=1 --talk 0", 76, 73, 15, 22, {81, 82}, -1, -1},
-    {"back to the hall from room 76", "1 right\n12 -\n40 up\n41 -",
+    {"back to the hall from room 76", "1 right\n12 -\n40 up\n41 -\n",
      "--frames 100 --stop-when roomId=73", 73, 76, 15, 22, {}, -1, -1},
     // From the door of room 76 down its ledge to the left end of the long one below;
-    {"down the ledge to its left end", "1 left\n33 -",
+    {"down the ledge to its left end", "1 left\n33 -\n",
      "--frames 90", 73, 76, 15, 22, {}, -1, -1},
     // a short hop up onto the top ledge,
-    {"a short hop onto the top ledge", "1 z,left\n6 left\n18 -",
+    {"a short hop onto the top ledge", "1 z,left\n6 left\n18 -\n",
      "--frames 70", 73, 76, 15, 22, {}, -1, -1},
     // and along it to the door of room 74.
-    {"along the top ledge into room 74", "1 left\n68 -\n120 up\n121 -",
+    {"along the top ledge into room 74", "1 left\n68 -\n120 up\n121 -\n",
      "--frames 150 --stop-when roomId=74", 74, 73, 15, 22, {}, -1, -1},
     // The guardian floats above the floor: its hit points cut to one, the hero runs in, jumps and throws at it.
-    {"the guardian of room 74", "1 right\n90 right,z\n104 right,x\n130 -",
+    {"the guardian of room 74", "1 right\n90 right,z\n104 right,x\n130 -\n",
      "--frames 400 --set enemy[0].hp=1 --stop-when flag[78]=1 --talk 0", 74, 73, 15, 22, {77, 78}, -1, -1},
-    {"back to the hall from room 74", "1 left\n114 -\n200 up\n201 -",
+    {"back to the hall from room 74", "1 left\n114 -\n200 up\n201 -\n",
      "--frames 250 --stop-when roomId=73", 73, 74, 15, 22, {}, -1, -1},
     // The three locks are open: over the top ledge's step and down onto the ledge below it;
-    {"over the step and off the top ledge", "1 right\n8 right,z\n14 right\n90 -",
+    {"over the step and off the top ledge", "1 right\n8 right,z\n14 right\n90 -\n",
      "--frames 200", 73, 74, 15, 22, {}, -1, -1},
     // a drop onto the ladder's left column,
-    {"down onto the left column", "1 left\n18 -",
+    {"down onto the left column", "1 left\n18 -\n",
      "--frames 100", 73, 74, 15, 22, {}, -1, -1},
     // and a short hop onto the sealed door's ledge: the door now opens to the second lock hall.
-    {"through the sealed door", "1 z,left\n6 left\n18 -\n70 up\n71 -",
+    {"through the sealed door", "1 z,left\n6 left\n18 -\n70 up\n71 -\n",
      "--frames 120 --stop-when roomId=77", 77, 73, 15, 22, {}, -1, -1},
     // From the sealed door's ledge the hero runs off to the left and lands at the hall's bottom left;
-    {"down across the second hall", "1 left\n81 -",
+    {"down across the second hall", "1 left\n81 -\n",
      "--frames 200", 77, 73, 15, 22, {}, -1, -1},
     // along the hall's floor to its save point, whose touch fills his hit points; he leaves the save screen without
     // saving.
-    {"the save point: full hit points again", "1 right\n80 right,z\n86 right\n104 -\n180 up\n181 -\n200 z\n201 -",
+    {"the save point: full hit points again", "1 right\n80 right,z\n86 right\n104 -\n180 up\n181 -\n200 z\n201 -\n",
      "--frames 260", 77, 73, 15, 22, {}, -1, -1},
-    {"back to the door of room 78", "1 left\n18 left,z\n26 left\n110 left,z\n116 right\n134 -\n220 up\n221 -",
+    {"back to the door of room 78", "1 left\n18 left,z\n26 left\n110 left,z\n116 right\n134 -\n220 up\n221 -\n",
      "--frames 260 --stop-when roomId=78", 78, 77, 15, 22, {}, -1, -1},
     // Three walkers, their hit points cut to one, meet the hero's throws as they come.
-    {"the three guardians of room 78", "1 -\n4 x\n5 -\n12 x\n13 -\n20 x\n21 -\n28 x\n29 -\n36 x\n37 -\n44 x\n45 -\n52 x\n53 -\n60 x\n61 -\n68 x\n69 -\n76 x\n77 -\n84 x\n85 -\n92 x\n93 -\n100 x\n101 -\n108 x\n109 -\n116 x\n117 -\n124 x\n125 -\n132 x\n133 -\n140 x\n141 -\n148 x\n149 -\n156 x\n157 -\n164 x\n165 -\n172 x\n173 -\n180 x\n181 -\n188 x\n189 -\n196 x\n197 -\n204 x\n205 -\n212 x\n213 -\n220 x\n221 -\n228 x\n229 -\n236 x\n237 -\n244 x\n245 -\n252 x\n253 -\n260 x\n261 -\n268 x\n269 -\n276 x\n277 -\n284 x\n285 -\n292 x\n293 -\n300 x\n301 -\n308 x\n309 -\n316 x\n317 -\n324 x\n325 -\n332 x\n333 -\n340 x\n341 -\n348 x\n349 -\n356 x\n357 -\n364 x\n365 -\n372 x\n373 -\n380 x\n381 -\n388 x\n389 -\n396 x\n397 -",
+    {"the three guardians of room 78", kThrowsAtTheWalkers.c_str(),
      "--frames 500 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --stop-when flag[84]=1 --talk 0", 78, 77, 15, 22, {83, 84}, -1, -1},
-    {"back to the second hall from room 78", "1 -\n3 up\n4 -",
+    {"back to the second hall from room 78", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=77", 77, 78, 15, 22, {}, -1, -1},
     // Along the hall's floor, over its raised middle and up its right step, to the door of room 81.
-    {"along the floor to the door of room 81", "1 right\n86 right,z\n94 right\n170 right,z\n176 left\n182 -\n280 up\n281 -",
+    {"along the floor to the door of room 81", "1 right\n86 right,z\n94 right\n170 right,z\n176 left\n182 -\n280 up\n281 -\n",
      "--frames 320 --stop-when roomId=81", 81, 77, 15, 22, {}, -1, -1},
-    {"the guardian of room 81", "1 -\n4 x\n5 -\n12 x\n13 -\n20 x\n21 -\n28 x\n29 -\n36 x\n37 -\n44 x\n45 -\n52 x\n53 -\n60 x\n61 -\n68 x\n69 -\n76 x\n77 -\n84 x\n85 -\n92 x\n93 -\n100 x\n101 -\n108 x\n109 -\n116 x\n117 -\n124 x\n125 -\n132 x\n133 -\n140 x\n141 -\n148 x\n149 -\n156 x\n157 -\n164 x\n165 -\n172 x\n173 -\n180 x\n181 -\n188 x\n189 -\n196 x\n197 -\n204 x\n205 -\n212 x\n213 -\n220 x\n221 -\n228 x\n229 -\n236 x\n237 -\n244 x\n245 -\n252 x\n253 -\n260 x\n261 -\n268 x\n269 -\n276 x\n277 -\n284 x\n285 -\n292 x\n293 -\n300 x\n301 -\n308 x\n309 -\n316 x\n317 -\n324 x\n325 -\n332 x\n333 -\n340 x\n341 -\n348 x\n349 -\n356 x\n357 -\n364 x\n365 -\n372 x\n373 -\n380 x\n381 -\n388 x\n389 -\n396 x\n397 -",
+    {"the guardian of room 81", kThrowsAtTheWalkers.c_str(),
      "--frames 500 --set enemy[0].hp=1 --stop-when flag[90]=1 --talk 0", 81, 77, 15, 22, {89, 90}, -1, -1},
     {"back to the second hall from room 81", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=77", 77, 81, 15, 22, {}, -1, -1},
@@ -169,7 +191,20 @@ const Leg kLateLowerRuins[] = {
     {"into room 79", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=79", 79, 77, 15, 22, {}, -1, -1},
     // Four bouncing balls, their hit points cut to one, fall to the hero's throws from the floor and from his jumps.
-    {"the four guardians of room 79", "1 -\n4 z\n12 x\n13 z\n18 -\n24 x\n25 -\n34 z\n42 x\n43 z\n48 -\n54 x\n55 -\n64 z\n72 x\n73 z\n78 -\n84 x\n85 -\n94 z\n102 x\n103 z\n108 -\n114 x\n115 -\n124 z\n132 x\n133 z\n138 -\n144 x\n145 -\n154 z\n162 x\n163 z\n168 -\n174 x\n175 -\n184 z\n192 x\n193 z\n198 -\n204 x\n205 -\n214 z\n222 x\n223 z\n228 -\n234 x\n235 -\n244 z\n252 x\n253 z\n258 -\n264 x\n265 -\n274 z\n282 x\n283 z\n288 -\n294 x\n295 -\n304 z\n312 x\n313 z\n318 -\n324 x\n325 -\n334 z\n342 x\n343 z\n348 -\n354 x\n355 -\n364 z\n372 x\n373 z\n378 -\n384 x\n385 -\n394 z\n402 x\n403 z\n408 -\n414 x\n415 -\n424 z\n432 x\n433 z\n438 -\n444 x\n445 -\n454 z\n462 x\n463 z\n468 -\n474 x\n475 -\n484 z\n492 x\n493 z\n498 -\n504 x\n505 -\n514 z\n522 x\n523 z\n528 -\n534 x\n535 -\n544 z\n552 x\n553 z\n558 -\n564 x\n565 -\n574 z\n582 x\n583 z\n588 -\n594 x\n595 -\n604 z\n612 x\n613 z\n618 -\n624 x\n625 -\n634 z\n642 x\n643 z\n648 -\n654 x\n655 -\n664 z\n672 x\n673 z\n678 -\n684 x\n685 -\n694 z\n702 x\n703 z\n708 -\n714 x\n715 -\n724 z\n732 x\n733 z\n738 -\n744 x\n745 -\n754 z\n762 x\n763 z\n768 -\n774 x\n775 -\n784 z\n792 x\n793 z\n798 -\n804 x\n805 -",
+    {"the four guardians of room 79", "1 -\n4 z\n12 x\n13 z\n18 -\n24 x\n25 -\n34 z\n42 x\n43 z\n48 -\n54 x\n55 -\n64 z\n72 x\n"
+     "73 z\n78 -\n84 x\n85 -\n94 z\n102 x\n103 z\n108 -\n114 x\n115 -\n124 z\n132 x\n133 z\n"
+     "138 -\n144 x\n145 -\n154 z\n162 x\n163 z\n168 -\n174 x\n175 -\n184 z\n192 x\n193 z\n"
+     "198 -\n204 x\n205 -\n214 z\n222 x\n223 z\n228 -\n234 x\n235 -\n244 z\n252 x\n253 z\n"
+     "258 -\n264 x\n265 -\n274 z\n282 x\n283 z\n288 -\n294 x\n295 -\n304 z\n312 x\n313 z\n"
+     "318 -\n324 x\n325 -\n334 z\n342 x\n343 z\n348 -\n354 x\n355 -\n364 z\n372 x\n373 z\n"
+     "378 -\n384 x\n385 -\n394 z\n402 x\n403 z\n408 -\n414 x\n415 -\n424 z\n432 x\n433 z\n"
+     "438 -\n444 x\n445 -\n454 z\n462 x\n463 z\n468 -\n474 x\n475 -\n484 z\n492 x\n493 z\n"
+     "498 -\n504 x\n505 -\n514 z\n522 x\n523 z\n528 -\n534 x\n535 -\n544 z\n552 x\n553 z\n"
+     "558 -\n564 x\n565 -\n574 z\n582 x\n583 z\n588 -\n594 x\n595 -\n604 z\n612 x\n613 z\n"
+     "618 -\n624 x\n625 -\n634 z\n642 x\n643 z\n648 -\n654 x\n655 -\n664 z\n672 x\n673 z\n"
+     "678 -\n684 x\n685 -\n694 z\n702 x\n703 z\n708 -\n714 x\n715 -\n724 z\n732 x\n733 z\n"
+     "738 -\n744 x\n745 -\n754 z\n762 x\n763 z\n768 -\n774 x\n775 -\n784 z\n792 x\n793 z\n"
+     "798 -\n804 x\n805 -\n",
      "--frames 900 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --set enemy[3].hp=1 --stop-when flag[86]=1 --talk 0", 79, 77, 15, 22, {85, 86}, -1, -1},
     {"back to the second hall from room 79", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=77", 77, 79, 15, 22, {}, -1, -1},
@@ -184,7 +219,7 @@ const Leg kLateLowerRuins[] = {
     {"down the third hall to the door of room 84", "1 right\n167 -\n290 up\n291 -\n",
      "--frames 330 --stop-when roomId=84", 84, 82, 15, 22, {}, -1, -1},
     // The ninja, its hit points cut to one, meets the hero's throws at once.
-    {"the guardian of room 84", "1 -\n2 x\n3 -\n8 x\n9 -\n14 x\n15 -\n20 x\n21 -\n26 x\n27 -\n32 x\n33 -\n38 x\n39 -\n44 x\n45 -\n50 x\n51 -\n56 x\n57 -\n62 x\n63 -\n68 x\n69 -\n74 x\n75 -\n80 x\n81 -\n86 x\n87 -\n92 x\n93 -\n98 x\n99 -\n104 x\n105 -\n110 x\n111 -\n116 x\n117 -\n122 x\n123 -\n128 x\n129 -\n134 x\n135 -\n140 x\n141 -\n146 x\n147 -\n152 x\n153 -\n158 x\n159 -\n164 x\n165 -\n170 x\n171 -\n176 x\n177 -\n182 x\n183 -\n188 x\n189 -\n194 x\n195 -\n200 x\n201 -\n206 x\n207 -\n212 x\n213 -\n218 x\n219 -\n224 x\n225 -\n230 x\n231 -\n236 x\n237 -\n242 x\n243 -\n248 x\n249 -\n254 x\n255 -\n260 x\n261 -\n266 x\n267 -\n272 x\n273 -\n278 x\n279 -\n284 x\n285 -\n290 x\n291 -\n296 x\n297 -\n302 x\n303 -\n308 x\n309 -\n314 x\n315 -\n320 x\n321 -\n326 x\n327 -\n332 x\n333 -\n338 x\n339 -\n344 x\n345 -\n350 x\n351 -\n356 x\n357 -\n362 x\n363 -\n368 x\n369 -\n374 x\n375 -\n380 x\n381 -\n386 x\n387 -\n392 x\n393 -\n398 x\n399 -",
+    {"the guardian of room 84", kQuickThrows.c_str(),
      "--frames 500 --set enemy[0].hp=1 --stop-when flag[94]=1 --talk 0", 84, 82, 15, 22, {93, 94}, -1, -1},
     {"back to the third hall from room 84", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=82", 82, 84, 15, 22, {}, -1, -1},
@@ -249,7 +284,7 @@ const Leg kLateLowerRuins[] = {
     {"along the top ledge down to the door of room 83", "1 right\n33 -\n120 up\n121 -\n",
      "--frames 160 --stop-when roomId=83", 83, 82, 15, 22, {}, -1, -1},
     // The box, its hit points cut to one, falls to the hero's first throws.
-    {"the guardian of room 83", "1 -\n2 x\n3 -\n8 x\n9 -\n14 x\n15 -\n20 x\n21 -\n26 x\n27 -\n32 x\n33 -\n38 x\n39 -\n44 x\n45 -\n50 x\n51 -\n56 x\n57 -\n62 x\n63 -\n68 x\n69 -\n74 x\n75 -\n80 x\n81 -\n86 x\n87 -\n92 x\n93 -\n98 x\n99 -\n104 x\n105 -\n110 x\n111 -\n116 x\n117 -\n122 x\n123 -\n128 x\n129 -\n134 x\n135 -\n140 x\n141 -\n146 x\n147 -\n152 x\n153 -\n158 x\n159 -\n164 x\n165 -\n170 x\n171 -\n176 x\n177 -\n182 x\n183 -\n188 x\n189 -\n194 x\n195 -\n200 x\n201 -\n206 x\n207 -\n212 x\n213 -\n218 x\n219 -\n224 x\n225 -\n230 x\n231 -\n236 x\n237 -\n242 x\n243 -\n248 x\n249 -\n254 x\n255 -\n260 x\n261 -\n266 x\n267 -\n272 x\n273 -\n278 x\n279 -\n284 x\n285 -\n290 x\n291 -\n296 x\n297 -\n302 x\n303 -\n308 x\n309 -\n314 x\n315 -\n320 x\n321 -\n326 x\n327 -\n332 x\n333 -\n338 x\n339 -\n344 x\n345 -\n350 x\n351 -\n356 x\n357 -\n362 x\n363 -\n368 x\n369 -\n374 x\n375 -\n380 x\n381 -\n386 x\n387 -\n392 x\n393 -\n398 x\n399 -",
+    {"the guardian of room 83", kQuickThrows.c_str(),
      "--frames 500 --set enemy[0].hp=1 --stop-when flag[92]=1 --talk 0", 83, 82, 15, 22, {91, 92}, -1, -1},
     {"back to the third hall from room 83", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=82", 82, 83, 15, 22, {}, -1, -1},
@@ -270,7 +305,7 @@ const Leg kLateLowerRuins[] = {
     // keeps his epithet; the fight starts as the meeting ends and the robot's hit points are cut to one in that
     // pass; the hero's throws beat him, his death raises the stage to 16 and the end of his fall to 17; the scene
     // after the fight plays and opens the door.
-    {"the guard robot", "1 -\n1160 x\n1161 -\n1168 x\n1169 -\n1176 x\n1177 -\n1184 x\n1185 -\n1192 x\n1193 -\n1200 x\n1201 -\n1208 x\n1209 -\n1216 x\n1217 -\n1224 x\n1225 -\n1232 x\n1233 -\n1240 x\n1241 -\n1248 x\n1249 -\n1256 x\n1257 -\n1264 x\n1265 -\n1272 x\n1273 -\n1280 x\n1281 -\n1288 x\n1289 -\n1296 x\n1297 -\n1304 x\n1305 -\n1312 x\n1313 -\n1320 x\n1321 -\n1328 x\n1329 -\n1336 x\n1337 -\n1344 x\n1345 -\n1352 x\n1353 -\n1360 x\n1361 -\n1368 x\n1369 -\n1376 x\n1377 -\n1384 x\n1385 -\n1392 x\n1393 -",
+    {"the guard robot", kThrowsAtTheRobot.c_str(),
      "--frames 4000 --talk 0 --set-at 1156:enemy[0].hp=1 --stop-when flag[96]=1", 86, 85, 17, 22, {95, 96}, -1, -1},
     {"over the step to the door of room 87", "1 right\n50 right,z\n62 -\n140 up\n141 -\n",
      "--frames 200 --stop-when roomId=87", 87, 86, 17, 22, {}, -1, -1},
@@ -281,6 +316,7 @@ const Leg kLateLowerRuins[] = {
     // On to the right exit, into the first room of the defence line.
     {"out to the nadir's defence line", "1 right\n",
      "--frames 300 --stop-when roomId=93", 93, 87, 17, 22, {}, -1, -1},
+
 };
 
 }  // namespace
