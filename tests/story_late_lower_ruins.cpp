@@ -316,7 +316,6 @@ const Leg kLateLowerRuins[] = {
     // On to the right exit, into the first room of the defence line.
     {"out to the nadir's defence line", "1 right\n",
      "--frames 300 --stop-when roomId=93", 93, 87, 17, 22, {}, -1, -1},
-
 };
 
 }  // namespace
