@@ -1,0 +1,369 @@
+// The rest of the story's first stretch: from the record a player has when,
+// at stage 15, he rides down to the lower ruins, through the lower ruins'
+// three lock halls and their nine guardians, the guard robot and the scene
+// after it, and the first look at the underground kingdom, to the door of
+// the nadir's defence line. The defence line, the spider and the way on to
+// the palace back entrance's elevator stop follow from there.
+#include "story_route.h"
+
+#include <string>
+
+namespace {
+
+// Standing and throwing: the hero's weapon every `every` passes from pass
+// `from` to pass `to`, each press let go in the next pass.
+std::string ThrowEvery(int from, int to, int every) {
+    std::string keys = "1 -\n";
+    for (int pass = from; pass <= to; pass += every) {
+        keys += std::to_string(pass) + " x\n" + std::to_string(pass + 1) + " -\n";
+    }
+    return keys;
+}
+
+// Room 76: at the train as it comes.
+const std::string kThrowsAtTheTrain = ThrowEvery(20, 596, 12);
+// Rooms 78 and 81: at the guardians as they come.
+const std::string kThrowsAtTheWalkers = ThrowEvery(4, 396, 8);
+// Rooms 83 and 84: at once, at a guardian close by.
+const std::string kQuickThrows = ThrowEvery(2, 398, 6);
+// Room 86: from the end of the meeting on.
+const std::string kThrowsAtTheRobot = ThrowEvery(1160, 1392, 8);
+
+// Each leg's stop condition is the event or the door that ends it; a leg that
+// only walks runs a fixed number of passes and ends with the hero standing.
+const Leg kLateLowerRuins[] = {
+    // From the hall's door up the ledges to the panel; the stage-15 menu's pages turn twice ("これ以外") to "遺跡ゾルネ:下層";
+    // the ride ends at room 71, whose arrival sets the hero down at its elevator door and writes the room's own id
+    // as the room he came from.
+    {"the ride down to the lower ruins", "1 -\n3 right\n56 -\n60 z\n66 z,right\n73 z\n90 -\n125 z,right\n140 right\n150 right,z\n"
+     "165 right\n175 -\n240 up\n241 -\n",
+     "--frames 600 --talk 2,2,1 --stop-when roomId=71,previousRoomId=71", 71, 71, 15, 22, {}, 367, 304},
+    // On to the right exit.
+    {"room 71 to the corridor", "1 right\n",
+     "--frames 400 --stop-when roomId=72", 72, 71, 15, 22, {}, -1, -1},
+    // Over the corridor's two sunken stretches (a jump and a second jump in the air) to its right exit and the first
+    // lock hall.
+    {"the corridor's two pits", "1 right\n150 right,z\n160 right\n184 right,z\n194 right\n",
+     "--frames 600 --stop-when roomId=73", 73, 72, 15, 22, {}, -1, -1},
+    // Along the hall's floor to the door of room 75.
+    {"into the guardian room below the sealed door", "1 right\n74 -\n90 up\n91 -\n",
+     "--frames 300 --stop-when roomId=75", 75, 73, 15, 22, {}, -1, -1},
+    // The guardian is placed on entering and shuts the hero in; its hit points are cut to one, the hero jumps and
+    // throws; once he has landed the lock scene runs and its flag is set.
+    {"the guardian of room 75", "1 -\n80 right\n90 z\n100 x\n101 -\n110 x\n111 -\n120 x\n121 -\n",
+     "--frames 400 --set enemy[0].hp=1 --stop-when flag[80]=1 --talk 0", 75, 73, 15, 22, {79, 80}, -1, -1},
+    // The door back, now open.
+    {"back to the first lock hall", "1 -\n3 up\n4 -\n",
+     "--frames 100 --stop-when roomId=73", 73, 75, 15, 22, {}, -1, -1},
+    // The hall's ladder, tread by tread: onto the lowest tread;
+    {"up the hall's ladder: the first tread", "1 right\n3 z,right\n21 z\n40 -\n",
+     "--frames 70", 73, 75, 15, 22, {}, -1, -1},
+    {"to the tread's right edge", "1 right\n15 -\n",
+     "--frames 60", 73, 75, 15, 22, {}, -1, -1},
+    {"a short hop onto the right column", "1 z,right\n6 right\n14 -\n",
+     "--frames 70", 73, 75, 15, 22, {}, -1, -1},
+    {"to the tread's left edge", "1 left\n10 -\n",
+     "--frames 50", 73, 75, 15, 22, {}, -1, -1},
+    {"a short hop onto the left column", "1 z,left\n7 left\n14 -\n",
+     "--frames 90", 73, 75, 15, 22, {}, -1, -1},
+    {"to its right edge", "1 right\n10 -\n",
+     "--frames 50", 73, 75, 15, 22, {}, -1, -1},
+    {"a short hop onto the right ledge", "1 z,right\n7 right\n18 -\n",
+     "--frames 70", 73, 75, 15, 22, {}, -1, -1},
+    // along the ledge and over its step to the door of room 76.
+    {"over the step to the door of room 76", "1 right\n20 z,right\n24 z\n30 -\n75 up\n76 -\n",
+     "--frames 120 --stop-when roomId=76", 76, 73, 15, 22, {}, -1, -1},
+    // The guardian comes last behind four companions that cannot be killed; its hit points are cut to one and the
+    // hero throws at the train until it falls and the lock scene has run.
+    {"the guardian of room 76 and its train", kThrowsAtTheTrain.c_str(),
+     "--frames 600 --set enemy[0].hp=1 --stop-when flag[82]=1 --talk 0", 76, 73, 15, 22, {81, 82}, -1, -1},
+    {"back to the hall from room 76", "1 right\n12 -\n40 up\n41 -\n",
+     "--frames 100 --stop-when roomId=73", 73, 76, 15, 22, {}, -1, -1},
+    // From the door of room 76 down its ledge to the left end of the long one below;
+    {"down the ledge to its left end", "1 left\n33 -\n",
+     "--frames 90", 73, 76, 15, 22, {}, -1, -1},
+    // a short hop up onto the top ledge,
+    {"a short hop onto the top ledge", "1 z,left\n6 left\n18 -\n",
+     "--frames 70", 73, 76, 15, 22, {}, -1, -1},
+    // and along it to the door of room 74.
+    {"along the top ledge into room 74", "1 left\n68 -\n120 up\n121 -\n",
+     "--frames 150 --stop-when roomId=74", 74, 73, 15, 22, {}, -1, -1},
+    // The guardian floats above the floor: its hit points cut to one, the hero runs in, jumps and throws at it.
+    {"the guardian of room 74", "1 right\n90 right,z\n104 right,x\n130 -\n",
+     "--frames 400 --set enemy[0].hp=1 --stop-when flag[78]=1 --talk 0", 74, 73, 15, 22, {77, 78}, -1, -1},
+    {"back to the hall from room 74", "1 left\n114 -\n200 up\n201 -\n",
+     "--frames 250 --stop-when roomId=73", 73, 74, 15, 22, {}, -1, -1},
+    // The three locks are open: over the top ledge's step and down onto the ledge below it;
+    {"over the step and off the top ledge", "1 right\n8 right,z\n14 right\n90 -\n",
+     "--frames 200", 73, 74, 15, 22, {}, -1, -1},
+    // a drop onto the ladder's left column,
+    {"down onto the left column", "1 left\n18 -\n",
+     "--frames 100", 73, 74, 15, 22, {}, -1, -1},
+    // and a short hop onto the sealed door's ledge: the door now opens to the second lock hall.
+    {"through the sealed door", "1 z,left\n6 left\n18 -\n70 up\n71 -\n",
+     "--frames 120 --stop-when roomId=77", 77, 73, 15, 22, {}, -1, -1},
+    // From the sealed door's ledge the hero runs off to the left and lands at the hall's bottom left;
+    {"down across the second hall", "1 left\n81 -\n",
+     "--frames 200", 77, 73, 15, 22, {}, -1, -1},
+    // along the hall's floor to its save point, whose touch fills his hit points; he leaves the save screen without
+    // saving.
+    {"the save point: full hit points again", "1 right\n80 right,z\n86 right\n104 -\n180 up\n181 -\n200 z\n201 -\n",
+     "--frames 260", 77, 73, 15, 22, {}, -1, -1},
+    {"back to the door of room 78", "1 left\n18 left,z\n26 left\n110 left,z\n116 right\n134 -\n220 up\n221 -\n",
+     "--frames 260 --stop-when roomId=78", 78, 77, 15, 22, {}, -1, -1},
+    // Three walkers, their hit points cut to one, meet the hero's throws as they come.
+    {"the three guardians of room 78", kThrowsAtTheWalkers.c_str(),
+     "--frames 500 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --stop-when flag[84]=1 --talk 0", 78, 77, 15, 22, {83, 84}, -1, -1},
+    {"back to the second hall from room 78", "1 -\n3 up\n4 -\n",
+     "--frames 60 --stop-when roomId=77", 77, 78, 15, 22, {}, -1, -1},
+    // Along the hall's floor, over its raised middle and up its right step, to the door of room 81.
+    {"along the floor to the door of room 81", "1 right\n86 right,z\n94 right\n170 right,z\n176 left\n182 -\n280 up\n281 -\n",
+     "--frames 320 --stop-when roomId=81", 81, 77, 15, 22, {}, -1, -1},
+    {"the guardian of room 81", kThrowsAtTheWalkers.c_str(),
+     "--frames 500 --set enemy[0].hp=1 --stop-when flag[90]=1 --talk 0", 81, 77, 15, 22, {89, 90}, -1, -1},
+    {"back to the second hall from room 81", "1 -\n3 up\n4 -\n",
+     "--frames 60 --stop-when roomId=77", 77, 81, 15, 22, {}, -1, -1},
+    // The hall's ladder to the door of room 80, tread by tread: to its foot,
+    {"to the foot of the hall's ladder", "1 left\n65 -\n",
+     "--frames 160", 77, 81, 15, 22, {}, -1, -1},
+    {"onto the lowest tread", "1 z,right\n5 right\n12 -\n",
+     "--frames 80", 77, 81, 15, 22, {}, -1, -1},
+    {"to its right edge (2)", "1 right\n11 -\n",
+     "--frames 60", 77, 81, 15, 22, {}, -1, -1},
+    {"a short hop onto the right column (2)", "1 z,right\n6 right\n14 -\n",
+     "--frames 80", 77, 81, 15, 22, {}, -1, -1},
+    {"to its left edge", "1 left\n8 -\n",
+     "--frames 60", 77, 81, 15, 22, {}, -1, -1},
+    {"a short hop onto the left column (2)", "1 z,left\n6 left\n14 -\n",
+     "--frames 80", 77, 81, 15, 22, {}, -1, -1},
+    {"to its right edge (3)", "1 right\n7 -\n",
+     "--frames 60", 77, 81, 15, 22, {}, -1, -1},
+    {"a short hop onto the right column (3)", "1 z,right\n6 right\n16 -\n",
+     "--frames 80", 77, 81, 15, 22, {}, -1, -1},
+    {"to its left edge (2)", "1 left\n11 -\n",
+     "--frames 60", 77, 81, 15, 22, {}, -1, -1},
+    {"a short hop onto the long ledge", "1 z,left\n6 left\n18 -\n",
+     "--frames 80", 77, 81, 15, 22, {}, -1, -1},
+    {"to its right edge (4)", "1 right\n14 -\n",
+     "--frames 60", 77, 81, 15, 22, {}, -1, -1},
+    {"a short hop onto the right ledge (2)", "1 z,right\n6 right\n18 -\n",
+     "--frames 80", 77, 81, 15, 22, {}, -1, -1},
+    // and down its end to the door of room 80.
+    {"down to the door of room 80", "1 right\n19 -\n80 up\n81 -\n",
+     "--frames 120 --stop-when roomId=80", 80, 77, 15, 22, {}, -1, -1},
+    // The guardian rises and falls beyond the line at x 512 that hurts while it lives; the hero runs in under the
+    // blade and the falling stones, stops short of the line and throws as the guardian comes down to his height.
+    {"the guardian of room 80", "1 right\n92 -\n140 x\n141 -\n148 x\n149 -\n156 x\n157 -\n164 x\n165 -\n",
+     "--frames 400 --set enemy[0].hp=1 --stop-when flag[88]=1 --talk 0", 80, 77, 15, 22, {87, 88}, -1, -1},
+    {"back to the door", "1 left\n80 -\n",
+     "--frames 200", 80, 77, 15, 22, {}, -1, -1},
+    {"back to the second hall from room 80", "1 -\n3 up\n4 -\n",
+     "--frames 60 --stop-when roomId=77", 77, 80, 15, 22, {}, -1, -1},
+    {"off the ledge to the hall's bottom right", "1 right\n30 -\n",
+     "--frames 160", 77, 80, 15, 22, {}, -1, -1},
+    {"the save point again", "1 left\n64 -\n150 up\n151 -\n170 z\n171 -\n",
+     "--frames 230", 77, 80, 15, 22, {}, -1, -1},
+    // Up the ladder again, tread by tread, to the long ledge:
+    {"to the foot of the ladder", "1 left\n12 -\n",
+     "--frames 90", 77, 80, 15, 22, {}, -1, -1},
+    {"onto the lowest tread (2)", "1 z,right\n5 right\n12 -\n",
+     "--frames 80", 77, 80, 15, 22, {}, -1, -1},
+    {"to its right edge (5)", "1 right\n10 -\n",
+     "--frames 60", 77, 80, 15, 22, {}, -1, -1},
+    {"a short hop onto the right column (4)", "1 z,right\n6 right\n16 -\n",
+     "--frames 80", 77, 80, 15, 22, {}, -1, -1},
+    {"to its left edge (3)", "1 left\n11 -\n",
+     "--frames 60", 77, 80, 15, 22, {}, -1, -1},
+    {"a short hop onto the left column (3)", "1 z,left\n6 left\n14 -\n",
+     "--frames 80", 77, 80, 15, 22, {}, -1, -1},
+    {"to its right edge (6)", "1 right\n8 -\n",
+     "--frames 60", 77, 80, 15, 22, {}, -1, -1},
+    {"a short hop onto the right column (5)", "1 z,right\n6 right\n14 -\n",
+     "--frames 80", 77, 80, 15, 22, {}, -1, -1},
+    {"to its left edge (4)", "1 left\n8 -\n",
+     "--frames 60", 77, 80, 15, 22, {}, -1, -1},
+    {"a short hop onto the long ledge (2)", "1 z,left\n6 left\n18 -\n",
+     "--frames 80", 77, 80, 15, 22, {}, -1, -1},
+    {"along the long ledge to its left end", "1 left\n58 -\n",
+     "--frames 120", 77, 80, 15, 22, {}, -1, -1},
+    {"a short hop onto the ledge of room 79's door", "1 z,left\n5 left\n18 -\n",
+     "--frames 80", 77, 80, 15, 22, {}, -1, -1},
+    {"into room 79", "1 -\n3 up\n4 -\n",
+     "--frames 60 --stop-when roomId=79", 79, 77, 15, 22, {}, -1, -1},
+    // Four bouncing balls, their hit points cut to one, fall to the hero's throws from the floor and from his jumps.
+    {"the four guardians of room 79", "1 -\n4 z\n12 x\n13 z\n18 -\n24 x\n25 -\n34 z\n42 x\n43 z\n48 -\n54 x\n55 -\n64 z\n72 x\n"
+     "73 z\n78 -\n84 x\n85 -\n94 z\n102 x\n103 z\n108 -\n114 x\n115 -\n124 z\n132 x\n133 z\n"
+     "138 -\n144 x\n145 -\n154 z\n162 x\n163 z\n168 -\n174 x\n175 -\n184 z\n192 x\n193 z\n"
+     "198 -\n204 x\n205 -\n214 z\n222 x\n223 z\n228 -\n234 x\n235 -\n244 z\n252 x\n253 z\n"
+     "258 -\n264 x\n265 -\n274 z\n282 x\n283 z\n288 -\n294 x\n295 -\n304 z\n312 x\n313 z\n"
+     "318 -\n324 x\n325 -\n334 z\n342 x\n343 z\n348 -\n354 x\n355 -\n364 z\n372 x\n373 z\n"
+     "378 -\n384 x\n385 -\n394 z\n402 x\n403 z\n408 -\n414 x\n415 -\n424 z\n432 x\n433 z\n"
+     "438 -\n444 x\n445 -\n454 z\n462 x\n463 z\n468 -\n474 x\n475 -\n484 z\n492 x\n493 z\n"
+     "498 -\n504 x\n505 -\n514 z\n522 x\n523 z\n528 -\n534 x\n535 -\n544 z\n552 x\n553 z\n"
+     "558 -\n564 x\n565 -\n574 z\n582 x\n583 z\n588 -\n594 x\n595 -\n604 z\n612 x\n613 z\n"
+     "618 -\n624 x\n625 -\n634 z\n642 x\n643 z\n648 -\n654 x\n655 -\n664 z\n672 x\n673 z\n"
+     "678 -\n684 x\n685 -\n694 z\n702 x\n703 z\n708 -\n714 x\n715 -\n724 z\n732 x\n733 z\n"
+     "738 -\n744 x\n745 -\n754 z\n762 x\n763 z\n768 -\n774 x\n775 -\n784 z\n792 x\n793 z\n"
+     "798 -\n804 x\n805 -\n",
+     "--frames 900 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --set enemy[3].hp=1 --stop-when flag[86]=1 --talk 0", 79, 77, 15, 22, {85, 86}, -1, -1},
+    {"back to the second hall from room 79", "1 -\n3 up\n4 -\n",
+     "--frames 60 --stop-when roomId=77", 77, 79, 15, 22, {}, -1, -1},
+    {"off the ledge to the hall's bottom left", "1 left\n30 -\n",
+     "--frames 150", 77, 79, 15, 22, {}, -1, -1},
+    // The four locks are open: along the floor onto the raised middle and through the sealed door to the third lock
+    // hall.
+    {"through the second sealed door", "1 right\n80 right,z\n86 right\n90 -\n180 up\n181 -\n",
+     "--frames 220 --stop-when roomId=82", 82, 77, 15, 22, {}, -1, -1},
+    // From the door he came in by, along the ledge and down over the ladder to the hall's floor, to the door of room
+    // 84.
+    {"down the third hall to the door of room 84", "1 right\n167 -\n290 up\n291 -\n",
+     "--frames 330 --stop-when roomId=84", 84, 82, 15, 22, {}, -1, -1},
+    // The ninja, its hit points cut to one, meets the hero's throws at once.
+    {"the guardian of room 84", kQuickThrows.c_str(),
+     "--frames 500 --set enemy[0].hp=1 --stop-when flag[94]=1 --talk 0", 84, 82, 15, 22, {93, 94}, -1, -1},
+    {"back to the third hall from room 84", "1 -\n3 up\n4 -\n",
+     "--frames 60 --stop-when roomId=82", 82, 84, 15, 22, {}, -1, -1},
+    // Then up the whole ladder to the door of room 83, tread by tread: along the floor, over its pit, to the
+    // ladder's foot;
+    {"along the floor over the pit to the ladder", "1 left\n86 left,z\n92 left\n122 -\n",
+     "--frames 240", 82, 84, 15, 22, {}, -1, -1},
+    {"onto the lowest tread (3)", "1 z,right\n5 right\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 1: to its edge", "1 right\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 1: a short hop up", "1 z,right\n6 right\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 2: to its edge", "1 left\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 2: a short hop up", "1 z,left\n5 left\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 3: to its edge", "1 right\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 3: a short hop up", "1 z,right\n6 right\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 4: to its edge", "1 left\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 4: a short hop up", "1 z,left\n5 left\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 5: to its edge", "1 right\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 5: a short hop up", "1 z,right\n6 right\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 6: to its edge", "1 left\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 6: a short hop up", "1 z,left\n5 left\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 7: to its edge", "1 right\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 7: a short hop up", "1 z,right\n6 right\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 8: to its edge", "1 left\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 8: a short hop up", "1 z,left\n5 left\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 9: to its edge", "1 right\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 9: a short hop up", "1 z,right\n6 right\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 10: to its edge", "1 left\n10 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder, tread 10: a short hop onto the long ledge", "1 z,left\n8 left\n22 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder: to the long ledge's right edge", "1 right\n19 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder: a hop onto the right column", "1 z,right\n10 right\n16 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder: to the tread's left edge", "1 left\n11 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder: a short hop onto the top tread", "1 z,left\n8 left\n14 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder: to the top tread's right edge", "1 right\n9 -\n",
+     "--frames 60", 82, 84, 15, 22, {}, -1, -1},
+    {"the third hall's ladder: a short hop onto the top ledge", "1 z,right\n8 right\n22 -\n",
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+    {"along the top ledge down to the door of room 83", "1 right\n33 -\n120 up\n121 -\n",
+     "--frames 160 --stop-when roomId=83", 83, 82, 15, 22, {}, -1, -1},
+    // The box, its hit points cut to one, falls to the hero's first throws.
+    {"the guardian of room 83", kQuickThrows.c_str(),
+     "--frames 500 --set enemy[0].hp=1 --stop-when flag[92]=1 --talk 0", 83, 82, 15, 22, {91, 92}, -1, -1},
+    {"back to the third hall from room 83", "1 -\n3 up\n4 -\n",
+     "--frames 60 --stop-when roomId=82", 82, 83, 15, 22, {}, -1, -1},
+    // Both locks are open: over the step out of the door's hollow, along the top ledge and off its end, down the gap
+    // between the ladder's columns to the floor;
+    {"over the step and down the gap between the ladder's columns", "1 left\n10 left,z\n20 left\n54 -\n",
+     "--frames 300", 82, 83, 15, 22, {}, -1, -1},
+    // along the floor to the sealed door, now open to the rest room before the boss.
+    {"through the third sealed door", "1 left\n50 -\n150 up\n151 -\n",
+     "--frames 200 --stop-when roomId=85", 85, 82, 15, 22, {}, -1, -1},
+    // Onto the save point's ledge: its touch fills the hit points; he leaves the save screen without saving.
+    {"the rest room's save point", "1 right\n20 right,z\n40 -\n120 up\n121 -\n140 z\n141 -\n",
+     "--frames 220", 85, 82, 15, 22, {}, -1, -1},
+    // Off the ledge into the hole in the floor: the touch exit drops him into the boss room.
+    {"down the rest room's hole", "1 right\n",
+     "--frames 300 --stop-when roomId=86", 86, 85, 15, 22, {}, -1, -1},
+    // The hero falls into the room and the meeting with ガニメデ plays; the hero's reply (the first line, "まかせろ！！")
+    // keeps his epithet; the fight starts as the meeting ends and the robot's hit points are cut to one in that
+    // pass; the hero's throws beat him, his death raises the stage to 16 and the end of his fall to 17; the scene
+    // after the fight plays and opens the door.
+    {"the guard robot", kThrowsAtTheRobot.c_str(),
+     "--frames 4000 --talk 0 --set-at 1156:enemy[0].hp=1 --stop-when flag[96]=1", 86, 85, 17, 22, {95, 96}, -1, -1},
+    {"over the step to the door of room 87", "1 right\n50 right,z\n62 -\n140 up\n141 -\n",
+     "--frames 200 --stop-when roomId=87", 87, 86, 17, 22, {}, -1, -1},
+    // The hero walks in to x 380, where the friends' first look at the underground kingdom starts; it sets him at
+    // (380, 304).
+    {"the first look at the kingdom", "1 right\n100 -\n",
+     "--frames 3000 --talk 0 --stop-when flag[97]=1", 87, 86, 17, 22, {97}, 380, 304},
+    // On to the right exit, into the first room of the defence line.
+    {"out to the nadir's defence line", "1 right\n",
+     "--frames 300 --stop-when roomId=93", 93, 87, 17, 22, {}, -1, -1},
+};
+
+}  // namespace
+
+std::span<const Leg> LateLowerRuinsLegs() { return kLateLowerRuins; }
+
+// The record at stage 15 when the hero goes down to the lower ruins for the
+// first time. The trial's story leaves it so: the capture in room 70 ends with
+// the hero struck down, the village meets, he wakes at home to the telephone
+// call, and the elevator is the only way down again (room 69 has no way back
+// up and room 70 is where he fell). The route takes the story's forced events
+// only: no villager's talk, no chest, no workshop visit, so the items, the
+// weapon levels, the hit points (60 of 60) and the forms are those a new game
+// starts with, but for the form switch that room 15's costume talk opens.
+std::string LateLowerRuinsStart() {
+    std::string start =
+        // In the elevator room, come in from the village square, at stage 15
+        // (the ruins boss beaten and its fall ended).
+        "--set sceneId=2 --set roomId=7 --set previousRoomId=2 --set storyStage=15"
+        // The telephone call's last choice, "よし、行こう！！", makes him "正統派の".
+        " --set epithetIndex=22";
+    static const int kFlags[] = {
+        7,           // the gathering before the first ride (room 7, stage 4)
+        8,           // the first arrival at the first dungeon's upper stop (room 11)
+        9, 11,       // the egg boss's arrival (room 15) and the costume talk: forms can be switched
+        12,          // ルナ unlocks the elevator at the middle stop (room 19)
+        20, 21,      // the bat boss's arrival and its after-fight talk (room 25)
+        22,          // the lower stop's warning (room 26)
+        30, 31,      // the robot's encounter and its after-fight talk (room 33)
+        32,          // the ruins' upper stop at stage 11 (room 44)
+        40, 41,      // the guardian of room 54 beaten, its door back open
+        42, 43,      // the guardians of room 55
+        44, 45,      // the guardians of room 56; room 30's right exit open
+        46, 47,      // the guardian of room 57; room 48's door to room 49 open
+        48, 49,      // the first ruins boss's intro and its stage-13 lesson (room 53)
+        50,          // ルナ's telephone handed over at the ruins' middle stop (room 58)
+        58, 59,      // the scientist met at his door (room 59) and the laboratory's entry
+        60, 61,      // the guardians of room 64; room 63's door to room 65 open
+        62, 63,      // the guardian of room 67; room 66's door to room 68 open
+        64, 65,      // the ruins boss's talk and the air-dash lesson (room 69)
+        66,          // ルナ taken in room 70
+        67,          // the village's meeting (room 2)
+        68,          // the telephone call at home (room 1)
+    };
+    for (int flag : kFlags) start += " --set flag[" + std::to_string(flag) + "]=1";
+    return start;
+}
+
+TEST_F(StoryRouteTest, LateLowerRuinsFromAPreparedRecord) {
+    ASSERT_FALSE(RunLegs(LateLowerRuinsLegs(), "", LateLowerRuinsStart()).empty());
+}
