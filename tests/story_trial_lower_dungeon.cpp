@@ -67,6 +67,32 @@ const std::string kRoom30DownKeys = Keys({{10, 252, "right"}, {20, 26, "z"}, {27
 const std::string kGuardianKeys = Keys({{5, 400, "x", 8}});
 const std::string kRoom55OnKeys = Keys({{3, 112, "right"}, {150, 152, "up"}});
 const std::string kRoom55BackKeys = Keys({{3, 111, "left"}, {150, 152, "up"}});
+// Room 30 again, from the door of room 55: left along the flooded floor
+// striking at the fish, then a jump and a second one in mid-water beside
+// the ladder, drifting back on to its right column's treads.
+const std::string kRoom30LadderKeys = Keys({{3, 140, "left"}, {3, 140, "x", 8}, {143, 199, "z"}, {202, 240, "z"},
+                                            {235, 277, "left"}});
+// Up the ladder three treads of its right column at a time: a run to the
+// tread's right end, a jump out beside the ladder held to its top, a second
+// jump there, and a drift back left on to a higher tread. `jump` is the pass
+// of the first jump, `drift` the pass the drift back ends.
+std::string ClimbKeys(int jump, int drift) {
+    return Keys({{3, jump + 18, "right"}, {jump, jump + 57, "z"}, {jump + 59, jump + 93, "z"}, {jump + 38, drift, "left"}});
+}
+const std::string kClimbFromFirstTread = ClimbKeys(30, 115);
+const std::string kClimbFromOddTread = ClimbKeys(31, 116);
+// Out of the water at the ladder's top: on to the left column, a hop up to
+// the right column, one to the left column's top tread, and one on to the
+// ledge of the right exit, over its riser and out.
+const std::string kLadderTopKeys = ClimbKeys(30, 98);
+const std::string kHopRightKeys = Keys({{3, 15, "right"}, {5, 30, "z"}});
+const std::string kHopLeftKeys = Keys({{3, 18, "left"}, {9, 40, "z"}});
+const std::string kRoom30TopKeys = Keys({{3, 400, "right"}, {12, 40, "z"}, {262, 274, "z"}});
+// Room 32: off the ledge past the ladder down to the save point (hit points
+// refilled, the slot screen closed unsaved), and on into the drop.
+const std::string kRoom32Keys = Keys({{3, 42, "right"}, {185, 187, "up"}, {192, 194, "z"}, {200, 236, "right"}});
+// Room 33: the boomerang thrown again and again at ガニメデ.
+const std::string kRobotFightKeys = Keys({{3, 300, "x", 8}});
 
 // Each leg's stop condition is the event or the room change that ends it.
 const Leg kTrialLowerDungeon[] = {
@@ -96,6 +122,39 @@ const Leg kTrialLowerDungeon[] = {
      {44, 45}},
     {"back to room 55", "1 -\n3 up\n5 -\n", "--frames 60 --stop-when roomId=55", 55, 56, 9, 10, {45}},
     {"back to room 30", kRoom55BackKeys.c_str(), "--frames 300 --stop-when roomId=30", 30, 55, 9, 10, {45}},
+    // The climb back up room 30, leg by leg as the hero stands on a tread.
+    {"on to the ladder of room 30", kRoom30LadderKeys.c_str(), "--frames 320", 30, 55, 9, 10},
+    {"up the ladder, first", kClimbFromFirstTread.c_str(), "--frames 150", 30, 55, 9, 10},
+    {"up the ladder, second", kClimbFromFirstTread.c_str(), "--frames 150", 30, 55, 9, 10},
+    {"up the ladder, third", kClimbFromOddTread.c_str(), "--frames 151", 30, 55, 9, 10},
+    {"up the ladder, fourth", kClimbFromFirstTread.c_str(), "--frames 150", 30, 55, 9, 10},
+    {"up the ladder, fifth", kClimbFromOddTread.c_str(), "--frames 151", 30, 55, 9, 10},
+    {"out of the water at the ladder's top", kLadderTopKeys.c_str(), "--frames 160", 30, 55, 9, 10},
+    {"a hop to the right column", kHopRightKeys.c_str(), "--frames 70", 30, 55, 9, 10},
+    {"a hop to the left column's top", kHopLeftKeys.c_str(), "--frames 60", 30, 55, 9, 10},
+    // On to the ledge, along it, over the riser to the now open right exit.
+    {"out of room 30 by its right exit", kRoom30TopKeys.c_str(), "--frames 400 --stop-when roomId=32", 32, 30, 9, 10,
+     {45}},
+    {"room 32 and the drop to the robot", kRoom32Keys.c_str(), "--frames 500 --stop-when roomId=33", 33, 32, 9, 10},
+    // The friends catch up, soaked; ガニメデ rams the hero and comes for ルナ
+    // in リベロ's name; the hero steps forward to x 408, and the first answer
+    // ("ルナは渡さん！！") makes him "先送りの". The fight is set up as the
+    // scene ends.
+    {"ガニメデ's encounter", "1 -\n", "--talk 0 --frames 4000 --stop-when flag[30]=1", 33, 32, 9, 14, {30}, 408, 464},
+    // The fight, from the room's load at the same stage (which sets the fight
+    // up again), shortened to one hit; the robot's death and fall raise the
+    // stage to 11.
+    {"the robot's fight", kRobotFightKeys.c_str(),
+     "--frames 1500 --set-at 2:enemy[0].hp=1 --stop-when storyStage=11", 33, 32, 11, 14, {30}},
+    // The robot's cry, the friends' talk and the gear: the exit opens.
+    {"the talk after the fight", "1 -\n", "--talk 0 --frames 2000 --stop-when flag[31]=1", 33, 32, 11, 14, {31}},
+    {"on to the stop between the areas", "1 -\n3 right\n", "--frames 400 --stop-when roomId=44", 44, 33, 11, 14,
+     {31}},
+    // Right from the door of room 33 until the scene starts at x 235: the
+    // party learns that its land lies in the sky, and the scene leaves the
+    // hero where it set him.
+    {"the sky beyond the first dungeon", "1 -\n3 right\n66 -\n", "--talk 0 --frames 3000 --stop-when flag[32]=1", 44,
+     33, 11, 14, {32}, 250, 304},
 };
 
 }  // namespace
