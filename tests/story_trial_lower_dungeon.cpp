@@ -13,10 +13,10 @@ namespace {
 
 // A button held over passes [from, to), or, with `every`, pressed for one
 // pass on from, from + every, ... before `to`. Keys() writes them as an
-// input script.
+// input script: a line at each pass where the buttons held change.
 struct Press {
     int from, to;
-    const char* buttons;
+    const char* button;
     int every = 0;
 };
 
@@ -30,7 +30,7 @@ std::string Keys(std::initializer_list<Press> presses) {
         for (const char* button : kOrder) {
             for (const Press& p : presses) {
                 const bool on = p.from <= pass && pass < p.to && (p.every == 0 || (pass - p.from) % p.every == 0);
-                if (on && std::string(",") + p.buttons + "," == std::string(",") + button + ",") {
+                if (on && std::string(p.button) == button) {
                     held += held.empty() ? button : std::string(",") + button;
                     break;
                 }
@@ -68,7 +68,7 @@ const std::string kGuardianKeys = Keys({{5, 400, "x", 8}});
 const std::string kRoom55OnKeys = Keys({{3, 112, "right"}, {150, 152, "up"}});
 const std::string kRoom55BackKeys = Keys({{3, 111, "left"}, {150, 152, "up"}});
 // Room 30 again, from the door of room 55: left along the flooded floor
-// striking at the fish, then a jump and a second one in mid-water beside
+// throwing the boomerang at the fish, then a jump and a second one in mid-water beside
 // the ladder, drifting back on to its right column's treads.
 const std::string kRoom30LadderKeys = Keys({{3, 140, "left"}, {3, 140, "x", 8}, {143, 199, "z"}, {202, 240, "z"},
                                             {235, 277, "left"}});
@@ -186,8 +186,9 @@ std::string TrialLowerDungeonStart() {
            // The egg's choice on its first row made the hero "背中で語る"
            // (7); the bat's choice on its first row made him "固ゆで卵な".
            " --set epithetIndex=10"
-           // The new game's 60 hit points, none of the optional chests'
-           // life fragments taken; full after the bat's talk.
+           // The new game's 60 hit points (no life fragment: the chests on
+           // the way are left shut, and the costume set counts no item),
+           // all of them left.
            " --set playerMaxHp=60 --set-at 1:playerHp=60";
 }
 
