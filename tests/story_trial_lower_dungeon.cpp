@@ -1,0 +1,197 @@
+// The trial's stretch through the first dungeon's lower rooms: from the
+// first entry into the lower elevator stop after the bat's fight, through
+// the caves and the guardian rooms behind room 30's locked exit, to the
+// robot ガニメデ, the talk after his fall, and on to the first arrival at
+// the stop between the two areas.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "story_route.h"
+
+namespace {
+
+// A button held over passes [from, to), or, with `every`, pressed for one
+// pass on from, from + every, ... before `to`. Keys() writes them as an
+// input script: a line at each pass where the buttons held change.
+struct Press {
+    int from, to;
+    const char* button;
+    int every = 0;
+};
+
+std::string Keys(std::initializer_list<Press> presses) {
+    static const char* const kOrder[] = {"left", "up", "right", "down", "x", "z", "s", "esc", "c", "a"};
+    int last = 1;
+    for (const Press& p : presses) last = std::max(last, p.to);
+    std::string script, previous;
+    for (int pass = 1; pass <= last + 1; ++pass) {
+        std::string held;
+        for (const char* button : kOrder) {
+            for (const Press& p : presses) {
+                const bool on = p.from <= pass && pass < p.to && (p.every == 0 || (pass - p.from) % p.every == 0);
+                if (on && std::string(p.button) == button) {
+                    held += held.empty() ? button : std::string(",") + button;
+                    break;
+                }
+            }
+        }
+        if (held.empty()) held = "-";
+        if (script.empty() || held != previous) script += std::to_string(pass) + " " + held + "\n";
+        previous = held;
+    }
+    return script;
+}
+
+// Room 27: the ground floor's guards struck with the boomerang on the way,
+// a jump over the first shaft, a stop to strike the hoppers by the second
+// one, then up the treads on to the ledge of the right exit.
+const std::string kRoom27Keys = Keys({{10, 700, "right"}, {10, 280, "x", 12}, {285, 320, "z"}, {330, 930, "x", 10},
+                                      {930, 1200, "right"}, {944, 956, "z"}, {975, 990, "z"}});
+// Room 28: over the shaft by the door, along the lake's roof, and down the
+// hole at its right end into the drop.
+const std::string kRoom28Keys = Keys({{10, 452, "right"}, {10, 150, "x", 10}, {154, 175, "z"}, {185, 450, "x", 10}});
+// Room 29: dropped in from above, on to the right exit.
+const std::string kRoom29Keys = Keys({{10, 900, "right"}, {10, 900, "x", 10}});
+// Room 30: over the step by the entrance, back off the ledge's end past the
+// ladder, a long sink through the flood drifting right to the save point
+// (hit points refilled; the slot screen closed unsaved with Z), and left
+// over the step's riser to the door of room 55.
+const std::string kRoom30DownKeys = Keys({{10, 252, "right"}, {20, 26, "z"}, {270, 298, "left"}, {360, 572, "right"},
+                                          {948, 950, "up"}, {956, 958, "z"}, {962, 990, "left"}, {964, 972, "z"},
+                                          {1003, 1005, "up"}});
+// Rooms 55 and 56: the boomerang thrown again and again at the guardians
+// coming on, and in room 55 a walk to the door on the right (released early,
+// so the run carries the hero into the door's reach), in room 56 the door
+// at the arrival, and back through room 55 to its door on the left.
+const std::string kGuardianKeys = Keys({{5, 400, "x", 8}});
+const std::string kRoom55OnKeys = Keys({{3, 112, "right"}, {150, 152, "up"}});
+const std::string kRoom55BackKeys = Keys({{3, 111, "left"}, {150, 152, "up"}});
+// Room 30 again, from the door of room 55: left along the flooded floor
+// throwing the boomerang at the fish, then a jump and a second one in mid-water beside
+// the ladder, drifting back on to its right column's treads.
+const std::string kRoom30LadderKeys = Keys({{3, 140, "left"}, {3, 140, "x", 8}, {143, 199, "z"}, {202, 240, "z"},
+                                            {235, 277, "left"}});
+// Up the ladder three treads of its right column at a time: a run to the
+// tread's right end, a jump out beside the ladder held to its top, a second
+// jump there, and a drift back left on to a higher tread. `jump` is the pass
+// of the first jump, `drift` the pass the drift back ends.
+std::string ClimbKeys(int jump, int drift) {
+    return Keys({{3, jump + 18, "right"}, {jump, jump + 57, "z"}, {jump + 59, jump + 93, "z"}, {jump + 38, drift, "left"}});
+}
+const std::string kClimbFromFirstTread = ClimbKeys(30, 115);
+const std::string kClimbFromOddTread = ClimbKeys(31, 116);
+// Out of the water at the ladder's top: on to the left column, a hop up to
+// the right column, one to the left column's top tread, and one on to the
+// ledge of the right exit, over its riser and out.
+const std::string kLadderTopKeys = ClimbKeys(30, 98);
+const std::string kHopRightKeys = Keys({{3, 15, "right"}, {5, 30, "z"}});
+const std::string kHopLeftKeys = Keys({{3, 18, "left"}, {9, 40, "z"}});
+const std::string kRoom30TopKeys = Keys({{3, 400, "right"}, {12, 40, "z"}, {262, 274, "z"}});
+// Room 32: off the ledge past the ladder down to the save point (hit points
+// refilled, the slot screen closed unsaved), and on into the drop.
+const std::string kRoom32Keys = Keys({{3, 42, "right"}, {185, 187, "up"}, {192, 194, "z"}, {200, 236, "right"}});
+// Room 33: the boomerang thrown again and again at ガニメデ.
+const std::string kRobotFightKeys = Keys({{3, 300, "x", 8}});
+
+// Each leg's stop condition is the event or the room change that ends it.
+const Leg kTrialLowerDungeon[] = {
+    // Right from the door of room 25 to the middle of the stop: ルナ
+    // unlocks the elevator, じいや and ココ call, and ハカセ sums up the
+    // way to the kingdom; the scene leaves the hero where it set him.
+    {"the lower stop's unlock and the call", "1 -\n3 right\n70 -\n",
+     "--talk 0 --frames 3000 --stop-when flag[22]=1", 26, 25, 9, 10, {22}, 250, 304},
+    // On to the right exit into the caves.
+    {"out of the lower stop", "1 -\n3 right\n", "--frames 600 --stop-when roomId=27", 27, 26, 9, 10, {22}},
+    {"through room 27", kRoom27Keys.c_str(), "--frames 1200 --stop-when roomId=28", 28, 27, 9, 10},
+    {"over the lake of room 28", kRoom28Keys.c_str(), "--frames 900 --stop-when roomId=29", 29, 28, 9, 10},
+    {"through room 29", kRoom29Keys.c_str(), "--frames 700 --stop-when roomId=30", 30, 29, 9, 10},
+    {"down the flood of room 30 to the door of room 55", kRoom30DownKeys.c_str(),
+     "--frames 1100 --stop-when roomId=55", 55, 30, 9, 10},
+    // Room 55's two guardians (fights shortened to a hit each), then the
+    // lock of its right door heard, told by the narrator.
+    {"the guardians of room 55", kGuardianKeys.c_str(),
+     "--talk 0 --frames 600 --set-at 2:enemy[0].hp=1 --set-at 2:enemy[1].hp=1 --stop-when flag[43]=1", 55, 30, 9, 10,
+     {42, 43}},
+    {"through the unlocked door to room 56", kRoom55OnKeys.c_str(), "--frames 300 --stop-when roomId=56", 56, 55, 9,
+     10},
+    // Room 56's two guardians, and the lock that frees the way back and
+    // room 30's right exit.
+    {"the guardians of room 56", kGuardianKeys.c_str(),
+     "--talk 0 --frames 600 --set-at 2:enemy[0].hp=1 --set-at 2:enemy[1].hp=1 --stop-when flag[45]=1", 56, 55, 9, 10,
+     {44, 45}},
+    {"back to room 55", "1 -\n3 up\n5 -\n", "--frames 60 --stop-when roomId=55", 55, 56, 9, 10, {45}},
+    {"back to room 30", kRoom55BackKeys.c_str(), "--frames 300 --stop-when roomId=30", 30, 55, 9, 10, {45}},
+    // The climb back up room 30, leg by leg as the hero stands on a tread.
+    {"on to the ladder of room 30", kRoom30LadderKeys.c_str(), "--frames 320", 30, 55, 9, 10},
+    {"up the ladder, first", kClimbFromFirstTread.c_str(), "--frames 150", 30, 55, 9, 10},
+    {"up the ladder, second", kClimbFromFirstTread.c_str(), "--frames 150", 30, 55, 9, 10},
+    {"up the ladder, third", kClimbFromOddTread.c_str(), "--frames 151", 30, 55, 9, 10},
+    {"up the ladder, fourth", kClimbFromFirstTread.c_str(), "--frames 150", 30, 55, 9, 10},
+    {"up the ladder, fifth", kClimbFromOddTread.c_str(), "--frames 151", 30, 55, 9, 10},
+    {"out of the water at the ladder's top", kLadderTopKeys.c_str(), "--frames 160", 30, 55, 9, 10},
+    {"a hop to the right column", kHopRightKeys.c_str(), "--frames 70", 30, 55, 9, 10},
+    {"a hop to the left column's top", kHopLeftKeys.c_str(), "--frames 60", 30, 55, 9, 10},
+    // On to the ledge, along it, over the riser to the now open right exit.
+    {"out of room 30 by its right exit", kRoom30TopKeys.c_str(), "--frames 400 --stop-when roomId=32", 32, 30, 9, 10,
+     {45}},
+    {"room 32 and the drop to the robot", kRoom32Keys.c_str(), "--frames 500 --stop-when roomId=33", 33, 32, 9, 10},
+    // The friends catch up, soaked; ガニメデ rams the hero and comes for ルナ
+    // in リベロ's name; the hero steps forward to x 408, and the first answer
+    // ("ルナは渡さん！！") makes him "先送りの". The fight is set up as the
+    // scene ends.
+    {"ガニメデ's encounter", "1 -\n", "--talk 0 --frames 4000 --stop-when flag[30]=1", 33, 32, 9, 14, {30}, 408, 464},
+    // The fight, from the room's load at the same stage (which sets the fight
+    // up again), shortened to one hit; the robot's death and fall raise the
+    // stage to 11.
+    {"the robot's fight", kRobotFightKeys.c_str(),
+     "--frames 1500 --set-at 2:enemy[0].hp=1 --stop-when storyStage=11", 33, 32, 11, 14, {30}},
+    // The robot's cry, the friends' talk and the gear: the exit opens.
+    {"the talk after the fight", "1 -\n", "--talk 0 --frames 2000 --stop-when flag[31]=1", 33, 32, 11, 14, {31}},
+    {"on to the stop between the areas", "1 -\n3 right\n", "--frames 400 --stop-when roomId=44", 44, 33, 11, 14,
+     {31}},
+    // Right from the door of room 33 until the scene starts at x 235: the
+    // party learns that its land lies in the sky, and the scene leaves the
+    // hero where it set him.
+    {"the sky beyond the first dungeon", "1 -\n3 right\n66 -\n", "--talk 0 --frames 3000 --stop-when flag[32]=1", 44,
+     33, 11, 14, {32}, 250, 304},
+};
+
+}  // namespace
+
+std::span<const Leg> TrialLowerDungeonLegs() { return kTrialLowerDungeon; }
+
+// The record as the bat's stretch leaves it, at the load of room 26 through
+// room 25's right exit, with every story choice answered on its first row.
+std::string TrialLowerDungeonStart() {
+    return " --set sceneId=2 --set roomId=26 --set previousRoomId=25"
+           // The bat's fight won (stage 7 to 8) and its fall ended (8 to 9).
+           " --set storyStage=9"
+           // The gathering in the elevator hall before the first ride.
+           " --set flag[7]=1"
+           // The first arrival at the upper stop.
+           " --set flag[8]=1"
+           // The egg's arrival, which starts its fight.
+           " --set flag[9]=1"
+           // The costume talk after the egg: forms can be switched.
+           " --set flag[11]=1"
+           // ルナ unlocks the elevator at the middle stop.
+           " --set flag[12]=1"
+           // The guardian of room 54 beaten, and its lock event, which
+           // opens room 22's door on to room 23.
+           " --set flag[40]=1 --set flag[41]=1"
+           // The bat's arrival, which starts its fight, and the talk after
+           // it, which opens room 25's exit to room 26.
+           " --set flag[20]=1 --set flag[21]=1"
+           // The egg's choice on its first row made the hero "背中で語る"
+           // (7); the bat's choice on its first row made him "固ゆで卵な".
+           " --set epithetIndex=10"
+           // The new game's 60 hit points (no life fragment: the chests on
+           // the way are left shut, and the costume set counts no item),
+           // all of them left.
+           " --set playerMaxHp=60 --set-at 1:playerHp=60";
+}
+
+TEST_F(StoryRouteTest, TrialLowerDungeonFromAPreparedRecord) {
+    ASSERT_FALSE(RunLegs(TrialLowerDungeonLegs(), "", TrialLowerDungeonStart()).empty());
+}
