@@ -148,6 +148,73 @@ const Leg kLateDeepLayer[] = {
     {"back to the records room",
      "1 -\n3 left\n70 -\n130 up\n132 -\n",
      "--frames 600 --stop-when roomId=146", 146, 147, 21, 28, {150}},
+    // Left to the records room's door back to the laboratory.
+    {"the records room back to the laboratory",
+     "1 -\n3 left\n111 -\n171 up\n173 -\n",
+     "--frames 600 --stop-when roomId=60", 60, 146, 21, 28, {}},
+    // Right to the tea machine, whose talk heals the hero whole.
+    {"the tea machine",
+     "1 -\n3 right\n25 -\n85 up\n87 -\n",
+     "--talk 0 --frames 900 --stop-when playerHp=60,eventActive=0", 60, 146, 21, 28, {}},
+    // Over the raised step to the laboratory's door to its front.
+    {"the laboratory to its front",
+     "1 -\n3 right\n15 right,z\n30 right\n34 right,z\n45 z\n46 -\n110 right\n129 -\n189 up\n"
+     "191 -\n",
+     "--frames 600 --stop-when roomId=59", 59, 60, 21, 28, {}},
+    // Up out of the front's hollow and left out of it.
+    {"the front to the resting room",
+     "1 -\n3 left\n33 left,z\n48 left\n52 left,z\n63 z\n64 -\n128 left\n228 -\n",
+     "--frames 800 --stop-when roomId=58", 58, 59, 21, 28, {}},
+    // Left to the resting room's elevator, which rides back to the hall.
+    {"the elevator back to the hall",
+     "1 -\n3 left\n20 -\n80 up\n82 -\n",
+     "--frames 1200 --stop-when roomId=7,previousRoomId=7,eventActive=0,eventStep=0", 7, 7, 21, 28, {}},
+    // Up at the panel: the menu turned to its fifth page, "天底ゾルネ:王宮内";
+    // the arrival in the secret room leaves the previous room at 106.
+    {"the elevator to the palace's secret room",
+     "1 -\n30 up\n32 -\n",
+     "--talk 2,2,2,2,0 --frames 1500 --stop-when roomId=0,previousRoomId=106", 0, 106, 21, 28, {}},
+    // Left to the secret room's door to the junction.
+    {"the secret room to the junction",
+     "1 -\n3 left\n155 -\n215 up\n217 -\n",
+     "--frames 800 --stop-when roomId=143", 143, 0, 21, 28, {}},
+    // Left to the junction's door to the room of the locked door.
+    {"the junction to the locked room",
+     "1 -\n3 left\n119 -\n179 up\n181 -\n",
+     "--frames 800 --stop-when roomId=141", 141, 143, 21, 28, {}},
+    // Right off the upper ledge down to the floor and left to the lower door:
+    // the rose answers the lock, which opens onto the next room.
+    {"the rose opens the lock",
+     "1 -\n3 right\n40 -\n150 left\n271 -\n331 up\n333 -\n",
+     "--talk 0 --frames 1500 --stop-when roomId=142", 142, 141, 21, 28, {151}},
+    // Right off the upper arm, down the ladder's side to the floor and on to
+    // the lower door.
+    {"down to the deep layer",
+     "1 -\n3 right\n103 -\n193 up\n195 -\n",
+     "--frames 1500 --stop-when roomId=148", 148, 142, 21, 28, {151}},
+    // Right to x 500: the two who followed show themselves; any answer goes
+    // on. The scene sets the hero at x 500.
+    {"ギョクロ and ココア join",
+     "1 -\n3 right\n130 -\n",
+     "--talk 0 --frames 3000 --stop-when flag[183]=1", 148, 142, 21, 28, {183}, 500, 524},
+    // Right to the far door.
+    {"on to the hall of the great door",
+     "1 -\n3 right\n106 -\n166 up\n168 -\n",
+     "--frames 800 --stop-when roomId=149", 149, 148, 21, 28, {183}},
+    // Right to x 300: the great door will not open, the party tries the far
+    // door ("何かヤバい予感が…"). The scene sets the hero at x 300.
+    {"the great door shut",
+     "1 -\n3 right\n80 -\n",
+     "--talk 0 --frames 3000 --stop-when flag[152]=1", 149, 148, 21, 28, {152}, 300, 524},
+    // Right to the hall's door to the knight's chamber.
+    {"the hall to the knight's chamber",
+     "1 -\n3 right\n107 -\n167 up\n169 -\n",
+     "--frames 800 --stop-when roomId=150", 150, 149, 21, 28, {152}},
+    // Right to x 330: the knight speaks and the fight begins. The scene sets
+    // the hero at x 330.
+    {"the knight's intro",
+     "1 -\n3 right\n80 -\n",
+     "--talk 0 --frames 4000 --stop-when flag[153]=1", 150, 149, 21, 28, {153}, 330, 524},
 };
 
 }  // namespace
