@@ -215,6 +215,19 @@ const Leg kLateDeepLayer[] = {
     {"the knight's intro",
      "1 -\n3 right\n80 -\n",
      "--talk 0 --frames 4000 --stop-when flag[153]=1", 150, 149, 21, 28, {153}, 330, 524},
+    // The knight's first form (its hit points cut to one): as it swoops low
+    // the hero runs under it with a double jump and the sword.
+    {"the knight's first form",
+     "1 -\n106 right\n111 right,x,z\n113 right,z\n115 right,x,z\n116 x,z\n117 z\n119 x,z\n"
+     "121 z\n123 x,z\n125 z\n126 -\n127 x\n129 -\n131 x\n133 -\n135 x,z\n137 z\n139 x,z\n141 z\n"
+     "143 x,z\n145 z\n147 x\n149 -\n151 x\n153 -\n155 x\n157 -\n159 x\n161 -\n163 x\n165 -\n"
+     "167 x\n169 -\n171 x\n173 -\n175 x\n177 -\n179 x\n181 -\n183 x\n185 -\n",
+     "--talk 0 --frames 400 --set-at 5:enemy[0].hp=1 --stop-when flag[154]=1", 150, 149, 21, 28, {153, 154}},
+    // Still to come: the knight's second and final forms and the scene after
+    // them, the great door, the mother's chamber, the way back up to the
+    // hangar and the second flight, the fortress halls and their guardians,
+    // the final boss's two forms, the last battle and the ending into the
+    // staff roll.
 };
 
 }  // namespace
