@@ -223,11 +223,19 @@ const Leg kLateDeepLayer[] = {
      "143 x,z\n145 z\n147 x\n149 -\n151 x\n153 -\n155 x\n157 -\n159 x\n161 -\n163 x\n165 -\n"
      "167 x\n169 -\n171 x\n173 -\n175 x\n177 -\n179 x\n181 -\n183 x\n185 -\n",
      "--talk 0 --frames 400 --set-at 5:enemy[0].hp=1 --stop-when flag[154]=1", 150, 149, 21, 28, {153, 154}},
-    // Still to come: the knight's second and final forms and the scene after
-    // them, the great door, the mother's chamber, the way back up to the
-    // hangar and the second flight, the fortress halls and their guardians,
-    // the final boss's two forms, the last battle and the ending into the
-    // staff roll.
+    // The second form blinks in after its pause and sinks onto the hero
+    // (its hit points cut to one once it stands): a jump and the sword as it
+    // comes down.
+    {"the knight's second form",
+     "1 -\n120 right\n122 z\n124 x,z\n126 z\n127 x,z\n129 z\n130 x,z\n132 z\n133 x,z\n135 z\n"
+     "136 x,z\n137 x\n138 -\n139 x\n141 -\n142 x\n144 -\n145 x\n147 -\n148 x\n150 -\n151 x\n"
+     "153 -\n154 x\n156 -\n157 x\n159 -\n",
+     "--talk 0 --frames 400 --set-at 70:enemy[0].hp=1 --stop-when flag[155]=1", 150, 149, 21, 28, {153, 154, 155}},
+    // Still to come: the knight's final form (its body floats out of the
+    // reach of the sword's jumps) and the scene after it, the great door,
+    // the mother's chamber, the way back up to the hangar and the second
+    // flight, the fortress halls and their guardians, the final boss's two
+    // forms, the last battle and the ending into the staff roll.
 };
 
 }  // namespace
