@@ -1,0 +1,310 @@
+// The last stretch of the story: from the vehicle's first flight out of the
+// hangar, back down for the orbs and the deep layer under the palace, and up
+// again to the sky fortress, its final fights and the ending, to the end of
+// the staff roll.
+#include <string>
+
+#include "story_route.h"
+
+namespace {
+
+// Each leg's stop condition is the event or the room change that ends it.
+const Leg kLateDeepLayer[] = {
+    // The flight toward the floating garden talked through; the vehicle
+    // shrinks away and lands the party at the fortress's outer gate.
+    {"the flight to the sky fortress", "1 -\n", "--talk 0 --frames 3000 --stop-when roomId=157", 157, 156, 21, 28,
+     {166}},
+    // The landing conversation with リベロ by the parked vehicle.
+    {"the landing at the outer gate", "1 -\n", "--talk 0 --frames 1500 --stop-when flag[167]=1", 157, 156, 21, 28,
+     {166, 167}},
+    // Left to リベロ; his first answer ("ああ、戦略的撤退だ。") flies the
+    // party back to the hangar: the orbs and the deep layer come first.
+    {"back to the hangar with リベロ", "1 -\n3 left\n18 -\n50 up\n51 -\n",
+     "--talk 0 --frames 600 --stop-when roomId=140", 140, 157, 21, 28, {166, 167}},
+    // From where the flight back sets him down, left past the four to the
+    // hangar's door to the stairwell.
+    {"the hangar's door to the stairwell", "1 -\n3 left\n57 -\n110 up\n111 -\n",
+     "--frames 400 --stop-when roomId=139", 139, 140, 21, 28},
+    // Up the stairwell's ladder, tread by tread, to its upper door.
+    {"the stairwell up to the front corridor",
+     "1 -\n3 left\n75 -\n100 left,z\n103 z\n108 -\n150 right\n159 -\n174 right,z\n180 z\n184 -\n"
+     "224 left\n229 -\n249 left,z\n255 z\n259 -\n299 right\n302 -\n322 right,z\n328 z\n332 -\n"
+     "372 left\n376 -\n396 left,z\n402 z\n406 -\n446 right\n450 -\n470 right,z\n476 z\n480 -\n"
+     "520 left\n524 -\n544 left,z\n550 z\n554 -\n594 right\n598 -\n618 right,z\n624 z\n628 -\n"
+     "668 left\n672 -\n692 left,z\n698 z\n702 -\n742 right\n746 -\n766 right,z\n772 z\n776 -\n"
+     "816 left\n820 -\n840 left,z\n846 z\n850 -\n890 right\n894 -\n914 right,z\n920 z\n924 -\n"
+     "964 left\n968 -\n988 left,z\n994 z\n998 -\n1038 left\n1058 -\n1108 up\n1110 -\n",
+     "--frames 1300 --stop-when roomId=138", 138, 139, 21, 28, {}},
+    // Right along the front corridor to its door to the junction.
+    {"the corridor to the junction",
+     "1 -\n3 right\n57 -\n117 up\n119 -\n",
+     "--frames 400 --stop-when roomId=143", 143, 138, 21, 28, {}},
+    // Right across the junction to its door to the palace's secret room.
+    {"the junction to the secret room",
+     "1 -\n3 right\n55 -\n115 up\n117 -\n",
+     "--frames 500 --stop-when roomId=0", 0, 143, 21, 28, {}},
+    // Right to the secret room's elevator, which rides to the village's
+    // elevator hall; the arrival sets the hero down by the hall's door.
+    {"the secret elevator down to the village",
+     "1 -\n3 right\n154 -\n214 up\n216 -\n",
+     "--talk 0 --frames 900 --stop-when roomId=7,previousRoomId=7,eventActive=0,eventStep=0", 7, 7, 21, 28, {}},
+    // Left over the hall's steps to its walk-off exit into the square.
+    {"the hall to the village square",
+     "1 -\n3 left\n10 left,z\n20 left\n35 left,z\n45 left\n60 left,z\n70 left\n85 left,z\n"
+     "95 left\n110 left,z\n120 left\n135 left,z\n145 left\n160 left,z\n170 left\n185 left,z\n"
+     "195 left\n210 left,z\n220 left\n235 left,z\n245 left\n260 left,z\n270 left\n285 left,z\n"
+     "295 left\n310 left,z\n320 left\n335 left,z\n345 left\n360 left,z\n370 left\n385 left,z\n"
+     "395 left\n400 -\n",
+     "--frames 500 --stop-when roomId=2", 2, 7, 21, 28, {}},
+    // Up the square's ledges to テッケン; his stage-21 invitation, answered
+    // "ＯＫ、戦ろう。", sends the hero to the training ground.
+    {"up the square to テッケン",
+     "1 -\n40 left,z\n55 left\n60 -\n135 left,z\n150 left\n165 -\n230 right,z\n245 right\n"
+     "249 right,z\n250 z\n261 -\n325 right,z\n340 right\n344 right,z\n355 z\n356 -\n460 up\n"
+     "462 -\n",
+     "--talk 0 --frames 2500 --stop-when roomId=10", 10, 7, 21, 28, {}},
+    // The lesson: "それ以外" twice, "テッケンと戦う", "いつでもいいぜ！": the fight
+    // is accepted.
+    {"the lesson's fight offer",
+     "1 -\n",
+     "--talk 2,2,0,0 --frames 1500 --stop-when flag[144]=1", 10, 7, 21, 28, {144}},
+    // The fight (テッケン's hit points cut to one): right into him with the
+    // sword; the talk after it gives the oblivion orb and sends the hero back
+    // to the square.
+    {"the fight with テッケン",
+     "1 -\n3 right\n10 right,x\n13 right\n16 right,x\n19 right\n22 right,x\n25 right\n"
+     "28 right,x\n31 right\n34 right,x\n37 right\n40 right,x\n43 right\n46 right,x\n49 right\n"
+     "52 right,x\n55 right\n58 right,x\n61 right\n64 right,x\n67 right\n70 right,x\n73 right\n"
+     "76 right,x\n79 right\n82 right,x\n85 right\n88 right,x\n91 right\n94 right,x\n97 right\n"
+     "100 right,x\n103 right\n106 right,x\n109 right\n112 right,x\n115 right\n118 right,x\n"
+     "121 right\n124 right,x\n127 right\n130 right,x\n133 right\n136 right,x\n139 right\n"
+     "142 right,x\n145 right\n148 right,x\n151 right\n154 right,x\n157 right\n160 right,x\n"
+     "163 right\n166 right,x\n169 right\n172 right,x\n175 right\n178 right,x\n181 right\n"
+     "184 right,x\n187 right\n190 right,x\n193 right\n196 right,x\n199 right\n202 right,x\n"
+     "205 right\n208 right,x\n211 right\n214 right,x\n217 right\n220 right,x\n223 right\n"
+     "226 right,x\n229 right\n232 right,x\n235 right\n238 right,x\n241 right\n244 right,x\n"
+     "247 right\n250 right,x\n253 right\n256 right,x\n259 right\n262 right,x\n265 right\n"
+     "268 right,x\n271 right\n274 right,x\n277 right\n280 right,x\n283 right\n286 right,x\n"
+     "289 right\n292 right,x\n295 right\n298 right,x\n301 right\n304 right,x\n307 right\n"
+     "310 right,x\n313 right\n316 right,x\n319 right\n322 right,x\n325 right\n328 right,x\n"
+     "331 right\n334 right,x\n337 right\n340 right,x\n343 right\n346 right,x\n349 right\n"
+     "352 right,x\n355 right\n358 right,x\n361 right\n364 right,x\n367 right\n370 right,x\n"
+     "373 right\n376 right,x\n379 right\n382 right,x\n385 right\n388 right,x\n391 right\n"
+     "394 right,x\n397 right\n400 right,x\n403 right\n",
+     "--talk 0 --frames 3000 --set-at 5:enemy[0].hp=1 --stop-when roomId=2", 2, 10, 21, 28, {143, 145}},
+    // From テッケン's ledge down the square's ledges to its right exit.
+    {"the square to the hall",
+     "1 -\n3 left\n100 right\n500 -\n",
+     "--frames 500 --stop-when roomId=7", 7, 2, 21, 28, {}},
+    // Up the hall's steps to the elevator's panel; the stage-21 menu, turned
+    // twice with "これ以外", takes "遺跡ゾルネ:中層･研究所前"; the arrival sets
+    // the hero down in the resting room.
+    {"the elevator to the ruins' middle stop",
+     "1 -\n20 right\n40 right,z\n55 right\n59 right,z\n70 z\n71 -\n135 right,z\n150 right\n"
+     "155 -\n230 right,z\n242 z\n245 -\n325 right,z\n340 right\n355 -\n420 right\n435 -\n"
+     "495 up\n497 -\n",
+     "--talk 2,2,0 --frames 1500 --stop-when roomId=58,previousRoomId=58", 58, 58, 21, 28, {}},
+    // Right out of the resting room.
+    {"the resting room to the laboratory's front",
+     "1 -\n3 right\n200 -\n",
+     "--frames 400 --stop-when roomId=59", 59, 58, 21, 28, {}},
+    // Down into the front's hollow and through the laboratory's door.
+    {"into the laboratory",
+     "1 -\n5 right\n67 -\n127 up\n129 -\n",
+     "--frames 400 --stop-when roomId=60", 60, 59, 21, 28, {}},
+    // Over the laboratory's raised step to the scientist on his walk; with
+    // the three orbs owned his stage-21 talk is the hand-over, which opens
+    // the sealed door.
+    {"the orb hand-over",
+     "1 -\n10 left,z\n25 left\n40 -\n105 left\n113 -\n373 up\n375 -\n",
+     "--talk 0 --frames 1500 --stop-when flag[142]=1", 60, 59, 21, 28, {142}},
+    // Left to the opened sealed door.
+    {"the sealed door to the records room",
+     "1 -\n3 left\n50 -\n110 up\n112 -\n",
+     "--frames 600 --stop-when roomId=146", 146, 60, 21, 28, {142}},
+    // Right into the records room: the old monitor's history read out; the
+    // scene sets the hero at x 310 on the floor.
+    {"the records room",
+     "1 -\n3 right\n60 -\n",
+     "--talk 0 --frames 4000 --stop-when flag[146]=1", 146, 60, 21, 28, {146}, 310, 303},
+    // Right to the records room's far door.
+    {"the records room to レディ's chamber",
+     "1 -\n3 right\n53 -\n113 up\n115 -\n",
+     "--frames 600 --stop-when roomId=147", 147, 146, 21, 28, {146}},
+    // Right to レディ: the meeting, answered "地上最強のzudです。", ends in
+    // her fight; the scene sets the hero at x 335.
+    {"the meeting with レディ",
+     "1 -\n3 right\n90 -\n",
+     "--talk 0 --frames 3000 --stop-when flag[147]=1", 147, 146, 21, 28, {147}, 335, 425},
+    // The fight (レディ's hit points cut to one): a run and a double jump
+    // with the sword up at her; her fall, her fading and the rose.
+    {"the fight with レディ",
+     "1 -\n5 right\n10 right,x,z\n12 right,z\n14 right,x,z\n16 right,z\n18 right,x,z\n"
+     "20 right,z\n22 right,x,z\n24 right,z\n25 -\n26 x\n28 -\n30 x\n32 -\n34 x\n36 -\n38 x\n"
+     "40 z\n42 x,z\n44 z\n46 x,z\n48 z\n50 x,z\n52 -\n54 x\n56 -\n58 x\n60 -\n62 x\n64 -\n66 x\n"
+     "68 -\n70 x\n72 -\n74 x\n76 -\n78 x\n80 -\n",
+     "--talk 0 --frames 3000 --set-at 5:enemy[0].hp=1 --stop-when flag[150]=1", 147, 146, 21, 28, {148, 149, 150}},
+    // Left to the chamber's door, open once the rose is won.
+    {"back to the records room",
+     "1 -\n3 left\n70 -\n130 up\n132 -\n",
+     "--frames 600 --stop-when roomId=146", 146, 147, 21, 28, {150}},
+    // Left to the records room's door back to the laboratory.
+    {"the records room back to the laboratory",
+     "1 -\n3 left\n111 -\n171 up\n173 -\n",
+     "--frames 600 --stop-when roomId=60", 60, 146, 21, 28, {}},
+    // Right to the tea machine, whose talk heals the hero whole.
+    {"the tea machine",
+     "1 -\n3 right\n25 -\n85 up\n87 -\n",
+     "--talk 0 --frames 900 --stop-when playerHp=60,eventActive=0", 60, 146, 21, 28, {}},
+    // Over the raised step to the laboratory's door to its front.
+    {"the laboratory to its front",
+     "1 -\n3 right\n15 right,z\n30 right\n34 right,z\n45 z\n46 -\n110 right\n129 -\n189 up\n"
+     "191 -\n",
+     "--frames 600 --stop-when roomId=59", 59, 60, 21, 28, {}},
+    // Up out of the front's hollow and left out of it.
+    {"the front to the resting room",
+     "1 -\n3 left\n33 left,z\n48 left\n52 left,z\n63 z\n64 -\n128 left\n228 -\n",
+     "--frames 800 --stop-when roomId=58", 58, 59, 21, 28, {}},
+    // Left to the resting room's elevator, which rides back to the hall.
+    {"the elevator back to the hall",
+     "1 -\n3 left\n20 -\n80 up\n82 -\n",
+     "--frames 1200 --stop-when roomId=7,previousRoomId=7,eventActive=0,eventStep=0", 7, 7, 21, 28, {}},
+    // Up at the panel: the menu turned to its fifth page, "天底ゾルネ:王宮内";
+    // the arrival in the secret room leaves the previous room at 106.
+    {"the elevator to the palace's secret room",
+     "1 -\n30 up\n32 -\n",
+     "--talk 2,2,2,2,0 --frames 1500 --stop-when roomId=0,previousRoomId=106", 0, 106, 21, 28, {}},
+    // Left to the secret room's door to the junction.
+    {"the secret room to the junction",
+     "1 -\n3 left\n155 -\n215 up\n217 -\n",
+     "--frames 800 --stop-when roomId=143", 143, 0, 21, 28, {}},
+    // Left to the junction's door to the room of the locked door.
+    {"the junction to the locked room",
+     "1 -\n3 left\n119 -\n179 up\n181 -\n",
+     "--frames 800 --stop-when roomId=141", 141, 143, 21, 28, {}},
+    // Right off the upper ledge down to the floor and left to the lower door:
+    // the rose answers the lock, which opens onto the next room.
+    {"the rose opens the lock",
+     "1 -\n3 right\n40 -\n150 left\n271 -\n331 up\n333 -\n",
+     "--talk 0 --frames 1500 --stop-when roomId=142", 142, 141, 21, 28, {151}},
+    // Right off the upper arm, down the ladder's side to the floor and on to
+    // the lower door.
+    {"down to the deep layer",
+     "1 -\n3 right\n103 -\n193 up\n195 -\n",
+     "--frames 1500 --stop-when roomId=148", 148, 142, 21, 28, {151}},
+    // Right to x 500: the two who followed show themselves; any answer goes
+    // on. The scene sets the hero at x 500.
+    {"ギョクロ and ココア join",
+     "1 -\n3 right\n130 -\n",
+     "--talk 0 --frames 3000 --stop-when flag[183]=1", 148, 142, 21, 28, {183}, 500, 524},
+    // Right to the far door.
+    {"on to the hall of the great door",
+     "1 -\n3 right\n106 -\n166 up\n168 -\n",
+     "--frames 800 --stop-when roomId=149", 149, 148, 21, 28, {183}},
+    // Right to x 300: the great door will not open, the party tries the far
+    // door ("何かヤバい予感が…"). The scene sets the hero at x 300.
+    {"the great door shut",
+     "1 -\n3 right\n80 -\n",
+     "--talk 0 --frames 3000 --stop-when flag[152]=1", 149, 148, 21, 28, {152}, 300, 524},
+    // Right to the hall's door to the knight's chamber.
+    {"the hall to the knight's chamber",
+     "1 -\n3 right\n107 -\n167 up\n169 -\n",
+     "--frames 800 --stop-when roomId=150", 150, 149, 21, 28, {152}},
+    // Right to x 330: the knight speaks and the fight begins. The scene sets
+    // the hero at x 330.
+    {"the knight's intro",
+     "1 -\n3 right\n80 -\n",
+     "--talk 0 --frames 4000 --stop-when flag[153]=1", 150, 149, 21, 28, {153}, 330, 524},
+    // The knight's first form (its hit points cut to one): as it swoops low
+    // the hero runs under it with a double jump and the sword.
+    {"the knight's first form",
+     "1 -\n106 right\n111 right,x,z\n113 right,z\n115 right,x,z\n116 x,z\n117 z\n119 x,z\n"
+     "121 z\n123 x,z\n125 z\n126 -\n127 x\n129 -\n131 x\n133 -\n135 x,z\n137 z\n139 x,z\n141 z\n"
+     "143 x,z\n145 z\n147 x\n149 -\n151 x\n153 -\n155 x\n157 -\n159 x\n161 -\n163 x\n165 -\n"
+     "167 x\n169 -\n171 x\n173 -\n175 x\n177 -\n179 x\n181 -\n183 x\n185 -\n",
+     "--talk 0 --frames 400 --set-at 5:enemy[0].hp=1 --stop-when flag[154]=1", 150, 149, 21, 28, {153, 154}},
+    // The second form blinks in after its pause and sinks onto the hero
+    // (its hit points cut to one once it stands): a jump and the sword as it
+    // comes down.
+    {"the knight's second form",
+     "1 -\n120 right\n122 z\n124 x,z\n126 z\n127 x,z\n129 z\n130 x,z\n132 z\n133 x,z\n135 z\n"
+     "136 x,z\n137 x\n138 -\n139 x\n141 -\n142 x\n144 -\n145 x\n147 -\n148 x\n150 -\n151 x\n"
+     "153 -\n154 x\n156 -\n157 x\n159 -\n",
+     "--talk 0 --frames 400 --set-at 70:enemy[0].hp=1 --stop-when flag[155]=1", 150, 149, 21, 28, {153, 154, 155}},
+    // Still to come: the knight's final form (its body floats out of the
+    // reach of the sword's jumps) and the scene after it, the great door,
+    // the mother's chamber, the way back up to the hangar and the second
+    // flight, the fortress halls and their guardians, the final boss's two
+    // forms, the last battle and the ending into the staff roll.
+};
+
+}  // namespace
+
+std::span<const Leg> LateDeepLayerLegs() { return kLateDeepLayer; }
+
+// The record the stretch before leaves: the hangar's talk with リベロ answered
+// with his first line, which takes the party aboard and loads the flight.
+std::string LateDeepLayerStart() {
+    std::string start =
+        // The departure loads the flight, entered from the hangar.
+        " --set sceneId=2 --set roomId=156 --set previousRoomId=140"
+        // The end of the warrior ホロ's fall raised the story to its last
+        // stage.
+        " --set storyStage=21"
+        // The warrior's meeting answered with its first reply ("望むところ
+        // だ！！") makes the hero "全力全開の"; no later choice on the way
+        // changes it.
+        " --set epithetIndex=28"
+        // No life fragment is taken on the way: the new game's 60 hit
+        // points, refilled by the save points.
+        " --set playerMaxHp=60 --set-at 1:playerHp=60"
+        // The ruins orb, from its chest in the ruins' corridors, and the
+        // nadir orb, from its chest in the palace maze (chest 168), which the
+        // laboratory's hand-over asks for; the key of the maze's chest 183
+        // opened the hub's locked door.
+        " --set itemOwned[3]=1 --set itemCount[3]=1 --set itemOwned[4]=1 --set itemCount[4]=1"
+        " --set chest[168]=1 --set chest[183]=1";
+    auto flags = [&start](std::initializer_list<int> list) {
+        for (int flag : list) start += " --set flag[" + std::to_string(flag) + "]=1";
+    };
+    auto flagRange = [&start](int first, int last) {
+        for (int flag = first; flag <= last; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
+    };
+    // The trial's story events, from the first morning to the capture:
+    // the opening days in the village, the first dungeon's arrivals, calls
+    // and bosses (the egg boss's scene, 11, opened the switching of forms),
+    // the ruins' stops and the laboratory's first visit (59), with the talks
+    // heard on the way.
+    flags({1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 14, 17, 18, 21, 22, 24, 25, 26, 27, 28, 31, 32, 34, 35, 36, 38, 49, 50,
+           52, 53, 54, 55, 56, 58, 59, 65, 70, 71, 72, 73, 74, 76});
+    // The first dungeon's and the ruins' story bosses: their intros seen
+    // (egg, bat, robot, the first ruins boss, the ruins boss).
+    flags({9, 20, 30, 48, 64});
+    // The ruins' guardians beaten and the ways their scenes open (rooms 54 to
+    // 57, 64 and 67).
+    flags({40, 42, 44, 45, 46, 47, 60, 61, 62, 63});
+    // The stage-15 events of the ruins' entrance, the village square and the
+    // hero's house: the capture and the days after it.
+    flags({66, 67, 68});
+    // The lower ruins: the nine guardians beaten and their locks opened, the
+    // guard robot's meeting and the scene after it.
+    flagRange(77, 96);
+    // The nadir: the entrance's stage-17 scene, the three guardians of the
+    // defence line and their rooms cleared, the spider's intro and the scene
+    // after its fight.
+    flags({97});
+    flagRange(105, 112);
+    // The palace: the back entrance's elevator stop (121), the throne room's
+    // audience (122), the closed entrance (123), the warrior's intro and
+    // after-scene (124, 125) and the throne-room door scene (126), the rescue
+    // (127), the front corridor's conversation (128) and the hangar's weapon
+    // scene (129).
+    flagRange(121, 129);
+    // The first talk with リベロ in the hangar, whose first answer departed.
+    flags({133});
+    return start;
+}
+
+TEST_F(StoryRouteTest, LateDeepLayerFromAPreparedRecord) {
+    ASSERT_FALSE(RunLegs(LateDeepLayerLegs(), "", LateDeepLayerStart()).empty());
+}
