@@ -79,8 +79,12 @@ std::span<const Leg> TrialUpperDungeonLegs() {
          14, 4, 4, {7, 8}},
         // The hero bounces off the sleeping egg, the friends catch up and
         // wake it, and the first answer ("下がっていろ。") makes the hero
-        // "背中で語る"; the arrival's flag is set and the fight begins.
-        {"the egg wakes", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[9]=1", 15, 14, 4, 7, {7, 8, 9}},
+        // "背中で語る"; the arrival's flag is set and the fight begins. The
+        // bounce off the egg takes the hero from where he dropped in (x 320,
+        // at the top) 217 pixels to the left, and the landing sets him on
+        // the floor at y 374.
+        {"the egg wakes", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[9]=1", 15, 14, 4, 7, {7, 8, 9}, 103,
+         374},
         // The fight (the egg left with one hit point), its fall to stage 6,
         // the costume set's chest where it fell, the item screen that raises
         // the stage to 7, and the costume talk, whose end lets the hero
