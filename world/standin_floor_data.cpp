@@ -6,8 +6,8 @@
 // the line he stands on), at most 16 pixels above the room's bottom; rooms
 // whose entries give none use height - 32. Rooms 15, 25 and 33 have it
 // under the floor their first scenes set the hero down on (y 374, 374 and
-// 464), where their fights take place. Rooms 137 and 147, whose scenes stand the hero
-// and the cast at y 425, have their line under that.
+// 464), where their fights take place. Rooms 137 and 147, whose scenes
+// stand the hero and the cast at y 425, have their line under that.
 const StandInFloor kStandInFloors[kStandInFloorCount] = {
     {0, 320}, {1, 320}, {2, 660}, {4, 320}, {5, 320}, {6, 320}, {7, 320}, {10, 320}, {11, 320},
     {12, 689}, {13, 1612}, {14, 1651}, {15, 390}, {19, 320}, {20, 476}, {21, 2426}, {22, 558},
