@@ -53,10 +53,12 @@ std::span<const Leg> TrialUpperDungeonLegs() {
                 {760, "-"}, {770, "right"}, {792, "-"}, {900, "up"}, {901, "-"}});
     // Room 14: off the door's ledge to the left and down past everything
     // to the floor by the left wall; right along the floor, letting go in
-    // time to stop short of the hole over the drop, and a few slow steps on
-    // into it.
+    // time to come to rest at the save point, where Up restores the hero's
+    // hit points before the egg and Z closes the save screen without saving;
+    // then a few slow steps on into the hole over the drop.
     static const std::string fallingCave =
-        Script({{1, "-"}, {3, "left", 360}, {360, "-"}, {370, "right", 521}, {521, "-"}, {610, "right"}, {620, "-"}});
+        Script({{1, "-"}, {3, "left", 360}, {360, "-"}, {370, "right", 515}, {515, "-"}, {600, "up"}, {601, "-"},
+                {640, "z"}, {641, "-"}, {700, "right"}, {714, "-"}});
     // Room 15: the boomerang thrown at the egg until it falls; then right to
     // where its chest came down, Up at it, Z to close the costume set's
     // screen, and the talk about changing costume.
