@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -150,4 +152,56 @@ TEST_F(ReplayTest, ScreenTalkOpensAVillageScreen) {
     EXPECT_EQ(dump.substr(state + 2 * (48 + 4 * 5), 8), "03000000") << "one more dumpling";
     EXPECT_EQ(Run("--screen nothing"), 2);
     EXPECT_EQ(Run("--set itemCount[10]=1"), 2);
+}
+
+// --enemy-hp-cap holds every live enemy of the room at the cap, also the
+// ones that stream in fresh from their templates as the hero walks on; the
+// cap takes a number of hit points from 1.
+TEST_F(ReplayTest, EnemyHpCapHoldsEveryLiveEnemyOfTheRoom) {
+    const SharedStandIn& standIn = SharedStandInFolder();
+    ASSERT_EQ(standIn.status, 0) << standIn.output;
+    std::filesystem::create_directory_symlink(std::filesystem::path(standIn.dir) / "dat",
+                                              std::filesystem::path(dir_) / "dat");
+    // The live enemies' hit points and slots of each trace line.
+    auto liveEnemies = [this]() {
+        std::vector<std::vector<std::pair<int, int>>> passes;  // (slot, hp)
+        std::istringstream trace(Read("t.jsonl"));
+        for (std::string line; std::getline(trace, line);) {
+            passes.emplace_back();
+            const size_t from = line.find("\"enemies\":[");
+            const size_t to = line.find("],\"enemyRecords\"");
+            if (from == std::string::npos || to == std::string::npos) continue;
+            const std::string list = line.substr(from, to - from);
+            for (size_t at = list.find("\"slot\":"); at != std::string::npos; at = list.find("\"slot\":", at + 1)) {
+                const int slot = std::atoi(list.c_str() + at + 7);
+                const int hp = std::atoi(list.c_str() + list.find("\"hp\":", at) + 5);
+                passes.back().emplace_back(slot, hp);
+            }
+        }
+        return passes;
+    };
+    Write("in.txt", "1 right\n");
+    const std::string run = "--seed 1 --set sceneId=2 --set roomId=12 --set previousRoomId=11 --set storyStage=4 "
+                            "--input " + dir_ + "/in.txt --trace " + dir_ + "/t.jsonl ";
+    // The great cave's first enemies stand near the entrance; more come
+    // into view as the hero walks right.
+    ASSERT_EQ(Run(run + "--frames 5"), 0) << Read("out.txt");
+    auto uncapped = liveEnemies();
+    ASSERT_FALSE(uncapped.back().empty());
+    for (const auto& [slot, hp] : uncapped.back()) EXPECT_GT(hp, 1) << "slot " << slot;
+
+    ASSERT_EQ(Run(run + "--frames 200 --enemy-hp-cap 1"), 0) << Read("out.txt");
+    auto capped = liveEnemies();
+    const int firstSlots = static_cast<int>(uncapped.back().size());
+    bool streamedIn = false;
+    for (size_t pass = 1; pass < capped.size(); ++pass) {
+        for (const auto& [slot, hp] : capped[pass]) {
+            EXPECT_LE(hp, 1) << "slot " << slot << " at pass " << pass + 1;
+            streamedIn = streamedIn || slot >= firstSlots;
+        }
+    }
+    EXPECT_TRUE(streamedIn) << "an enemy came into view after the first pass";
+
+    EXPECT_EQ(Run("--enemy-hp-cap 0"), 2);
+    EXPECT_EQ(Run("--enemy-hp-cap many"), 2);
 }

@@ -234,6 +234,7 @@ TEST(StandInFloor, EveryRoomWithASizeHasAFloorInsideIt) {
     EXPECT_EQ(StandInFloorY(3), -1);
     EXPECT_EQ(StandInFloorY(156), -1);
     EXPECT_EQ(StandInFloorY(1), 320);  // under the standing height 304 of the houses
+    EXPECT_EQ(StandInFloorY(15), 390);  // under the y 374 the egg's arrival lands the hero on
 }
 
 // ---- SetupRoomEnemies --------------------------------------------------

@@ -28,6 +28,10 @@
 //   --stop-when NAME=VALUE[,NAME=VALUE...]  end at the end of the first pass
 //                        where all of one option's conditions hold (repeatable:
 //                        any one option holding ends the run)
+//   --enemy-hp-cap N     at the end of every in-game pass, every live enemy of
+//                        the room holds at most N hit points: all of a room's
+//                        fights shortened at once, also of the enemies that
+//                        stream in fresh later
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,6 +84,7 @@ struct RunOptions {
     std::string screen;
     std::vector<int> talkRows;  // empty: no talking
     std::vector<std::vector<std::pair<std::string, std::string>>> stopWhen;  // any of all
+    long enemyHpCap = -1;  // -1: no cap
 };
 
 [[noreturn]] void Usage(const char* message) {
@@ -89,7 +94,7 @@ struct RunOptions {
             "                    [--set-at PASS:NAME=VALUE]... [--seed N] [--clock-start MS] [--frame-ms MS]\n"
             "                    [--shot PASS:FILE.png]...\n"
             "                    [--dump FILE] [--trace FILE] [--log FILE] [--screen NAME] [--talk ROWS]\n"
-            "                    [--stop-when NAME=VALUE[,NAME=VALUE...]]...\n");
+            "                    [--stop-when NAME=VALUE[,NAME=VALUE...]]... [--enemy-hp-cap N]\n");
     DxLib_End();  // a refused --set comes after the start: shut down cleanly
     exit(2);
 }
@@ -161,6 +166,9 @@ RunOptions ParseOptions(int argc, char** argv) {
             }
             if (conditions.empty()) Usage("--stop-when takes NAME=VALUE[,NAME=VALUE...]");
             o.stopWhen.push_back(conditions);
+        } else if (arg == "--enemy-hp-cap") {
+            o.enemyHpCap = ParseNumber(value(), "--enemy-hp-cap");
+            if (o.enemyHpCap < 1) Usage("--enemy-hp-cap takes a number of hit points from 1");
         }
         else if (arg == "--help" || arg == "-h") Usage("help");
         else Usage(("unknown option " + arg).c_str());
@@ -451,6 +459,16 @@ void ApplySet(const std::string& name, const std::string& value) {
     if (t.enemySlot >= 0 && field.roomEnemyCount < t.enemySlot + 1) field.roomEnemyCount = t.enemySlot + 1;
 }
 
+// --enemy-hp-cap: every live enemy of the room down to at most `cap` hit
+// points.
+void CapEnemyHp(int32_t cap) {
+    const int32_t count = field.roomEnemyCount < kRoomEnemySlots ? field.roomEnemyCount : kRoomEnemySlots;
+    for (int32_t slot = 0; slot < count; ++slot) {
+        RoomEnemy& e = field.roomEnemies[slot];
+        if (e.state == EnemyActive && e.hp > cap) e.hp = cap;
+    }
+}
+
 // ---- talking through the dialogue -----------------------------------------------
 
 // --talk: reads the dialogue as the last pass left it and presses one key
@@ -721,6 +739,7 @@ int main(int argc, char** argv) {
             for (const auto& s : enemySets) ApplySet(s.first, s.second);
             enemySets.clear();
         }
+        if (inGame && o.enemyHpCap > 0) CapEnemyHp(static_cast<int32_t>(o.enemyHpCap));
         auto at = o.setsAt.find(pass);
         if (at != o.setsAt.end()) {
             for (const auto& s : at->second) ApplySet(s.first, s.second);

@@ -157,7 +157,7 @@ const EntryRow kEntryRows[] = {
     {13, {FromRoom, 14, 0}, 327, 1596, 0, 7, 1356, EntryLaidOut},  // L: centre of its door back to room 14
     {14, {FromRoom, 13, 0}, 640, 130, 0, 320, 0, EntryLaidOut},  // L: centre of its door back to room 13
     {15, {FromRoom, 14, 0}, 320, 32, 0, 0, 0, EntryLaidOut},  // L: dropped in at the top
-    {15, {FromRoom, 19, 0}, 604, 385, 0, 0, 70, EntryLaidOut},  // L: inside its right exit back to room 19, at the middle of the exit
+    {15, {FromRoom, 19, 0}, 604, 374, 0, 0, 70, EntryLaidOut},  // L: inside its right exit back to room 19, standing on the floor of the arrival scene
     {19, {FromRoom, 7, 0}, 367, 20000, 0, 0, 0, EntryGiven},
     {19, {FromRoom, 15, 0}, 32, 304, 0, 0, 0, EntryGiven},
     {19, {FromRoom, 20, 0}, 600, 304, 0, 0, 0, EntryGiven},

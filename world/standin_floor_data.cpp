@@ -4,13 +4,13 @@
 // Per room, the y of one floor line under the lowest standing height that
 // the room's entry rows and save point give (a hero stands 16 pixels above
 // the line he stands on), at most 16 pixels above the room's bottom; rooms
-// whose entries give none use height - 32. Rooms 25 and 33 have it under
-// the floor their first scenes set the hero down on (y 374 and 464), where
-// their fights take place. Rooms 137 and 147, whose scenes stand the hero
-// and the cast at y 425, have their line under that.
+// whose entries give none use height - 32. Rooms 15, 25 and 33 have it
+// under the floor their first scenes set the hero down on (y 374, 374 and
+// 464), where their fights take place. Rooms 137 and 147, whose scenes
+// stand the hero and the cast at y 425, have their line under that.
 const StandInFloor kStandInFloors[kStandInFloorCount] = {
     {0, 320}, {1, 320}, {2, 660}, {4, 320}, {5, 320}, {6, 320}, {7, 320}, {10, 320}, {11, 320},
-    {12, 689}, {13, 1612}, {14, 1651}, {15, 401}, {19, 320}, {20, 476}, {21, 2426}, {22, 558},
+    {12, 689}, {13, 1612}, {14, 1651}, {15, 390}, {19, 320}, {20, 476}, {21, 2426}, {22, 558},
     {23, 2455}, {24, 320}, {25, 390}, {26, 320}, {27, 366}, {28, 311}, {29, 861}, {30, 1937},
     {31, 431}, {32, 805}, {33, 480}, {44, 320}, {47, 546}, {48, 2942}, {49, 1268}, {50, 500},
     {51, 682}, {52, 320}, {53, 295}, {54, 209}, {55, 276}, {56, 276}, {57, 424}, {58, 320},
