@@ -13,9 +13,11 @@ const Leg kLatePalace[] = {
     // him down.
     {"the friends find the elevator", "1 -\n3 right\n100 -\n",
      "--talk 0 --frames 3000 --stop-when flag[121]=1", 106, 102, 19, 25, {121}, 327, 311},
-    // On through the corridor: before the audience has been seen its right
-    // exit leads into the throne room.
-    {"through the corridor into the throne room", "1 -\n3 right\n",
+    // To the save point, which refills the hit points (the save screen
+    // closed without saving), and on through the corridor: before the
+    // audience has been seen its right exit leads into the throne room.
+    {"the save point and the corridor into the throne room",
+     "1 -\n2 right\n44 -\n100 up\n101 -\n160 z\n161 -\n200 right\n",
      "--talk 0 --frames 1500 --stop-when roomId=137", 137, 108, 19, 25},
     // The audience, the hero unseen: it ends by loading the closed back
     // entrance as if entered from the corridor.
