@@ -49,9 +49,9 @@ const Leg kLatePalace[] = {
     {"past the pursuers", "1 -\n2 left\n117 -\n150 up\n151 -\n", "--talk 0 --frames 300 --stop-when roomId=132",
      132, 119, 19, 25},
     // The cannon fires as the hero comes in: he jumps its first ball where
-    // he stands and the second on his way left, throwing his boomerang at
-    // it, and goes through the middle door. Fight shortened: the cannon and
-    // the flier have one hit point.
+    // he stands and the second on his way left, throwing his boomerang as
+    // he goes, and turns back to the middle door. Fight shortened: the
+    // cannon and the flier have one hit point.
     {"under the cannon to the treasure room",
      "1 -\n12 z\n37 -\n62 left,x\n63 left\n68 left,x\n69 left\n74 left,x\n75 left\n80 left,x\n81 left\n"
      "86 left,x\n87 left\n92 left,x\n93 left\n98 left,x\n99 left\n104 left,x\n105 left\n110 left,x,z\n"
