@@ -1,0 +1,174 @@
+// The palace stretch of the story: from the first arrival at the back
+// entrance's elevator stop, through the closed back entrance, its maze and
+// its warrior, the throne room's audience, rescue and betrayal, the front
+// corridor and the stairwell, to the empty hangar and the departure by the
+// flying vehicle.
+#include "story_route.h"
+
+namespace {
+
+const Leg kLatePalace[] = {
+    // Into the elevator stop from the spider's room and on past x 327: the
+    // friends find the elevator there; the hero stands where the scene set
+    // him down.
+    {"the friends find the elevator", "1 -\n3 right\n100 -\n",
+     "--talk 0 --frames 3000 --stop-when flag[121]=1", 106, 102, 19, 25, {121}, 327, 311},
+    // To the save point, which refills the hit points (the save screen
+    // closed without saving), and on through the corridor: before the
+    // audience has been seen its right exit leads into the throne room.
+    {"the save point and the corridor into the throne room",
+     "1 -\n2 right\n44 -\n100 up\n101 -\n160 z\n161 -\n200 right\n",
+     "--talk 0 --frames 1500 --stop-when roomId=137", 137, 108, 19, 25},
+    // The audience, the hero unseen: it ends by loading the closed back
+    // entrance as if entered from the corridor.
+    {"the audience in the throne room", "1 -\n", "--talk 0 --frames 6000 --stop-when roomId=110", 110, 108, 19, 25,
+     {122}},
+    // Past x 327 the entrance slams shut and ココ runs into the party; the
+    // hero stands where the scene set him down.
+    {"the entrance shuts and ココ joins", "1 -\n3 right\n100 -\n",
+     "--talk 0 --frames 4000 --stop-when flag[123]=1", 110, 108, 19, 25, {123}, 327, 304},
+    // The scene set him down below the exits' floor: up the treads of the
+    // well and out to the right into the hub.
+    {"out to the hub", "1 -\n3 right\n7 -\n12 z\n16 left,z\n30 left\n36 -\n62 right\n70 right,z\n95 right\n",
+     "--talk 0 --frames 400 --stop-when roomId=111", 111, 110, 19, 25},
+    // The hub: across its floor, up the ladder by the save point to the
+    // upper floor, and through the door on its right.
+    {"up the hub to its upper right door",
+     "1 -\n3 right\n72 -\n130 right\n147 z\n167 -\n"                               // onto the ladder's first tread
+     "201 -\n210 left\n221 left,z\n225 z\n250 -\n281 -\n290 right\n297 right,z\n"  // tread by tread
+     "305 z\n330 -\n361 -\n370 left\n377 left,z\n386 z\n410 -\n441 -\n450 right\n459 right,z\n468 z\n490 -\n"
+     "521 -\n530 left\n543 left,z\n548 z\n570 -\n601 -\n610 right\n620 right,z\n626 z\n650 -\n681 -\n"
+     "690 left\n698 left,z\n704 z\n730 -\n761 -\n770 right\n774 right,z\n784 z\n810 -\n"
+     "841 -\n850 right\n966 -\n1005 up\n1006 -\n",  // along the upper floor to the door
+     "--talk 0 --frames 1100 --stop-when roomId=120", 120, 111, 19, 25},
+    // The cross-shaped room: up onto its middle floor and down to the door
+    // on the right.
+    {"across the cross-shaped room", "1 -\n2 right\n45 z\n70 -\n120 right\n180 -\n240 up\n241 -\n",
+     "--talk 0 --frames 300 --stop-when roomId=119", 119, 120, 19, 25},
+    // Along the floor to the left door, ahead of the slow pursuers.
+    {"past the pursuers", "1 -\n2 left\n117 -\n150 up\n151 -\n", "--talk 0 --frames 300 --stop-when roomId=132",
+     132, 119, 19, 25},
+    // The cannon fires as the hero comes in: he jumps its first ball where
+    // he stands and the second on his way left, throwing his boomerang as
+    // he goes, and turns back to the middle door. Fight shortened: the
+    // cannon and the flier have one hit point.
+    {"under the cannon to the treasure room",
+     "1 -\n12 z\n37 -\n62 left,x\n63 left\n68 left,x\n69 left\n74 left,x\n75 left\n80 left,x\n81 left\n"
+     "86 left,x\n87 left\n92 left,x\n93 left\n98 left,x\n99 left\n104 left,x\n105 left\n110 left,x,z\n"
+     "111 left,z\n116 left,x,z\n117 left,z\n122 z\n131 -\n180 right\n189 -\n205 up\n206 -\n",
+     "--talk 0 --frames 300 --set enemy[0].hp=1 --set enemy[1].hp=1 --stop-when roomId=133", 133, 132, 19, 25},
+    // The key "扉のカギ" from the first chest of the treasure room, through
+    // the item-obtained screen.
+    {"the key", "1 -\n2 left\n25 -\n80 up\n81 -\n150 z\n151 -\n",
+     "--talk 0 --frames 300 --stop-when chest[183]=1,sceneId=3", 133, 132, 19, 25},
+    // Back through the door to the cannon's room.
+    {"out of the treasure room", "1 -\n2 right\n25 -\n70 up\n71 -\n", "--talk 0 --frames 200 --stop-when roomId=132",
+     132, 133, 19, 25},
+    // The cannon's first ball catches the hero at the middle door; he runs
+    // on to the right door, under the flier.
+    {"out past the cannon", "1 -\n2 right\n50 -\n85 up\n86 -\n", "--talk 0 --frames 200 --stop-when roomId=119",
+     119, 132, 19, 25},
+    {"back past the pursuers", "1 -\n2 right\n117 -\n150 up\n151 -\n", "--talk 0 --frames 300 --stop-when roomId=120",
+     120, 119, 19, 25},
+    // Up onto the cross-shaped room's middle floor and along it to the door
+    // back to the hub.
+    {"back across the cross-shaped room", "1 -\n2 left,z\n20 left\n117 -\n150 up\n151 -\n",
+     "--talk 0 --frames 300 --stop-when roomId=111", 111, 120, 19, 25},
+    // Off the hub's upper floor, down to its lower left floor, a running
+    // jump onto the ledge of the locked door, and Up there: the key opens
+    // it.
+    {"down the hub and through the locked door",
+     "1 -\n2 left\n150 -\n260 right\n290 z\n308 -\n360 right\n370 -\n400 up\n401 -\n",
+     "--talk 0 --frames 500 --stop-when roomId=134", 134, 111, 19, 25},
+    {"on to the warrior's room", "1 -\n2 right\n117 -\n150 up\n151 -\n", "--talk 0 --frames 300 --stop-when roomId=135",
+     135, 134, 19, 25},
+    // ホロ bars the way; the first reply ("望むところだ！！") makes the hero
+    // "全力全開の"; after the clash the hero stands back at x 240.
+    {"ホロ bars the way", "1 -\n", "--talk 0 --frames 5000 --stop-when flag[124]=1", 135, 134, 19, 28, {124}, 240,
+     425},
+    // The fight, set up again as the room is entered at its stage with the
+    // intro seen; shortened: ホロ has one hit point and falls to the first
+    // boomerang. His fall raises the story to stage 21, and the scene after
+    // it (the air dash's three uses) opens the room's doors.
+    {"the fight with ホロ and his farewell", "1 -\n5 x\n6 -\n",
+     "--talk 0 --frames 5000 --set enemy[0].hp=1 --stop-when flag[125]=1", 135, 134, 21, 28, {125}},
+    {"through the warrior's right door", "1 -\n2 right\n73 -\n120 up\n121 -\n",
+     "--talk 0 --frames 300 --stop-when roomId=136", 136, 135, 21, 28},
+    // Before the throne-room door ココ lays her plan; the scene fades into
+    // the throne room without writing the previous room.
+    {"ココ's plan before the throne-room door", "1 -\n2 right\n", "--talk 0 --frames 2000 --stop-when roomId=137",
+     137, 135, 21, 28, {126}},
+    // The rescue and じい's betrayal, ending in the front corridor.
+    {"the rescue and the betrayal", "1 -\n", "--talk 0 --frames 5000 --stop-when roomId=138", 138, 137, 21, 28,
+     {127}},
+    {"the quake", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[128]=1", 138, 137, 21, 28, {128}},
+    // ココ's way: the nearest door, down to the hangar.
+    {"into the stairwell", "1 -\n2 right\n57 -\n120 up\n121 -\n", "--talk 0 --frames 300 --stop-when roomId=139",
+     139, 138, 21, 28},
+    {"down the stairwell", "1 -\n2 right\n99 -\n180 up\n181 -\n", "--talk 0 --frames 300 --stop-when roomId=140",
+     140, 139, 21, 28},
+    // The empty hangar, the weapon rising into the sky and リベロ's offer;
+    // the scene sends the party back up to the stairwell.
+    {"the weapon in the sky", "1 -\n", "--talk 0 --frames 6000 --stop-when roomId=139", 139, 140, 21, 28, {129}},
+    // The hero stands in the stairwell's door to the hangar.
+    {"back down to the hangar", "1 -\n20 up\n21 -\n", "--talk 0 --frames 200 --stop-when roomId=140", 140, 139, 21,
+     28},
+    // To リベロ and his first talk; the first answer ("当然だ、行こう。")
+    // leaves the epithet as it is and takes the party aboard: the vehicle
+    // leaves for the next area.
+    {"the departure", "1 -\n2 right\n64 -\n120 up\n121 -\n", "--talk 0 --frames 3000 --stop-when roomId=156", 156,
+     140, 21, 28, {133}, -1, -1, 2},
+};
+
+}  // namespace
+
+std::span<const Leg> LatePalaceLegs() { return kLatePalace; }
+
+// The record the stretch before leaves: the spider beaten and its scene
+// seen, the hero walking off the defence line's boss room to the right into
+// the elevator stop.
+std::string LatePalaceStart() {
+    std::string start =
+        // The walk-off exit of the spider's room loads the elevator stop,
+        // entered from that room.
+        " --set sceneId=2 --set roomId=106 --set previousRoomId=102"
+        // The spider's fall raised the story to stage 19.
+        " --set storyStage=19"
+        // The spider's intro answered with its first reply ("…来るぞ！"),
+        // which makes the hero "臨戦態勢の".
+        " --set epithetIndex=25"
+        // The new game's 60 hit points (no life fragment taken on the way),
+        // full: the save points of the nadir refill them.
+        " --set playerMaxHp=60 --set-at 1:playerHp=60"
+        // The ruins orb, from its chest in the ruins' corridors on the way
+        // down to the guardians.
+        " --set itemOwned[3]=1 --set itemCount[3]=1";
+    // The egg boss's scene opened the switching of forms.
+    start += " --set flag[11]=1";
+    // The first dungeon's and the ruins' story bosses: their intros seen
+    // (egg, bat, robot, the first ruins boss, the ruins boss).
+    for (int flag : {9, 20, 30, 48, 64}) start += " --set flag[" + std::to_string(flag) + "]=1";
+    // The ruins' guardians beaten and the ways their scenes open: room 54's
+    // guardian (which opens room 22's door), rooms 55 and 56 (and the way
+    // to room 32), room 57 (room 48's door), rooms 64 and 67 (rooms 63's
+    // and 66's doors).
+    for (int flag : {40, 42, 44, 45, 46, 47, 60, 61, 62, 63}) start += " --set flag[" + std::to_string(flag) + "]=1";
+    // The stage-15 events of the ruins' entrance, the village square and
+    // the hero's house: the capture and the days after it.
+    for (int flag : {66, 67, 68}) start += " --set flag[" + std::to_string(flag) + "]=1";
+    // The lower ruins: the nine guardians beaten (77, 79, 81, 83, 85, 87,
+    // 89, 91, 93) and their locks opened (78 ... 94), the guard robot's
+    // meeting seen (95) and the scene after it (96) that opens the way on.
+    for (int flag = 77; flag <= 96; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
+    // The nadir: the entrance's stage-17 scene (97), the three guardians of
+    // the defence line beaten and their rooms cleared (105 ... 110), the
+    // spider's intro (111) and the scene after its fight (112), which opened
+    // its room's exits.
+    start += " --set flag[97]=1";
+    for (int flag = 105; flag <= 112; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
+    return start;
+}
+
+TEST_F(StoryRouteTest, LatePalaceFromAPreparedRecord) {
+    ASSERT_FALSE(RunLegs(LatePalaceLegs(), "", LatePalaceStart()).empty());
+}
