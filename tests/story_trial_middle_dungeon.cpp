@@ -2,7 +2,8 @@
 // middle stop (room 19, through the door of the egg's room once the costume
 // talk has opened it) through the caves of rooms 20 to 24, the guardian of
 // room 54 whose fall unlocks room 22's last door, and the bat of room 25,
-// to the first arrival in the lower rooms.
+// to the first arrival in the lower rooms. The legs below reach as far as
+// the save point by room 54's door after the guardian's fall.
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -98,6 +99,23 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
                                                      {772, 773, "up"},
                                                      {778, 779, "up"},
                                                      {784, 785, "up"}});
+    // Room 54: at the guardian with the sword swung, then the lock's click
+    // talked through.
+    static const std::string guardianRoom = Script({{5, 600, "right", 4}});
+    // Room 22 again, at room 54's door: the urchin that waits there is
+    // fought off against the right wall, then the hero runs back, up onto
+    // the save point's ledge and saves (which fills his hit points) and
+    // leaves the save screen.
+    static const std::string backAtTheSavePoint = Script({{5, 7, "left"},
+                                                          {8, 400, "-", 4},
+                                                          {410, 490, "left"},
+                                                          {545, 594, "right"},
+                                                          {594, 610, "right,z"},
+                                                          {610, 630, "right"},
+                                                          {630, 636, "right,z"},
+                                                          {662, 674, "right"},
+                                                          {696, 698, "up"},
+                                                          {716, 718, "z"}});
     static const Leg legs[] = {
         // Into the stop at x 250: ルナ unlocks the elevator there, and the
         // scene leaves the hero where it set him.
@@ -109,6 +127,14 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
         {"the great shaft", greatShaft.c_str(), "--talk 0 --frames 1200 --stop-when roomId=22", 22, 21, 7, 7},
         {"over the hurting floor to room 54", leapingWayOut.c_str(), "--talk 0 --frames 1000 --stop-when roomId=54",
          54, 22, 7, 7},
+        // The guardian's fight, shortened: it falls at the first blow, and
+        // the lock event after it sets the room's unlock flag.
+        {"the guardian of room 54", guardianRoom.c_str(),
+         "--talk 0 --frames 1500 --set-at 2:enemy[0].hp=1 --stop-when flag[41]=1", 54, 22, 7, 7, {40, 41}},
+        {"back to room 22", "1 -\n5 left\n102 -\n140 up\n141 -\n150 up\n151 -\n",
+         "--talk 0 --frames 400 --stop-when roomId=22", 22, 54, 7, 7, {40, 41}},
+        {"the save point by room 54's door", backAtTheSavePoint.c_str(),
+         "--talk 0 --frames 900 --stop-when sceneId=3,playerHp=60", 22, 54, 7, 7, {40, 41}},
     };
     return legs;
 }
