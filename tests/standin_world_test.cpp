@@ -22,7 +22,9 @@
 #include "world/field.h"
 #include "world/probes.h"
 #include "world/room_arrival.h"
+#include "world/room_enemies.h"
 #include "world/room_table.h"
+#include "world/standin_floor.h"
 #include "world/terrain.h"
 
 namespace {
@@ -408,6 +410,43 @@ TEST_F(StandInWorldTest, EveryTriggerOfTheRoomScriptsIsReachedAndLeft) {
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// Where the main floor runs through a floor zone that hurts whoever stands
+// in it (room 22's long floor, room 67's), a bridge spans the whole zone
+// with the hero's feet above the zone's surface and over the heads of the
+// enemies placed on the main floor there, no higher than he jumps with
+// ease; the main floor stays under it, so those enemies keep their floor.
+TEST_F(StandInWorldTest, AFloorThatHurtsIsBridgedAboveItsEnemies) {
+    int bridged = 0;
+    for (const RoomFixtures* fixtures : AllRoomFixtures()) {
+        const RoomRow* row = FindRoomRow(fixtures->roomId);
+        ASSERT_NE(row, nullptr) << fixtures->roomId;
+        const int floorY = StandInFloorY(row->roomId);
+        for (const FloorHazardFixture& h : fixtures->floorHazards) {
+            if (h.bandTop != kNoBound || h.bandBottom != kNoBound || floorY < h.surfaceY) continue;
+            ASSERT_EQ(LoadTerrainLines(row->terrainFile), 0) << row->roomId;
+            const int x1 = std::max<int>(h.left, 0), x2 = h.right;
+            int highest = h.surfaceY;  // the bridge must lie above this
+            const PlacementList* list = FindPlacementList(row->roomId);
+            for (int i = 0; list != nullptr && i < list->count; i++) {
+                const EnemyPlacement& e = list->records[i];
+                const bool inZone = e.x + e.radius > x1 && e.x - e.radius < x2;
+                if (inZone && e.y + e.radius >= floorY - 12) highest = std::min(highest, e.y - e.radius);
+            }
+            bool bridge = false, mainFloor = false;
+            for (int32_t i = 0; i < field.terrainLineCount; i++) {
+                const TerrainLine& l = field.terrainLines[i];
+                if (!IsFloorLikeLine(l) || l.y1 != l.y2 || l.x1 > x1 || l.x2 < x2) continue;
+                bridge = bridge || (l.y1 < highest && l.y1 >= floorY - 80);
+                mainFloor = mainFloor || l.y1 == floorY;
+            }
+            EXPECT_TRUE(bridge) << "room " << row->roomId << " zone x " << x1 << ".." << x2;
+            EXPECT_TRUE(mainFloor) << "room " << row->roomId << " zone x " << x1 << ".." << x2;
+            bridged++;
+        }
+    }
+    EXPECT_GE(bridged, 2);  // rooms 22 and 67
 }
 
 // ---- Pictures and music -----------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "tools/standin_terrain.h"
 #include "world/lifts.h"
 #include "world/room_arrival.h"
+#include "world/room_enemies.h"
 #include "world/room_table.h"
 #include "world/standin_floor.h"
 
@@ -240,6 +241,21 @@ inline std::vector<TerrainFile> TerrainFiles(std::vector<std::string>* notes) {
         }
         for (const DropHole& hole : DropHoles(row.roomId, row.width)) file.plan.holes.push_back(hole);
         if (const RoomFixtures* f = FindRoomFixtures(row.roomId)) {
+            // Only the zones that hurt whatever the hero's height: a zone
+            // within a height band lies off the main floor's way.
+            for (const FloorHazardFixture& h : f->floorHazards) {
+                if (h.bandTop != kNoBound || h.bandBottom != kNoBound) continue;
+                HazardZone zone{std::max<int>(h.left, 0), h.right, h.surfaceY};
+                // The enemies standing on the main floor within the zone.
+                const PlacementList* list = FindPlacementList(row.roomId);
+                for (int i = 0; list != nullptr && i < list->count; i++) {
+                    const EnemyPlacement& e = list->records[i];
+                    const bool inZone = e.x + e.radius > zone.x1 && e.x - e.radius < zone.x2;
+                    const bool onFloor = e.y + e.radius >= file.plan.floorY - kOnFloorTolerance;
+                    if (inZone && onFloor) zone.enemyTop = std::min(zone.enemyTop, e.y - e.radius);
+                }
+                file.plan.hazards.push_back(zone);
+            }
             for (const EventSpot& spot : f->eventSpots) {
                 if (spot.y + kHeroHalfHeight > StandInFloorY(row.roomId) + kRaisedStepMax) {
                     file.plan.wells.push_back({spot.x, spot.y});

@@ -96,6 +96,15 @@ struct DropHole {
     int x1, x2;
 };
 
+// A floor zone that hurts a hero whose feet reach its surface while his
+// centre lies in [x1, x2), and the highest top of the enemies placed on the
+// main floor there (a large value when none stands there).
+struct HazardZone {
+    int x1, x2;
+    int surfaceY;
+    int enemyTop = 1 << 20;
+};
+
 // Everything the layout of one terrain file depends on. A file shared by
 // several rooms gets the arrivals of all of them.
 struct TerrainPlan {
@@ -109,6 +118,9 @@ struct TerrainPlan {
     // ladder's columns) over a basement floor.
     std::vector<StandPoint> wells;
     bool openTop = false;  // no ceiling: a scene brings the hero in from above
+    // Where the main floor runs through one of these zones a bridge spans
+    // it, so the hero crosses the room unhurt.
+    std::vector<HazardZone> hazards;
 };
 
 struct TerrainLayout {
@@ -419,6 +431,37 @@ inline void CutHoles(const std::vector<DropHole>& holes, std::vector<Piece>* flo
     }
 }
 
+// Lays a bridge over a hurting floor zone where the main floor (or a low
+// step on it) runs through the zone at or below its surface, closed by
+// risers from the bridge down to the main floor at both ends: the hero
+// jumps onto it and crosses the zone with his feet clear of the surface and
+// over the heads of the enemies that stand on the main floor there, which
+// keep their floor under the bridge. It lies at least as high as a raised
+// step goes and never higher than the hero jumps with ease. A hero who
+// falls off either end lands outside the zone, since he stands on until his
+// centre is past the bridge's end.
+constexpr int kBridgeRiseMax = 80;
+inline void LayBridges(const std::vector<HazardZone>& zones, int floorY, int height, std::vector<Piece>* floors,
+                       std::vector<Segment>* risers, std::vector<std::string>* notes) {
+    constexpr int kClear = 4;  // between the bridge and what it passes over
+    for (const HazardZone& z : zones) {
+        bool crossed = false;  // the main floor runs through the zone
+        for (const Piece& p : *floors) {
+            crossed = crossed || (p.level >= z.surfaceY && p.level <= floorY && Overlap(p.x1, p.x2, z.x1, z.x2));
+        }
+        if (!crossed) continue;
+        const int level = std::min({z.surfaceY - kClear, floorY - kRaisedStepMax, z.enemyTop - kClear});
+        if (floorY - level > kBridgeRiseMax) {
+            notes->push_back("the floor hazard over x " + std::to_string(z.x1) + ".." + std::to_string(z.x2) +
+                             " needs a bridge too high to jump onto");
+            continue;
+        }
+        floors->push_back({z.x1, z.x2, level});
+        const int bottom = std::min(std::max(floorY, level + kMinMainRiser), height - 1);
+        for (int x : {z.x1, z.x2}) risers->push_back({x, level, x, bottom});
+    }
+}
+
 // Notes what the layout could not keep: an arrival without a floor just
 // under it, floors that overlap with too little head room between them, a
 // floor that runs through a riser.
@@ -573,6 +616,8 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
             floors.push_back({t1, t1 + kColumnWidth, level - k * kTreadRise});
         }
     }
+
+    LayBridges(plan.hazards, floorY, height, &floors, &risers, &layout.notes);
 
     // Group the higher ledges by ladder: neighbours closer than kClusterGap
     // share one, and so do groups that lie high above the floor throughout.

@@ -1,0 +1,144 @@
+// The trial's middle stretch: from the first walk into the first dungeon's
+// middle stop (room 19, through the door of the egg's room once the costume
+// talk has opened it) through the caves of rooms 20 to 24, the guardian of
+// room 54 whose fall unlocks room 22's last door, and the bat of room 25,
+// to the first arrival in the lower rooms. The legs below reach as far as
+// the save point by room 54's door after the guardian's fall.
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "story_route.h"
+
+namespace {
+
+// One stretch of held buttons in an input script: `keys` held from pass
+// `from` up to `to` (released there), with `tap` pressed on top of them
+// every `every` passes (each press one pass long) when `every` is not 0.
+struct Hold {
+    int from, to;
+    const char* keys;
+    int every = 0;
+    const char* tap = "x";
+};
+
+// The input script of a list of holds; a later hold wins a pass that two
+// of them name.
+std::string Script(std::initializer_list<Hold> holds) {
+    std::map<int, std::string> lines = {{1, "-"}};
+    for (const Hold& h : holds) {
+        const std::string keys = h.keys;
+        if (h.every == 0) {
+            lines[h.from] = keys;
+        } else {
+            const std::string pressed = keys == "-" ? h.tap : keys + "," + h.tap;
+            for (int pass = h.from; pass < h.to; pass += h.every) {
+                lines[pass] = pressed;
+                if (pass + 1 < h.to) lines[pass + 1] = keys;
+            }
+        }
+        lines[h.to] = "-";
+    }
+    std::string script;
+    for (const auto& [pass, keys] : lines) script += std::to_string(pass) + " " + keys + "\n";
+    return script;
+}
+
+}  // namespace
+
+std::string TrialMiddleDungeonStart() {
+    return std::string(" --set sceneId=2 --set roomId=19") +
+           // Through the egg's room's right exit, open once the costume talk
+           // has played.
+           " --set previousRoomId=15" +
+           // The costume set's item screen raised the stage from 6.
+           " --set storyStage=7" +
+           // The gathering by the elevator before the first ride.
+           " --set flag[7]=1" +
+           // The first arrival at the upper stop.
+           " --set flag[8]=1" +
+           // The egg's arrival, which started its fight.
+           " --set flag[9]=1" +
+           // The costume talk, which lets the hero switch forms and opens the
+           // egg's room's right exit.
+           " --set flag[11]=1" +
+           // The first answer at the egg ("下がっていろ。") made the hero
+           // "背中で語る" (the upper stop's first answer had made him
+           // "頼りになる" before). The costume set's chest keeps no record and
+           // gives nothing to count, and the route opens no other chest.
+           " --set epithetIndex=7";
+}
+
+std::span<const Leg> TrialMiddleDungeonLegs() {
+    // Room 20: along the cave's floor with the sword swung all the way,
+    // then slowly to the hole over the drop into room 21.
+    static const std::string caveOfUrchins = Script({{5, 780, "right", 6}, {850, 866, "right"}});
+    // Room 21, the great shaft, walled by hurting walls on both sides: the
+    // hero falls in, leaves each ledge that bars the shaft over its end by
+    // the left wall (a hurt each time) and steers back into the middle,
+    // falls past the lifts to the low ledge, goes along it and over the
+    // left wall's foot to the floor, and takes the door there.
+    static const std::string greatShaft = Script({{40, 112, "left"},
+                                                  {112, 165, "right"},
+                                                  {360, 400, "left"},
+                                                  {400, 460, "right"},
+                                                  {610, 660, "right"},
+                                                  {760, 936, "left"},
+                                                  {940, 952, "right"},
+                                                  {956, 958, "up"}});
+    // Room 22 the first time: along the floor, up onto the way over the
+    // hurting floor with the sword swung, over the urchin that waits at
+    // its end, and on to the door of room 54 before it catches up.
+    static const std::string leapingWayOut = Script({{5, 128, "right", 6},
+                                                     {128, 142, "right,z"},
+                                                     {142, 598, "right", 6},
+                                                     {598, 620, "-", 4},
+                                                     {620, 636, "right"},
+                                                     {636, 650, "right,z"},
+                                                     {650, 744, "right"},
+                                                     {772, 773, "up"},
+                                                     {778, 779, "up"},
+                                                     {784, 785, "up"}});
+    // Room 54: at the guardian with the sword swung, then the lock's click
+    // talked through.
+    static const std::string guardianRoom = Script({{5, 600, "right", 4}});
+    // Room 22 again, at room 54's door: the urchin that waits there is
+    // fought off against the right wall, then the hero runs back, up onto
+    // the save point's ledge and saves (which fills his hit points) and
+    // leaves the save screen.
+    static const std::string backAtTheSavePoint = Script({{5, 7, "left"},
+                                                          {8, 400, "-", 4},
+                                                          {410, 490, "left"},
+                                                          {545, 594, "right"},
+                                                          {594, 610, "right,z"},
+                                                          {610, 630, "right"},
+                                                          {630, 636, "right,z"},
+                                                          {662, 674, "right"},
+                                                          {696, 698, "up"},
+                                                          {716, 718, "z"}});
+    static const Leg legs[] = {
+        // Into the stop at x 250: ルナ unlocks the elevator there, and the
+        // scene leaves the hero where it set him.
+        {"the unlock of the middle stop", "1 -\n5 right\n100 -\n", "--talk 0 --frames 3000 --stop-when flag[12]=1", 19,
+         15, 7, 7, {12}, 250, 304},
+        // Past the save point and out by the right exit.
+        {"out of the middle stop", "1 -\n5 right\n", "--talk 0 --frames 1000 --stop-when roomId=20", 20, 19, 7, 7},
+        {"the cave of urchins", caveOfUrchins.c_str(), "--talk 0 --frames 1200 --stop-when roomId=21", 21, 20, 7, 7},
+        {"the great shaft", greatShaft.c_str(), "--talk 0 --frames 1200 --stop-when roomId=22", 22, 21, 7, 7},
+        {"over the hurting floor to room 54", leapingWayOut.c_str(), "--talk 0 --frames 1000 --stop-when roomId=54",
+         54, 22, 7, 7},
+        // The guardian's fight, shortened: it falls at the first blow, and
+        // the lock event after it sets the room's unlock flag.
+        {"the guardian of room 54", guardianRoom.c_str(),
+         "--talk 0 --frames 1500 --set-at 2:enemy[0].hp=1 --stop-when flag[41]=1", 54, 22, 7, 7, {40, 41}},
+        {"back to room 22", "1 -\n5 left\n102 -\n140 up\n141 -\n150 up\n151 -\n",
+         "--talk 0 --frames 400 --stop-when roomId=22", 22, 54, 7, 7, {40, 41}},
+        {"the save point by room 54's door", backAtTheSavePoint.c_str(),
+         "--talk 0 --frames 900 --stop-when sceneId=3,playerHp=60", 22, 54, 7, 7, {40, 41}},
+    };
+    return legs;
+}
+
+TEST_F(StoryRouteTest, TrialMiddleDungeonFromAPreparedRecord) {
+    ASSERT_FALSE(RunLegs(TrialMiddleDungeonLegs(), "", TrialMiddleDungeonStart()).empty());
+}
