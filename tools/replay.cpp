@@ -80,6 +80,7 @@ struct RunOptions {
     std::string screen;
     std::vector<int> talkRows;  // empty: no talking
     std::vector<std::vector<std::pair<std::string, std::string>>> stopWhen;  // any of all
+    long foeHp = -1;  // -1: the room's ordinary enemies keep their hit points
 };
 
 [[noreturn]] void Usage(const char* message) {
@@ -89,7 +90,7 @@ struct RunOptions {
             "                    [--set-at PASS:NAME=VALUE]... [--seed N] [--clock-start MS] [--frame-ms MS]\n"
             "                    [--shot PASS:FILE.png]...\n"
             "                    [--dump FILE] [--trace FILE] [--log FILE] [--screen NAME] [--talk ROWS]\n"
-            "                    [--stop-when NAME=VALUE[,NAME=VALUE...]]...\n");
+            "                    [--stop-when NAME=VALUE[,NAME=VALUE...]]... [--foe-hp N]\n");
     DxLib_End();  // a refused --set comes after the start: shut down cleanly
     exit(2);
 }
@@ -161,6 +162,10 @@ RunOptions ParseOptions(int argc, char** argv) {
             }
             if (conditions.empty()) Usage("--stop-when takes NAME=VALUE[,NAME=VALUE...]");
             o.stopWhen.push_back(conditions);
+        }
+        else if (arg == "--foe-hp") {
+            o.foeHp = ParseNumber(value(), "--foe-hp");
+            if (o.foeHp < 1) Usage("--foe-hp takes at least 1 hit point");
         }
         else if (arg == "--help" || arg == "-h") Usage("help");
         else Usage(("unknown option " + arg).c_str());
@@ -521,6 +526,19 @@ std::string WholeText(const char* text, int32_t limit) {
 }
 
 // The live enemy records: the room's slots whose state is active.
+// --foe-hp: shortens the fights with a room's ordinary enemies, the way a
+// route shortens a boss fight by its hit points. Outside a boss or guardian
+// fight every live enemy has at most `hp` hit points, so one hit beats it;
+// the fights' own records are left alone.
+void WeakenOrdinaryEnemies(int32_t hp) {
+    if (bossFight.bossFightActive != 0) return;
+    const int32_t count = field.roomEnemyCount < kRoomEnemySlots ? field.roomEnemyCount : kRoomEnemySlots;
+    for (int32_t slot = 0; slot < count; ++slot) {
+        RoomEnemy& e = field.roomEnemies[slot];
+        if (e.state == EnemyActive && e.hp > hp) e.hp = hp;
+    }
+}
+
 std::string EnemiesJson() {
     std::string out;
     const int32_t count = field.roomEnemyCount < kRoomEnemySlots ? field.roomEnemyCount : kRoomEnemySlots;
@@ -721,6 +739,7 @@ int main(int argc, char** argv) {
             for (const auto& s : enemySets) ApplySet(s.first, s.second);
             enemySets.clear();
         }
+        if (o.foeHp > 0) WeakenOrdinaryEnemies(static_cast<int32_t>(o.foeHp));
         auto at = o.setsAt.find(pass);
         if (at != o.setsAt.end()) {
             for (const auto& s : at->second) ApplySet(s.first, s.second);

@@ -1,0 +1,88 @@
+// The trial's last stretch: from the first arrival at the ruins, after the
+// robot boss, through the upper ruins, the laboratory and the ruins boss to
+// the capture in the lower ruins entrance and the trial end.
+#include "story_route.h"
+
+namespace {
+
+// Each leg's stop condition is the event or the door that ends it. In the
+// corridors the hero fights with the gun, held on X, and the ordinary
+// enemies fall to one hit (--foe-hp 1: the fights a route may shorten).
+const Leg kTrialRuins[] = {
+    // The walk from the robot's room: at x 235 the party sees the sky over
+    // the far land, and ルナ tells why; the seen flag is set and the friends
+    // have walked off.
+    {"the sky over the elevator stop", "1 right\n", "--talk 0 --frames 3000 --stop-when flag[32]=1", 44, 33, 11, 4,
+     {32}},
+    // Into the gun form (S twice), the hit points refilled at the save point
+    // and its screen left with Z, then out by the right exit into the ruins.
+    {"the save point and the way into the ruins",
+     "10 s\n12 -\n20 s\n22 -\n30 right\n74 -\n110 up\n112 -\n130 z\n132 -\n140 right\n",
+     "--talk 0 --frames 600 --stop-when roomId=47", 47, 44, 11, 4},
+    // Along the first corridor with the gun firing, over the shaft by the
+    // entry, to its far door.
+    {"the first corridor", "1 right,x\n70 right,x,z\n90 right,x\n1026 up\n1028 -\n",
+     "--talk 0 --frames 1200 --stop-when roomId=48 --foe-hp 1", 48, 47, 11, 4},
+    // Along the tower's floor to its save point (the hit points refilled,
+    // the screen left with Z), back to the door of the guardian's room.
+    {"the tower's save point and the guardian's door",
+     "1 right,x\n327 up\n329 -\n350 z\n352 -\n360 left,x\n462 up\n464 -\n",
+     "--talk 0 --frames 600 --stop-when roomId=57 --foe-hp 1", 57, 48, 11, 4},
+    // The guardian of the tower's side room: entering at stage 11 starts
+    // the fight. The guardian stands still far above the floor, out of a
+    // jump's reach, with its blade hunting the hero; the fight is shortened
+    // by bringing the guardian, at one hit point, down to the hero's level,
+    // where the gun beats it. The lock event then opens the tower's door.
+    {"the tower's guardian", "1 x\n",
+     "--talk 0 --frames 400 --set-at 3:enemy[0].hp=1 --set-at 3:enemy[0].y=400 --stop-when flag[47]=1", 57, 48, 11,
+     4, {46, 47}},
+    // Back into the tower by the side room's door, along its floor to the
+    // door that was locked, which now opens.
+    {"back to the tower", "2 up\n4 -\n", "--talk 0 --frames 100 --stop-when roomId=48", 48, 57, 11, 4},
+    {"the tower's opened door", "1 right,x\n128 up\n131 -\n",
+     "--talk 0 --frames 300 --stop-when roomId=49 --foe-hp 1", 49, 48, 11, 4},
+    // Off the ledge of the room of four doors down to its floor, and by the
+    // lower right door into the flooded room.
+    {"the room of four doors", "1 right,x\n298 up\n300 -\n",
+     "--talk 0 --frames 400 --stop-when roomId=51 --foe-hp 1", 51, 49, 11, 4},
+    // Off the flooded room's high ledge to its floor and back left to the
+    // door under it.
+    {"the flooded room", "1 right,x\n137 left,x\n167 up\n169 -\n",
+     "--talk 0 --frames 300 --stop-when roomId=52 --foe-hp 1", 52, 51, 11, 4},
+    // The rest room's save point (the screen left with Z), then down the
+    // hole at the room's right into the boss room.
+    {"the rest room and the drop", "1 right\n57 up\n59 -\n80 z\n82 -\n90 right\n150 left\n",
+     "--talk 0 --frames 400 --stop-when roomId=53 --foe-hp 1", 53, 52, 11, 4},
+    // The drop lowers the hero to the floor and the boss comes (shortened
+    // to one hit point); its fall ends stage 12, and the lesson of the
+    // special attack is told and opens the door.
+    {"the first ruins boss and the special attack", "170 right,x\n172 x\n",
+     "--talk 0 --frames 1500 --set-at 175:enemy[0].hp=1 --stop-when flag[49]=1", 53, 52, 13, 4, {48, 49}},
+};
+
+}  // namespace
+
+std::span<const Leg> TrialRuinsLegs() { return kTrialRuins; }
+
+// The record the stretch before leaves: the robot beaten and its
+// after-scene heard in room 33, whose exit has just loaded room 44.
+std::string TrialRuinsStart() {
+    return " --set sceneId=2 --set roomId=44 --set previousRoomId=33"
+           " --set storyStage=11"      // the robot's fall ends stage 10
+           " --set epithetIndex=4"     // "頼りになる", the answer at the upper stop's first arrival
+           " --set flag[7]=1"          // the gathering before the first ride
+           " --set flag[8]=1"          // the first arrival at the upper stop
+           " --set flag[9]=1"          // the egg woke: its fight began
+           " --set flag[11]=1"         // the costume talk: forms can be switched
+           " --set flag[12]=1"         // room 19: the middle elevator unlocked
+           " --set flag[20]=1"         // the bat swooped down: its fight began
+           " --set flag[21]=1"         // the talk after the bat: the double jump
+           " --set flag[22]=1"         // room 26: the lower elevator unlocked
+           " --set flag[30]=1"         // the robot's encounter: its fight began
+           " --set flag[31]=1"         // the talk after the robot: the exit to room 44 opens
+           " --set flag[40]=1 --set flag[41]=1"  // room 54's guardian beaten, its lock open
+           " --set flag[42]=1 --set flag[43]=1"  // room 55's guardians beaten, its right door open
+           " --set flag[44]=1 --set flag[45]=1";  // room 56's guardians beaten: the way back and room 30's exit
+}
+
+TEST_F(StoryRouteTest, TrialRuinsFromAPreparedRecord) { ASSERT_FALSE(RunLegs(TrialRuinsLegs(), "", TrialRuinsStart()).empty()); }
