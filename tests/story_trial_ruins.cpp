@@ -58,6 +58,53 @@ const Leg kTrialRuins[] = {
     // special attack is told and opens the door.
     {"the first ruins boss and the special attack", "170 right,x\n172 x\n",
      "--talk 0 --frames 1500 --set-at 175:enemy[0].hp=1 --stop-when flag[49]=1", 53, 52, 13, 4, {48, 49}},
+    // Up the well under the floor, from tread to tread (each jump and its
+    // second jump in the air carry the hero over the tread above), over its
+    // rim onto the floor and along it to the door, open since the lesson.
+    {"the climb out of the boss room",
+     "2 z,left\n7 z\n14 -\n40 z,right\n48 z\n52 -\n80 z,left\n88 z\n92 -\n120 z,right\n128 z\n132 -\n"
+     "160 z,left\n168 z\n172 -\n200 z,right\n208 z\n212 -\n240 z,left\n248 z\n252 -\n280 z,right\n288 z\n"
+     "292 -\n320 z,left\n328 z\n332 -\n360 z,right\n368 z\n372 -\n400 z,left\n408 z\n412 -\n440 z,right\n"
+     "448 z\n452 -\n480 z,left\n488 z\n492 -\n520 z,right\n532 right\n638 up\n640 -\n",
+     "--talk 0 --frames 800 --stop-when roomId=58", 58, 53, 13, 4},
+    // At the middle elevator stop the party catches its breath; the first
+    // answer ("いやぁ、最近大活躍だなー。") makes the hero "調子乗りの", and
+    // ルナ leaves her phone with him.
+    {"ルナ's phone", "1 right\n", "--talk 0 --frames 3000 --stop-when flag[50]=1", 58, 53, 13, 16, {50}},
+    {"to the laboratory's front", "1 right\n", "--talk 0 --frames 600 --stop-when roomId=59", 59, 58, 13, 16},
+    // The strange building's door opens on the scientist; the party follows
+    // him in.
+    {"the white coat at the door", "1 right\n", "--talk 0 --frames 3000 --stop-when roomId=60", 60, 59, 13, 16,
+     {58}},
+    // The laboratory's entry event: ギョクロ and ココア, tea and cocoa, the
+    // hint for the sealed door; the party is sent back out to the front.
+    {"the laboratory's entry", "1 -\n", "--talk 0 --frames 6000 --stop-when roomId=59", 59, 60, 13, 16, {59}},
+    // Out of the front's hollow and off its right side into the block zone.
+    {"on from the laboratory", "1 right\n70 right,z\n84 right\n", "--talk 0 --frames 400 --stop-when roomId=61", 61,
+     59, 13, 16},
+    // Along the block zone's floor to its far lower door.
+    {"the block zone", "1 right,x\n772 up\n774 -\n", "--talk 0 --frames 900 --stop-when roomId=62 --foe-hp 1", 62,
+     61, 13, 16},
+    // Hopping over the block maze's pits and steps to its door onto the
+    // raised step.
+    {"the block maze",
+     "1 right,x,z\n7 right,x\n17 right,x,z\n23 right,x\n33 right,x,z\n39 right,x\n49 right,x,z\n"
+     "55 right,x\n65 right,x,z\n71 right,x\n81 right,x,z\n87 right,x\n97 right,x,z\n103 right,x\n"
+     "113 right,x,z\n119 right,x\n129 right,x,z\n135 right,x\n145 right,x,z\n151 right,x\n161 right,x,z\n"
+     "167 right,x\n177 right,x,z\n183 right,x\n193 right,x,z\n199 right,x\n209 right,x,z\n215 right,x\n"
+     "225 right,x,z\n231 right,x\n241 right,x,z\n247 right,x\n257 right,x,z\n263 right,x\n273 right,x,z\n"
+     "279 right,x\n299 up\n301 -\n",
+     "--talk 0 --frames 400 --stop-when roomId=63 --foe-hp 1", 63, 62, 13, 16},
+    // Off the step to the guardians' door.
+    {"to the twin guardians", "1 left,x\n37 up,x\n39 x\n", "--talk 0 --frames 120 --stop-when roomId=64 --foe-hp 1",
+     64, 63, 13, 16},
+    // Two guardians rise and fall at the room's sides (each shortened to one
+    // hit point): the gun, fired right and then left, beats them as they
+    // pass the hero's height; the lock event opens the way on in the maze.
+    {"the twin guardians", "1 x\n140 left,x\n142 x\n",
+     "--talk 0 --frames 900 --set-at 3:enemy[0].hp=1 --set-at 3:enemy[1].hp=1 --stop-when flag[61]=1", 64, 63, 13, 16,
+     {60, 61}},
+    {"back to the maze", "2 up\n4 -\n", "--talk 0 --frames 60 --stop-when roomId=63", 63, 64, 13, 16},
 };
 
 }  // namespace
