@@ -105,6 +105,56 @@ const Leg kTrialRuins[] = {
      "--talk 0 --frames 900 --set-at 3:enemy[0].hp=1 --set-at 3:enemy[1].hp=1 --stop-when flag[61]=1", 64, 63, 13, 16,
      {60, 61}},
     {"back to the maze", "2 up\n4 -\n", "--talk 0 --frames 60 --stop-when roomId=63", 63, 64, 13, 16},
+    // From the hollow under the step up the ladder at its right, tread by
+    // tread, onto the maze's middle floor; left to its save point (the hit
+    // points refilled, the screen left with Z), then hopping on to the door
+    // the twin guardians opened.
+    {"up through the maze",
+     "1 right\n38 -\n100 z,right\n110 z\n112 -\n150 z,left\n156 z\n162 -\n200 z,left\n208 z\n212 -\n"
+     "250 z,right\n260 z\n262 -\n300 z,left\n306 z\n312 -\n350 z,left\n358 z\n362 -\n400 left\n505 right\n"
+     "522 -\n525 up\n527 -\n545 z\n547 -\n560 left,x,z\n566 left,x\n576 left,x,z\n582 left,x\n"
+     "592 left,x,z\n598 left,x\n608 left,x,z\n614 left,x\n624 left,x,z\n630 left,x\n640 left,x,z\n"
+     "646 left,x\n656 left,x,z\n662 left,x\n672 left,x,z\n678 left,x\n688 left,x,z\n694 left,x\n705 up\n"
+     "707 -\n",
+     "--talk 0 --frames 800 --stop-when roomId=65 --foe-hp 1", 65, 63, 13, 16},
+    // Along the bridge to its far door.
+    {"the bridge", "1 right,x\n624 up\n626 -\n", "--talk 0 --frames 700 --stop-when roomId=66 --foe-hp 1", 66, 65, 13,
+     16},
+    // Off the top ledge down to the floor, left to the save point (the hit
+    // points refilled) and on to the door of the guardian's room.
+    {"down the urchins' room", "1 right\n345 left,x\n478 up\n480 -\n500 z\n502 -\n510 left,x\n590 up,x\n592 x\n",
+     "--talk 0 --frames 700 --stop-when roomId=67 --foe-hp 1", 67, 66, 13, 16},
+    // The guardian floats down at the hero (shortened to one hit point) and
+    // falls to the gun; the lock event opens the urchins' room's locked door.
+    {"the guardian of the urchins' room", "1 x\n",
+     "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when flag[63]=1", 67, 66, 13, 16, {62, 63}},
+    {"back to the urchins' room", "2 up\n4 -\n", "--talk 0 --frames 60 --stop-when roomId=66", 66, 67, 13, 16},
+    {"the opened door", "1 right,x\n191 up,x\n193 x\n", "--talk 0 --frames 300 --stop-when roomId=68 --foe-hp 1",
+     68, 66, 13, 16},
+    // Over the small room's hole, back into it and down into the deepest
+    // room of the upper ruins.
+    {"the drop", "1 right,x\n150 left\n", "--talk 0 --frames 400 --stop-when roomId=69 --foe-hp 1", 69, 68, 13, 16},
+    // The friends talk until the spinning figure warps in; the first answer
+    // ("応ッ！！") makes the hero "以心伝心の". The fight (the boss shortened
+    // to one hit point) is won with the gun; the boss's fall ends stage 14,
+    // and at stage 15 the lesson of the air dash is told and opens the door.
+    {"the ruins boss and the air dash", "1 -\n1108 right,x\n1110 x\n",
+     "--talk 0 --frames 3500 --set-at 1110:enemy[0].hp=1 --stop-when flag[65]=1", 69, 68, 15, 19, {64, 65}},
+    // Hopping over the floor's hollows to the door of the lower ruins.
+    {"to the lower ruins",
+     "1 right,z\n7 right\n17 right,z\n23 right\n33 right,z\n39 right\n49 right,z\n55 right\n65 right,z\n"
+     "71 right\n81 right,z\n87 right\n97 right,z\n103 right\n113 right,z\n119 right\n133 up\n135 -\n",
+     "--talk 0 --frames 200 --stop-when roomId=70", 70, 69, 15, 19},
+    // Up the entrance's step to x 260: ホロ and リベロ come for ルナ, the
+    // choice at the guard captain's words keeps the epithet, he strikes the
+    // hero down and leads her away, and the screen fades to the trial end.
+    // Its closing messages and the movie play, and the trial end resets the
+    // game and hands over to the title: the record is a new game's, in the
+    // title's start.
+    {"the capture and the trial end",
+     "1 right,z\n7 right\n17 right,z\n23 right\n33 right,z\n39 right\n49 right,z\n55 right\n65 right,z\n"
+     "71 right\n81 right,z\n87 right\n",
+     "--talk 0 --frames 12000 --stop-when sceneId=0", 0, 0, 0, 0, {}, -1, -1, 0},
 };
 
 }  // namespace
