@@ -525,7 +525,6 @@ std::string WholeText(const char* text, int32_t limit) {
     return HeadlessJsonString(Cp932ToUtf8(bytes.c_str()));
 }
 
-// The live enemy records: the room's slots whose state is active.
 // --foe-hp: shortens the fights with a room's ordinary enemies, the way a
 // route shortens a boss fight by its hit points. Outside a boss or guardian
 // fight every live enemy has at most `hp` hit points, so one hit beats it;
@@ -539,6 +538,7 @@ void WeakenOrdinaryEnemies(int32_t hp) {
     }
 }
 
+// The live enemy records: the room's slots whose state is active.
 std::string EnemiesJson() {
     std::string out;
     const int32_t count = field.roomEnemyCount < kRoomEnemySlots ? field.roomEnemyCount : kRoomEnemySlots;
