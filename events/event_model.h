@@ -59,7 +59,7 @@ enum : int32_t {
     MotherAfterSeen = 163,       // room 153 (the loader, the backdrop, the bestiary)
     NightFlightSeen = 166,       // room 156 (room 140)
     FortressGateSeen = 168,      // room 167 (room 157, the bestiary)
-    FinalScenesBegun = 177,      // room 170 (the field)
+    FinalFormsAfterSeen = 177,   // room 170, the scene after both forms (the field)
     LastBattleBegun = 178,       // room 171 (the field, the backdrop)
 };
 }

@@ -211,7 +211,7 @@ TEST_F(FieldWorldTest, WalkingRightRunsAlongTheFloor) {
 // running, jumping, sliding and attacking from the room's first arrival,
 // with no enemy about, keeps the hero
 // inside the room: no step lets him through into the hollow under it and
-// out of the room's bottom.
+// out of the room's bottom (only a drop's hole lets him out, by its exit).
 TEST_F(FieldWorldTest, RandomPlayKeepsTheHeroInsideTheRoomsWithShortSteps) {
     const int32_t buttons[] = {LogicalButton::Left, LogicalButton::Right, LogicalButton::Z, LogicalButton::Down,
                                LogicalButton::X};
@@ -251,6 +251,9 @@ TEST_F(FieldWorldTest, RandomPlayKeepsTheHeroInsideTheRoomsWithShortSteps) {
                 UpdateKeyHoldCounts();
                 UpdatePadHoldCounts();
                 UpdateInGame();
+                // A drop's hole takes him out of the room by its exit: the
+                // run ends there.
+                if (gameState.roomId != room) break;
                 playerStatus.playerHp = 60;
                 sceneId = SceneId::InGame;
                 lowest = std::max(lowest, hero.playerY);

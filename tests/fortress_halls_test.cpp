@@ -17,14 +17,14 @@ namespace {
 struct ExpectedChest {
     int room, id, kind, x, y;
 };
-// Every chest of the halls as the rooms are designed, but the low chest of
-// room 164 (198), which the room runs without listing it.
+// Every chest of the halls as the rooms are designed.
 const ExpectedChest kExpectedChests[] = {
     {159, 189, ItemKind::SuperDango, 1438, 424}, {159, 190, ItemKind::SecondMetal, 1556, 424},
     {159, 191, ItemKind::SuperDango, 920, 265},  {159, 192, ItemKind::LifeFragment, 570, 79},
     {160, 193, ItemKind::ManDango, 271, 444},    {160, 194, ItemKind::Dango, 932, 838},
     {160, 195, ItemKind::Dango, 1882, 888},      {162, 196, ItemKind::SuperDango, 1404, 175},
-    {162, 197, ItemKind::Dango, 117, 940},       {164, 199, ItemKind::LifeFragment, 548, 69},
+    {162, 197, ItemKind::Dango, 117, 940},       {164, 198, ItemKind::Dango, 180, 1070},
+    {164, 199, ItemKind::LifeFragment, 548, 69},
     {166, 200, ItemKind::ManDango, 1823, 415},
 };
 

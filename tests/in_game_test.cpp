@@ -1,13 +1,15 @@
 // The in-game frame as a whole: its order (the world, the stop after the
 // HUD on a room change, the snapshot of an opened chest before the hero is
 // drawn), the hero's blinking and knockback, death, the menu keys, form
-// switching, the camera, the water, and the runner's trace of motion.
+// switching, the camera, the water, the last rooms' hidden hero and arena,
+// and the runner's trace of motion.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "action/field_steps.h"
 #include "action/hero_sprite.h"
 #include "field_fixture.h"
 #include "frame/game_state.h"
@@ -404,6 +406,83 @@ TEST_F(InGameTest, WaterBoxAndSplash) {
     Step();
     Step({LogicalButton::Right});
     EXPECT_NEAR(hero.playerSpeedX, 20.0f / 3.0f, 1e-5);
+}
+
+// The last two rooms hide the hero while others carry him: room 170 from
+// the moment its after-fight scene has him carried off (step 16 on, until
+// the scene is done), room 171 until its intro has been seen, standing or
+// in the air; then the foreground step is skipped as well.
+TEST_F(InGameTest, TheLastRoomsHideTheHeroWhileOthersCarryHim) {
+    struct Case {
+        int32_t room;
+        uint8_t defeatShown, hallLeft, lastIntroSeen;
+        int32_t step;
+        bool airborne;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {170, 1, 0, 0, 15, false, true},   // still facing the machine
+        {170, 1, 0, 0, 16, false, false},  // carried off
+        {170, 1, 0, 0, 20, false, false},
+        {170, 0, 0, 0, 16, false, true},   // no defeat shown: an intro step
+        {170, 1, 1, 0, 16, false, true},   // the scene is done
+        {171, 0, 0, 0, 0, false, false},   // the intro shows him by an actor
+        {171, 0, 0, 0, 0, true, false},
+        {171, 0, 0, 1, 0, false, true},
+        {171, 0, 0, 1, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room " << c.room << " step " << c.step << (c.airborne ? " airborne" : ""));
+        ResetField();
+        GiveHeroFrames();
+        StandHeroOnFloor(300.0f, 300);
+        if (c.airborne) hero.playerY = 200.0f;
+        Step();  // lands him, or starts his fall, in a room without events
+        gameState.roomId = c.room;
+        gameState.eventFlags[176] = c.defeatShown;
+        gameState.eventFlags[177] = c.hallLeft;
+        gameState.eventFlags[178] = c.lastIntroSeen;
+        eventState.eventStep = c.step;
+        HeadlessSetRecordMask(kRecordImage);
+        HeadlessClearCalls();
+        const ForegroundRule rule = DrawHeroSprite();
+        EXPECT_EQ(HeroDraws() > 0, c.drawn);
+        EXPECT_EQ(rule, c.drawn ? DrawForegroundAfterHero : SkipForeground);
+    }
+}
+
+// Once room 171's intro has been seen, every frame begins with the view,
+// the cull rectangle and the room's left edge raised to x 560 (a larger
+// value stays) and the cull rectangle ending at 1199; before it, and in
+// any other room, they are left as they are.
+TEST_F(InGameTest, TheLastRoomKeepsItsArenaOnTheRightOfTheDeck) {
+    struct Case {
+        int32_t room;
+        uint8_t introSeen;
+        float cameraX, cullLeft, boundsLeft;
+        float expectCamera, expectCullLeft, expectBoundsLeft, expectCullRight;
+    };
+    const Case cases[] = {
+        {171, 1, 100.0f, 36.0f, 0.0f, 560.0f, 560.0f, 560.0f, 1199.0f},
+        {171, 1, 600.0f, 700.0f, 0.0f, 600.0f, 700.0f, 560.0f, 1199.0f},
+        {171, 0, 100.0f, 36.0f, 0.0f, 100.0f, 36.0f, 0.0f, 804.0f},
+        {170, 1, 100.0f, 36.0f, 0.0f, 100.0f, 36.0f, 0.0f, 804.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room " << c.room << " camera " << c.cameraX);
+        ResetField();
+        gameState.roomId = c.room;
+        gameState.eventFlags[178] = c.introSeen;
+        cameraX = c.cameraX;
+        cullRect.left = c.cullLeft;
+        cullRect.right = 804.0f;
+        worldBounds.left = c.boundsLeft;
+        KeepFinalArenaBounds();
+        EXPECT_EQ(cameraX, c.expectCamera);
+        EXPECT_EQ(cullRect.left, c.expectCullLeft);
+        EXPECT_EQ(worldBounds.left, c.expectBoundsLeft);
+        EXPECT_EQ(cullRect.right, c.expectCullRight);
+    }
 }
 
 // The runner's trace carries the hero's motion: a hero in mid-air of a room

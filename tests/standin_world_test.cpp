@@ -148,7 +148,9 @@ RoomModel ModelOfLoadedTerrain(const RoomRow& row) {
         int x1 = static_cast<int>(l.x1), y1 = static_cast<int>(l.y1);
         int x2 = static_cast<int>(l.x2), y2 = static_cast<int>(l.y2);
         if (IsFloorLikeLine(l)) {
-            if (y1 == y2 && x1 < x2 && y1 > kHeadReach && x2 > 0 && x1 < row.width) model.floors.push_back({x1, x2, y1});
+            // The ceiling at y 0 is no floor; a ledge just under an open
+            // top is.
+            if (y1 == y2 && x1 < x2 && y1 > 0 && x2 > 0 && x1 < row.width) model.floors.push_back({x1, x2, y1});
         } else if (x1 == x2) {
             model.walls.push_back({x1, std::min(y1, y2), std::max(y1, y2)});
         }

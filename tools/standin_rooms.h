@@ -69,7 +69,9 @@ inline bool IsDropArrival(const EntryRow& e) {
 // Where the hero stands to use each fixed trigger of a room (doors, exits,
 // chests, save points, talk zones) and where its events start. A chest or a
 // save point: beside its figure, at its height, or on the main floor where
-// that runs up to 10 pixels above it. A zone (a door, a talk, an exit):
+// that runs up to 10 pixels above it, or on the room's bottom where that
+// lies inside its box, or low in its box where it stands right under the
+// room's top. A zone (a door, a talk, an exit):
 // where the room loader puts him when he arrives inside it, or else on the
 // main floor where that runs through the zone's height band (no raised step
 // in his way), or else halfway down the band, so a floor laid 16 pixels
@@ -77,6 +79,7 @@ inline bool IsDropArrival(const EntryRow& e) {
 // stands 8 pixels inside its bound. Always inside the room, clear of its
 // side walls. Drops are no places to stand: he falls through them.
 constexpr int kExitArrivalReach = 64;
+constexpr int kFigureLowStand = 24;  // below a figure: 6 pixels inside its box's lower edge
 inline std::vector<StandPoint> TriggerPoints(int32_t roomId) {
     std::vector<StandPoint> points;
     const RoomFixtures* f = FindRoomFixtures(roomId);
@@ -102,7 +105,21 @@ inline std::vector<StandPoint> TriggerPoints(int32_t roomId) {
         const bool floorInBand = top <= onMainFloor && onMainFloor < bottom;
         put(x, floorInBand ? onMainFloor : (top + bottom) / 2);
     };
-    auto figure = [&](int x, int y) { put(x, y - 10 <= onMainFloor && onMainFloor < y ? onMainFloor : y); };
+    // A figure low in a room is used from the room's bottom where the hero
+    // standing there is inside its box (y - 10 .. y + 30).
+    const int onBottom = row->height - 1 - kHeroHalfHeight;
+    auto figure = [&](int x, int y) {
+        if (y - 10 <= onMainFloor && onMainFloor < y) {
+            put(x, onMainFloor);
+        } else if (y + kHeroHalfHeight < kTopTread) {
+            // Right under the room's top: as low in the box as he may stand.
+            put(x, y + kFigureLowStand);
+        } else if (y > onMainFloor + kRaisedStepMax && y - 10 <= onBottom && onBottom < y + 30) {
+            put(x, onBottom);
+        } else {
+            put(x, y);
+        }
+    };
     for (const SavePointFixture& p : f->savePoints) figure(p.x, p.y);
     for (const ChestFixture& c : f->chests) figure(c.x, c.y);
     for (const DoorFixture& d : f->doors) zone(d.left, d.right, d.top, d.bottom, (d.left + d.right) / 2);
@@ -165,7 +182,9 @@ inline std::vector<StandPoint> ArrivalPoints(const RoomRow& row) {
 // The x ranges of a room's drops, inside the room, clear of the places
 // where the hero stands on its main floor (a save point may sit over a
 // drop): a drop's range is cut around each, and what is left is open where
-// it is wide enough for him to fall through.
+// it is wide enough for him to fall through; a piece with such places on
+// both sides is narrowed to a gap that he jumps over.
+constexpr int kJumpableDrop = 40;
 inline std::vector<DropHole> DropHoles(int32_t roomId, int width) {
     std::vector<DropHole> holes;
     const RoomFixtures* f = FindRoomFixtures(roomId);
@@ -187,8 +206,20 @@ inline std::vector<DropHole> DropHoles(int32_t roomId, int width) {
             }
             pieces = kept;
         }
-        for (const DropHole& h : pieces) {
-            if (h.x2 - h.x1 >= 2 * kHeroHalfHeight) holes.push_back(h);
+        for (DropHole h : pieces) {
+            if (h.x2 - h.x1 < 2 * kHeroHalfHeight) continue;
+            // A drop between places where the hero stands on the main floor
+            // narrows to a gap he jumps over, so it does not part them.
+            bool left = false, right = false;
+            for (const StandPoint& p : standing) {
+                left = left || p.x < h.x1;
+                right = right || p.x >= h.x2;
+            }
+            if (left && right && h.x2 - h.x1 > kJumpableDrop) {
+                const int middle = (h.x1 + h.x2) / 2;
+                h = {middle - kJumpableDrop / 2, middle + kJumpableDrop / 2};
+            }
+            holes.push_back(h);
         }
     }
     return holes;
@@ -225,7 +256,12 @@ inline std::vector<TerrainFile> TerrainFiles(std::vector<std::string>* notes) {
         file.rooms.push_back(&row);
         if (const RoomFixtures* fixtures = FindRoomFixtures(row.roomId)) file.plan.openTop |= fixtures->openTop;
         file.plan.floorY = std::max(file.plan.floorY, StandInFloorY(row.roomId));
-        for (const StandPoint& p : ArrivalPoints(row)) file.plan.points.push_back(p);
+        for (const StandPoint& p : ArrivalPoints(row)) {
+            file.plan.points.push_back(p);
+            // A place right under the room's top (a chest at its upper
+            // edge) leaves the hero's head no room under a ceiling.
+            file.plan.openTop |= p.y + kHeroHalfHeight < kTopTread;
+        }
         for (const DropHole& hole : DropHoles(row.roomId, row.width)) file.plan.holes.push_back(hole);
         if (const RoomFixtures* f = FindRoomFixtures(row.roomId)) {
             for (const EventSpot& spot : f->eventSpots) {

@@ -38,7 +38,12 @@
 //    width cut out of the main floor with a ladder's treads standing in its
 //    two columns, so the hero goes down between them;
 //  - over a drop hole (a touch exit under the room) the main floor and the
-//    room's bottom are open, so the hero falls through into the exit.
+//    room's bottom are open, so the hero falls through into the exit;
+//  - a ledge right under the room's top (a chest at its upper edge) opens
+//    the top, where his head would reach past it;
+//  - where ledges stand too close for a ladder between them, the high ones
+//    narrow about their arrivals; where a shaft finds no room, it may come
+//    closer to the arrivals on the main floor and open under high ledges.
 // Floor lines are given from left to right (they must be, to be floor-like)
 // and ordered from the lowest to the highest: the probes take the first
 // floor that answers, so the floor the hero stands on is always found before
@@ -140,6 +145,7 @@ struct Ledge {
     int ladder = -1;
     bool left = false;  // hangs off the ladder's left column
     int tread = 0;      // level of the tread it hangs off
+    bool keepClear = true;  // ladders and shafts keep clear of it (not one on the room's bottom)
 };
 
 // A piece of a walk: a floor line from x1 to x2 at a level.
@@ -185,16 +191,16 @@ inline void LayWalk(int x1, int x2, int level, std::vector<Ledge> steps, int wid
     }
     if (cursor < x2) walk.push_back({cursor, x2, level});
     // A strip of the base too narrow to stand on between two ledges, or
-    // between a ledge and a side wall, goes to the ledge beside it: the hero
-    // then steps from ledge to ledge.
+    // between a ledge and a side wall or the walk's end (a shaft's hole),
+    // goes to the ledge beside it: the hero then steps from ledge to ledge.
     for (size_t i = 0; i < walk.size();) {
         const Piece& p = walk[i];
         bool ledgeBefore = i > 0 && walk[i - 1].level != level;
         bool ledgeAfter = i + 1 < walk.size() && walk[i + 1].level != level;
         bool narrow = p.level == level && p.x2 - p.x1 < kMinPiece;
-        if (narrow && ledgeBefore && (ledgeAfter || p.x2 >= width - 1)) {
+        if (narrow && ledgeBefore && (ledgeAfter || p.x2 >= width - 1 || p.x2 >= x2)) {
             walk[i - 1].x2 = p.x2;
-        } else if (narrow && ledgeAfter && p.x1 <= 0) {
+        } else if (narrow && ledgeAfter && (p.x1 <= 0 || p.x1 <= x1)) {
             walk[i + 1].x1 = p.x1;
         } else {
             i++;
@@ -258,7 +264,7 @@ inline bool PlaceLadder(const std::vector<Ledge>& ledges, int ladder, int width,
     for (int ax = first; ax <= last; ax += 4) {
         int band1 = ax - kLadderClearance, band2 = ax + kLadderWidth + kLadderClearance;
         bool free = true;
-        for (const Ledge& l : ledges) free = free && !Overlap(band1, band2, l.x1, l.x2);
+        for (const Ledge& l : ledges) free = free && (!l.keepClear || !Overlap(band1, band2, l.x1, l.x2));
         for (int other : placed) free = free && !Overlap(band1, band2, other - kLadderClearance, other + kLadderWidth + kLadderClearance);
         for (const Piece& k : keepClear) free = free && !Overlap(band1, band2, k.x1, k.x2);
         if (!free) continue;
@@ -276,6 +282,16 @@ inline bool PlaceLadder(const std::vector<Ledge>& ledges, int ladder, int width,
         }
     }
     return best >= 0;
+}
+
+// A ledge cut down to kNarrowLedgeHalfWidth on either side of its
+// arrivals (a ledge reaches kLedgeHalfWidth past its outermost ones).
+constexpr int kNarrowLedgeHalfWidth = 24;
+inline void Narrow(Ledge* l) {
+    const int cut = kLedgeHalfWidth - kNarrowLedgeHalfWidth;
+    if (l->x2 - l->x1 <= 2 * cut) return;
+    l->x1 += cut;
+    l->x2 -= cut;
 }
 
 // Ledges that overlap at nearly one height become one ledge, at the lower
@@ -319,12 +335,16 @@ inline int ShaftTread(int floorY, int level, bool left, int lowest, int bottom) 
 // The shafts down to the deep ledges: one for each group of ledges closer
 // than kClusterGap, placed as a ladder is (near its ledges, clear of every
 // other ledge and shaft, of the lifts where it can, and of `keepClear`:
-// the arrivals standing on the main floor and the drop holes), holding a ladder's treads from 40 pixels
+// the arrivals standing on the main floor and the drop holes; where that
+// leaves no room, of `tightKeepClear`, which keeps only the ground right
+// under each arrival, and then of the steps alone among the ledges above),
+// holding a ladder's treads from 40 pixels
 // below the main floor down to 40 above the room's bottom, with an arm at
 // the level of a tread from its column to each ledge. Returns the left x of
 // each shaft: the main floor leaves a hole as wide as a ladder there.
 inline std::vector<int> LayShafts(std::vector<Ledge>* deep, const std::vector<Ledge>& ledges,
-                                  const std::vector<Piece>& keepClear, int floorY, int width, int height,
+                                  const std::vector<Piece>& keepClear, const std::vector<Piece>& tightKeepClear,
+                                  int floorY, int width, int height,
                                   const std::vector<LiftStart>& lifts, std::vector<Piece>* floors,
                                   std::vector<Segment>* risers, std::vector<std::string>* notes) {
     std::vector<int> shafts;
@@ -345,7 +365,13 @@ inline std::vector<int> LayShafts(std::vector<Ledge>* deep, const std::vector<Le
         for (Ledge& l : all) l.ladder = -1;
         all.insert(all.end(), deep->begin(), deep->end());
         int ax = 0;
-        if (!PlaceLadder(all, g, width, shafts, lifts, &ax, keepClear)) {
+        // Last, a shaft may open under the high ledges: the hero reaches
+        // those by their ladders, above the hole.
+        std::vector<Ledge> stepsOnly = all;
+        for (Ledge& l : stepsOnly) l.keepClear = l.keepClear && (l.ladder >= 0 || floorY - l.level <= kRaisedStepMax);
+        if (!PlaceLadder(all, g, width, shafts, lifts, &ax, keepClear) &&
+            !PlaceLadder(all, g, width, shafts, lifts, &ax, tightKeepClear) &&
+            !PlaceLadder(stepsOnly, g, width, shafts, lifts, &ax, tightKeepClear)) {
             for (const Ledge& l : *deep) {
                 if (l.ladder == g) notes->push_back("no free place for a shaft near x " + std::to_string(l.centre));
             }
@@ -459,7 +485,11 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
             if (level > bottom) {
                 note("arrival (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") stands below the room");
             }
-            if (level <= bottom) deep.push_back({x1, x2, onBottom ? bottom : level, p.x});
+            if (level <= bottom) {
+                deep.push_back({x1, x2, onBottom ? bottom : level, p.x});
+                // One on the room's bottom stands under a shaft as well as beside it.
+                deep.back().keepClear = !onBottom;
+            }
             continue;
         }
         if (std::abs(floorY - level) <= kOnFloorTolerance && level <= floorY) {
@@ -497,14 +527,24 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     // The shafts keep clear of the drop holes as of the arrivals on the main
     // floor.
     std::vector<Piece> keepClear = onMainFloor;
-    for (const DropHole& h : plan.holes) keepClear.push_back({h.x1, h.x2, floorY});
+    std::vector<Piece> tightKeepClear;
+    for (const Piece& p : onMainFloor) {
+        const int x = (p.x1 + p.x2) / 2;
+        // A shaft's hole then ends at least kHeroHalfHeight from where he stands.
+        tightKeepClear.push_back({x - kHeroHalfHeight + kLadderClearance, x + kHeroHalfHeight - kLadderClearance, floorY});
+    }
+    for (const DropHole& h : plan.holes) {
+        keepClear.push_back({h.x1, h.x2, floorY});
+        tightKeepClear.push_back({h.x1, h.x2, floorY});
+    }
     std::vector<DropHole> wellMouths;
     for (const StandPoint& w : plan.wells) {
         const int x1 = std::clamp(w.x - kLadderWidth / 2, 1, width - 1 - kLadderWidth);
         wellMouths.push_back({x1, x1 + kLadderWidth});
         keepClear.push_back({x1 - kLadderClearance, x1 + kLadderWidth + kLadderClearance, floorY});
+        tightKeepClear.push_back(keepClear.back());
     }
-    std::vector<int> shaftX = LayShafts(&deep, ledges, keepClear, floorY, width, height, plan.lifts, &floors,
+    std::vector<int> shaftX = LayShafts(&deep, ledges, keepClear, tightKeepClear, floorY, width, height, plan.lifts, &floors,
                                         &risers, &layout.notes);
     std::vector<int> holes = shaftX;
     std::sort(holes.begin(), holes.end());
@@ -568,7 +608,23 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     std::vector<int> ladderX = shaftX;
     for (size_t g = 0; g < groups.size(); g++) {
         int ax = 0;
-        if (!PlaceLadder(standing, static_cast<int>(g), width, ladderX, plan.lifts, &ax)) {
+        bool placed = PlaceLadder(standing, static_cast<int>(g), width, ladderX, plan.lifts, &ax);
+        if (!placed) {
+            // Where the ledges stand too close for a ladder between them,
+            // the high ones narrow about their arrivals.
+            std::vector<Ledge> narrowed = standing;
+            for (Ledge& l : narrowed) {
+                if (l.ladder >= 0) Narrow(&l);
+            }
+            placed = PlaceLadder(narrowed, static_cast<int>(g), width, ladderX, plan.lifts, &ax);
+            if (placed) {
+                for (Ledge& l : high) Narrow(&l);
+                for (Ledge& l : standing) {
+                    if (l.ladder >= 0) Narrow(&l);
+                }
+            }
+        }
+        if (!placed) {
             // The arrivals still stand on their ledges, which no ladder reaches.
             note("no free place for a ladder near x " + std::to_string(high[groups[g][0]].centre));
             for (size_t i : groups[g]) floors.push_back({high[i].x1, high[i].x2, high[i].level});

@@ -59,14 +59,11 @@ constexpr ExitFixture kRoom163Exits[] = {
     {ExitKind::WalkRight, 620, 660, 244, 330, 163, 162, kSlidingDoor},
 };
 
-// Both chests of room 164 in their slots' order; the low one stands below
-// the floor the stand-in world lays for the room, so only the high one is
-// listed with the tables the tools stand the hero at.
-constexpr ChestFixture kRoom164AllChests[] = {
+// Both chests of room 164 in their slots' order.
+constexpr ChestFixture kRoom164Chests[] = {
     {198, ItemKind::Dango, 180, 1070},
     {199, ItemKind::LifeFragment, 548, 69},
 };
-constexpr std::span<const ChestFixture> kRoom164ListedChests{kRoom164AllChests + 1, 1};
 constexpr FloorHazardFixture kRoom164Hazards[] = {{50, 1456, 1305, kHallDamage, kNoBound, kNoBound}};
 constexpr ExitFixture kRoom164Exits[] = {
     {ExitKind::WalkLeft, kNoBound, 20, 132, 227, 164, 165, kSlidingDoor},
@@ -118,7 +115,7 @@ const RoomFixtures kRoom161Fixtures = {.roomId = 161, .exits = kRoom161Exits};
 const RoomFixtures kRoom162Fixtures = {.roomId = 162, .chests = kRoom162Chests, .exits = kRoom162Exits};
 const RoomFixtures kRoom163Fixtures = {.roomId = 163, .exits = kRoom163Exits};
 const RoomFixtures kRoom164Fixtures = {
-    .roomId = 164, .chests = kRoom164ListedChests, .exits = kRoom164Exits, .floorHazards = kRoom164Hazards};
+    .roomId = 164, .chests = kRoom164Chests, .exits = kRoom164Exits, .floorHazards = kRoom164Hazards};
 const RoomFixtures kRoom165Fixtures = {.roomId = 165, .exits = kRoom165Exits, .floorHazards = kRoom165Hazards};
 const RoomFixtures kRoom166Fixtures = {.roomId = 166, .chests = kRoom166Chests, .exits = kRoom166Exits};
 
@@ -144,7 +141,7 @@ void RunRoom163Script() {
 
 void RunRoom164Script() {
     RunFloorHazards(kRoom164Hazards);
-    RunChestHall(kRoom164AllChests, kRoom164Exits);
+    RunChestHall(kRoom164Chests, kRoom164Exits);
 }
 
 void RunRoom165Script() {

@@ -55,7 +55,7 @@ constexpr ExitFixture kRoom71Exits[] = {
 constexpr int32_t kRoom71ElevatorLeft = 351, kRoom71ElevatorRight = 383;
 constexpr int32_t kRoom71ElevatorTop = 290, kRoom71ElevatorBottom = 330;
 constexpr ElevatorArrival kRoom71Arrival = {351, 288, 304, kElevatorStop};
-constexpr EventSpot kRoom71Spots[] = {{367, 310}};
+constexpr EventSpot kRoom71Spots[] = {{367, 304}};  // standing at the elevator's door
 
 // ---- Room 72: a corridor ---------------------------------------------------------
 

@@ -49,7 +49,7 @@ constexpr int32_t kRoom87ElevatorTop = 290, kRoom87ElevatorBottom = 330;
 constexpr ElevatorArrival kRoom87Arrival = {508, 288, 304, 26};
 constexpr float kRoom87SceneX = 380.0f;
 constexpr float kRoom87Floor = 304.0f;
-constexpr EventSpot kRoom87Spots[] = {{523, 310}, {380, 304}};
+constexpr EventSpot kRoom87Spots[] = {{523, 304}, {380, 304}};  // the first standing at the elevator's door
 
 // The scene's cast: ハカセ in slot 1, ミミィ in slot 2.
 constexpr int32_t kHakaseSlot = 1, kMimiiSlot = 2;
@@ -132,11 +132,15 @@ constexpr ExitFixture kRoom93Exits[] = {
     {ExitKind::WalkRight, 2985, 3015, 400, 600, 93, 94, kRunningSteps},
 };
 
+// Every chest in its slot's order; the last one's box lies wholly above the
+// room's top, where the stand-in world lays no floor, so the tables the
+// tools stand the hero at list the others.
 constexpr ChestFixture kRoom94Chests[] = {
     {119, kManDango, 215, 629},     {120, kSecondMetal, 500, 231},  {121, kSuperDango, 284, 150},
     {122, kStrangeBracelet, 310, -14}, {123, kLifeFragment, 539, 17}, {124, kManDango, 1000, 629},
     {125, kLifeFragment, 2237, 42}, {126, kImpulse, 2533, -47},
 };
+constexpr std::span<const ChestFixture> kRoom94ListedChests{kRoom94Chests, std::size(kRoom94Chests) - 1};
 constexpr FloorHazardFixture kRoom94FloorHazards[] = {{285, 1380, 670, 15, kNoBound, kNoBound}};
 constexpr ExitFixture kRoom94Exits[] = {
     {ExitKind::WalkLeft, -10, 16, 400, 540, 94, 93, kRunningSteps},
@@ -259,7 +263,7 @@ const RoomFixtures kRoom87Fixtures = {.roomId = kEntrance,
                                       .eventSpots = kRoom87Spots};
 const RoomFixtures kRoom93Fixtures = {.roomId = 93, .chests = kRoom93Chests, .exits = kRoom93Exits};
 const RoomFixtures kRoom94Fixtures = {
-    .roomId = 94, .chests = kRoom94Chests, .exits = kRoom94Exits, .floorHazards = kRoom94FloorHazards};
+    .roomId = 94, .chests = kRoom94ListedChests, .exits = kRoom94Exits, .floorHazards = kRoom94FloorHazards};
 const RoomFixtures kRoom95Fixtures = {
     .roomId = 95, .savePoints = kRoom95SavePoints, .chests = kRoom95Chests, .exits = kRoom95Exits};
 const RoomFixtures kRoom96Fixtures = {.roomId = 96, .exits = kRoom96Exits, .eventSpots = kDefenceSpots};

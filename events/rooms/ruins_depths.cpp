@@ -144,7 +144,12 @@ void RunBossTalk() {
         default: break;
         }
     }
-    DrawParty(kBossRoomParty, ran == FriendsArrive || ran == FriendsGather || ran == FriendsRejoin);
+    // Walking, ミミィ leads the drawing, then ルナ and ハカセ; standing, they
+    // are drawn slot by slot.
+    static constexpr int32_t kWalkingOrder[] = {1, 0, 2};
+    static constexpr int32_t kStandingOrder[] = {0, 1, 2};
+    const bool walking = ran == FriendsArrive || ran == FriendsGather || ran == FriendsRejoin;
+    DrawPartyInSlotOrder(kBossRoomParty, walking ? std::span<const int32_t>(kWalkingOrder) : kStandingOrder, walking);
     DrawFigure(eventState.actorX[kFigureSlot], eventState.actorY[kFigureSlot], eventState.actorFacing[kFigureSlot]);
 }
 

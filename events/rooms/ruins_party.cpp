@@ -55,6 +55,14 @@ void DrawPartyOneWalking(PartySlots slots, int32_t walkingSlot) {
     DrawFriend(slots.luna, kImgLuna, kLunaStanding, slots.luna == walkingSlot);
 }
 
+void DrawPartyInSlotOrder(PartySlots slots, std::span<const int32_t> slotOrder, bool walking) {
+    for (int32_t slot : slotOrder) {
+        if (slot == slots.hakase) DrawFriend(slot, kImgHakase, kHakaseStanding, walking);
+        if (slot == slots.mimii) DrawFriend(slot, kImgMimii, kMimiiStanding, walking);
+        if (slot == slots.luna) DrawFriend(slot, kImgLuna, kLunaStanding, walking);
+    }
+}
+
 void FaceParty(uint8_t slot0, uint8_t slot1, uint8_t slot2) {
     eventState.actorFacing[0] = slot0;
     eventState.actorFacing[1] = slot1;

@@ -36,6 +36,9 @@ bool MoveParty(PartyPaces paces, int32_t lead, Reach comparison, float threshold
 void DrawParty(PartySlots slots, bool walking);
 // One friend walking while the others stand.
 void DrawPartyOneWalking(PartySlots slots, int32_t walkingSlot);
+// The same, the friends drawn in the order of the slots given (a room whose
+// friends overlap draws them in its own order).
+void DrawPartyInSlotOrder(PartySlots slots, std::span<const int32_t> slotOrder, bool walking);
 
 // The three facings at once.
 void FaceParty(uint8_t slot0, uint8_t slot1, uint8_t slot2);

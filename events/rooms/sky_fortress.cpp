@@ -40,7 +40,7 @@ enum : int32_t {
     FirstBeaten = 174,
     SecondBeaten = 175,
     DefeatShown = 176,
-    AfterSeen = StoryFlag::FinalScenesBegun,
+    AfterSeen = StoryFlag::FinalFormsAfterSeen,
 };
 }
 
@@ -1070,12 +1070,12 @@ void RunLiberoAtTheGate() {
 constexpr SavePointFixture kLastSavePoint = {150, 304, kSavePointSlot};
 constexpr SavePointFixture kLastSavePoints[] = {kLastSavePoint};
 constexpr int16_t kLastSwapX = 450, kLastSwapY = 304;
+// The pit to the hall of the last fight is tried first; its zone reaches
+// below the room's bottom, so the hero falls into it through the floor.
 constexpr ExitFixture kLastSaveExits[] = {
+    {ExitKind::Touch, 245, 400, 460, 540, kLastSaveRoom, 170, 0},
     {ExitKind::WalkLeft, kNoBound, 20, 161, 340, kLastSaveRoom, 166, 2},
 };
-// The pit to the hall of the last fight reaches below the room's bottom: no
-// floor can stand in it, so it is tried here rather than listed.
-constexpr ExitFixture kLastSavePit = {ExitKind::Touch, 245, 400, 460, 540, kLastSaveRoom, 170, 0};
 constexpr EventSpot kLastSaveSpots[] = {{kLastSwapX, kLastSwapY + 10}};
 
 }  // namespace
@@ -1121,7 +1121,6 @@ void RunRoom167Script() {
     gameState.eventFlags[StoryFlag::FortressGateSeen] = 1;
     RunSavePoint(kLastSavePoint);
     RunVehicleSwapPoint(kLastSwapX, kLastSwapY);
-    RunExits({&kLastSavePit, 1});
     RunExits(kLastSaveExits);
 }
 
