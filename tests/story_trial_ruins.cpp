@@ -162,7 +162,10 @@ const Leg kTrialRuins[] = {
 std::span<const Leg> TrialRuinsLegs() { return kTrialRuins; }
 
 // The record the stretch before leaves: the robot beaten and its
-// after-scene heard in room 33, whose exit has just loaded room 44.
+// after-scene heard in room 33, whose exit has just loaded room 44. The
+// story's events up to here add no item (the costume set is recorded
+// nowhere, the robot's gear is only told of) and leave the maximum hit
+// points at a new game's 60; the hero is in his first form.
 std::string TrialRuinsStart() {
     return " --set sceneId=2 --set roomId=44 --set previousRoomId=33"
            " --set storyStage=11"      // the robot's fall ends stage 10
@@ -182,4 +185,6 @@ std::string TrialRuinsStart() {
            " --set flag[44]=1 --set flag[45]=1";  // room 56's guardians beaten: the way back and room 30's exit
 }
 
-TEST_F(StoryRouteTest, TrialRuinsFromAPreparedRecord) { ASSERT_FALSE(RunLegs(TrialRuinsLegs(), "", TrialRuinsStart()).empty()); }
+TEST_F(StoryRouteTest, TrialRuinsFromAPreparedRecord) {
+    ASSERT_FALSE(RunLegs(TrialRuinsLegs(), "", TrialRuinsStart()).empty());
+}
