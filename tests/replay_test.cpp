@@ -154,10 +154,40 @@ TEST_F(ReplayTest, ScreenTalkOpensAVillageScreen) {
     EXPECT_EQ(Run("--set itemCount[10]=1"), 2);
 }
 
-// --enemy-hp-cap holds every live enemy of the room at the cap, also the
-// ones that stream in fresh from their templates as the hero walks on; the
-// cap takes a number of hit points from 1.
-TEST_F(ReplayTest, EnemyHpCapHoldsEveryLiveEnemyOfTheRoom) {
+// --foe-hp shortens the fights with a room's ordinary enemies: each live one
+// has at most the given hit points, while a guardian's fight keeps its own.
+TEST_F(ReplayTest, FoeHpWeakensTheOrdinaryEnemiesButNotAFight) {
+    const SharedStandIn& standIn = SharedStandInFolder();
+    ASSERT_EQ(standIn.status, 0) << standIn.output;
+    std::filesystem::create_directory_symlink(std::filesystem::path(standIn.dir) / "dat",
+                                              std::filesystem::path(dir_) / "dat");
+    auto enemies = [&](const std::string& room, const std::string& from, const std::string& extra) {
+        EXPECT_EQ(Run("--frames 5 --seed 1 --set sceneId=2 --set roomId=" + room + " --set previousRoomId=" + from +
+                      " --set storyStage=11 --dump " + dir_ + "/d.json" + extra),
+                  0)
+            << Read("out.txt");
+        std::string dump = Read("d.json");
+        size_t at = dump.find("\"enemies\":[");
+        return at == std::string::npos ? std::string() : dump.substr(at, dump.find(']', at) - at);
+    };
+    // The first corridor of the ruins: a 30-point and a 20-point enemy in view.
+    std::string plain = enemies("47", "44", "");
+    EXPECT_NE(plain.find("\"hp\":30,"), std::string::npos) << plain;
+    std::string weak = enemies("47", "44", " --foe-hp 1");
+    EXPECT_NE(weak.find("\"hp\":1,"), std::string::npos) << weak;
+    EXPECT_EQ(weak.find("\"hp\":30,"), std::string::npos) << weak;
+    EXPECT_EQ(weak.find("\"hp\":20,"), std::string::npos) << weak;
+    // A guardian's room at its stage: the fight's 250-point guardian stays.
+    std::string fight = enemies("57", "48", " --foe-hp 1");
+    EXPECT_NE(fight.find("\"hp\":250,"), std::string::npos) << fight;
+    EXPECT_EQ(Run("--foe-hp 0"), 2);
+    EXPECT_EQ(Run("--foe-hp many"), 2);
+}
+
+// --foe-hp holds every live enemy of a room without a fight at the cap, also
+// the ones that stream in fresh from their templates as the hero walks on;
+// the cap takes a number of hit points from 1.
+TEST_F(ReplayTest, FoeHpHoldsTheEnemiesThatStreamInLater) {
     const SharedStandIn& standIn = SharedStandInFolder();
     ASSERT_EQ(standIn.status, 0) << standIn.output;
     std::filesystem::create_directory_symlink(std::filesystem::path(standIn.dir) / "dat",
@@ -190,7 +220,7 @@ TEST_F(ReplayTest, EnemyHpCapHoldsEveryLiveEnemyOfTheRoom) {
     ASSERT_FALSE(uncapped.back().empty());
     for (const auto& [slot, hp] : uncapped.back()) EXPECT_GT(hp, 1) << "slot " << slot;
 
-    ASSERT_EQ(Run(run + "--frames 200 --enemy-hp-cap 1"), 0) << Read("out.txt");
+    ASSERT_EQ(Run(run + "--frames 200 --foe-hp 1"), 0) << Read("out.txt");
     auto capped = liveEnemies();
     const int firstSlots = static_cast<int>(uncapped.back().size());
     bool streamedIn = false;
@@ -202,6 +232,6 @@ TEST_F(ReplayTest, EnemyHpCapHoldsEveryLiveEnemyOfTheRoom) {
     }
     EXPECT_TRUE(streamedIn) << "an enemy came into view after the first pass";
 
-    EXPECT_EQ(Run("--enemy-hp-cap 0"), 2);
-    EXPECT_EQ(Run("--enemy-hp-cap many"), 2);
+    EXPECT_EQ(Run("--foe-hp 0"), 2);
+    EXPECT_EQ(Run("--foe-hp many"), 2);
 }

@@ -449,6 +449,40 @@ TEST_F(StandInWorldTest, AFloorThatHurtsIsBridgedAboveItsEnemies) {
     EXPECT_GE(bridged, 2);  // rooms 22 and 67
 }
 
+// A guardian that stands still high above the floor (room 57's, 200 px
+// above the hero's head at its highest jump) is fought from a ledge level
+// with it, clear of it at its side, that the hero reaches from the room's
+// arrival and leaves again.
+TEST_F(StandInWorldTest, AStillGuardianOutOfReachIsFoughtFromALedgeBesideIt) {
+    const RoomRow* row = FindRoomRow(57);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(LoadTerrainLines(row->terrainFile), 0);
+    RoomModel model = ModelOfLoadedTerrain(*row);
+    std::vector<Arrival> arrivals = ArrivalsOf(*row);
+    ASSERT_FALSE(arrivals.empty());
+    const int home = FloorUnder(model, arrivals.front());
+    ASSERT_GE(home, 0);
+    const std::vector<standin::StandPoint> points = standin::FightPoints(*row);
+    ASSERT_EQ(points.size(), 1u);
+    // The guardian stands at (400, 84) with a radius of 36.
+    EXPECT_EQ(points[0].y, 84);
+    EXPECT_GE(400 - points[0].x, 36 + 12) << "the hero stands clear of the guardian";
+    const Arrival at{points[0].x, points[0].y};
+    int32_t line = -1;
+    const int drop = FloorDrop(at, 64, &line);
+    ASSERT_GE(drop, 0);
+    EXPECT_LE(drop, 12);
+    const int floor = FloorUnder(model, at);
+    ASSERT_GE(floor, 0);
+    EXPECT_TRUE(Reachable(model, static_cast<size_t>(home))[floor]);
+    EXPECT_TRUE(Reachable(model, static_cast<size_t>(floor))[home]);
+    // A guardian that walks, or one the hero reaches from the floor, needs
+    // no ledge: room 54's moves about its room.
+    const RoomRow* walking = FindRoomRow(54);
+    ASSERT_NE(walking, nullptr);
+    EXPECT_TRUE(standin::FightPoints(*walking).empty());
+}
+
 // ---- Pictures and music -----------------------------------------------------------
 
 // Each room picture loads at its room's size and is opaque; pictures of

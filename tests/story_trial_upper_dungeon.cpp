@@ -71,13 +71,13 @@ std::span<const Leg> TrialUpperDungeonLegs() {
          {7, 8}},
         // The great cave's enemies are shortened to one hit each, as are
         // those of the two caves after it.
-        {"the great cave", greatCave.c_str(), "--talk 0 --frames 1400 --enemy-hp-cap 1 --stop-when roomId=13", 13, 12,
+        {"the great cave", greatCave.c_str(), "--talk 0 --frames 1400 --foe-hp 1 --stop-when roomId=13", 13, 12,
          4, 4, {7, 8}},
         {"the cave of urchins", caveOfUrchins.c_str(),
-         "--talk 0 --frames 1100 --enemy-hp-cap 1 --stop-when roomId=14", 14, 13, 4, 4, {7, 8}},
+         "--talk 0 --frames 1100 --foe-hp 1 --stop-when roomId=14", 14, 13, 4, 4, {7, 8}},
         // The drop needs no button: falling into its zone takes the hero
         // into the egg's room.
-        {"the falling cave", fallingCave.c_str(), "--talk 0 --frames 900 --enemy-hp-cap 1 --stop-when roomId=15", 15,
+        {"the falling cave", fallingCave.c_str(), "--talk 0 --frames 900 --foe-hp 1 --stop-when roomId=15", 15,
          14, 4, 4, {7, 8}},
         // The hero bounces off the sleeping egg, the friends catch up and
         // wake it, and the first answer ("下がっていろ。") makes the hero

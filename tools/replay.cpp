@@ -28,10 +28,10 @@
 //   --stop-when NAME=VALUE[,NAME=VALUE...]  end at the end of the first pass
 //                        where all of one option's conditions hold (repeatable:
 //                        any one option holding ends the run)
-//   --enemy-hp-cap N     at the end of every in-game pass, every live enemy of
-//                        the room holds at most N hit points: all of a room's
-//                        fights shortened at once, also of the enemies that
-//                        stream in fresh later
+//   --foe-hp N           at the end of every pass outside a boss or guardian
+//                        fight, every live enemy of the room holds at most N
+//                        hit points (also those that stream in fresh later):
+//                        the fights with ordinary enemies shortened at once
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,7 +84,7 @@ struct RunOptions {
     std::string screen;
     std::vector<int> talkRows;  // empty: no talking
     std::vector<std::vector<std::pair<std::string, std::string>>> stopWhen;  // any of all
-    long enemyHpCap = -1;  // -1: no cap
+    long foeHp = -1;  // -1: the room's ordinary enemies keep their hit points
 };
 
 [[noreturn]] void Usage(const char* message) {
@@ -94,7 +94,7 @@ struct RunOptions {
             "                    [--set-at PASS:NAME=VALUE]... [--seed N] [--clock-start MS] [--frame-ms MS]\n"
             "                    [--shot PASS:FILE.png]...\n"
             "                    [--dump FILE] [--trace FILE] [--log FILE] [--screen NAME] [--talk ROWS]\n"
-            "                    [--stop-when NAME=VALUE[,NAME=VALUE...]]... [--enemy-hp-cap N]\n");
+            "                    [--stop-when NAME=VALUE[,NAME=VALUE...]]... [--foe-hp N]\n");
     DxLib_End();  // a refused --set comes after the start: shut down cleanly
     exit(2);
 }
@@ -166,9 +166,9 @@ RunOptions ParseOptions(int argc, char** argv) {
             }
             if (conditions.empty()) Usage("--stop-when takes NAME=VALUE[,NAME=VALUE...]");
             o.stopWhen.push_back(conditions);
-        } else if (arg == "--enemy-hp-cap") {
-            o.enemyHpCap = ParseNumber(value(), "--enemy-hp-cap");
-            if (o.enemyHpCap < 1) Usage("--enemy-hp-cap takes a number of hit points from 1");
+        } else if (arg == "--foe-hp") {
+            o.foeHp = ParseNumber(value(), "--foe-hp");
+            if (o.foeHp < 1) Usage("--foe-hp takes at least 1 hit point");
         }
         else if (arg == "--help" || arg == "-h") Usage("help");
         else Usage(("unknown option " + arg).c_str());
@@ -459,16 +459,6 @@ void ApplySet(const std::string& name, const std::string& value) {
     if (t.enemySlot >= 0 && field.roomEnemyCount < t.enemySlot + 1) field.roomEnemyCount = t.enemySlot + 1;
 }
 
-// --enemy-hp-cap: every live enemy of the room down to at most `cap` hit
-// points.
-void CapEnemyHp(int32_t cap) {
-    const int32_t count = field.roomEnemyCount < kRoomEnemySlots ? field.roomEnemyCount : kRoomEnemySlots;
-    for (int32_t slot = 0; slot < count; ++slot) {
-        RoomEnemy& e = field.roomEnemies[slot];
-        if (e.state == EnemyActive && e.hp > cap) e.hp = cap;
-    }
-}
-
 // ---- talking through the dialogue -----------------------------------------------
 
 // --talk: reads the dialogue as the last pass left it and presses one key
@@ -536,6 +526,19 @@ std::string Hex(const void* data, size_t size) {
 std::string WholeText(const char* text, int32_t limit) {
     std::string bytes(text, static_cast<size_t>(WholeCharacterBytes(text, limit)));
     return HeadlessJsonString(Cp932ToUtf8(bytes.c_str()));
+}
+
+// --foe-hp: shortens the fights with a room's ordinary enemies, the way a
+// route shortens a boss fight by its hit points. Outside a boss or guardian
+// fight every live enemy has at most `hp` hit points, so one hit beats it;
+// the fights' own records are left alone.
+void WeakenOrdinaryEnemies(int32_t hp) {
+    if (bossFight.bossFightActive != 0) return;
+    const int32_t count = field.roomEnemyCount < kRoomEnemySlots ? field.roomEnemyCount : kRoomEnemySlots;
+    for (int32_t slot = 0; slot < count; ++slot) {
+        RoomEnemy& e = field.roomEnemies[slot];
+        if (e.state == EnemyActive && e.hp > hp) e.hp = hp;
+    }
 }
 
 // The live enemy records: the room's slots whose state is active.
@@ -739,7 +742,7 @@ int main(int argc, char** argv) {
             for (const auto& s : enemySets) ApplySet(s.first, s.second);
             enemySets.clear();
         }
-        if (inGame && o.enemyHpCap > 0) CapEnemyHp(static_cast<int32_t>(o.enemyHpCap));
+        if (o.foeHp > 0) WeakenOrdinaryEnemies(static_cast<int32_t>(o.foeHp));
         auto at = o.setsAt.find(pass);
         if (at != o.setsAt.end()) {
             for (const auto& s : at->second) ApplySet(s.first, s.second);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "events/boss_setups.h"
 #include "events/rooms/fixture_registry.h"
 #include "tools/standin_draw.h"
 #include "tools/standin_terrain.h"
@@ -133,6 +134,28 @@ inline std::vector<StandPoint> TriggerPoints(int32_t roomId) {
     return points;
 }
 
+// A fight's lead record (the guardian or boss itself, slot 0) that stands
+// still high above the main floor, beyond what a double jump reaches, is
+// fought from a ledge level with it and beside it: the stand-in room does
+// not know the platforms of the real one.
+constexpr int kDoubleJumpReach = 230;
+constexpr int kBesideGuardian = 48;
+inline std::vector<StandPoint> FightPoints(const RoomRow& row) {
+    std::vector<StandPoint> points;
+    const int onMainFloor = StandInFloorY(row.roomId) - kHeroHalfHeight;
+    for (const BossSetup& setup : kBossSetups) {
+        if (setup.roomId != row.roomId) continue;
+        const BossRecord& r = kBossRecords[setup.firstRecord];
+        const bool still = r.state == 1 && r.behaviour == 0 && r.hp > 0 && r.positionSlot == kNoTest;
+        const bool inside = 0 <= r.x && r.x < row.width && 0 <= r.y && r.y < row.height;
+        if (!still || !inside || r.y + r.radius >= onMainFloor - kDoubleJumpReach) continue;
+        int x = r.x - r.radius - kBesideGuardian;
+        if (x < 2 * kHeroHalfHeight) x = r.x + r.radius + kBesideGuardian;
+        points.push_back({x, r.y});
+    }
+    return points;
+}
+
 // The places where the hero arrives in a room and stands: every entry row
 // that puts him inside the room (a row that keeps a coordinate, parks him
 // outside the room for an elevator ride or lets him fall in by a drop has
@@ -153,6 +176,7 @@ inline std::vector<StandPoint> ArrivalPoints(const RoomRow& row) {
     }
     if (const SavePoint* save = FindSavePoint(row.roomId)) add(save->x, save->y);
     for (const StandPoint& p : TriggerPoints(row.roomId)) add(p.x, p.y);
+    for (const StandPoint& p : FightPoints(row)) add(p.x, p.y);
     return points;
 }
 

@@ -1,0 +1,190 @@
+// The trial's last stretch: from the first arrival at the ruins, after the
+// robot boss, through the upper ruins, the laboratory and the ruins boss to
+// the capture in the lower ruins entrance and the trial end.
+#include "story_route.h"
+
+namespace {
+
+// Each leg's stop condition is the event or the door that ends it. In the
+// corridors the hero fights with the gun, held on X, and the ordinary
+// enemies fall to one hit (--foe-hp 1: the fights a route may shorten).
+const Leg kTrialRuins[] = {
+    // The walk from the robot's room: at x 235 the party sees the sky over
+    // the far land, and ルナ tells why; the seen flag is set and the friends
+    // have walked off.
+    {"the sky over the elevator stop", "1 right\n", "--talk 0 --frames 3000 --stop-when flag[32]=1", 44, 33, 11, 4,
+     {32}},
+    // Into the gun form (S twice), the hit points refilled at the save point
+    // and its screen left with Z, then out by the right exit into the ruins.
+    {"the save point and the way into the ruins",
+     "10 s\n12 -\n20 s\n22 -\n30 right\n74 -\n110 up\n112 -\n130 z\n132 -\n140 right\n",
+     "--talk 0 --frames 600 --stop-when roomId=47", 47, 44, 11, 4},
+    // Along the first corridor with the gun firing, over the shaft by the
+    // entry, to its far door.
+    {"the first corridor", "1 right,x\n70 right,x,z\n90 right,x\n1026 up\n1028 -\n",
+     "--talk 0 --frames 1200 --stop-when roomId=48 --foe-hp 1", 48, 47, 11, 4},
+    // Along the tower's floor to its save point (the hit points refilled,
+    // the screen left with Z), back to the door of the guardian's room.
+    {"the tower's save point and the guardian's door",
+     "1 right,x\n327 up\n329 -\n350 z\n352 -\n360 left,x\n462 up\n464 -\n",
+     "--talk 0 --frames 600 --stop-when roomId=57 --foe-hp 1", 57, 48, 11, 4},
+    // The guardian of the tower's side room: entering at stage 11 starts
+    // the fight. The guardian stands still far above the floor, out of a
+    // jump's reach, with its blade hunting the hero; the fight is shortened
+    // by bringing the guardian, at one hit point, down to the hero's level,
+    // where the gun beats it. The lock event then opens the tower's door.
+    {"the tower's guardian", "1 x\n",
+     "--talk 0 --frames 400 --set-at 3:enemy[0].hp=1 --set-at 3:enemy[0].y=400 --stop-when flag[47]=1", 57, 48, 11,
+     4, {46, 47}},
+    // Back into the tower by the side room's door, along its floor to the
+    // door that was locked, which now opens.
+    {"back to the tower", "2 up\n4 -\n", "--talk 0 --frames 100 --stop-when roomId=48", 48, 57, 11, 4},
+    {"the tower's opened door", "1 right,x\n128 up\n131 -\n",
+     "--talk 0 --frames 300 --stop-when roomId=49 --foe-hp 1", 49, 48, 11, 4},
+    // Off the ledge of the room of four doors down to its floor, and by the
+    // lower right door into the flooded room.
+    {"the room of four doors", "1 right,x\n298 up\n300 -\n",
+     "--talk 0 --frames 400 --stop-when roomId=51 --foe-hp 1", 51, 49, 11, 4},
+    // Off the flooded room's high ledge to its floor and back left to the
+    // door under it.
+    {"the flooded room", "1 right,x\n137 left,x\n167 up\n169 -\n",
+     "--talk 0 --frames 300 --stop-when roomId=52 --foe-hp 1", 52, 51, 11, 4},
+    // The rest room's save point (the screen left with Z), then down the
+    // hole at the room's right into the boss room.
+    {"the rest room and the drop", "1 right\n57 up\n59 -\n80 z\n82 -\n90 right\n150 left\n",
+     "--talk 0 --frames 400 --stop-when roomId=53 --foe-hp 1", 53, 52, 11, 4},
+    // The drop lowers the hero to the floor and the boss comes (shortened
+    // to one hit point); its fall ends stage 12, and the lesson of the
+    // special attack is told and opens the door.
+    {"the first ruins boss and the special attack", "170 right,x\n172 x\n",
+     "--talk 0 --frames 1500 --set-at 175:enemy[0].hp=1 --stop-when flag[49]=1", 53, 52, 13, 4, {48, 49}},
+    // Up the well under the floor, from tread to tread (each jump and its
+    // second jump in the air carry the hero over the tread above), over its
+    // rim onto the floor and along it to the door, open since the lesson.
+    {"the climb out of the boss room",
+     "2 z,left\n7 z\n14 -\n40 z,right\n48 z\n52 -\n80 z,left\n88 z\n92 -\n120 z,right\n128 z\n132 -\n"
+     "160 z,left\n168 z\n172 -\n200 z,right\n208 z\n212 -\n240 z,left\n248 z\n252 -\n280 z,right\n288 z\n"
+     "292 -\n320 z,left\n328 z\n332 -\n360 z,right\n368 z\n372 -\n400 z,left\n408 z\n412 -\n440 z,right\n"
+     "448 z\n452 -\n480 z,left\n488 z\n492 -\n520 z,right\n532 right\n638 up\n640 -\n",
+     "--talk 0 --frames 800 --stop-when roomId=58", 58, 53, 13, 4},
+    // At the middle elevator stop the party catches its breath; the first
+    // answer ("いやぁ、最近大活躍だなー。") makes the hero "調子乗りの", and
+    // ルナ leaves her phone with him.
+    {"ルナ's phone", "1 right\n", "--talk 0 --frames 3000 --stop-when flag[50]=1", 58, 53, 13, 16, {50}},
+    {"to the laboratory's front", "1 right\n", "--talk 0 --frames 600 --stop-when roomId=59", 59, 58, 13, 16},
+    // The strange building's door opens on the scientist; the party follows
+    // him in.
+    {"the white coat at the door", "1 right\n", "--talk 0 --frames 3000 --stop-when roomId=60", 60, 59, 13, 16,
+     {58}},
+    // The laboratory's entry event: ギョクロ and ココア, tea and cocoa, the
+    // hint for the sealed door; the party is sent back out to the front.
+    {"the laboratory's entry", "1 -\n", "--talk 0 --frames 6000 --stop-when roomId=59", 59, 60, 13, 16, {59}},
+    // Out of the front's hollow and off its right side into the block zone.
+    {"on from the laboratory", "1 right\n70 right,z\n84 right\n", "--talk 0 --frames 400 --stop-when roomId=61", 61,
+     59, 13, 16},
+    // Along the block zone's floor to its far lower door.
+    {"the block zone", "1 right,x\n772 up\n774 -\n", "--talk 0 --frames 900 --stop-when roomId=62 --foe-hp 1", 62,
+     61, 13, 16},
+    // Hopping over the block maze's pits and steps to its door onto the
+    // raised step.
+    {"the block maze",
+     "1 right,x,z\n7 right,x\n17 right,x,z\n23 right,x\n33 right,x,z\n39 right,x\n49 right,x,z\n"
+     "55 right,x\n65 right,x,z\n71 right,x\n81 right,x,z\n87 right,x\n97 right,x,z\n103 right,x\n"
+     "113 right,x,z\n119 right,x\n129 right,x,z\n135 right,x\n145 right,x,z\n151 right,x\n161 right,x,z\n"
+     "167 right,x\n177 right,x,z\n183 right,x\n193 right,x,z\n199 right,x\n209 right,x,z\n215 right,x\n"
+     "225 right,x,z\n231 right,x\n241 right,x,z\n247 right,x\n257 right,x,z\n263 right,x\n273 right,x,z\n"
+     "279 right,x\n299 up\n301 -\n",
+     "--talk 0 --frames 400 --stop-when roomId=63 --foe-hp 1", 63, 62, 13, 16},
+    // Off the step to the guardians' door.
+    {"to the twin guardians", "1 left,x\n37 up,x\n39 x\n", "--talk 0 --frames 120 --stop-when roomId=64 --foe-hp 1",
+     64, 63, 13, 16},
+    // Two guardians rise and fall at the room's sides (each shortened to one
+    // hit point): the gun, fired right and then left, beats them as they
+    // pass the hero's height; the lock event opens the way on in the maze.
+    {"the twin guardians", "1 x\n140 left,x\n142 x\n",
+     "--talk 0 --frames 900 --set-at 3:enemy[0].hp=1 --set-at 3:enemy[1].hp=1 --stop-when flag[61]=1", 64, 63, 13, 16,
+     {60, 61}},
+    {"back to the maze", "2 up\n4 -\n", "--talk 0 --frames 60 --stop-when roomId=63", 63, 64, 13, 16},
+    // From the hollow under the step up the ladder at its right, tread by
+    // tread, onto the maze's middle floor; left to its save point (the hit
+    // points refilled, the screen left with Z), then hopping on to the door
+    // the twin guardians opened.
+    {"up through the maze",
+     "1 right\n38 -\n100 z,right\n110 z\n112 -\n150 z,left\n156 z\n162 -\n200 z,left\n208 z\n212 -\n"
+     "250 z,right\n260 z\n262 -\n300 z,left\n306 z\n312 -\n350 z,left\n358 z\n362 -\n400 left\n505 right\n"
+     "522 -\n525 up\n527 -\n545 z\n547 -\n560 left,x,z\n566 left,x\n576 left,x,z\n582 left,x\n"
+     "592 left,x,z\n598 left,x\n608 left,x,z\n614 left,x\n624 left,x,z\n630 left,x\n640 left,x,z\n"
+     "646 left,x\n656 left,x,z\n662 left,x\n672 left,x,z\n678 left,x\n688 left,x,z\n694 left,x\n705 up\n"
+     "707 -\n",
+     "--talk 0 --frames 800 --stop-when roomId=65 --foe-hp 1", 65, 63, 13, 16},
+    // Along the bridge to its far door.
+    {"the bridge", "1 right,x\n624 up\n626 -\n", "--talk 0 --frames 700 --stop-when roomId=66 --foe-hp 1", 66, 65, 13,
+     16},
+    // Off the top ledge down to the floor, left to the save point (the hit
+    // points refilled) and on to the door of the guardian's room.
+    {"down the urchins' room", "1 right\n345 left,x\n478 up\n480 -\n500 z\n502 -\n510 left,x\n590 up,x\n592 x\n",
+     "--talk 0 --frames 700 --stop-when roomId=67 --foe-hp 1", 67, 66, 13, 16},
+    // The guardian floats down at the hero (shortened to one hit point) and
+    // falls to the gun; the lock event opens the urchins' room's locked door.
+    {"the guardian of the urchins' room", "1 x\n",
+     "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when flag[63]=1", 67, 66, 13, 16, {62, 63}},
+    {"back to the urchins' room", "2 up\n4 -\n", "--talk 0 --frames 60 --stop-when roomId=66", 66, 67, 13, 16},
+    {"the opened door", "1 right,x\n191 up,x\n193 x\n", "--talk 0 --frames 300 --stop-when roomId=68 --foe-hp 1",
+     68, 66, 13, 16},
+    // Over the small room's hole, back into it and down into the deepest
+    // room of the upper ruins.
+    {"the drop", "1 right,x\n150 left\n", "--talk 0 --frames 400 --stop-when roomId=69 --foe-hp 1", 69, 68, 13, 16},
+    // The friends talk until the spinning figure warps in; the first answer
+    // ("応ッ！！") makes the hero "以心伝心の". The fight (the boss shortened
+    // to one hit point) is won with the gun; the boss's fall ends stage 14,
+    // and at stage 15 the lesson of the air dash is told and opens the door.
+    {"the ruins boss and the air dash", "1 -\n1108 right,x\n1110 x\n",
+     "--talk 0 --frames 3500 --set-at 1110:enemy[0].hp=1 --stop-when flag[65]=1", 69, 68, 15, 19, {64, 65}},
+    // Hopping over the floor's hollows to the door of the lower ruins.
+    {"to the lower ruins",
+     "1 right,z\n7 right\n17 right,z\n23 right\n33 right,z\n39 right\n49 right,z\n55 right\n65 right,z\n"
+     "71 right\n81 right,z\n87 right\n97 right,z\n103 right\n113 right,z\n119 right\n133 up\n135 -\n",
+     "--talk 0 --frames 200 --stop-when roomId=70", 70, 69, 15, 19},
+    // Up the entrance's step to x 260: ホロ and リベロ come for ルナ, the
+    // choice at the guard captain's words keeps the epithet, he strikes the
+    // hero down and leads her away, and the screen fades to the trial end.
+    // Its closing messages and the movie play, and the trial end resets the
+    // game and hands over to the title: the record is a new game's, in the
+    // title's start.
+    {"the capture and the trial end",
+     "1 right,z\n7 right\n17 right,z\n23 right\n33 right,z\n39 right\n49 right,z\n55 right\n65 right,z\n"
+     "71 right\n81 right,z\n87 right\n",
+     "--talk 0 --frames 12000 --stop-when sceneId=0", 0, 0, 0, 0, {}, -1, -1, 0},
+};
+
+}  // namespace
+
+std::span<const Leg> TrialRuinsLegs() { return kTrialRuins; }
+
+// The record the stretch before leaves: the robot beaten and its
+// after-scene heard in room 33, whose exit has just loaded room 44. The
+// story's events up to here add no item (the costume set is recorded
+// nowhere, the robot's gear is only told of) and leave the maximum hit
+// points at a new game's 60; the hero is in his first form.
+std::string TrialRuinsStart() {
+    return " --set sceneId=2 --set roomId=44 --set previousRoomId=33"
+           " --set storyStage=11"      // the robot's fall ends stage 10
+           " --set epithetIndex=4"     // "頼りになる", the answer at the upper stop's first arrival
+           " --set flag[7]=1"          // the gathering before the first ride
+           " --set flag[8]=1"          // the first arrival at the upper stop
+           " --set flag[9]=1"          // the egg woke: its fight began
+           " --set flag[11]=1"         // the costume talk: forms can be switched
+           " --set flag[12]=1"         // room 19: the middle elevator unlocked
+           " --set flag[20]=1"         // the bat swooped down: its fight began
+           " --set flag[21]=1"         // the talk after the bat: the double jump
+           " --set flag[22]=1"         // room 26: the lower elevator unlocked
+           " --set flag[30]=1"         // the robot's encounter: its fight began
+           " --set flag[31]=1"         // the talk after the robot: the exit to room 44 opens
+           " --set flag[40]=1 --set flag[41]=1"  // room 54's guardian beaten, its lock open
+           " --set flag[42]=1 --set flag[43]=1"  // room 55's guardians beaten, its right door open
+           " --set flag[44]=1 --set flag[45]=1";  // room 56's guardians beaten: the way back and room 30's exit
+}
+
+TEST_F(StoryRouteTest, TrialRuinsFromAPreparedRecord) {
+    ASSERT_FALSE(RunLegs(TrialRuinsLegs(), "", TrialRuinsStart()).empty());
+}
