@@ -54,7 +54,20 @@ struct Picture {
     // that is not clear. Empty when unknown.
     int inkWords = 0;
     std::vector<uint64_t> ink;
+    // Laid out as ink: set where every pixel of the block is opaque. Empty
+    // when unknown.
+    std::vector<uint64_t> solid;
 };
+
+// Whether every block of row y that holds a column of [from, to) is marked
+// in `words` (ink or solid; from < to).
+inline bool AllBlocksMarked(const Picture& p, const std::vector<uint64_t>& words, int y, int from, int to) {
+    const uint64_t* row = words.data() + size_t(y) * p.inkWords;
+    for (int block = from / kInkBlock, last = (to - 1) / kInkBlock; block <= last; block++) {
+        if ((row[block / 64] >> (block % 64) & 1u) == 0) return false;
+    }
+    return true;
+}
 
 // Calls f(from, to) for each run of blocks of row y that may hold pixels
 // that are not clear, cut to the columns [from, to) (from < to).
