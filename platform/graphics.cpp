@@ -444,6 +444,7 @@ struct DrawOp {
 
 constexpr int kMaxOps = 2048;
 constexpr int kBandRows = 32;
+constexpr int kBands = (kH + kBandRows - 1) / kBandRows;
 DrawOp g_ops[kMaxOps];
 int g_opCount = 0;
 
@@ -539,14 +540,24 @@ void FlushDraws() {
             if (HidesRow(op, y)) firstOp[y] = i;
         }
     }
-    for (int bandTop = 0; bandTop < kH; bandTop += kBandRows) {
-        const int bandBottom = std::min(bandTop + kBandRows, kH);
+    // The ops of each band, in order.
+    static int16_t bandOps[kBands][kMaxOps];
+    int bandCount[kBands] = {};
+    for (int i = 0; i < g_opCount; i++) {
+        const DrawOp& op = g_ops[i];
+        for (int band = op.top / kBandRows; band <= (op.bottom - 1) / kBandRows; band++) {
+            bandOps[band][bandCount[band]++] = static_cast<int16_t>(i);
+        }
+    }
+    for (int band = 0; band < kBands; band++) {
+        const int bandTop = band * kBandRows, bandBottom = std::min(bandTop + kBandRows, kH);
         if (g_clearPending) {
             for (int y = bandTop; y < bandBottom; y++) {
                 if (firstOp[y] < 0) memset(g_back + size_t(y) * kW, 0, kW * sizeof(uint32_t));
             }
         }
-        for (int i = 0; i < g_opCount; i++) {
+        for (int k = 0; k < bandCount[band]; k++) {
+            const int i = bandOps[band][k];
             const DrawOp& op = g_ops[i];
             const int from = std::max(op.top, bandTop), to = std::min(op.bottom, bandBottom);
             for (int y = from; y < to; y++) {
