@@ -344,6 +344,37 @@ __attribute__((target("avx2"))) int PremultipliedAvx2(uint32_t* dst, const uint3
 }
 #endif
 
+#if ZORNE_BLEND_AVX2
+// A plain alpha-honoured row onto black, eight pixels at a time, without
+// reading the destination: d = D(c * a); returns the pixels done.
+__attribute__((target("avx2"))) int OverBlackAvx2(uint32_t* dst, const uint32_t* src, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c255d = _mm256_set1_epi32(255);
+    const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
+    const __m256i alphaLo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                                             -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i alphaHi = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
+                                             11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i a32 = _mm256_srli_epi32(s, 24);
+        __m256i r;
+        if (_mm256_testz_si256(a32, a32)) {
+            r = zero;
+        } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a32, c255d)) == -1) {
+            r = s;
+        } else {
+            const __m256i rlo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), _mm256_shuffle_epi8(s, alphaLo)));
+            const __m256i rhi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), _mm256_shuffle_epi8(s, alphaHi)));
+            r = _mm256_packus_epi16(rlo, rhi);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(r, rgbMask));
+    }
+    return i;
+}
+#endif
+
 using RowFn = void (*)(uint32_t*, const uint32_t*, int, const Pen&);
 
 // Row kernels by index (bit 0 alpha, 1 brightness, 2 level, 3 additive,
@@ -444,6 +475,16 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool us
 void BlendRowReversed(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha) {
     if (n <= 0 || pen.Invisible()) return;
     g_rows[RowIndex(pen, useAlpha, true)](dst, src, n, pen);
+}
+
+void BlendRowOverBlack(uint32_t* dst, const uint32_t* src, int n) {
+    if (n <= 0) return;
+    int i = 0;
+#if ZORNE_BLEND_AVX2
+    if (g_avx2) i = OverBlackAvx2(dst, src, n);
+#endif
+    memset(dst + i, 0, size_t(n - i) * sizeof(uint32_t));
+    BlendRow(dst + i, src + i, n - i, Pen{}, true);
 }
 
 void FillRow(uint32_t* dst, int n, uint32_t colour, const Pen& pen) {

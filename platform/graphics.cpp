@@ -465,6 +465,12 @@ bool HidesRow(const DrawOp& op, int y) {
                                       static_cast<int>(op.inkX + op.from), static_cast<int>(op.inkX + op.to));
 }
 
+// Whether the op is a plain, unmirrored picture honouring its alpha across
+// the whole width, which BlendRowOverBlack can write onto a cleared row.
+bool WritesWholeRowOverBlack(const DrawOp& op) {
+    return op.kind == OpKind::Unscaled && op.useAlpha && !op.mirror && op.pen.Plain() && op.x0 == 0 && op.x1 == kW;
+}
+
 // Draws the graph columns [from, to) of an unscaled op's picture row.
 void BlendUnscaled(const DrawOp& op, int row, int64_t from, int64_t to) {
     const int64_t screenFrom = op.mirror ? op.left + op.width - to : op.left + from;
@@ -551,9 +557,26 @@ void FlushDraws() {
     }
     for (int band = 0; band < kBands; band++) {
         const int bandTop = band * kBandRows, bandBottom = std::min(bandTop + kBandRows, kH);
-        if (g_clearPending) {
-            for (int y = bandTop; y < bandBottom; y++) {
-                if (firstOp[y] < 0) memset(g_back + size_t(y) * kW, 0, kW * sizeof(uint32_t));
+        // A row still to be cleared is written by its first op onto black
+        // where that op draws the whole row plainly, else cleared here. A
+        // row so written starts after that op.
+        int startOp[kBandRows];
+        for (int y = bandTop; y < bandBottom; y++) {
+            startOp[y - bandTop] = firstOp[y];
+            if (!g_clearPending || firstOp[y] >= 0) continue;
+            const DrawOp* first = nullptr;
+            for (int k = 0; k < bandCount[band] && first == nullptr; k++) {
+                const DrawOp& op = g_ops[bandOps[band][k]];
+                if (op.top <= y && y < op.bottom) {
+                    first = &op;
+                    if (WritesWholeRowOverBlack(op)) startOp[y - bandTop] = bandOps[band][k] + 1;
+                }
+            }
+            if (startOp[y - bandTop] > 0) {
+                plat::gfx::BlendRowOverBlack(g_back + size_t(y) * kW,
+                                             first->pixels + size_t(y - first->picTop) * first->stride + first->from, kW);
+            } else {
+                memset(g_back + size_t(y) * kW, 0, kW * sizeof(uint32_t));
             }
         }
         for (int k = 0; k < bandCount[band]; k++) {
@@ -561,7 +584,7 @@ void FlushDraws() {
             const DrawOp& op = g_ops[i];
             const int from = std::max(op.top, bandTop), to = std::min(op.bottom, bandBottom);
             for (int y = from; y < to; y++) {
-                if (i >= firstOp[y]) DrawOpRow(op, y);
+                if (i >= startOp[y - bandTop]) DrawOpRow(op, y);
             }
         }
     }

@@ -169,6 +169,9 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool us
 // The same with the source read right to left (mirrored draws): src points
 // at the source pixel that lands on dst[0], the next one is src[-1].
 void BlendRowReversed(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha);
+// What BlendRow with a plain pen and the alpha honoured gives over n black
+// pixels, written without reading them (the row need not be black yet).
+void BlendRowOverBlack(uint32_t* dst, const uint32_t* src, int n);
 // Blends an opaque colour (0x00RRGGBB) onto n pixels.
 void FillRow(uint32_t* dst, int n, uint32_t colour, const Pen& pen);
 // Blends n premultiplied 0xAARRGGBB pixels onto n pixels.

@@ -121,6 +121,28 @@ TEST(BlendPathsTest, FillsAndPremultipliedRowsMatchTheScalarArithmetic) {
     }
 }
 
+// A plain row drawn onto black without reading the row gives what clearing
+// it and blending gives, on every path.
+TEST(BlendPathsTest, RowsOverBlackMatchAClearAndABlend) {
+    PathScope scope;
+    std::mt19937 rng(480);
+    for (BlendPath path : {BlendPath::Scalar, BlendPath::Sse2, BlendPath::Avx2}) {
+        if (!plat::gfx::UseBlendPath(path)) continue;
+        for (int trial = 0; trial < 60; trial++) {
+            SCOPED_TRACE(testing::Message() << "path " << int(path) << " trial " << trial);
+            const int n = static_cast<int>(rng() % 90);
+            std::vector<uint32_t> src(n), expected(n, 0u), got(n);
+            for (int i = 0; i < n; i++) {
+                src[i] = RandomPixel(rng, trial % 4 == 0 ? 2 : (i / 8 + trial) % 3);
+                got[i] = rng() & 0x00FFFFFFu;  // whatever the row held
+            }
+            plat::gfx::BlendRow(expected.data(), src.data(), n, Pen{}, true);
+            plat::gfx::BlendRowOverBlack(got.data(), src.data(), n);
+            ASSERT_EQ(got, expected);
+        }
+    }
+}
+
 // A frame of full-screen layers, sprites, mirrored and additive draws under
 // changing brightness: the same back buffer on every path.
 using BlendPathsFrameTest = HeadlessTest;
