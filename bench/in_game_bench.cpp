@@ -281,6 +281,8 @@ void InGameFrame(benchmark::State& state) {
         state.ResumeTiming();
         if (kDrawn) ClearDrawScreen();
         UpdateInGame();
+        // The pass is drawn once every draw is written to the back buffer.
+        if (kDrawn) benchmark::DoNotOptimize(HeadlessBackBuffer()[0]);
         benchmark::DoNotOptimize(hero.playerX);
         benchmark::ClobberMemory();
     }

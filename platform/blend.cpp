@@ -268,6 +268,113 @@ __attribute__((target("avx2"))) int SampleRowAvx2(uint32_t* out, int n, const ui
 }
 #endif
 
+#if ZORNE_BLEND_AVX2
+// Fills eight pixels at a time: d = D(term + d * inv) per channel, where
+// the terms are c' * A of each channel; returns the pixels done.
+__attribute__((target("avx2"))) int FillBlendAvx2(uint32_t* dst, int n, uint32_t termR, uint32_t termG,
+                                                  uint32_t termB, uint32_t inv) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i terms =
+        _mm256_set1_epi64x(static_cast<long long>(uint64_t(termB) | uint64_t(termG) << 16 | uint64_t(termR) << 32));
+    const __m256i invv = _mm256_set1_epi16(static_cast<short>(inv));
+    const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i rlo = Div255x16(_mm256_add_epi16(terms, _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), invv)));
+        const __m256i rhi = Div255x16(_mm256_add_epi16(terms, _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), invv)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(_mm256_packus_epi16(rlo, rhi), rgbMask));
+    }
+    return i;
+}
+
+// Adds one colour to eight pixels at a time, saturating; returns the pixels
+// done.
+__attribute__((target("avx2"))) int FillAddAvx2(uint32_t* dst, int n, uint32_t add) {
+    const __m256i addv = _mm256_set1_epi32(static_cast<int>(add));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_adds_epu8(d, addv));
+    }
+    return i;
+}
+
+// Premultiplied pixels eight at a time by the formulas; returns the pixels
+// done. A pixel that is 0 changes nothing, as the formulas give.
+template <bool kPlain, bool kAdd>
+__attribute__((target("avx2"))) int PremultipliedAvx2(uint32_t* dst, const uint32_t* src, int n, const Pen& pen) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c255w = _mm256_set1_epi16(255);
+    const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
+    const __m256i level = _mm256_set1_epi16(static_cast<short>(pen.level));
+    const short br = static_cast<short>(pen.bright[0]), bg = static_cast<short>(pen.bright[1]),
+                bb = static_cast<short>(pen.bright[2]);
+    const __m256i bright = _mm256_setr_epi16(bb, bg, br, 255, bb, bg, br, 255, bb, bg, br, 255, bb, bg, br, 255);
+    const __m256i alphaLo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                                             -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i alphaHi = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
+                                             11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if (_mm256_testz_si256(s, s)) continue;  // eight empty pixels
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i clo = _mm256_unpacklo_epi8(s, zero);
+        __m256i chi = _mm256_unpackhi_epi8(s, zero);
+        __m256i alo = _mm256_shuffle_epi8(s, alphaLo);
+        __m256i ahi = _mm256_shuffle_epi8(s, alphaHi);
+        if (!kPlain) {
+            clo = Div255x16(_mm256_mullo_epi16(Div255x16(_mm256_mullo_epi16(clo, bright)), level));
+            chi = Div255x16(_mm256_mullo_epi16(Div255x16(_mm256_mullo_epi16(chi, bright)), level));
+            alo = Div255x16(_mm256_mullo_epi16(alo, level));
+            ahi = Div255x16(_mm256_mullo_epi16(ahi, level));
+        }
+        __m256i r;
+        if (kAdd) {
+            r = _mm256_adds_epu8(d, _mm256_packus_epi16(clo, chi));
+        } else {
+            const __m256i tlo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_xor_si256(alo, c255w)));
+            const __m256i thi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_xor_si256(ahi, c255w)));
+            r = _mm256_packus_epi16(_mm256_add_epi16(clo, tlo), _mm256_add_epi16(chi, thi));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(r, rgbMask));
+    }
+    return i;
+}
+#endif
+
+#if ZORNE_BLEND_AVX2
+// A plain alpha-honoured row onto black, eight pixels at a time, without
+// reading the destination: d = D(c * a); returns the pixels done.
+__attribute__((target("avx2"))) int OverBlackAvx2(uint32_t* dst, const uint32_t* src, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c255d = _mm256_set1_epi32(255);
+    const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
+    const __m256i alphaLo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                                             -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i alphaHi = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
+                                             11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i a32 = _mm256_srli_epi32(s, 24);
+        __m256i r;
+        if (_mm256_testz_si256(a32, a32)) {
+            r = zero;
+        } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a32, c255d)) == -1) {
+            r = s;
+        } else {
+            const __m256i rlo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), _mm256_shuffle_epi8(s, alphaLo)));
+            const __m256i rhi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), _mm256_shuffle_epi8(s, alphaHi)));
+            r = _mm256_packus_epi16(rlo, rhi);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(r, rgbMask));
+    }
+    return i;
+}
+#endif
+
 using RowFn = void (*)(uint32_t*, const uint32_t*, int, const Pen&);
 
 // Row kernels by index (bit 0 alpha, 1 brightness, 2 level, 3 additive,
@@ -315,7 +422,8 @@ bool HaveAvx2() {
 
 // The kernels in use: the widest the processor has, unless a test chose.
 const RowFn* g_rows = HaveAvx2() ? kRowsAvx2.fn : kRowsSse2.fn;
-bool g_sampleAvx2 = HaveAvx2();
+bool g_avx2 = HaveAvx2();
+bool g_sse2 = kHaveSse2;  // false on the scalar path
 
 inline int RowIndex(const Pen& pen, bool useAlpha, bool reverse) {
     bool bright = pen.bright[0] != 255 || pen.bright[1] != 255 || pen.bright[2] != 255;
@@ -337,20 +445,22 @@ bool BlendPathAvailable(BlendPath path) {
 bool UseBlendPath(BlendPath path) {
     if (!BlendPathAvailable(path)) return false;
     g_rows = path == BlendPath::Avx2 ? kRowsAvx2.fn : (path == BlendPath::Sse2 ? kRowsSse2.fn : kRowsScalar.fn);
-    g_sampleAvx2 = path == BlendPath::Avx2;
+    g_avx2 = path == BlendPath::Avx2;
+    g_sse2 = path != BlendPath::Scalar;
     return true;
 }
 
 void UseBestBlendPath() {
     g_rows = HaveAvx2() ? kRowsAvx2.fn : kRowsSse2.fn;
-    g_sampleAvx2 = HaveAvx2();
+    g_avx2 = HaveAvx2();
+    g_sse2 = kHaveSse2;
 }
 
 void SampleRow(uint32_t* out, int n, const uint32_t* pixels, int stride, int64_t sx, int64_t sy, int64_t ux,
                int64_t uy, uint32_t opaqueBits) {
     int i = 0;
 #if ZORNE_BLEND_AVX2
-    if (g_sampleAvx2) i = SampleRowAvx2(out, n, pixels, stride, sx, sy, ux, uy, opaqueBits);
+    if (g_avx2) i = SampleRowAvx2(out, n, pixels, stride, sx, sy, ux, uy, opaqueBits);
 #endif
     sx += i * ux;
     sy += i * uy;
@@ -367,6 +477,16 @@ void BlendRowReversed(uint32_t* dst, const uint32_t* src, int n, const Pen& pen,
     g_rows[RowIndex(pen, useAlpha, true)](dst, src, n, pen);
 }
 
+void BlendRowOverBlack(uint32_t* dst, const uint32_t* src, int n) {
+    if (n <= 0) return;
+    int i = 0;
+#if ZORNE_BLEND_AVX2
+    if (g_avx2) i = OverBlackAvx2(dst, src, n);
+#endif
+    memset(dst + i, 0, size_t(n - i) * sizeof(uint32_t));
+    BlendRow(dst + i, src + i, n - i, Pen{}, true);
+}
+
 void FillRow(uint32_t* dst, int n, uint32_t colour, const Pen& pen) {
     if (n <= 0 || pen.Invisible()) return;
     const uint32_t a = static_cast<uint32_t>(pen.level);
@@ -379,9 +499,12 @@ void FillRow(uint32_t* dst, int n, uint32_t colour, const Pen& pen) {
         uint32_t add = Div255(c[0] * a) << 16 | Div255(c[1] * a) << 8 | Div255(c[2] * a);
         if (add == 0) return;
         int i = 0;
+#if ZORNE_BLEND_AVX2
+        if (g_avx2) i = FillAddAvx2(dst, n, add);
+#endif
 #if ZORNE_BLEND_SSE2
         const __m128i addv = _mm_set1_epi32(static_cast<int>(add));
-        for (; i + 4 <= n; i += 4) {
+        for (; g_sse2 && i + 4 <= n; i += 4) {
             __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_adds_epu8(d, addv));
         }
@@ -406,6 +529,9 @@ void FillRow(uint32_t* dst, int n, uint32_t colour, const Pen& pen) {
     // D(c' * A + d * (255 - A)).
     const uint32_t inv = 255u - a;
     int i = 0;
+#if ZORNE_BLEND_AVX2
+    if (g_avx2) i = FillBlendAvx2(dst, n, c[0] * a, c[1] * a, c[2] * a, inv);
+#endif
 #if ZORNE_BLEND_SSE2
     const __m128i zero = _mm_setzero_si128();
     const __m128i term = _mm_set_epi16(0, static_cast<short>(c[0] * a), static_cast<short>(c[1] * a),
@@ -413,7 +539,7 @@ void FillRow(uint32_t* dst, int n, uint32_t colour, const Pen& pen) {
                                        static_cast<short>(c[1] * a), static_cast<short>(c[2] * a));
     const __m128i invv = _mm_set1_epi16(static_cast<short>(inv));
     const __m128i rgbMask = _mm_set1_epi32(static_cast<int>(kRgbMask));
-    for (; i + 4 <= n; i += 4) {
+    for (; g_sse2 && i + 4 <= n; i += 4) {
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         __m128i dlo = _mm_unpacklo_epi8(d, zero);
         __m128i dhi = _mm_unpackhi_epi8(d, zero);
@@ -437,7 +563,19 @@ void BlendRowPremultiplied(uint32_t* dst, const uint32_t* src, int n, const Pen&
     if (n <= 0 || pen.Invisible()) return;
     const uint32_t level = static_cast<uint32_t>(pen.level);
     const bool plain = pen.Plain();
-    for (int i = 0; i < n; i++) {
+    int i = 0;
+#if ZORNE_BLEND_AVX2
+    if (g_avx2) {
+        if (plain) {
+            i = PremultipliedAvx2<true, false>(dst, src, n, pen);
+        } else if (pen.additive) {
+            i = PremultipliedAvx2<false, true>(dst, src, n, pen);
+        } else {
+            i = PremultipliedAvx2<false, false>(dst, src, n, pen);
+        }
+    }
+#endif
+    for (; i < n; i++) {
         uint32_t s = src[i];
         uint32_t sa = s >> 24;
         if (sa == 0 && (s & kRgbMask) == 0) continue;

@@ -58,9 +58,8 @@ constexpr int kH = kScreenHeight;
 alignas(16) uint32_t g_back[kW * kH];
 
 // A clear of the back buffer not written yet. ClearDrawScreen only notes it;
-// the first use of the back buffer writes it, unless that use is an opaque
-// draw over the whole screen, which sets every pixel without reading any
-// (a room's picture drawn first in every pass).
+// writing out the draw list (FlushDraws) writes it, in the rows that no
+// opaque draw across the whole width covers.
 bool g_clearPending = false;
 
 void SettleClear() {
@@ -209,6 +208,7 @@ private:
         if (!ok) {
             plat::gfx::PixelVector().swap(source->picture.pixels);
             source->picture.ink.clear();
+            source->picture.solid.clear();
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -402,6 +402,205 @@ void RecordLoad(const char* call, const std::string& file, int handle, int a = 0
     plat::Record(std::move(r));
 }
 
+// ---- the draw list -------------------------------------------------------------
+//
+// Draws are not written at once: each call notes what it will do (an op)
+// and the ops are written together when something needs the back buffer (a
+// flip, a capture, a read-back, text, a picture released) or the list is
+// full. Writing them then goes band by band down the screen, every op over
+// one band before the next band, so the band being drawn stays in the
+// processor's cache while layer after layer is blended onto it. And a row
+// that a later op sets wholly without reading it (an opaque picture or box
+// across the whole width) skips the clear and every op before that one. A
+// pixel gets the same ops in the same order either way, so the result is
+// the same to the bit.
+
+enum class OpKind : uint8_t { Unscaled, Transformed, Fill };
+
+struct DrawOp {
+    OpKind kind = OpKind::Fill;
+    int top = 0, bottom = 0;  // the screen rows [top, bottom) it may touch
+    int x0 = 0, x1 = 0;       // the screen columns [x0, x1) it may touch
+    Pen pen;
+    const uint32_t* pixels = nullptr;  // the graph's top-left pixel
+    int stride = 0;
+    // Unscaled: the graph's top-left on the screen, its width, the graph
+    // columns [from, to) shown, and for skipping clear blocks the picture
+    // with the graph's corner in it (nullptr: draw every pixel).
+    int64_t left = 0, picTop = 0;
+    int width = 0;
+    int64_t from = 0, to = 0;
+    const Picture* inkPicture = nullptr;
+    int inkX = 0, inkY = 0;
+    bool useAlpha = false, mirror = false;
+    // Transformed: sample i of bounding-box row j lies at
+    // (rowX + j * stepRowX + i * ux, rowY + j * stepRowY + i * uy).
+    int64_t rowX = 0, rowY = 0, stepRowX = 0, stepRowY = 0, ux = 0, uy = 0, limitX = 0, limitY = 0;
+    uint32_t opaqueBits = 0;
+    bool wholeRows = false;
+    // Fill: the colour.
+    uint32_t colour = 0;
+};
+
+constexpr int kMaxOps = 2048;
+constexpr int kBandRows = 32;
+constexpr int kBands = (kH + kBandRows - 1) / kBandRows;
+DrawOp g_ops[kMaxOps];
+int g_opCount = 0;
+
+// Whether the op may set every pixel of some rows without reading them:
+// it spans the whole width and its pen writes an opaque pixel as it is.
+bool MayHideRows(const DrawOp& op) {
+    return !op.pen.additive && op.pen.level == 255 && op.x0 == 0 && op.x1 == kW && op.kind != OpKind::Transformed;
+}
+
+// Whether such an op sets every pixel of screen row y (one of its rows)
+// without reading it: a fill does, and so does a picture whose pixels there
+// are all opaque or drawn as if they were.
+bool HidesRow(const DrawOp& op, int y) {
+    if (op.kind == OpKind::Fill || !op.useAlpha) return true;
+    const Picture* picture = op.inkPicture;
+    if (picture == nullptr || picture->solid.empty()) return false;
+    return plat::gfx::AllBlocksMarked(*picture, picture->solid, op.inkY + static_cast<int>(y - op.picTop),
+                                      static_cast<int>(op.inkX + op.from), static_cast<int>(op.inkX + op.to));
+}
+
+// Whether the op is a plain, unmirrored picture honouring its alpha across
+// the whole width, which BlendRowOverBlack can write onto a cleared row.
+bool WritesWholeRowOverBlack(const DrawOp& op) {
+    return op.kind == OpKind::Unscaled && op.useAlpha && !op.mirror && op.pen.Plain() && op.x0 == 0 && op.x1 == kW;
+}
+
+// Draws the graph columns [from, to) of an unscaled op's picture row.
+void BlendUnscaled(const DrawOp& op, int row, int64_t from, int64_t to) {
+    const int64_t screenFrom = op.mirror ? op.left + op.width - to : op.left + from;
+    uint32_t* dst = g_back + size_t(op.picTop + row) * kW + screenFrom;
+    const uint32_t* srcRow = op.pixels + size_t(row) * op.stride;
+    const int n = static_cast<int>(to - from);
+    if (op.mirror) {
+        plat::gfx::BlendRowReversed(dst, srcRow + to - 1, n, op.pen, op.useAlpha);
+    } else {
+        plat::gfx::BlendRow(dst, srcRow + from, n, op.pen, op.useAlpha);
+    }
+}
+
+void DrawUnscaledRow(const DrawOp& op, int y) {
+    const int row = static_cast<int>(y - op.picTop);
+    if (op.inkPicture == nullptr) {
+        BlendUnscaled(op, row, op.from, op.to);
+        return;
+    }
+    plat::gfx::ForEachInkRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
+                             static_cast<int>(op.inkX + op.to),
+                             [&](int a, int b) { BlendUnscaled(op, row, a - op.inkX, b - op.inkX); });
+}
+
+void SamplesWithin(int64_t start, int64_t step, int64_t limit, int64_t* lo, int64_t* hi);
+
+void DrawTransformedRow(const DrawOp& op, int y) {
+    const int64_t j = y - op.top;
+    const int64_t x = op.rowX + op.stepRowX * j;
+    const int64_t yy = op.rowY + op.stepRowY * j;
+    int64_t lo = 0, hi = op.x1 - op.x0;
+    SamplesWithin(x, op.ux, op.limitX, &lo, &hi);
+    SamplesWithin(yy, op.uy, op.limitY, &lo, &hi);
+    if (lo >= hi) return;
+    const int64_t sx = x + lo * op.ux, sy = yy + lo * op.uy;
+    uint32_t* dst = g_back + size_t(y) * kW + op.x0 + lo;
+    const int n = static_cast<int>(hi - lo);
+    if (op.wholeRows) {
+        const uint32_t* src = op.pixels + size_t(sy >> 16) * op.stride + size_t(sx >> 16);
+        if (op.ux > 0) {
+            plat::gfx::BlendRow(dst, src, n, op.pen, op.useAlpha);
+        } else {
+            plat::gfx::BlendRowReversed(dst, src, n, op.pen, op.useAlpha);
+        }
+        return;
+    }
+    uint32_t row[kW];
+    plat::gfx::SampleRow(row, n, op.pixels, op.stride, sx, sy, op.ux, op.uy, op.opaqueBits);
+    plat::gfx::BlendRow(dst, row, n, op.pen, true);
+}
+
+void DrawOpRow(const DrawOp& op, int y) {
+    switch (op.kind) {
+    case OpKind::Unscaled: DrawUnscaledRow(op, y); break;
+    case OpKind::Transformed: DrawTransformedRow(op, y); break;
+    case OpKind::Fill: plat::gfx::FillRow(g_back + size_t(y) * kW + op.x0, op.x1 - op.x0, op.colour, op.pen); break;
+    }
+}
+
+// Writes the noted clear and every noted op to the back buffer.
+void FlushDraws() {
+    if (g_opCount == 0) {
+        SettleClear();
+        return;
+    }
+    // The first op each row needs: the last one that hides the row, if any.
+    static int firstOp[kH];
+    std::fill(firstOp, firstOp + kH, -1);
+    for (int i = 0; i < g_opCount; i++) {
+        const DrawOp& op = g_ops[i];
+        if (!MayHideRows(op)) continue;
+        for (int y = op.top; y < op.bottom; y++) {
+            if (HidesRow(op, y)) firstOp[y] = i;
+        }
+    }
+    // The ops of each band, in order.
+    static int16_t bandOps[kBands][kMaxOps];
+    int bandCount[kBands] = {};
+    for (int i = 0; i < g_opCount; i++) {
+        const DrawOp& op = g_ops[i];
+        for (int band = op.top / kBandRows; band <= (op.bottom - 1) / kBandRows; band++) {
+            bandOps[band][bandCount[band]++] = static_cast<int16_t>(i);
+        }
+    }
+    for (int band = 0; band < kBands; band++) {
+        const int bandTop = band * kBandRows, bandBottom = std::min(bandTop + kBandRows, kH);
+        // A row still to be cleared is written by its first op onto black
+        // where that op draws the whole row plainly, else cleared here. A
+        // row so written starts after that op.
+        int startOp[kBandRows];
+        for (int y = bandTop; y < bandBottom; y++) {
+            startOp[y - bandTop] = firstOp[y];
+            if (!g_clearPending || firstOp[y] >= 0) continue;
+            const DrawOp* first = nullptr;
+            for (int k = 0; k < bandCount[band] && first == nullptr; k++) {
+                const DrawOp& op = g_ops[bandOps[band][k]];
+                if (op.top <= y && y < op.bottom) {
+                    first = &op;
+                    if (WritesWholeRowOverBlack(op)) startOp[y - bandTop] = bandOps[band][k] + 1;
+                }
+            }
+            if (startOp[y - bandTop] > 0) {
+                plat::gfx::BlendRowOverBlack(g_back + size_t(y) * kW,
+                                             first->pixels + size_t(y - first->picTop) * first->stride + first->from, kW);
+            } else {
+                memset(g_back + size_t(y) * kW, 0, kW * sizeof(uint32_t));
+            }
+        }
+        for (int k = 0; k < bandCount[band]; k++) {
+            const int i = bandOps[band][k];
+            const DrawOp& op = g_ops[i];
+            const int from = std::max(op.top, bandTop), to = std::min(op.bottom, bandBottom);
+            for (int y = from; y < to; y++) {
+                if (i >= startOp[y - bandTop]) DrawOpRow(op, y);
+            }
+        }
+    }
+    g_opCount = 0;
+    g_clearPending = false;
+}
+
+// A free slot for a new op, writing the list out first when it is full.
+DrawOp& NewOp() {
+    if (g_opCount == kMaxOps) FlushDraws();
+    DrawOp& op = g_ops[g_opCount++];
+    op = DrawOp{};
+    op.pen = g_state.pen;
+    return op;
+}
+
 // ---- drawing -----------------------------------------------------------------
 
 // Draws a graph unscaled with its top-left at (left, top); mirrored draws
@@ -415,38 +614,27 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
     const int x1 = static_cast<int>(std::clamp<int64_t>(left + g.w, 0, kW));
     const int y0 = static_cast<int>(std::clamp<int64_t>(top, 0, kH));
     const int y1 = static_cast<int>(std::clamp<int64_t>(top + g.h, 0, kH));
-    if (x0 >= x1 || y0 >= y1) return;
-    if (g_clearPending && !useAlpha && g_state.pen.Plain() && x0 == 0 && y0 == 0 && x1 == kW && y1 == kH) {
-        g_clearPending = false;  // every pixel is about to be set
-    }
-    SettleClear();
-    const int stride = g.Stride();
-    const uint32_t* base = g.Pixels();
-    const Picture& picture = g.source->picture;
-    // Draws the graph's columns [from, to) of a row.
-    auto blend = [&](int row, int64_t from, int64_t to) {
-        const int64_t screenFrom = mirror ? left + g.w - to : left + from;
-        uint32_t* dst = g_back + size_t(top + row) * kW + screenFrom;
-        const uint32_t* srcRow = base + size_t(row) * stride;
-        const int n = static_cast<int>(to - from);
-        if (mirror) {
-            plat::gfx::BlendRowReversed(dst, srcRow + to - 1, n, g_state.pen, useAlpha);
-        } else {
-            plat::gfx::BlendRow(dst, srcRow + from, n, g_state.pen, useAlpha);
-        }
-    };
+    if (x0 >= x1 || y0 >= y1 || g_state.pen.Invisible()) return;
+    DrawOp& op = NewOp();
+    op.kind = OpKind::Unscaled;
+    op.top = y0;
+    op.bottom = y1;
+    op.x0 = x0;
+    op.x1 = x1;
+    op.pixels = g.Pixels();
+    op.stride = g.Stride();
+    op.left = left;
+    op.picTop = top;
+    op.width = g.w;
+    op.useAlpha = useAlpha;
+    op.mirror = mirror;
     // The visible columns of the graph.
-    const int64_t from = mirror ? left + g.w - x1 : x0 - left;
-    const int64_t to = mirror ? left + g.w - x0 : x1 - left;
-    const bool skipClear = useAlpha && !picture.ink.empty();
-    for (int y = y0; y < y1; y++) {
-        const int row = static_cast<int>(y - top);
-        if (!skipClear) {
-            blend(row, from, to);
-            continue;
-        }
-        plat::gfx::ForEachInkRun(picture, g.y0 + row, static_cast<int>(g.x0 + from), static_cast<int>(g.x0 + to),
-                                 [&](int a, int b) { blend(row, a - g.x0, b - g.x0); });
+    op.from = mirror ? left + g.w - x1 : x0 - left;
+    op.to = mirror ? left + g.w - x0 : x1 - left;
+    if (useAlpha && !g.source->picture.ink.empty()) {
+        op.inkPicture = &g.source->picture;
+        op.inkX = g.x0;
+        op.inkY = g.y0;
     }
 }
 
@@ -535,51 +723,54 @@ void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle,
     // Transparency off shows every pixel of the picture opaque; pixels
     // outside the picture are not touched either way.
     const uint32_t opaqueBits = trans ? 0u : 0xFF000000u;
-    SettleClear();
-    const uint32_t* pixels = g.Pixels();
-    const int stride = g.Stride();
+    if (g_state.pen.Invisible()) return;
+    DrawOp& op = NewOp();
+    op.kind = OpKind::Transformed;
+    op.top = by0;
+    op.bottom = by1;
+    op.x0 = bx0;
+    op.x1 = bx1;
+    op.pixels = g.Pixels();
+    op.stride = g.Stride();
     // At scale 1 turned by half a turn (mirrored or not), each row of the
     // draw is a run of one picture row read forwards or backwards: it is
     // blended straight from the picture. Ignoring the alpha gives what
     // forcing it opaque gives, so trans stands in for opaqueBits there.
-    const bool wholeRows = uy == 0 && t.matrix[0][1] == 0 && (ux == pixman_fixed_1 || ux == -pixman_fixed_1);
-    uint32_t row[kW];
-    for (int j = 0; j < bh; j++) {
-        // Sample i of the row lies at (x + i * ux, y + i * uy), less one unit
-        // so that a point on a pixel edge falls to the left or above; the
-        // pixel is that >> 16. Only the run of samples inside the picture
-        // is read.
-        const int64_t x = int64_t(v0.vector[0]) + int64_t(t.matrix[0][1]) * j - 1;
-        const int64_t y = int64_t(v0.vector[1]) + int64_t(t.matrix[1][1]) * j - 1;
-        int64_t lo = 0, hi = bw;
-        SamplesWithin(x, ux, limitX, &lo, &hi);
-        SamplesWithin(y, uy, limitY, &lo, &hi);
-        if (lo >= hi) continue;
-        int64_t sx = x + lo * ux, sy = y + lo * uy;
-        if (wholeRows) {
-            uint32_t* dst = g_back + (by0 + j) * kW + bx0 + lo;
-            const uint32_t* src = pixels + size_t(sy >> 16) * stride + size_t(sx >> 16);
-            const int n = static_cast<int>(hi - lo);
-            if (ux > 0) {
-                plat::gfx::BlendRow(dst, src, n, g_state.pen, trans);
-            } else {
-                plat::gfx::BlendRowReversed(dst, src, n, g_state.pen, trans);
-            }
-            continue;
-        }
-        plat::gfx::SampleRow(row + lo, static_cast<int>(hi - lo), pixels, stride, sx, sy, ux, uy, opaqueBits);
-        plat::gfx::BlendRow(g_back + (by0 + j) * kW + bx0 + lo, row + lo, static_cast<int>(hi - lo), g_state.pen,
-                            true);
-    }
+    op.wholeRows = uy == 0 && t.matrix[0][1] == 0 && (ux == pixman_fixed_1 || ux == -pixman_fixed_1);
+    op.useAlpha = trans;
+    op.opaqueBits = opaqueBits;
+    // Sample i of row j lies at (x + i * ux, y + i * uy), less one unit so
+    // that a point on a pixel edge falls to the left or above; the pixel is
+    // that >> 16. Only the run of samples inside the picture is read.
+    op.rowX = int64_t(v0.vector[0]) - 1;
+    op.rowY = int64_t(v0.vector[1]) - 1;
+    op.stepRowX = t.matrix[0][1];
+    op.stepRowY = t.matrix[1][1];
+    op.ux = ux;
+    op.uy = uy;
+    op.limitX = limitX;
+    op.limitY = limitY;
+}
+
+// Fills the screen rectangle [x0, x1) x [top, bottom) with an opaque colour
+// under the pen.
+void FillRect(int top, int bottom, int x0, int x1, uint32_t colour) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, kH);
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, kW);
+    if (top >= bottom || x0 >= x1 || g_state.pen.Invisible()) return;
+    DrawOp& op = NewOp();
+    op.kind = OpKind::Fill;
+    op.top = top;
+    op.bottom = bottom;
+    op.x0 = x0;
+    op.x1 = x1;
+    op.colour = colour;
 }
 
 void FillSpan(int y, int x0, int x1, uint32_t colour) {
-    if (y < 0 || y >= kH) return;
-    if (x0 < 0) x0 = 0;
-    if (x1 > kW) x1 = kW;
-    if (x0 >= x1) return;
-    SettleClear();
-    plat::gfx::FillRow(g_back + y * kW + x0, x1 - x0, colour, g_state.pen);
+    if (y >= 0 && y < kH) FillRect(y, y + 1, x0, x1, colour);
 }
 
 // floor(sqrt(v)) for v >= 0.
@@ -601,11 +792,13 @@ void GraphicsInit() {
     g_state.backImage.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, g_back, kW * 4));
     memset(g_back, 0, sizeof g_back);
     g_clearPending = false;
+    g_opCount = 0;
     g_state.ready = g_state.backImage != nullptr;
     if (!g_state.ready) Log("The drawing surface could not be created.");
 }
 
 void GraphicsShutdown() {
+    FlushDraws();  // while every picture a noted draw reads is still held
     g_pool.Stop();
     g_state.inFlight.clear();
     g_state.graphs.clear();
@@ -615,7 +808,7 @@ void GraphicsShutdown() {
 }
 
 uint32_t* BackBuffer() {
-    SettleClear();
+    FlushDraws();
     return g_back;
 }
 
@@ -624,7 +817,7 @@ void BlitPremultiplied(const uint32_t* pixels, int width, int height, int stride
     const int x0 = x < 0 ? 0 : x, x1 = x + width > kW ? kW : x + width;
     const int y0 = y < 0 ? 0 : y, y1 = y + height > kH ? kH : y + height;
     if (x0 >= x1 || y0 >= y1) return;
-    SettleClear();
+    FlushDraws();
     for (int row = y0; row < y1; row++) {
         const uint32_t* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
                                                                 size_t(row - y) * strideBytes) + (x0 - x);
@@ -728,7 +921,7 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
     if (cw > g->w) cw = g->w;
     if (ch > g->h) ch = g->h;
     if (cw <= 0 || ch <= 0) return -1;
-    SettleClear();
+    FlushDraws();
     // x8r8g8b8 to a8r8g8b8: pixman makes every copied pixel opaque.
     PixmanImage target(pixman_image_create_bits(PIXMAN_a8r8g8b8, g->w, g->h, g->Pixels(), g->Stride() * 4));
     if (!target) return -1;
@@ -738,6 +931,7 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
     g->hasAlpha = RectHasAlpha(*g);
     // The copy made clear pixels opaque: the blocks no longer hold.
     g->source->picture.ink.clear();
+    g->source->picture.solid.clear();
     return 0;
 }
 
@@ -748,6 +942,7 @@ int DeleteGraph(int handle, int) {
     std::string file = it != g_state.graphs.end() ? it->second.source->file : std::string();
     int result = -1;
     if (it != g_state.graphs.end()) {
+        FlushDraws();  // noted draws may read the picture it may free
         g_state.graphs.erase(it);
         result = 0;
     }
@@ -817,8 +1012,7 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fill) {
     if (x2 <= x1 || y2 <= y1) return 0;
     const uint32_t rgb = colour & 0x00FFFFFFu;
     if (fill != 0) {
-        const int top = y1 < 0 ? 0 : y1, bottom = y2 > kH ? kH : y2;
-        for (int y = top; y < bottom; y++) FillSpan(y, x1, x2, rgb);
+        FillRect(y1, y2, x1, x2, rgb);
         return 0;
     }
     // The outline: the rectangle's outermost pixels, each blended once.
@@ -895,6 +1089,7 @@ int ClearDrawScreen() {
     if (!g_state.ready) return -1;
     plat::NoteClear();
     SettleDecoded();
+    g_opCount = 0;  // nothing drawn before a clear can show
     g_clearPending = true;
     return 0;
 }
@@ -902,7 +1097,7 @@ int ClearDrawScreen() {
 // ---- headless read-back --------------------------------------------------------
 
 const uint32_t* HeadlessBackBuffer() {
-    SettleClear();
+    FlushDraws();
     return g_back;
 }
 

@@ -54,7 +54,20 @@ struct Picture {
     // that is not clear. Empty when unknown.
     int inkWords = 0;
     std::vector<uint64_t> ink;
+    // Laid out as ink: set where every pixel of the block is opaque. Empty
+    // when unknown.
+    std::vector<uint64_t> solid;
 };
+
+// Whether every block of row y that holds a column of [from, to) is marked
+// in `words` (ink or solid; from < to).
+inline bool AllBlocksMarked(const Picture& p, const std::vector<uint64_t>& words, int y, int from, int to) {
+    const uint64_t* row = words.data() + size_t(y) * p.inkWords;
+    for (int block = from / kInkBlock, last = (to - 1) / kInkBlock; block <= last; block++) {
+        if ((row[block / 64] >> (block % 64) & 1u) == 0) return false;
+    }
+    return true;
+}
 
 // Calls f(from, to) for each run of blocks of row y that may hold pixels
 // that are not clear, cut to the columns [from, to) (from < to).
@@ -156,6 +169,9 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool us
 // The same with the source read right to left (mirrored draws): src points
 // at the source pixel that lands on dst[0], the next one is src[-1].
 void BlendRowReversed(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha);
+// What BlendRow with a plain pen and the alpha honoured gives over n black
+// pixels, written without reading them (the row need not be black yet).
+void BlendRowOverBlack(uint32_t* dst, const uint32_t* src, int n);
 // Blends an opaque colour (0x00RRGGBB) onto n pixels.
 void FillRow(uint32_t* dst, int n, uint32_t colour, const Pen& pen);
 // Blends n premultiplied 0xAARRGGBB pixels onto n pixels.

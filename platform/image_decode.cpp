@@ -321,20 +321,27 @@ bool AllOpaque(const PixelVector& pixels) {
     return true;
 }
 
-// Marks the blocks of each row that hold pixels that are not clear.
+// Marks the blocks of each row that hold pixels that are not clear, and
+// those whose pixels are all opaque.
 void FindInk(Picture* picture) {
     const int w = picture->width;
     const int blocks = (w + kInkBlock - 1) / kInkBlock;
     picture->inkWords = (blocks + 63) / 64;
     picture->ink.assign(size_t(picture->height) * picture->inkWords, 0u);
+    picture->solid.assign(size_t(picture->height) * picture->inkWords, 0u);
     for (int y = 0; y < picture->height; y++) {
         const uint32_t* row = picture->pixels.data() + size_t(y) * w;
         uint64_t* words = picture->ink.data() + size_t(y) * picture->inkWords;
+        uint64_t* solidWords = picture->solid.data() + size_t(y) * picture->inkWords;
         for (int b = 0; b < blocks; b++) {
             const int end = std::min(w, (b + 1) * kInkBlock);
-            uint32_t any = 0;
-            for (int x = b * kInkBlock; x < end; x++) any |= row[x];
+            uint32_t any = 0, all = 0xFFFFFFFFu;
+            for (int x = b * kInkBlock; x < end; x++) {
+                any |= row[x];
+                all &= row[x];
+            }
             if (any >= 0x01000000u) words[b / 64] |= uint64_t(1) << (b % 64);
+            if (all >= 0xFF000000u) solidWords[b / 64] |= uint64_t(1) << (b % 64);
         }
     }
 }
@@ -363,6 +370,7 @@ bool DecodeImage(const ByteVector& bytes, bool probed, Picture* out, std::string
     }
     out->opaque = ok && AllOpaque(out->pixels);
     out->ink.clear();
+    out->solid.clear();
     out->inkWords = 0;
     if (ok && !out->opaque) FindInk(out);
     return ok;

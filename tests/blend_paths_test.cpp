@@ -81,6 +81,68 @@ TEST(BlendPathsTest, EveryKernelMatchesTheScalarArithmeticOnRandomRows) {
     }
 }
 
+// Solid colours and premultiplied rows (text) under every pen: the same
+// pixels on every path.
+TEST(BlendPathsTest, FillsAndPremultipliedRowsMatchTheScalarArithmetic) {
+    PathScope scope;
+    std::mt19937 rng(1812);
+    for (BlendPath path : {BlendPath::Sse2, BlendPath::Avx2}) {
+        if (!plat::gfx::BlendPathAvailable(path)) continue;
+        for (int kernel = 0; kernel < 16; kernel += 2) {  // brightness, level, additive
+            for (int trial = 0; trial < 60; trial++) {
+                SCOPED_TRACE(testing::Message() << "path " << int(path) << " kernel " << kernel << " trial " << trial);
+                const Pen pen = RandomPen(rng, kernel);
+                const int n = static_cast<int>(rng() % 70);
+                const int offset = static_cast<int>(rng() % 8);
+                std::vector<uint32_t> src(n + 16), dst(n + 16);
+                for (size_t i = 0; i < src.size(); i++) {
+                    // Premultiplied: no channel above the alpha, and runs
+                    // of empty pixels; now and then a colour above its
+                    // alpha (an added glow), which must clamp.
+                    const uint32_t a = (i / 8 + trial) % 3 == 0 ? 0u : rng() % 256;
+                    uint32_t px = a << 24;
+                    for (int ch = 0; ch < 3; ch++) px |= (a == 0 ? 0u : rng() % (a + 1)) << (8 * ch);
+                    if (trial % 7 == 0) px = rng();
+                    src[i] = px;
+                    dst[i] = rng() & 0x00FFFFFFu;
+                }
+                const uint32_t colour = rng() & 0x00FFFFFFu;
+                std::vector<uint32_t> expectFill = dst, gotFill = dst, expectText = dst, gotText = dst;
+                ASSERT_TRUE(plat::gfx::UseBlendPath(BlendPath::Scalar));
+                plat::gfx::FillRow(expectFill.data() + offset, n, colour, pen);
+                plat::gfx::BlendRowPremultiplied(expectText.data() + offset, src.data() + offset, n, pen);
+                ASSERT_TRUE(plat::gfx::UseBlendPath(path));
+                plat::gfx::FillRow(gotFill.data() + offset, n, colour, pen);
+                plat::gfx::BlendRowPremultiplied(gotText.data() + offset, src.data() + offset, n, pen);
+                ASSERT_EQ(gotFill, expectFill);
+                ASSERT_EQ(gotText, expectText);
+            }
+        }
+    }
+}
+
+// A plain row drawn onto black without reading the row gives what clearing
+// it and blending gives, on every path.
+TEST(BlendPathsTest, RowsOverBlackMatchAClearAndABlend) {
+    PathScope scope;
+    std::mt19937 rng(480);
+    for (BlendPath path : {BlendPath::Scalar, BlendPath::Sse2, BlendPath::Avx2}) {
+        if (!plat::gfx::UseBlendPath(path)) continue;
+        for (int trial = 0; trial < 60; trial++) {
+            SCOPED_TRACE(testing::Message() << "path " << int(path) << " trial " << trial);
+            const int n = static_cast<int>(rng() % 90);
+            std::vector<uint32_t> src(n), expected(n, 0u), got(n);
+            for (int i = 0; i < n; i++) {
+                src[i] = RandomPixel(rng, trial % 4 == 0 ? 2 : (i / 8 + trial) % 3);
+                got[i] = rng() & 0x00FFFFFFu;  // whatever the row held
+            }
+            plat::gfx::BlendRow(expected.data(), src.data(), n, Pen{}, true);
+            plat::gfx::BlendRowOverBlack(got.data(), src.data(), n);
+            ASSERT_EQ(got, expected);
+        }
+    }
+}
+
 // A frame of full-screen layers, sprites, mirrored and additive draws under
 // changing brightness: the same back buffer on every path.
 using BlendPathsFrameTest = HeadlessTest;

@@ -764,6 +764,110 @@ TEST_F(GraphicsTest, EveryDrawAfterAClearStartsFromBlack) {
     EXPECT_EQ(captured[240 * 640 + 320], 0xFF000000u);
 }
 
+// A draw that sets whole rows without reading them hides what was drawn
+// there before, and only there; everything else blends as drawn.
+TEST_F(GraphicsTest, WholeRowsSetByALaterDrawHideOnlyThoseRows) {
+    // Rows 0-49 opaque red (with the row in green), rows 50-99 half
+    // transparent white.
+    auto band = [](int, int y) { return y < 50 ? 0xFFFF0000u | uint32_t(y) << 8 : 0x80FFFFFFu; };
+    const int bandGraph = LoadGraph(WritePicture("band.png", 640, 100, band).c_str());
+    const int spot = LoadGraph(WritePicture("spot.png", 40, 40, [](int, int) { return 0xFF00FF00u; }).c_str());
+    ASSERT_GT(bandGraph, 0);
+    ASSERT_GT(spot, 0);
+    const uint32_t blue = 0x0000FFu;
+    const uint32_t whiteOverBlue = 0x8080FFu;   // D(255 * 128), D(255 * 128 + 255 * 127)
+    const uint32_t whiteOverGreen = 0x80FF80u;
+    auto red = [](int y) { return 0xFF0000u | uint32_t(y) << 8; };
+
+    // Over a blue screen, a turned green square in rows 35-85, then the band
+    // at row 20: rows 20-69 red, rows 70-119 white over what was there.
+    DrawBox(0, 0, 640, 480, blue, 1);
+    DrawRotaGraph(100, 60, 1.0, 0.3, spot, 1, 0);
+    DrawGraph(0, 20, bandGraph, 1);
+    EXPECT_EQ(Back(100, 10), blue);
+    EXPECT_EQ(Back(100, 45), red(25));
+    EXPECT_EQ(Back(100, 69), red(49));
+    EXPECT_EQ(Back(100, 75), whiteOverGreen);
+    EXPECT_EQ(Back(300, 75), whiteOverBlue);
+    EXPECT_EQ(Back(100, 130), blue);
+
+    // After a clear, the rows the band does not set stay black or blend over
+    // black.
+    ClearDrawScreen();
+    DrawGraph(0, 20, bandGraph, 1);
+    EXPECT_EQ(Back(5, 19), 0u);
+    EXPECT_EQ(Back(5, 20), red(0));
+    EXPECT_EQ(Back(5, 70), 0x808080u);
+    EXPECT_EQ(Back(5, 120), 0u);
+
+    // Draws that do not set whole rows hide nothing: one column short, added,
+    // at half level, and a box at half level.
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        int x;
+        uint32_t expected;  // at (x, 30), over blue
+    };
+    const Case cases[] = {
+        {"one column short", [&] { DrawGraph(1, 20, bandGraph, 1); }, 0, blue},
+        {"added", [&] {
+             SetDrawBlendMode(2, 255);
+             DrawGraph(0, 20, bandGraph, 1);
+         }, 0, 0xFF0AFFu},
+        {"half level", [&] {
+             SetDrawBlendMode(1, 128);
+             DrawGraph(0, 20, bandGraph, 1);
+         }, 0, 0x80057Fu},  // D(255 * 128), D(10 * 128), D(255 * 127)
+        {"box at half level", [&] {
+             SetDrawBlendMode(1, 128);
+             DrawBox(0, 25, 640, 35, 0xFF0000u, 1);
+         }, 0, 0x80007Fu},
+        {"opaque box", [&] { DrawBox(0, 25, 640, 35, 0xFF0000u, 1); }, 0, 0xFF0000u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearDrawScreen();
+        DrawBox(0, 0, 640, 480, blue, 1);
+        c.draw();
+        SetDrawBlendMode(0, 0);
+        EXPECT_EQ(Back(c.x, 30), c.expected);
+        EXPECT_EQ(Back(c.x, 10), blue);
+    }
+}
+
+// However many draws a pass makes, and whatever it releases or captures on
+// the way, every draw shows in order.
+TEST_F(GraphicsTest, LongPassesReleasesAndCapturesKeepEveryDraw) {
+    // 5000 one-pixel boxes, each its own colour, and a box over the first
+    // row drawn after them.
+    for (int i = 0; i < 5000; i++) DrawBox(i % 640, i / 640, i % 640 + 1, i / 640 + 1, uint32_t(i) * 2654435761u & 0xFFFFFF, 1);
+    DrawBox(0, 0, 640, 1, 0x123456u, 1);
+    for (int i = 0; i < 5000; i++) {
+        const uint32_t expected = i < 640 ? 0x123456u : uint32_t(i) * 2654435761u & 0xFFFFFF;
+        ASSERT_EQ(Back(i % 640, i / 640), expected) << i;
+    }
+
+    // A picture released right after its draw still shows.
+    const int square = LoadGraph(WritePicture("square.png", 8, 8, [](int, int) { return 0xFFABCDEFu; }).c_str());
+    ASSERT_GT(square, 0);
+    ClearDrawScreen();
+    DrawGraph(100, 100, square, 1);
+    EXPECT_EQ(DeleteGraph(square), 0);
+    EXPECT_EQ(Back(104, 104), 0xABCDEFu);
+
+    // A capture holds what was drawn before it, not after.
+    const int capture = MakeGraph(16, 16, 0);
+    ASSERT_GT(capture, 0);
+    ClearDrawScreen();
+    DrawBox(0, 0, 16, 16, 0x00FF00u, 1);
+    ASSERT_EQ(GetDrawScreenGraph(0, 0, 16, 16, capture, 1), 0);
+    DrawBox(0, 0, 16, 16, 0xFF0000u, 1);
+    DrawGraph(20, 0, capture, 1);
+    EXPECT_EQ(GraphPixels(capture)[0], 0xFF00FF00u);
+    EXPECT_EQ(Back(0, 0), 0xFF0000u);
+    EXPECT_EQ(Back(20, 0), 0x00FF00u);
+}
+
 TEST_F(GraphicsTest, FarOffScreenDrawsClip) {
     // 4000 pixels wide: column x shows (x & 255, x >> 8, y).
     auto px = [](int x, int y) { return 0xFF000000u | uint32_t(x & 255) << 16 | uint32_t(x >> 8) << 8 | uint32_t(y); };
