@@ -231,9 +231,42 @@ const Leg kLateDeepLayer[] = {
      "136 x,z\n137 x\n138 -\n139 x\n141 -\n142 x\n144 -\n145 x\n147 -\n148 x\n150 -\n151 x\n"
      "153 -\n154 x\n156 -\n157 x\n159 -\n",
      "--talk 0 --frames 400 --set-at 70:enemy[0].hp=1 --stop-when flag[155]=1", 150, 149, 21, 28, {153, 154, 155}},
-    // Still to come: the knight's final form (its body floats out of the
-    // reach of the sword's jumps) and the scene after it, the great door,
-    // the mother's chamber, the way back up to the hangar and the second
+    // The final form and its hands blink in after the pause (the body's hit
+    // points cut to one once it stands). Its body floats high: the hero
+    // takes the stone (three presses of s from the boomerang), steps back
+    // left, jumps twice under the body and throws at the top of the second
+    // jump, so the stone's rise carries it into the body's lower edge.
+    {"the knight's final form",
+     "1 -\n70 s\n71 -\n72 s\n73 -\n74 s\n75 -\n76 left\n80 -\n84 right\n85 -\n90 z\n105 -\n106 z\n"
+     "128 x,z\n129 z\n130 x,z\n131 z\n135 -\n",
+     "--talk 0 --frames 400 --set-at 70:enemy[0].hp=1 --stop-when flag[157]=1", 150, 149, 21, 28,
+     {153, 154, 155, 156, 157}},
+    // The beaten knight speaks once the hero has landed, turns white and
+    // fades; the party talks it over and the door back opens.
+    {"the knight's after-scene", "1 -\n", "--talk 0 --frames 4000 --stop-when flag[158]=1", 150, 149, 21, 28,
+     {156, 157, 158}},
+    // Left to the door back to the hall of the great door.
+    {"back to the hall of the great door",
+     "1 -\n3 left\n90 -\n91 up\n93 -\n",
+     "--frames 800 --stop-when roomId=149", 149, 150, 21, 28, {158}},
+    // Left to x 500: the two flowers open the great door. The scene sets
+    // the hero at x 500.
+    {"the great door opens",
+     "1 -\n3 left\n60 -\n",
+     "--talk 0 --frames 3000 --stop-when flag[159]=1", 149, 150, 21, 28, {158, 159}, 500, 524},
+    // Left into the great door.
+    {"through the great door",
+     "1 -\n3 left\n28 -\n36 up\n38 -\n",
+     "--frames 600 --stop-when roomId=152", 152, 149, 21, 28, {159}},
+    // Right across the antechamber to the mother's door.
+    {"the antechamber to the mother's chamber",
+     "1 -\n3 right\n137 -\n145 up\n147 -\n",
+     "--frames 400 --stop-when roomId=153", 153, 152, 21, 28, {159}},
+    // The party calls the mother out as the hero comes in; she breaks down
+    // and the fight begins. The scene sets the hero at x 400.
+    {"the mother's intro", "1 -\n", "--talk 0 --frames 6000 --stop-when flag[160]=1", 153, 152, 21, 28, {160},
+     400, 524},
+    // Still to come: the mother's fight and the scene after it, the way back up to the hangar and the second
     // flight, the fortress halls and their guardians, the final boss's two
     // forms, the last battle and the ending into the staff roll.
 };
