@@ -249,6 +249,10 @@ const Leg kLateDeepLayer[] = {
     {"back to the hall of the great door",
      "1 -\n3 left\n90 -\n91 up\n93 -\n",
      "--frames 800 --stop-when roomId=149", 149, 150, 21, 28, {158}},
+    // Left to the hall's save point, whose touch fills the hit points the
+    // knight took; he leaves the save screen without saving.
+    {"the hall's save point", "1 -\n3 left\n20 -\n80 up\n81 -\n140 z\n141 -\n", "--frames 200", 149, 150, 21, 28,
+     {158}},
     // Left to x 500: the two flowers open the great door. The scene sets
     // the hero at x 500.
     {"the great door opens",
@@ -266,7 +270,19 @@ const Leg kLateDeepLayer[] = {
     // and the fight begins. The scene sets the hero at x 400.
     {"the mother's intro", "1 -\n", "--talk 0 --frames 6000 --stop-when flag[160]=1", 153, 152, 21, 28, {160},
      400, 524},
-    // Still to come: the mother's fight and the scene after it, the way back up to the hangar and the second
+    // The mother stands at first (her hit points cut to one): the hero runs
+    // at her, jumps and throws stones into her.
+    {"the mother's fight",
+     "1 -\n3 right\n16 -\n20 z\n26 x,z\n27 z\n29 x,z\n30 z\n32 x,z\n33 z\n35 x\n36 -\n38 x\n39 -\n41 x\n42 -\n",
+     "--talk 0 --frames 300 --set-at 2:enemy[0].hp=1 --stop-when flag[162]=1", 153, 152, 21, 28, {160, 161, 162}},
+    // She vanishes in the white; two companions part from the party and the
+    // hero takes his new epithet.
+    {"the mother's after-scene", "1 -\n", "--talk 0 --frames 8000 --stop-when flag[163]=1", 153, 152, 21, 31,
+     {161, 162, 163}},
+    // The door back to the antechamber opens.
+    {"back to the antechamber", "1 -\n40 up\n42 -\n", "--frames 300 --stop-when roomId=152", 152, 153, 21, 31,
+     {163}},
+    // Still to come: the way back up to the hangar and the second
     // flight, the fortress halls and their guardians, the final boss's two
     // forms, the last battle and the ending into the staff roll.
 };
