@@ -282,8 +282,18 @@ const Leg kLateDeepLayer[] = {
     // The door back to the antechamber opens.
     {"back to the antechamber", "1 -\n40 up\n42 -\n", "--frames 300 --stop-when roomId=152", 152, 153, 21, 31,
      {163}},
-    // Still to come: the way back up to the hangar and the second
-    // flight, the fortress halls and their guardians, the final boss's two
+    // Left across the antechamber to its door back to the hall.
+    {"the antechamber back to the hall", "1 -\n3 left\n130 -\n145 up\n147 -\n",
+     "--frames 300 --stop-when roomId=149", 149, 152, 21, 31, {163}},
+    // Right to the hall's save point for the hit points the mother took; he
+    // leaves the save screen without saving.
+    {"the hall's save point again", "1 -\n3 right\n64 -\n130 up\n131 -\n190 z\n191 -\n", "--frames 250", 149,
+     152, 21, 31, {163}},
+    // Left across the hall to its door back to the deep layer's entrance.
+    {"the hall back to the deep layer's entrance", "1 -\n3 left\n175 -\n200 up\n202 -\n",
+     "--frames 400 --stop-when roomId=148", 148, 149, 21, 31, {163}},
+    // Still to come: the way back up to the hangar and the second flight,
+    // the fortress halls and their guardians, the final boss's two
     // forms, the last battle and the ending into the staff roll.
 };
 
