@@ -292,6 +292,20 @@ const Leg kLateDeepLayer[] = {
     // Left across the hall to its door back to the deep layer's entrance.
     {"the hall back to the deep layer's entrance", "1 -\n3 left\n175 -\n200 up\n202 -\n",
      "--frames 400 --stop-when roomId=148", 148, 149, 21, 31, {163}},
+    // Left along the entrance to its door back to the deep stairs.
+    {"the deep layer's entrance back to the stairs", "1 -\n3 left\n238 -\n260 up\n262 -\n",
+     "--frames 400 --stop-when roomId=142", 142, 148, 21, 31, {163}},
+    // Up the stairs' ladder, tread by tread (a short walk to each tread's
+    // edge, then a jump across to the next one up), left along the upper
+    // arm to the door to the lock room.
+    {"up the deep stairs to the lock room",
+     "1 -\n3 left\n76 -\n100 left,z\n103 z\n110 -\n150 right\n156 right,z\n165 z\n166 -\n206 left\n"
+     "216 left,z\n221 z\n226 -\n266 right\n272 right,z\n281 z\n282 -\n322 left\n332 left,z\n337 z\n342 -\n"
+     "382 right\n388 right,z\n397 z\n398 -\n438 left\n448 left,z\n453 z\n458 -\n498 right\n504 right,z\n"
+     "513 z\n514 -\n554 left\n564 left,z\n569 z\n574 -\n614 right\n620 right,z\n629 z\n630 -\n670 left\n"
+     "682 left,z\n685 z\n692 -\n732 right\n738 right,z\n747 z\n748 -\n788 left\n794 left,z\n803 z\n804 -\n"
+     "850 left\n866 -\n900 up\n902 -\n",
+     "--frames 1100 --stop-when roomId=141", 141, 142, 21, 31, {163}},
     // Still to come: the way back up to the hangar and the second flight,
     // the fortress halls and their guardians, the final boss's two
     // forms, the last battle and the ending into the staff roll.
