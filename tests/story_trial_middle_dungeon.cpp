@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "story_route.h"
 
@@ -24,7 +25,7 @@ struct Hold {
 
 // The input script of a list of holds; a later hold wins a pass that two
 // of them name.
-std::string Script(std::initializer_list<Hold> holds) {
+std::string Script(const std::vector<Hold>& holds) {
     std::map<int, std::string> lines = {{1, "-"}};
     for (const Hold& h : holds) {
         const std::string keys = h.keys;
@@ -42,6 +43,47 @@ std::string Script(std::initializer_list<Hold> holds) {
     std::string script;
     for (const auto& [pass, keys] : lines) script += std::to_string(pass) + " " + keys + "\n";
     return script;
+}
+std::string Script(std::initializer_list<Hold> holds) { return Script(std::vector<Hold>(holds)); }
+
+// Room 22 from its save point back along the way over the hurting floor to
+// the left-hand ladder, up its treads and along the ledges at its top to
+// the door of room 23. Each tread is climbed the same way: a short walk to
+// the edge of the tread he stands on, then a jump with the way to the next
+// tread (in the other column, 40 pixels up) held while he rises.
+std::string UpTheLeftLadder() {
+    std::vector<Hold> holds = {{5, 112, "left", 6},
+                               {112, 126, "left,z"},
+                               {126, 560, "left", 6},
+                               // Slides to a stop in the gap between the columns.
+                               {560, 684, "left"},
+                               {740, 780, "z"},
+                               {740, 748, "left,z"},
+                               {785, 789, "right"},
+                               {810, 850, "z"},
+                               {810, 822, "right,z"},
+                               {855, 863, "left"},
+                               {874, 914, "z"},
+                               {874, 884, "left,z"}};
+    static const char* const kWays[] = {"right", "left"};
+    static const char* const kJumps[] = {"right,z", "left,z"};
+    for (int tread = 0; tread < 8; ++tread) {
+        const int t = 930 + 65 * tread;
+        holds.push_back({t, t + 8, kWays[tread % 2]});
+        holds.push_back({t + 19, t + 59, "z"});
+        holds.push_back({t + 19, t + 29, kJumps[tread % 2]});
+    }
+    // Off the top tread's arm to the left, up the short riser onto the door's
+    // ledge, back into the door's reach and in.
+    for (const Hold& h : std::initializer_list<Hold>{{1460, 1490, "left"},
+                                                     {1478, 1490, "left,z"},
+                                                     {1530, 1543, "right"},
+                                                     {1570, 1572, "up"},
+                                                     {1580, 1582, "up"},
+                                                     {1590, 1592, "up"}}) {
+        holds.push_back(h);
+    }
+    return Script(holds);
 }
 
 }  // namespace
@@ -116,6 +158,7 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
                                                           {662, 674, "right"},
                                                           {696, 698, "up"},
                                                           {716, 718, "z"}});
+    static const std::string upTheLeftLadder = UpTheLeftLadder();
     static const Leg legs[] = {
         // Into the stop at x 250: ルナ unlocks the elevator there, and the
         // scene leaves the hero where it set him.
@@ -135,6 +178,8 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
          "--talk 0 --frames 400 --stop-when roomId=22", 22, 54, 7, 7, {40, 41}},
         {"the save point by room 54's door", backAtTheSavePoint.c_str(),
          "--talk 0 --frames 900 --stop-when sceneId=3,playerHp=60", 22, 54, 7, 7, {40, 41}},
+        {"up the left-hand ladder to room 23", upTheLeftLadder.c_str(),
+         "--talk 0 --frames 1700 --foe-hp 1 --stop-when roomId=23", 23, 22, 7, 7, {40, 41}},
     };
     return legs;
 }
