@@ -159,6 +159,11 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
                                                           {696, 698, "up"},
                                                           {716, 718, "z"}});
     static const std::string upTheLeftLadder = UpTheLeftLadder();
+    // Room 23: off the arrival's ledge to the right, past the ladder's
+    // treads and down the length of the room with the sword swung near the
+    // bottom, then left along the floor to the bottom door.
+    static const std::string zigzagDown = Script({{5, 60, "right"}, {480, 540, "-", 6}, {560, 608, "left", 6},
+                                                  {650, 652, "up"}, {660, 662, "up"}, {670, 672, "up"}});
     static const Leg legs[] = {
         // Into the stop at x 250: ルナ unlocks the elevator there, and the
         // scene leaves the hero where it set him.
@@ -180,6 +185,9 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
          "--talk 0 --frames 900 --stop-when sceneId=3,playerHp=60", 22, 54, 7, 7, {40, 41}},
         {"up the left-hand ladder to room 23", upTheLeftLadder.c_str(),
          "--talk 0 --frames 1700 --foe-hp 1 --stop-when roomId=23", 23, 22, 7, 7, {40, 41}},
+        // Its ordinary enemies fall at one blow.
+        {"down room 23 to its bottom door", zigzagDown.c_str(), "--talk 0 --frames 800 --foe-hp 1 --stop-when roomId=24",
+         24, 23, 7, 7, {40, 41}},
     };
     return legs;
 }
