@@ -164,6 +164,16 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
     // bottom, then left along the floor to the bottom door.
     static const std::string zigzagDown = Script({{5, 60, "right"}, {480, 540, "-", 6}, {560, 608, "left", 6},
                                                   {650, 652, "up"}, {660, 662, "up"}, {670, 672, "up"}});
+    // Room 24: up over the riser off the arrival's ledge, down the treads
+    // to the floor, back left to the save point (its slot screen closed
+    // with Z), then right into the drop hole.
+    static const std::string restRoom = Script({{5, 70, "right"},
+                                                {18, 30, "right,z"},
+                                                {100, 108, "right"},
+                                                {140, 160, "left"},
+                                                {215, 217, "up"},
+                                                {240, 242, "z"},
+                                                {280, 372, "right"}});
     static const Leg legs[] = {
         // Into the stop at x 250: ルナ unlocks the elevator there, and the
         // scene leaves the hero where it set him.
@@ -188,6 +198,8 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
         // Its ordinary enemies fall at one blow.
         {"down room 23 to its bottom door", zigzagDown.c_str(), "--talk 0 --frames 800 --foe-hp 1 --stop-when roomId=24",
          24, 23, 7, 7, {40, 41}},
+        {"the save point and the drop of room 24", restRoom.c_str(), "--talk 0 --frames 500 --stop-when roomId=25", 25,
+         24, 7, 7, {40, 41}},
     };
     return legs;
 }
