@@ -174,6 +174,9 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
                                                 {215, 217, "up"},
                                                 {240, 242, "z"},
                                                 {280, 372, "right"}});
+    // Room 25 after the bat's fall: right along the floor with the sword
+    // swung until the talk after the fight has played.
+    static const std::string batFight = Script({{5, 600, "right", 4}});
     static const Leg legs[] = {
         // Into the stop at x 250: ルナ unlocks the elevator there, and the
         // scene leaves the hero where it set him.
@@ -200,6 +203,16 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
          24, 23, 7, 7, {40, 41}},
         {"the save point and the drop of room 24", restRoom.c_str(), "--talk 0 --frames 500 --stop-when roomId=25", 25,
          24, 7, 7, {40, 41}},
+        // The bat swoops down on the hero and his friends; his first answer
+        // ("やれやれだな。") makes him "固ゆで卵な". The scene sets him down
+        // where he landed.
+        {"the bat's arrival", "1 -\n", "--talk 0 --frames 1500 --stop-when flag[20]=1", 25, 24, 7, 10, {20, 40, 41},
+         400, 374},
+        // The bat's fight, shortened: it falls at the first blow; the stage
+        // rises to 9 with its fall, and the talk after it (the double jump)
+        // plays once he stands on the floor.
+        {"the bat's fight and the talk after it", batFight.c_str(),
+         "--talk 0 --frames 1500 --set-at 2:enemy[0].hp=1 --stop-when flag[21]=1", 25, 24, 9, 10, {20, 21, 40, 41}},
     };
     return legs;
 }
