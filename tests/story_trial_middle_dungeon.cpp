@@ -2,8 +2,7 @@
 // middle stop (room 19, through the door of the egg's room once the costume
 // talk has opened it) through the caves of rooms 20 to 24, the guardian of
 // room 54 whose fall unlocks room 22's last door, and the bat of room 25,
-// to the first arrival in the lower rooms. The legs below reach as far as
-// the save point by room 54's door after the guardian's fall.
+// to the first arrival in the lower rooms.
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -177,6 +176,26 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
     // Room 25 after the bat's fall: right along the floor with the sword
     // swung until the talk after the fight has played.
     static const std::string batFight = Script({{5, 600, "right", 4}});
+    // Room 25, up the treads by the right wall to the high exit: back left
+    // to the gap between the treads' columns, a jump onto the lowest one,
+    // from its edge a jump and a second one in mid-air out from under the
+    // tread above onto the next, then the single jumps of a ladder to the
+    // top tread, which carries him onto the exit's ledge, and out.
+    static const std::string highExit = Script({{5, 26, "left"},
+                                                {60, 100, "z"},
+                                                {60, 68, "left,z"},
+                                                {105, 109, "right"},
+                                                {130, 138, "right,z"},
+                                                {138, 140, "right"},
+                                                {140, 170, "z"},
+                                                {140, 144, "right,z"},
+                                                {180, 190, "left"},
+                                                {199, 239, "z"},
+                                                {199, 209, "left,z"},
+                                                {250, 264, "right"},
+                                                {269, 309, "z"},
+                                                {269, 279, "right,z"},
+                                                {320, 360, "right"}});
     static const Leg legs[] = {
         // Into the stop at x 250: ルナ unlocks the elevator there, and the
         // scene leaves the hero where it set him.
@@ -213,6 +232,10 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
         // plays once he stands on the floor.
         {"the bat's fight and the talk after it", batFight.c_str(),
          "--talk 0 --frames 1500 --set-at 2:enemy[0].hp=1 --stop-when flag[21]=1", 25, 24, 9, 10, {20, 21, 40, 41}},
+        // The talk has opened the high exit: into room 26, the first arrival
+        // in the lower rooms, with every flag the stretch's events have set.
+        {"the high exit of room 25", highExit.c_str(), "--talk 0 --frames 600 --stop-when roomId=26", 26, 25, 9, 10,
+         {7, 8, 9, 11, 12, 20, 21, 40, 41}},
     };
     return legs;
 }
