@@ -228,8 +228,8 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
         {"the bat's arrival", "1 -\n", "--talk 0 --frames 1500 --stop-when flag[20]=1", 25, 24, 7, 10, {20, 40, 41},
          400, 374},
         // The bat's fight, shortened: it falls at the first blow; the stage
-        // rises to 9 with its fall, and the talk after it (the double jump)
-        // plays once he stands on the floor.
+        // rises with its fall and stands at 9 once the talk after it (the
+        // double jump) has played, which waits for him to stand on the floor.
         {"the bat's fight and the talk after it", batFight.c_str(),
          "--talk 0 --frames 1500 --set-at 2:enemy[0].hp=1 --stop-when flag[21]=1", 25, 24, 9, 10, {20, 21, 40, 41}},
         // The talk has opened the high exit: into room 26, the first arrival
