@@ -1,7 +1,8 @@
-// The last stretch of the story: from the vehicle's first flight out of the
-// hangar, back down for the orbs and the deep layer under the palace, and up
-// again to the sky fortress, its final fights and the ending, to the end of
-// the staff roll.
+// The deep-layer stretch of the story: from the vehicle's first flight out of
+// the hangar to the sky fortress's gate, back to the hangar with リベロ, down
+// for the orbs and the deep layer under the palace (the knight's forms, the
+// great door and the mother), and up again to the hangar, whose second
+// flight goes straight to the fortress gate.
 #include <string>
 
 #include "story_route.h"
@@ -306,9 +307,46 @@ const Leg kLateDeepLayer[] = {
      "682 left,z\n685 z\n692 -\n732 right\n738 right,z\n747 z\n748 -\n788 left\n794 left,z\n803 z\n804 -\n"
      "850 left\n866 -\n900 up\n902 -\n",
      "--frames 1100 --stop-when roomId=141", 141, 142, 21, 31, {163}},
-    // Still to come: the way back up to the hangar and the second flight,
-    // the fortress halls and their guardians, the final boss's two
-    // forms, the last battle and the ending into the staff roll.
+    // Right to the ladder under the upper door and up it, tread by tread: a
+    // jump onto the lowest tread, then from each tread a short walk toward
+    // the next column and a jump across to its tread one step up; off the
+    // top arm onto the door's ledge.
+    {"up the lock room to the junction",
+     "1 -\n3 right\n70 -\n90 right,z\n93 z\n100 -\n125 right\n128 right,z\n136 z\n142 -\n"
+     "175 left\n184 left,z\n190 z\n194 -\n225 right\n237 right,z\n239 z\n249 -\n275 left\n287 left,z\n"
+     "289 z\n299 -\n325 right\n337 right,z\n339 z\n349 -\n375 left\n387 left,z\n389 z\n399 -\n"
+     "425 right\n437 right,z\n439 z\n449 -\n475 left\n487 left,z\n489 z\n499 -\n525 right\n537 right,z\n"
+     "539 z\n549 -\n575 left\n587 left,z\n589 z\n599 -\n625 right\n637 right,z\n639 z\n649 -\n"
+     "675 left\n687 left,z\n689 z\n699 -\n725 right\n737 right,z\n739 z\n749 -\n780 right\n797 -\n"
+     "840 up\n842 -\n",
+     "--frames 900 --stop-when roomId=143", 143, 141, 21, 31, {151, 163}},
+    // Right to the junction's middle door, to the front corridor: open since
+    // the weapon scene.
+    {"the junction to the front corridor", "1 -\n3 right\n55 -\n110 up\n112 -\n",
+     "--frames 400 --stop-when roomId=138", 138, 143, 21, 31, {129}},
+    // Left along the corridor to the nearest door, down to the hangar.
+    {"the front corridor to the stairwell", "1 -\n3 left\n57 -\n110 up\n112 -\n",
+     "--frames 400 --stop-when roomId=139", 139, 138, 21, 31},
+    // Right off the upper ledge, down the ladder's treads to the floor and
+    // on to the lower door.
+    {"down the stairwell to the hangar", "1 -\n3 right\n100 -\n180 up\n182 -\n",
+     "--frames 400 --stop-when roomId=140", 140, 139, 21, 31},
+    // Right to リベロ; his short talk ("準備は出来たか？") answered with its
+    // first line, "当然だ、行こう。", takes the party aboard: the flight seen,
+    // the vehicle goes straight to the fortress gate, entered from the
+    // hangar. The landing conversation there was heard on the first flight,
+    // so nothing plays on arrival.
+    {"the flight back to the fortress gate", "1 -\n3 right\n65 -\n120 up\n122 -\n",
+     "--talk 0 --frames 1500 --stop-when roomId=157", 157, 140, 21, 31, {133, 166, 167}, -1, -1, 2},
+    // The record the stretch ends with (the load of room 157, entered from
+    // room 140): stage 21; epithet 31; 60 of 60 hit points; the stone form
+    // (3) chosen; every weapon at level 0; items: the oblivion orb (2), the
+    // ruins orb (3) and the nadir orb (4), one each; chests 168 and 183
+    // opened; no coin taken; event flags set: 1-4, 6-9, 11-14, 17, 18,
+    // 20-22, 24-28, 30-32, 34-36, 38, 40, 42, 44-50, 52-56, 58-68, 70-74,
+    // 76-97, 105-112, 121-129, 133, 142, 143, 145-163, 166, 167 and 183
+    // (144, the training ground's fight under way, is cleared again by the
+    // talk after it).
 };
 
 }  // namespace
