@@ -36,9 +36,13 @@ const Leg kLateDeepLayer[] = {
      "816 left\n820 -\n840 left,z\n846 z\n850 -\n890 right\n894 -\n914 right,z\n920 z\n924 -\n"
      "964 left\n968 -\n988 left,z\n994 z\n998 -\n1038 left\n1058 -\n1108 up\n1110 -\n",
      "--frames 1300 --stop-when roomId=138", 138, 139, 21, 28, {}},
+    // Left to the corridor's save point, whose touch fills the hit points
+    // the palace's cannon took; he leaves the save screen without saving.
+    {"the front corridor's save point", "1 -\n3 left\n26 -\n90 up\n91 -\n150 z\n151 -\n", "--frames 200",
+     138, 139, 21, 28},
     // Right along the front corridor to its door to the junction.
     {"the corridor to the junction",
-     "1 -\n3 right\n57 -\n117 up\n119 -\n",
+     "1 -\n3 right\n90 -\n150 up\n152 -\n",
      "--frames 400 --stop-when roomId=143", 143, 138, 21, 28, {}},
     // Right across the junction to its door to the palace's secret room.
     {"the junction to the secret room",
@@ -367,8 +371,9 @@ std::string LateDeepLayerStart() {
         // changes it.
         " --set epithetIndex=28"
         // No life fragment is taken on the way: the new game's 60 hit
-        // points, refilled by the save points.
-        " --set playerMaxHp=60 --set-at 1:playerHp=60"
+        // points, of which the maze's cannon took 30 on the way out of its
+        // treasure room; no save point is touched after it.
+        " --set playerMaxHp=60 --set-at 1:playerHp=30"
         // The ruins orb, from its chest in the ruins' corridors, and the
         // nadir orb, from its chest in the palace maze (chest 168), which the
         // laboratory's hand-over asks for; the key of the maze's chest 183
