@@ -346,11 +346,10 @@ const Leg kLateDeepLayer[] = {
     // room 140): stage 21; epithet 31; 60 of 60 hit points; the stone form
     // (3) chosen; every weapon at level 0; items: the oblivion orb (2), the
     // ruins orb (3) and the nadir orb (4), one each; chests 168 and 183
-    // opened; no coin taken; event flags set: 1-4, 6-9, 11-14, 17, 18,
-    // 20-22, 24-28, 30-32, 34-36, 38, 40, 42, 44-50, 52-56, 58-68, 70-74,
-    // 76-97, 105-112, 121-129, 133, 142, 143, 145-163, 166, 167 and 183
-    // (144, the training ground's fight under way, is cleared again by the
-    // talk after it).
+    // opened; 15 coins (no coin picked up on the way); event flags set: 7-9,
+    // 11, 12, 20-22, 30-32, 40-50, 58-68, 77-97, 105-112, 121-129, 133, 142,
+    // 143, 145-163, 166, 167 and 183 (144, the training ground's fight under
+    // way, is cleared again by the talk after it).
 };
 
 }  // namespace
@@ -379,29 +378,30 @@ std::string LateDeepLayerStart() {
         // laboratory's hand-over asks for; the key of the maze's chest 183
         // opened the hub's locked door.
         " --set itemOwned[3]=1 --set itemCount[3]=1 --set itemOwned[4]=1 --set itemCount[4]=1"
-        " --set chest[168]=1 --set chest[183]=1";
+        " --set chest[168]=1 --set chest[183]=1"
+        // The fifteen coins picked up in the maze (rooms 119 and 132).
+        " --set coinCount=15";
     auto flags = [&start](std::initializer_list<int> list) {
         for (int flag : list) start += " --set flag[" + std::to_string(flag) + "]=1";
     };
     auto flagRange = [&start](int first, int last) {
         for (int flag = first; flag <= last; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
     };
-    // The trial's story events, from the first morning to the capture:
-    // the opening days in the village, the first dungeon's arrivals, calls
-    // and bosses (the egg boss's scene, 11, opened the switching of forms),
-    // the ruins' stops and the laboratory's first visit (59), with the talks
-    // heard on the way.
-    flags({1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 14, 17, 18, 21, 22, 24, 25, 26, 27, 28, 31, 32, 34, 35, 36, 38, 49, 50,
-           52, 53, 54, 55, 56, 58, 59, 65, 70, 71, 72, 73, 74, 76});
-    // The first dungeon's and the ruins' story bosses: their intros seen
-    // (egg, bat, robot, the first ruins boss, the ruins boss).
-    flags({9, 20, 30, 48, 64});
-    // The ruins' guardians beaten and the ways their scenes open (rooms 54 to
-    // 57, 64 and 67).
-    flags({40, 42, 44, 45, 46, 47, 60, 61, 62, 63});
-    // The stage-15 events of the ruins' entrance, the village square and the
-    // hero's house: the capture and the days after it.
-    flags({66, 67, 68});
+    // The record the rest of the story starts from, at stage 15: the trial's
+    // events it keeps (the gathering before the first ride, 7; the first
+    // dungeon's upper stop, 8; the egg boss's arrival and the costume talk
+    // that opened the switching of forms, 9 and 11; the middle stop's
+    // elevator, 12; the bat's arrival and its talk, 20 and 21; the lower
+    // stop's warning, 22; the robot's encounter and its talk, 30 and 31; the
+    // ruins' upper stop, 32), the ruins' guardians beaten and their doors
+    // open (40 to 47, 60 to 63), the first ruins boss's intro and lesson (48,
+    // 49), the telephone handed over (50), the scientist met at his door and
+    // the laboratory's entry (58, 59: without it the scientist is not there
+    // for the hand-over), the ruins boss's talk and lesson (64, 65), the
+    // capture, the village's meeting and the call at home (66 to 68).
+    flags({7, 8, 9, 11, 12, 20, 21, 22, 30, 31, 32});
+    flagRange(40, 50);
+    flagRange(58, 68);
     // The lower ruins: the nine guardians beaten and their locks opened, the
     // guard robot's meeting and the scene after it.
     flagRange(77, 96);
