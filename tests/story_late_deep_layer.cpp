@@ -240,16 +240,16 @@ const Leg kLateDeepLayer[] = {
     // points cut to one once it stands). Its body floats high: the hero
     // takes the stone (three presses of s from the boomerang), steps back
     // left, jumps twice under the body and throws at the top of the second
-    // jump, so the stone's rise carries it into the body's lower edge.
-    {"the knight's final form",
+    // jump, so the stone's rise carries it into the body's lower edge. The
+    // beaten knight speaks once the hero has landed, turns white and fades;
+    // the party talks it over and the door back opens. (One leg: the knight
+    // falls while the hero is still in the air, and a leg's start cannot
+    // carry a jump.)
+    {"the knight's final form and its after-scene",
      "1 -\n70 s\n71 -\n72 s\n73 -\n74 s\n75 -\n76 left\n80 -\n84 right\n85 -\n90 z\n105 -\n106 z\n"
      "128 x,z\n129 z\n130 x,z\n131 z\n135 -\n",
-     "--talk 0 --frames 400 --set-at 70:enemy[0].hp=1 --stop-when flag[157]=1", 150, 149, 21, 28,
-     {153, 154, 155, 156, 157}},
-    // The beaten knight speaks once the hero has landed, turns white and
-    // fades; the party talks it over and the door back opens.
-    {"the knight's after-scene", "1 -\n", "--talk 0 --frames 4000 --stop-when flag[158]=1", 150, 149, 21, 28,
-     {156, 157, 158}},
+     "--talk 0 --frames 4400 --set-at 70:enemy[0].hp=1 --stop-when flag[158]=1", 150, 149, 21, 28,
+     {153, 154, 155, 156, 157, 158}},
     // Left to the door back to the hall of the great door.
     {"back to the hall of the great door",
      "1 -\n3 left\n90 -\n91 up\n93 -\n",
@@ -276,14 +276,14 @@ const Leg kLateDeepLayer[] = {
     {"the mother's intro", "1 -\n", "--talk 0 --frames 6000 --stop-when flag[160]=1", 153, 152, 21, 28, {160},
      400, 524},
     // The mother stands at first (her hit points cut to one): the hero runs
-    // at her, jumps and throws stones into her.
-    {"the mother's fight",
+    // at her, jumps and throws stones into her. Once he has landed she
+    // vanishes in the white; two companions part from the party and the hero
+    // takes his new epithet. (One leg, as for the knight: she falls while he
+    // is in the air.)
+    {"the mother's fight and her after-scene",
      "1 -\n3 right\n16 -\n20 z\n26 x,z\n27 z\n29 x,z\n30 z\n32 x,z\n33 z\n35 x\n36 -\n38 x\n39 -\n41 x\n42 -\n",
-     "--talk 0 --frames 300 --set-at 2:enemy[0].hp=1 --stop-when flag[162]=1", 153, 152, 21, 28, {160, 161, 162}},
-    // She vanishes in the white; two companions part from the party and the
-    // hero takes his new epithet.
-    {"the mother's after-scene", "1 -\n", "--talk 0 --frames 8000 --stop-when flag[163]=1", 153, 152, 21, 31,
-     {161, 162, 163}},
+     "--talk 0 --frames 8300 --set-at 2:enemy[0].hp=1 --stop-when flag[163]=1", 153, 152, 21, 31,
+     {160, 161, 162, 163}},
     // The door back to the antechamber opens.
     {"back to the antechamber", "1 -\n40 up\n42 -\n", "--frames 300 --stop-when roomId=152", 152, 153, 21, 31,
      {163}},
