@@ -1,7 +1,8 @@
-// The last stretch of the story: from the vehicle's first flight out of the
-// hangar, back down for the orbs and the deep layer under the palace, and up
-// again to the sky fortress, its final fights and the ending, to the end of
-// the staff roll.
+// The deep-layer stretch of the story: from the vehicle's first flight out of
+// the hangar to the sky fortress's gate, back to the hangar with リベロ, down
+// for the orbs and the deep layer under the palace (the knight's forms, the
+// great door and the mother), and up again to the hangar, whose second
+// flight goes straight to the fortress gate.
 #include <string>
 
 #include "story_route.h"
@@ -35,9 +36,13 @@ const Leg kLateDeepLayer[] = {
      "816 left\n820 -\n840 left,z\n846 z\n850 -\n890 right\n894 -\n914 right,z\n920 z\n924 -\n"
      "964 left\n968 -\n988 left,z\n994 z\n998 -\n1038 left\n1058 -\n1108 up\n1110 -\n",
      "--frames 1300 --stop-when roomId=138", 138, 139, 21, 28, {}},
+    // Left to the corridor's save point, whose touch fills the hit points
+    // the palace's cannon took; he leaves the save screen without saving.
+    {"the front corridor's save point", "1 -\n3 left\n26 -\n90 up\n91 -\n150 z\n151 -\n", "--frames 200",
+     138, 139, 21, 28},
     // Right along the front corridor to its door to the junction.
     {"the corridor to the junction",
-     "1 -\n3 right\n57 -\n117 up\n119 -\n",
+     "1 -\n3 right\n90 -\n150 up\n152 -\n",
      "--frames 400 --stop-when roomId=143", 143, 138, 21, 28, {}},
     // Right across the junction to its door to the palace's secret room.
     {"the junction to the secret room",
@@ -231,11 +236,120 @@ const Leg kLateDeepLayer[] = {
      "136 x,z\n137 x\n138 -\n139 x\n141 -\n142 x\n144 -\n145 x\n147 -\n148 x\n150 -\n151 x\n"
      "153 -\n154 x\n156 -\n157 x\n159 -\n",
      "--talk 0 --frames 400 --set-at 70:enemy[0].hp=1 --stop-when flag[155]=1", 150, 149, 21, 28, {153, 154, 155}},
-    // Still to come: the knight's final form (its body floats out of the
-    // reach of the sword's jumps) and the scene after it, the great door,
-    // the mother's chamber, the way back up to the hangar and the second
-    // flight, the fortress halls and their guardians, the final boss's two
-    // forms, the last battle and the ending into the staff roll.
+    // The final form and its hands blink in after the pause (the body's hit
+    // points cut to one once it stands). Its body floats high: the hero
+    // takes the stone (three presses of s from the boomerang), steps back
+    // left, jumps twice under the body and throws at the top of the second
+    // jump, so the stone's rise carries it into the body's lower edge. The
+    // beaten knight speaks once the hero has landed, turns white and fades;
+    // the party talks it over and the door back opens. (One leg: the knight
+    // falls while the hero is still in the air, and a leg's start cannot
+    // carry a jump.)
+    {"the knight's final form and its after-scene",
+     "1 -\n70 s\n71 -\n72 s\n73 -\n74 s\n75 -\n76 left\n80 -\n84 right\n85 -\n90 z\n105 -\n106 z\n"
+     "128 x,z\n129 z\n130 x,z\n131 z\n135 -\n",
+     "--talk 0 --frames 4400 --set-at 70:enemy[0].hp=1 --stop-when flag[158]=1", 150, 149, 21, 28,
+     {153, 154, 155, 156, 157, 158}},
+    // Left to the door back to the hall of the great door.
+    {"back to the hall of the great door",
+     "1 -\n3 left\n90 -\n91 up\n93 -\n",
+     "--frames 800 --stop-when roomId=149", 149, 150, 21, 28, {158}},
+    // Left to the hall's save point, whose touch fills the hit points the
+    // knight took; he leaves the save screen without saving.
+    {"the hall's save point", "1 -\n3 left\n20 -\n80 up\n81 -\n140 z\n141 -\n", "--frames 200", 149, 150, 21, 28,
+     {158}},
+    // Left to x 500: the two flowers open the great door. The scene sets
+    // the hero at x 500.
+    {"the great door opens",
+     "1 -\n3 left\n60 -\n",
+     "--talk 0 --frames 3000 --stop-when flag[159]=1", 149, 150, 21, 28, {158, 159}, 500, 524},
+    // Left into the great door.
+    {"through the great door",
+     "1 -\n3 left\n28 -\n36 up\n38 -\n",
+     "--frames 600 --stop-when roomId=152", 152, 149, 21, 28, {159}},
+    // Right across the antechamber to the mother's door.
+    {"the antechamber to the mother's chamber",
+     "1 -\n3 right\n137 -\n145 up\n147 -\n",
+     "--frames 400 --stop-when roomId=153", 153, 152, 21, 28, {159}},
+    // The party calls the mother out as the hero comes in; she breaks down
+    // and the fight begins. The scene sets the hero at x 400.
+    {"the mother's intro", "1 -\n", "--talk 0 --frames 6000 --stop-when flag[160]=1", 153, 152, 21, 28, {160},
+     400, 524},
+    // The mother stands at first (her hit points cut to one): the hero runs
+    // at her, jumps and throws stones into her. Once he has landed she
+    // vanishes in the white; two companions part from the party and the hero
+    // takes his new epithet. (One leg, as for the knight: she falls while he
+    // is in the air.)
+    {"the mother's fight and her after-scene",
+     "1 -\n3 right\n16 -\n20 z\n26 x,z\n27 z\n29 x,z\n30 z\n32 x,z\n33 z\n35 x\n36 -\n38 x\n39 -\n41 x\n42 -\n",
+     "--talk 0 --frames 8300 --set-at 2:enemy[0].hp=1 --stop-when flag[163]=1", 153, 152, 21, 31,
+     {160, 161, 162, 163}},
+    // The door back to the antechamber opens.
+    {"back to the antechamber", "1 -\n40 up\n42 -\n", "--frames 300 --stop-when roomId=152", 152, 153, 21, 31,
+     {163}},
+    // Left across the antechamber to its door back to the hall.
+    {"the antechamber back to the hall", "1 -\n3 left\n130 -\n145 up\n147 -\n",
+     "--frames 300 --stop-when roomId=149", 149, 152, 21, 31, {163}},
+    // Right to the hall's save point for the hit points the mother took; he
+    // leaves the save screen without saving.
+    {"the hall's save point again", "1 -\n3 right\n64 -\n130 up\n131 -\n190 z\n191 -\n", "--frames 250", 149,
+     152, 21, 31, {163}},
+    // Left across the hall to its door back to the deep layer's entrance.
+    {"the hall back to the deep layer's entrance", "1 -\n3 left\n175 -\n200 up\n202 -\n",
+     "--frames 400 --stop-when roomId=148", 148, 149, 21, 31, {163}},
+    // Left along the entrance to its door back to the deep stairs.
+    {"the deep layer's entrance back to the stairs", "1 -\n3 left\n238 -\n260 up\n262 -\n",
+     "--frames 400 --stop-when roomId=142", 142, 148, 21, 31, {163}},
+    // Up the stairs' ladder, tread by tread (a short walk to each tread's
+    // edge, then a jump across to the next one up), left along the upper
+    // arm to the door to the lock room.
+    {"up the deep stairs to the lock room",
+     "1 -\n3 left\n76 -\n100 left,z\n103 z\n110 -\n150 right\n156 right,z\n165 z\n166 -\n206 left\n"
+     "216 left,z\n221 z\n226 -\n266 right\n272 right,z\n281 z\n282 -\n322 left\n332 left,z\n337 z\n342 -\n"
+     "382 right\n388 right,z\n397 z\n398 -\n438 left\n448 left,z\n453 z\n458 -\n498 right\n504 right,z\n"
+     "513 z\n514 -\n554 left\n564 left,z\n569 z\n574 -\n614 right\n620 right,z\n629 z\n630 -\n670 left\n"
+     "682 left,z\n685 z\n692 -\n732 right\n738 right,z\n747 z\n748 -\n788 left\n794 left,z\n803 z\n804 -\n"
+     "850 left\n866 -\n900 up\n902 -\n",
+     "--frames 1100 --stop-when roomId=141", 141, 142, 21, 31, {163}},
+    // Right to the ladder under the upper door and up it, tread by tread: a
+    // jump onto the lowest tread, then from each tread a short walk toward
+    // the next column and a jump across to its tread one step up; off the
+    // top arm onto the door's ledge.
+    {"up the lock room to the junction",
+     "1 -\n3 right\n70 -\n90 right,z\n93 z\n100 -\n125 right\n128 right,z\n136 z\n142 -\n"
+     "175 left\n184 left,z\n190 z\n194 -\n225 right\n237 right,z\n239 z\n249 -\n275 left\n287 left,z\n"
+     "289 z\n299 -\n325 right\n337 right,z\n339 z\n349 -\n375 left\n387 left,z\n389 z\n399 -\n"
+     "425 right\n437 right,z\n439 z\n449 -\n475 left\n487 left,z\n489 z\n499 -\n525 right\n537 right,z\n"
+     "539 z\n549 -\n575 left\n587 left,z\n589 z\n599 -\n625 right\n637 right,z\n639 z\n649 -\n"
+     "675 left\n687 left,z\n689 z\n699 -\n725 right\n737 right,z\n739 z\n749 -\n780 right\n797 -\n"
+     "840 up\n842 -\n",
+     "--frames 900 --stop-when roomId=143", 143, 141, 21, 31, {151, 163}},
+    // Right to the junction's middle door, to the front corridor: open since
+    // the weapon scene.
+    {"the junction to the front corridor", "1 -\n3 right\n55 -\n110 up\n112 -\n",
+     "--frames 400 --stop-when roomId=138", 138, 143, 21, 31, {129}},
+    // Left along the corridor to the nearest door, down to the hangar.
+    {"the front corridor to the stairwell", "1 -\n3 left\n57 -\n110 up\n112 -\n",
+     "--frames 400 --stop-when roomId=139", 139, 138, 21, 31},
+    // Right off the upper ledge, down the ladder's treads to the floor and
+    // on to the lower door.
+    {"down the stairwell to the hangar", "1 -\n3 right\n100 -\n180 up\n182 -\n",
+     "--frames 400 --stop-when roomId=140", 140, 139, 21, 31},
+    // Right to リベロ; his short talk ("準備は出来たか？") answered with its
+    // first line, "当然だ、行こう。", takes the party aboard: the flight seen,
+    // the vehicle goes straight to the fortress gate, entered from the
+    // hangar. The landing conversation there was heard on the first flight,
+    // so nothing plays on arrival.
+    {"the flight back to the fortress gate", "1 -\n3 right\n65 -\n120 up\n122 -\n",
+     "--talk 0 --frames 1500 --stop-when roomId=157", 157, 140, 21, 31, {133, 166, 167}, -1, -1, 2},
+    // The record the stretch ends with (the load of room 157, entered from
+    // room 140): stage 21; epithet 31; 60 of 60 hit points; the stone form
+    // (3) chosen; every weapon at level 0; items: the oblivion orb (2), the
+    // ruins orb (3) and the nadir orb (4), one each; chests 168 and 183
+    // opened; 15 coins (no coin picked up on the way); event flags set: 7-9,
+    // 11, 12, 20-22, 30-32, 40-50, 58-68, 77-97, 105-112, 121-129, 133, 142,
+    // 143, 145-163, 166, 167 and 183 (144, the training ground's fight under
+    // way, is cleared again by the talk after it).
 };
 
 }  // namespace
@@ -256,36 +370,38 @@ std::string LateDeepLayerStart() {
         // changes it.
         " --set epithetIndex=28"
         // No life fragment is taken on the way: the new game's 60 hit
-        // points, refilled by the save points.
-        " --set playerMaxHp=60 --set-at 1:playerHp=60"
+        // points, of which the maze's cannon took 30 on the way out of its
+        // treasure room; no save point is touched after it.
+        " --set playerMaxHp=60 --set-at 1:playerHp=30"
         // The ruins orb, from its chest in the ruins' corridors, and the
         // nadir orb, from its chest in the palace maze (chest 168), which the
         // laboratory's hand-over asks for; the key of the maze's chest 183
         // opened the hub's locked door.
         " --set itemOwned[3]=1 --set itemCount[3]=1 --set itemOwned[4]=1 --set itemCount[4]=1"
-        " --set chest[168]=1 --set chest[183]=1";
+        " --set chest[168]=1 --set chest[183]=1"
+        // The fifteen coins picked up in the maze (rooms 119 and 132).
+        " --set coinCount=15";
     auto flags = [&start](std::initializer_list<int> list) {
         for (int flag : list) start += " --set flag[" + std::to_string(flag) + "]=1";
     };
     auto flagRange = [&start](int first, int last) {
         for (int flag = first; flag <= last; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
     };
-    // The trial's story events, from the first morning to the capture:
-    // the opening days in the village, the first dungeon's arrivals, calls
-    // and bosses (the egg boss's scene, 11, opened the switching of forms),
-    // the ruins' stops and the laboratory's first visit (59), with the talks
-    // heard on the way.
-    flags({1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 14, 17, 18, 21, 22, 24, 25, 26, 27, 28, 31, 32, 34, 35, 36, 38, 49, 50,
-           52, 53, 54, 55, 56, 58, 59, 65, 70, 71, 72, 73, 74, 76});
-    // The first dungeon's and the ruins' story bosses: their intros seen
-    // (egg, bat, robot, the first ruins boss, the ruins boss).
-    flags({9, 20, 30, 48, 64});
-    // The ruins' guardians beaten and the ways their scenes open (rooms 54 to
-    // 57, 64 and 67).
-    flags({40, 42, 44, 45, 46, 47, 60, 61, 62, 63});
-    // The stage-15 events of the ruins' entrance, the village square and the
-    // hero's house: the capture and the days after it.
-    flags({66, 67, 68});
+    // The record the rest of the story starts from, at stage 15: the trial's
+    // events it keeps (the gathering before the first ride, 7; the first
+    // dungeon's upper stop, 8; the egg boss's arrival and the costume talk
+    // that opened the switching of forms, 9 and 11; the middle stop's
+    // elevator, 12; the bat's arrival and its talk, 20 and 21; the lower
+    // stop's warning, 22; the robot's encounter and its talk, 30 and 31; the
+    // ruins' upper stop, 32), the ruins' guardians beaten and their doors
+    // open (40 to 47, 60 to 63), the first ruins boss's intro and lesson (48,
+    // 49), the telephone handed over (50), the scientist met at his door and
+    // the laboratory's entry (58, 59: without it the scientist is not there
+    // for the hand-over), the ruins boss's talk and lesson (64, 65), the
+    // capture, the village's meeting and the call at home (66 to 68).
+    flags({7, 8, 9, 11, 12, 20, 21, 22, 30, 31, 32});
+    flagRange(40, 50);
+    flagRange(58, 68);
     // The lower ruins: the nine guardians beaten and their locks opened, the
     // guard robot's meeting and the scene after it.
     flagRange(77, 96);
