@@ -24,7 +24,9 @@ const Leg kLateFinale[] = {
     // fall is shown; the machine warps beside him for a last blast, ホロ and
     // his phoenix strike it, ガニメデ carries the hero off, and the beam's
     // white fades into the deck of the falling fortress, entered from the
-    // hall.
+    // hall. The fights and the after-scene are one leg: the second form and
+    // the after-scene start where the form before fell, which a leg's fresh
+    // load of the room would not keep.
     {"the final boss's two forms and ガニメデ's rescue",
      "1 -\n2 right\n3 right,x\n4 -\n6 left\n20 -\n90 right\n92 -\n97 z\n105 x,z\n106 z\n115 -\n",
      "--talk 0 --frames 2000 --set-at 3:enemy[0].hp=1 --set-at 98:enemy[0].hp=1 --stop-when roomId=171", 171, 170,
@@ -32,15 +34,17 @@ const Leg kLateFinale[] = {
     // The deck fades in; the reunion, the beam that wounds ホロ, the pans
     // along the deck, and the hero's run and leap that knocks the machine
     // down to the lower deck and sets him down there at (1086, 684). Every
-    // answer to the machine's last words ("わめくなよ。") makes the hero
-    // "最終決戦の"; the last fight begins as the intro ends.
+    // answer of the choice after the machine's ravings makes the hero
+    // "最終決戦の" (the first, "わめくなよ。", is taken); the last fight
+    // begins as the intro ends.
     {"the reunion on the deck and the leap", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[178]=1", 171, 170,
      21, 32, {178}, 1086, 684},
     // Shortened: the last boss has one hit point. The hero runs at it as it
     // rises, jumps and throws his boomerang from the top of the jump. Its
     // fall is shown; it charges a last blast, the screen turns white, the
     // vehicle sweeps the hero away, and after the white and the dark the
-    // ending flight loads, entered from the deck.
+    // ending flight loads, entered from the deck (one leg, as in the hall:
+    // the ending starts where the boss fell).
     {"the last boss and the rescue by the vehicle", "1 -\n2 left\n25 left,z\n39 left,z,x\n40 left,z\n45 -\n",
      "--talk 0 --frames 1500 --set-at 3:enemy[0].hp=1 --stop-when roomId=175", 175, 171, 21, 32, {179, 180, 181}},
     // The vehicle flies in, the party talks, ホロ and ガニメデ fly ahead, the
