@@ -17,10 +17,13 @@ const Leg kLateFinale[] = {
     // begins as the intro ends.
     {"the last hall's intro", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[173]=1", 170, 167, 21, 31, {173},
      400, 524},
-    // Shortened: each form has one hit point once it is set up. The hero
-    // throws his boomerang at the first form and steps back left out of its
-    // first fan of shots; the second form blinks in where the first fell,
-    // after the 60-pass pause, and he jumps and throws as it rises. Its
+    // The hero opens the status menu as the fight begins and takes up the
+    // boomerang (Up to the epithet row and Down again leaves the cursor on
+    // the first form, whatever form he came in). Shortened: each form has
+    // one hit point once it is set up. He throws his boomerang at the first
+    // form and steps back left out of its first fan of shots; the second
+    // form blinks in where the first fell, after the 60-pass pause, and he
+    // jumps and throws as it rises. Its
     // fall is shown; the machine warps beside him for a last blast, ホロ and
     // his phoenix strike it, ガニメデ carries the hero off, and the beam's
     // white fades into the deck of the falling fortress, entered from the
@@ -28,8 +31,9 @@ const Leg kLateFinale[] = {
     // the after-scene start where the form before fell, which a leg's fresh
     // load of the room would not keep.
     {"the final boss's two forms and ガニメデ's rescue",
-     "1 -\n2 right\n3 right,x\n4 -\n6 left\n20 -\n90 right\n92 -\n97 z\n105 x,z\n106 z\n115 -\n",
-     "--talk 0 --frames 2000 --set-at 3:enemy[0].hp=1 --set-at 98:enemy[0].hp=1 --stop-when roomId=171", 171, 170,
+     "1 -\n2 c\n3 -\n4 up\n5 -\n6 down\n7 -\n8 x\n9 -\n10 c\n"  // the status menu: the boomerang
+     "11 right\n12 right,x\n13 -\n15 left\n29 -\n99 right\n101 -\n106 z\n114 x,z\n115 z\n124 -\n",
+     "--talk 0 --frames 2000 --set-at 3:enemy[0].hp=1 --set-at 107:enemy[0].hp=1 --stop-when roomId=171", 171, 170,
      21, 31, {174, 175, 176, 177}},
     // The deck fades in; the reunion, the beam that wounds ホロ, the pans
     // along the deck, and the hero's run and leap that knocks the machine
@@ -97,7 +101,10 @@ std::string LateFinaleStart() {
         " --set itemOwned[5]=1 --set itemCount[5]=4"  // the dumplings
         " --set itemOwned[6]=1 --set itemCount[6]=3"  // the super dumplings
         " --set itemOwned[7]=1 --set itemCount[7]=2"  // the man's dumplings
-        " --set itemOwned[9]=1 --set itemCount[9]=2";  // the life fragments
+        " --set itemOwned[9]=1 --set itemCount[9]=2"  // the life fragments
+        // The stone, which the hero took up in the deep layer for the
+        // knight's final form and kept for the mother.
+        " --set currentForm=3";
     auto flags = [&start](std::initializer_list<int> list) {
         for (int flag : list) start += " --set flag[" + std::to_string(flag) + "]=1";
     };
