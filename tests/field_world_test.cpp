@@ -132,8 +132,8 @@ TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
 
 // Where a boss fight restarts after a lost fight is where the fight takes
 // place: the hero put there lands within a short drop and stands, as at
-// the arrivals (a fight some scene sets him down for, such as the deck's
-// after its leap, stands on the same floor).
+// the arrivals. (The deck's last fight, for one, is fought where its intro
+// sets the hero down after his leap, on the floor of its restart place.)
 TEST_F(FieldWorldTest, TheHeroStandsWhereEveryBossFightRestarts) {
     for (const RetryRoom& retry : kRetryRooms) {
         gameState.roomId = retry.roomId;
@@ -153,7 +153,8 @@ TEST_F(FieldWorldTest, TheHeroStandsWhereEveryBossFightRestarts) {
             RunPhysics();
         }
         EXPECT_EQ(hero.playerVelocityY, 0.0f) << "room " << retry.roomId;
-        EXPECT_LE(std::abs(hero.playerY - retry.restartY), 16.0f) << "room " << retry.roomId << " came to " << hero.playerY;
+        EXPECT_LE(std::abs(hero.playerY - retry.restartY), 16.0f)
+            << "room " << retry.roomId << " came to " << hero.playerY;
     }
 }
 
