@@ -15,6 +15,7 @@
 #include "action/player_move.h"
 #include "events/rooms/fixture_registry.h"
 #include "frame/loop/in_game_frame.h"
+#include "screens/game_over.h"
 #include "tools/standin_rooms.h"
 #include "world/field.h"
 #include "world/room_arrival.h"
@@ -127,6 +128,34 @@ TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
         }
     }
     EXPECT_GT(stands, 0);
+}
+
+// Where a boss fight restarts after a lost fight is where the fight takes
+// place: the hero put there lands within a short drop and stands, as at
+// the arrivals. (The deck's last fight, for one, is fought where its intro
+// sets the hero down after his leap, on the floor of its restart place.)
+TEST_F(FieldWorldTest, TheHeroStandsWhereEveryBossFightRestarts) {
+    for (const RetryRoom& retry : kRetryRooms) {
+        gameState.roomId = retry.roomId;
+        gameState.previousRoomId = retry.roomId;
+        sceneId = SceneId::RoomLoad;
+        LoadRoom();
+        ASSERT_EQ(sceneId, SceneId::InGame) << "room " << retry.roomId;
+        field.roomEnemyCount = 0;
+        hero.playerX = retry.restartX;
+        hero.playerY = retry.restartY;
+        hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
+        hero.playerJumping = 0;
+        playerStatus.jumpCount = 0;
+        for (int frame = 0; frame < 60; frame++) {
+            FollowPlayerWithCamera(hero.playerX, hero.playerY);
+            BeginFrameMotion();
+            RunPhysics();
+        }
+        EXPECT_EQ(hero.playerVelocityY, 0.0f) << "room " << retry.roomId;
+        EXPECT_LE(std::abs(hero.playerY - retry.restartY), 16.0f)
+            << "room " << retry.roomId << " came to " << hero.playerY;
+    }
 }
 
 // Every drop (a touch exit under a room's floor) is reached by falling: a

@@ -6,8 +6,10 @@
 // the line he stands on), at most 16 pixels above the room's bottom; rooms
 // whose entries give none use height - 32. Rooms 15, 25 and 33 have it
 // under the floor their first scenes set the hero down on (y 374, 374 and
-// 464), where their fights take place. Rooms 137 and 147, whose scenes
-// stand the hero and the cast at y 425, have their line under that.
+// 464), where their fights take place, and so has room 171, whose intro
+// sets the hero down on the lower deck at y 684 for the last fight. Rooms
+// 137 and 147, whose scenes stand the hero and the cast at y 425, have
+// their line under that.
 const StandInFloor kStandInFloors[kStandInFloorCount] = {
     {0, 320}, {1, 320}, {2, 660}, {4, 320}, {5, 320}, {6, 320}, {7, 320}, {10, 320}, {11, 320},
     {12, 689}, {13, 1612}, {14, 1651}, {15, 390}, {19, 320}, {20, 476}, {21, 2426}, {22, 558},
@@ -25,5 +27,5 @@ const StandInFloor kStandInFloors[kStandInFloorCount] = {
     {133, 316}, {134, 373}, {135, 441}, {136, 373}, {137, 441}, {138, 383}, {139, 709}, {140, 318},
     {141, 700}, {142, 700}, {143, 373}, {146, 318}, {147, 441}, {148, 540}, {149, 540}, {150, 540},
     {152, 537}, {153, 540}, {157, 540}, {159, 796}, {160, 1283}, {161, 1288}, {162, 1288},
-    {163, 303}, {164, 195}, {165, 309}, {166, 1323}, {167, 320}, {170, 540}, {171, 250}, {175, 448},
+    {163, 303}, {164, 195}, {165, 309}, {166, 1323}, {167, 320}, {170, 540}, {171, 700}, {175, 448},
 };

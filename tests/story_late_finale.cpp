@@ -1,0 +1,178 @@
+// The finale of the story: from the drop through the pit of the last room
+// before the hall at the top of the sky fortress, the final boss's two forms
+// in that hall, the last battle on the falling deck, and the ending flight
+// of the party's vehicle to the hand-over to the staff roll.
+#include <initializer_list>
+#include <string>
+
+#include "story_route.h"
+
+namespace {
+
+const Leg kLateFinale[] = {
+    // The hero drops in from the pit at x 400 and the intro lands him on the
+    // hall's floor at y 524: the companions join him, ルナ jumps down from
+    // beside じい, and the choice of tone ("まかせろ。（渋い声で）") keeps the
+    // epithet. じい climbs into his war machine and its first form's fight
+    // begins as the intro ends.
+    {"the last hall's intro", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[173]=1", 170, 167, 21, 31, {173},
+     400, 524},
+    // The hero opens the status menu as the fight begins and takes up the
+    // boomerang (Up to the epithet row and Down again leaves the cursor on
+    // the first form, whatever form he came in). Shortened: each form has
+    // one hit point once it is set up. He throws his boomerang at the first
+    // form and steps back left out of its first fan of shots; the second
+    // form blinks in where the first fell, after the 60-pass pause, and he
+    // jumps and throws as it rises. Its
+    // fall is shown; the machine warps beside him for a last blast, ホロ and
+    // his phoenix strike it, ガニメデ carries the hero off, and the beam's
+    // white fades into the deck of the falling fortress, entered from the
+    // hall. The fights and the after-scene are one leg: the second form and
+    // the after-scene start where the form before fell, which a leg's fresh
+    // load of the room would not keep.
+    {"the final boss's two forms and ガニメデ's rescue",
+     "1 -\n2 c\n3 -\n4 up\n5 -\n6 down\n7 -\n8 x\n9 -\n10 c\n"  // the status menu: the boomerang
+     "11 right\n12 right,x\n13 -\n15 left\n29 -\n99 right\n101 -\n106 z\n114 x,z\n115 z\n124 -\n",
+     "--talk 0 --frames 2000 --set-at 3:enemy[0].hp=1 --set-at 107:enemy[0].hp=1 --stop-when roomId=171", 171, 170,
+     21, 31, {174, 175, 176, 177}},
+    // The deck fades in; the reunion, the beam that wounds ホロ, the pans
+    // along the deck, and the hero's run and leap that knocks the machine
+    // down to the lower deck and sets him down there at (1086, 684). Every
+    // answer of the choice after the machine's ravings makes the hero
+    // "最終決戦の" (the first, "わめくなよ。", is taken); the last fight
+    // begins as the intro ends.
+    {"the reunion on the deck and the leap", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[178]=1", 171, 170,
+     21, 32, {178}, 1086, 684},
+    // Shortened: the last boss has one hit point. The hero runs at it as it
+    // rises, jumps and throws his boomerang from the top of the jump. Its
+    // fall is shown; it charges a last blast, the screen turns white, the
+    // vehicle sweeps the hero away, and after the white and the dark the
+    // ending flight loads, entered from the deck (one leg, as in the hall:
+    // the ending starts where the boss fell).
+    {"the last boss and the rescue by the vehicle", "1 -\n2 left\n25 left,z\n39 left,z,x\n40 left,z\n45 -\n",
+     "--talk 0 --frames 1500 --set-at 3:enemy[0].hp=1 --stop-when roomId=175", 175, 171, 21, 32, {179, 180, 181}},
+    // The vehicle flies in, the party talks, ホロ and ガニメデ fly ahead, the
+    // vehicle speeds off and the screen fades out into the staff roll.
+    {"the ending flight to the staff roll", "1 -\n", "--talk 0 --frames 4000 --stop-when sceneId=10", 175, 171, 21,
+     32, {182}, -1, -1, 10},
+};
+
+}  // namespace
+
+std::span<const Leg> LateFinaleLegs() { return kLateFinale; }
+
+// The record the fortress stretch leaves: the hero has walked into the pit
+// of the room before the hall, which loads the hall as entered from that
+// room.
+std::string LateFinaleStart() {
+    std::string start =
+        // The pit's touch exit loads the hall at the top of the fortress,
+        // entered from the room before it.
+        " --set sceneId=2 --set roomId=170 --set previousRoomId=167"
+        // The warrior ホロ's fall raised the story to its last stage; nothing
+        // after it raises the stage again.
+        " --set storyStage=21"
+        // The mother's after-scene names the hero "寄り道の" without a choice;
+        // the answers on the way from her chamber to the pit keep it.
+        " --set epithetIndex=31"
+        // The new game's 60 hit points and the two life fragments of the
+        // fortress halls' chests (192 in the first hall, 199 behind the first
+        // guardian), five each; full: the save point of the room before the
+        // hall, passed on the way to the pit, refills them.
+        " --set playerMaxHp=70 --set-at 1:playerHp=70"
+        // The three orbs the laboratory's hand-over reads, which it leaves
+        // with the hero: the oblivion orb from テッケン's after-fight talk,
+        // the ruins orb from its chest in the ruins' corridors, the nadir orb
+        // from its chest in the palace maze (chest 168); the key of the
+        // maze's chest 183 opened the hub's locked door.
+        " --set itemOwned[2]=1 --set itemCount[2]=1 --set itemOwned[3]=1 --set itemCount[3]=1"
+        " --set itemOwned[4]=1 --set itemCount[4]=1 --set chest[168]=1 --set chest[183]=1"
+        // The fortress halls' chests, all opened on the way: the first hall's
+        // (189 and 191 super dumplings, 190 the second metal, 192 a life
+        // fragment), the second hall's (193 a man's dumpling, 194 and 195
+        // dumplings), the fourth hall's (196 a super dumpling, 197 a
+        // dumpling), the hall behind the first guardian (198 a dumpling, 199 a
+        // life fragment) and the hall behind the second (200 a man's
+        // dumpling). None of the dumplings is eaten on the way.
+        " --set chest[189]=1 --set chest[190]=1 --set chest[191]=1 --set chest[192]=1 --set chest[193]=1"
+        " --set chest[194]=1 --set chest[195]=1 --set chest[196]=1 --set chest[197]=1 --set chest[198]=1"
+        " --set chest[199]=1 --set chest[200]=1"
+        " --set itemOwned[1]=1 --set itemCount[1]=1"  // the second metal
+        " --set itemOwned[5]=1 --set itemCount[5]=4"  // the dumplings
+        " --set itemOwned[6]=1 --set itemCount[6]=3"  // the super dumplings
+        " --set itemOwned[7]=1 --set itemCount[7]=2"  // the man's dumplings
+        " --set itemOwned[9]=1 --set itemCount[9]=2"  // the life fragments
+        // The stone, which the hero took up in the deep layer for the
+        // knight's final form and kept for the mother.
+        " --set currentForm=3";
+    auto flags = [&start](std::initializer_list<int> list) {
+        for (int flag : list) start += " --set flag[" + std::to_string(flag) + "]=1";
+    };
+    auto flagRange = [&start](int first, int last) {
+        for (int flag = first; flag <= last; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
+    };
+    // The trial's story events, from the first morning to the capture:
+    // the opening days in the village, the first dungeon's arrivals, calls
+    // and bosses (the egg boss's scene, 11, opened the switching of forms),
+    // the ruins' stops and the laboratory's first visit (59), with the talks
+    // heard on the way.
+    flags({1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 14, 17, 18, 21, 22, 24, 25, 26, 27, 28, 31, 32, 34, 35, 36, 38, 49, 50,
+           52, 53, 54, 55, 56, 58, 59, 65, 70, 71, 72, 73, 74, 76});
+    // The first dungeon's and the ruins' story bosses: their intros seen
+    // (egg, bat, robot, the first ruins boss, the ruins boss).
+    flags({9, 20, 30, 48, 64});
+    // The ruins' guardians beaten and the ways their scenes open (rooms 54 to
+    // 57, 64 and 67).
+    flags({40, 42, 44, 45, 46, 47, 60, 61, 62, 63});
+    // The stage-15 events of the ruins' entrance, the village square and the
+    // hero's house: the capture and the days after it.
+    flags({66, 67, 68});
+    // The lower ruins: the nine guardians beaten and their locks opened, the
+    // guard robot's meeting and the scene after it.
+    flagRange(77, 96);
+    // The nadir: the entrance's stage-17 scene, the three guardians of the
+    // defence line and their rooms cleared, the spider's intro and the scene
+    // after its fight.
+    flags({97});
+    flagRange(105, 112);
+    // The palace: the back entrance's elevator stop (121), the throne room's
+    // audience (122), the closed entrance (123), the warrior's intro and
+    // after-scene (124, 125) and the throne-room door scene (126), the rescue
+    // (127), the front corridor's conversation (128) and the hangar's weapon
+    // scene (129).
+    flagRange(121, 129);
+    // The first talk with リベロ in the hangar, whose first answer departed.
+    // The way back through the hangar talks to him alone, and his later talk
+    // writes no flag: ココ's, じいや's and the king's talks (130 to 132) are
+    // not held.
+    flags({133});
+    // The laboratory's hand-over of the three orbs opened the sealed door
+    // (142). The fight with テッケン in the training ground: beaten (143) and
+    // come to rest (145); the talk after it gives the oblivion orb and clears
+    // the fight's own flag (144) as it sends the hero back to the square.
+    flags({142, 143, 145});
+    // The records room's history read out (146); レディ met (147), beaten
+    // (148), her fall shown (149) and her rose won (150), which opened the
+    // lock of the tall room (151); the party's meeting with ギョクロ and
+    // ココア in the deep layer's entrance (183).
+    flagRange(146, 151);
+    flags({183});
+    // The hall of the great door: the door found shut (152); the knight's
+    // intro (153), its three forms beaten (154 to 156), its fall shown (157)
+    // and its after-scene (158); the flowers open the great door (159); the
+    // mother's intro (160), her fall (161, 162) and her after-scene (163).
+    flagRange(152, 163);
+    // The first flight to the fortress gate (166) and the landing
+    // conversation there (167); リベロ's first answer at the gate flew the
+    // party back, and the hangar's later departure lands it at the gate
+    // again. The room before the hall sets 168 in every pass spent in it.
+    flagRange(166, 168);
+    // The fortress's two guardians beaten and their rooms' exits opened
+    // (169, 170 and 171, 172).
+    flagRange(169, 172);
+    return start;
+}
+
+TEST_F(StoryRouteTest, LateFinaleFromAPreparedRecord) {
+    ASSERT_FALSE(RunLegs(LateFinaleLegs(), "", LateFinaleStart()).empty());
+}
