@@ -29,16 +29,25 @@ const Leg kTrialRuins[] = {
      "1 right,x\n327 up\n329 -\n350 z\n352 -\n360 left,x\n462 up\n464 -\n",
      "--talk 0 --frames 600 --stop-when roomId=57 --foe-hp 1", 57, 48, 11, 14},
     // The guardian of the tower's side room: entering at stage 11 starts
-    // the fight. The guardian stands still far above the floor, out of a
-    // jump's reach, with its blade hunting the hero; the fight is shortened
-    // by bringing the guardian, at one hit point, down to the hero's level,
-    // where the gun beats it. The lock event then opens the tower's door.
-    {"the tower's guardian", "1 x\n",
-     "--talk 0 --frames 400 --set-at 3:enemy[0].hp=1 --set-at 3:enemy[0].y=400 --stop-when flag[47]=1", 57, 48, 11,
-     14, {46, 47}},
-    // Back into the tower by the side room's door, along its floor to the
-    // door that was locked, which now opens.
-    {"back to the tower", "2 up\n4 -\n", "--talk 0 --frames 100 --stop-when roomId=48", 48, 57, 11, 14},
+    // the fight. The guardian (shortened to one hit point) stands still high
+    // above the floor, beside a ledge reached by a ladder; within 300 px it
+    // fires fans at the hero, and its blade hunts him. He runs right to draw
+    // the blade down to the floor's far end, jumps back over it and runs
+    // left to the ladder, climbs it from its right side tread by tread (two
+    // fans strike him on the way, and each knockback leaves him on his
+    // tread), and from the top tread beside the ledge jumps level with the
+    // guardian, firing the gun into it. The lock event then opens the
+    // tower's door.
+    {"the tower's guardian",
+     "1 right\n380 left,z\n400 left\n496 left,z\n506 z\n516 -\n550 left\n556 -\n571 z,left\n581 z\n585 -\n"
+     "596 right\n606 -\n612 z,right\n622 z\n626 -\n677 z,left\n685 z\n689 -\n706 z,right\n716 z\n720 -\n"
+     "722 right\n730 -\n766 left\n769 -\n770 z,left\n780 z\n784 -\n800 right,x\n802 x,z\n816 x\n880 -\n",
+     "--talk 0 --frames 1000 --set-at 3:enemy[0].hp=1 --stop-when flag[47]=1", 57, 48, 11, 14, {46, 47}},
+    // Off the ladder's top tread down to the floor, left to the side room's
+    // door and back into the tower; along its floor to the door that was
+    // locked, which now opens.
+    {"back to the tower", "1 left\n24 -\n100 up\n102 -\n", "--talk 0 --frames 200 --stop-when roomId=48", 48, 57,
+     11, 14},
     {"the tower's opened door", "1 right,x\n128 up\n131 -\n",
      "--talk 0 --frames 300 --stop-when roomId=49 --foe-hp 1", 49, 48, 11, 14},
     // Off the ledge of the room of four doors down to its floor, and by the
