@@ -6,7 +6,10 @@
 // the palace back entrance's elevator stop follow from there.
 #include "story_route.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -20,6 +23,29 @@ std::string ThrowEvery(int from, int to, int every) {
     return keys;
 }
 
+// Moving and throwing: `moves` holds keys from a pass on (until the next
+// move; "-" holds nothing), and the weapon is thrown every `every` passes
+// from pass 1 to pass `to` along with whatever is held, each press let go in
+// the next pass.
+std::string MoveAndThrow(std::initializer_list<std::pair<int, const char*>> moves, int to, int every) {
+    int last = to + 1;
+    for (const auto& move : moves) last = std::max(last, move.first);
+    std::string keys;
+    std::string previous;
+    for (int pass = 1; pass <= last + 1; ++pass) {
+        std::string held = "-";
+        for (const auto& move : moves) {
+            if (move.first <= pass) held = move.second;
+        }
+        if (pass <= to && (pass - 1) % every == 0 && held.find('x') == std::string::npos) {
+            held = held == "-" ? "x" : held + ",x";
+        }
+        if (held != previous) keys += std::to_string(pass) + " " + held + "\n";
+        previous = held;
+    }
+    return keys;
+}
+
 // Room 76: at the train as it comes.
 const std::string kThrowsAtTheTrain = ThrowEvery(20, 596, 12);
 // Rooms 78 and 81: at the guardians as they come.
@@ -28,6 +54,18 @@ const std::string kThrowsAtTheWalkers = ThrowEvery(4, 396, 8);
 const std::string kQuickThrows = ThrowEvery(2, 398, 6);
 // Room 86: from the end of the meeting on.
 const std::string kThrowsAtTheRobot = ThrowEvery(1160, 1392, 8);
+// Room 93: a long jump over the shaft in the floor, a stand before the first
+// cannon until it falls, then hops all the way (the cannon balls roll along
+// the floor), throwing all the while.
+const std::string kAcrossTheDefenceHeights =
+    MoveAndThrow({{1, "right"}, {170, "right,z"}, {200, "right"}, {290, "-"}, {390, "right,z"}, {420, "right"},
+                  {430, "right,z"}, {460, "right"}, {470, "right,z"}, {500, "right"}, {510, "right,z"},
+                  {540, "right"}, {550, "right,z"}, {580, "right"}, {590, "right,z"}, {620, "right"},
+                  {630, "right,z"}, {660, "right"}, {670, "right,z"}, {700, "right"}, {710, "right,z"},
+                  {740, "right"}, {750, "right,z"}, {780, "right"}, {790, "right,z"}, {820, "right"},
+                  {830, "right,z"}, {860, "right"}, {870, "right,z"}, {900, "right"}, {910, "right,z"},
+                  {940, "right"}},
+                 1200, 6);
 
 // Each leg's stop condition is the event or the door that ends it; a leg that
 // only walks runs a fixed number of passes and ends with the hero standing.
@@ -316,6 +354,9 @@ const Leg kLateLowerRuins[] = {
     // On to the right exit, into the first room of the defence line.
     {"out to the nadir's defence line", "1 right\n",
      "--frames 300 --stop-when roomId=93", 93, 87, 17, 22, {}, -1, -1},
+    // The defence line's ordinary enemies fall to one hit each: across the heights to the right exit.
+    {"across the defence heights", kAcrossTheDefenceHeights.c_str(),
+     "--frames 1200 --foe-hp 1 --stop-when roomId=94", 94, 93, 17, 22, {}, -1, -1},
 };
 
 }  // namespace
