@@ -66,6 +66,15 @@ const std::string kAcrossTheDefenceHeights =
                   {830, "right,z"}, {860, "right"}, {870, "right,z"}, {900, "right"}, {910, "right,z"},
                   {940, "right"}},
                  1200, 6);
+// Room 94: a long jump over the first shaft, a stand on the ladder's tread
+// until the flyer above the second shaft comes down to the throws, a drop
+// onto the second shaft's tread under the cannon's fire until the cannon
+// beyond it falls, a jump out, and short hops over the next cannon's balls.
+const std::string kAcrossTheFlooded =
+    MoveAndThrow({{1, "right"}, {48, "right,z"}, {70, "right"}, {100, "right,z"}, {130, "right"}, {140, "-"},
+                  {245, "right"}, {272, "right,z"}, {284, "-"}, {400, "right"}, {412, "right,z"}, {445, "right"},
+                  {578, "right,z"}, {586, "right"}, {626, "right,z"}, {634, "right"}},
+                 1300, 6);
 
 // Each leg's stop condition is the event or the door that ends it; a leg that
 // only walks runs a fixed number of passes and ends with the hero standing.
@@ -357,6 +366,8 @@ const Leg kLateLowerRuins[] = {
     // The defence line's ordinary enemies fall to one hit each: across the heights to the right exit.
     {"across the defence heights", kAcrossTheDefenceHeights.c_str(),
      "--frames 1200 --foe-hp 1 --stop-when roomId=94", 94, 93, 17, 22, {}, -1, -1},
+    {"across the flooded stretch", kAcrossTheFlooded.c_str(),
+     "--frames 1400 --foe-hp 1 --stop-when roomId=95", 95, 94, 17, 22, {}, -1, -1},
 };
 
 }  // namespace
