@@ -75,6 +75,17 @@ const std::string kAcrossTheFlooded =
                   {245, "right"}, {272, "right,z"}, {284, "-"}, {400, "right"}, {412, "right,z"}, {445, "right"},
                   {578, "right,z"}, {586, "right"}, {626, "right,z"}, {634, "right"}},
                  1300, 6);
+// Room 95: over the raised step, short hops over the cannon's ball and the
+// ring of the flyer beyond it, a long jump over the shaft, hops on to the
+// save point, whose touch fills the hit points and opens the save screen; he
+// leaves it without saving and goes on over the last step to the exit.
+const std::string kOnToTheSavePoint =
+    MoveAndThrow({{1, "right"}, {156, "right,z"}, {176, "right"}, {346, "right,z"}, {354, "right"},
+                  {426, "right,z"}, {434, "right"}, {466, "right,z"}, {491, "right"}, {540, "right,z"},
+                  {570, "right"}, {580, "right,z"}, {610, "right"}, {620, "right,z"}, {650, "right"},
+                  {684, "-"}, {740, "up"}, {741, "-"}, {760, "z"}, {761, "-"}, {780, "right"},
+                  {800, "right,z"}, {830, "right"}},
+                 700, 6);
 
 // Each leg's stop condition is the event or the door that ends it; a leg that
 // only walks runs a fixed number of passes and ends with the hero standing.
@@ -368,6 +379,8 @@ const Leg kLateLowerRuins[] = {
      "--frames 1200 --foe-hp 1 --stop-when roomId=94", 94, 93, 17, 22, {}, -1, -1},
     {"across the flooded stretch", kAcrossTheFlooded.c_str(),
      "--frames 1400 --foe-hp 1 --stop-when roomId=95", 95, 94, 17, 22, {}, -1, -1},
+    {"the save point of room 95 and on to room 96", kOnToTheSavePoint.c_str(),
+     "--frames 1400 --foe-hp 1 --stop-when roomId=96", 96, 95, 17, 22, {}, -1, -1},
 };
 
 }  // namespace
