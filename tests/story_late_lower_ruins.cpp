@@ -86,6 +86,14 @@ const std::string kOnToTheSavePoint =
                   {684, "-"}, {740, "up"}, {741, "-"}, {760, "z"}, {761, "-"}, {780, "right"},
                   {800, "right,z"}, {830, "right"}},
                  700, 6);
+// Room 96: in to the middle, where the four guardians arrive; hops in place
+// throwing at the two on the right as they pass his height, then a turn to
+// the left, a few steps and hops again at the two on the left.
+const std::string kAtTheFourGuardians =
+    MoveAndThrow({{1, "right"}, {80, "-"}, {100, "z"}, {130, "-"}, {140, "z"}, {170, "-"}, {180, "z"}, {210, "-"},
+                  {220, "left"}, {245, "-"}, {250, "z"}, {280, "-"}, {290, "z"}, {320, "-"}, {330, "z"},
+                  {360, "-"}, {370, "z"}, {400, "-"}, {410, "z"}, {440, "-"}, {450, "z"}, {480, "-"}},
+                 500, 6);
 
 // Each leg's stop condition is the event or the door that ends it; a leg that
 // only walks runs a fixed number of passes and ends with the hero standing.
@@ -381,6 +389,13 @@ const Leg kLateLowerRuins[] = {
      "--frames 1400 --foe-hp 1 --stop-when roomId=95", 95, 94, 17, 22, {}, -1, -1},
     {"the save point of room 95 and on to room 96", kOnToTheSavePoint.c_str(),
      "--frames 1400 --foe-hp 1 --stop-when roomId=96", 96, 95, 17, 22, {}, -1, -1},
+    // The four guardians arrive as the hero passes the room's middle; their hit points are cut to one as they come.
+    {"the four guardians of room 96", kAtTheFourGuardians.c_str(),
+     "--frames 800 --talk 0 --set-at 86:enemy[0].hp=1 --set-at 86:enemy[1].hp=1 --set-at 86:enemy[2].hp=1 "
+     "--set-at 86:enemy[3].hp=1 --stop-when flag[106]=1", 96, 95, 17, 22, {105, 106}, -1, -1},
+    // Out of the sunken middle of the floor and on to the right exit.
+    {"on to room 97", "1 right\n10 right,z\n30 right\n",
+     "--frames 300 --stop-when roomId=97", 97, 96, 17, 22, {}, -1, -1},
 };
 
 }  // namespace
