@@ -94,6 +94,11 @@ const std::string kAtTheFourGuardians =
                   {220, "left"}, {245, "-"}, {250, "z"}, {280, "-"}, {290, "z"}, {320, "-"}, {330, "z"},
                   {360, "-"}, {370, "z"}, {400, "-"}, {410, "z"}, {440, "-"}, {450, "z"}, {480, "-"}},
                  500, 6);
+// Room 97: in to the sunken middle of the floor, under the guardian's
+// sweeps; hops in place throwing as it sweeps in at the hero's jump height.
+const std::string kAtTheSlidingGuardian =
+    MoveAndThrow({{1, "right"}, {95, "-"}, {470, "z"}, {500, "-"}, {510, "z"}, {540, "-"}, {550, "z"}, {580, "-"}},
+                 600, 6);
 
 // Each leg's stop condition is the event or the door that ends it; a leg that
 // only walks runs a fixed number of passes and ends with the hero standing.
@@ -396,6 +401,11 @@ const Leg kLateLowerRuins[] = {
     // Out of the sunken middle of the floor and on to the right exit.
     {"on to room 97", "1 right\n10 right,z\n30 right\n",
      "--frames 300 --stop-when roomId=97", 97, 96, 17, 22, {}, -1, -1},
+    // The guardian arrives as the hero passes the room's middle; its hit points are cut to one as it comes.
+    {"the guardian of room 97", kAtTheSlidingGuardian.c_str(),
+     "--frames 800 --talk 0 --set-at 86:enemy[0].hp=1 --stop-when flag[108]=1", 97, 96, 17, 22, {107, 108}, -1, -1},
+    {"on to room 98", "1 right\n10 right,z\n30 right\n",
+     "--frames 300 --stop-when roomId=98", 98, 97, 17, 22, {}, -1, -1},
 };
 
 }  // namespace
