@@ -55,8 +55,12 @@ std::span<const Leg> LateLowerRuinsLegs();  // the prepared stage-15 record thro
 std::string LateLowerRuinsStart();          // the record the rest of the story starts from
 std::span<const Leg> LatePalaceLegs();  // the palace's back entrance, the throne room and the hangar
 std::string LatePalaceStart();
-std::span<const Leg> LateDeepLayerLegs();  // the deep layer, the sky fortress and the ending, to the staff roll
+std::span<const Leg> LateDeepLayerLegs();  // the first flight, the deep layer and the flight back to the fortress gate
 std::string LateDeepLayerStart();
+std::span<const Leg> LateSkyFortressLegs();  // the fortress gate, its halls and guardians, to the drop into room 170
+std::string LateSkyFortressStart();
+std::span<const Leg> LateFinaleLegs();  // the final boss's forms, the last battle and the ending flight, to the staff roll
+std::string LateFinaleStart();
 
 class StoryRouteTest : public ReplaySceneTest {
 protected:

@@ -12,5 +12,9 @@ TEST_F(StoryRouteTest, TheTrialFromTheTitlesNewGame) {
     dump = RunLegs(TrialUpperDungeonLegs(), dump);
     ASSERT_FALSE(dump.empty()) << "the upper dungeon and the egg";
     dump = RunLegs(TrialMiddleDungeonLegs(), dump);
-    ASSERT_FALSE(dump.empty()) << "the middle dungeon";
+    ASSERT_FALSE(dump.empty()) << "the middle dungeon and the bat";
+    dump = RunLegs(TrialLowerDungeonLegs(), dump);
+    ASSERT_FALSE(dump.empty()) << "the lower dungeon and the robot";
+    dump = RunLegs(TrialRuinsLegs(), dump);
+    ASSERT_FALSE(dump.empty()) << "the ruins, the capture and the trial end";
 }

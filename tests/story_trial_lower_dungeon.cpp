@@ -1,8 +1,8 @@
 // The trial's stretch through the first dungeon's lower rooms: from the
 // first entry into the lower elevator stop after the bat's fight, through
 // the caves and the guardian rooms behind room 30's locked exit, to the
-// robot ガニメデ, the talk after his fall, and on to the first arrival at
-// the stop between the two areas.
+// robot ガニメデ, the talk after his fall, and on to the load of the stop
+// between the two areas.
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -148,13 +148,11 @@ const Leg kTrialLowerDungeon[] = {
      "--frames 1500 --set-at 2:enemy[0].hp=1 --stop-when storyStage=11", 33, 32, 11, 14, {30}},
     // The robot's cry, the friends' talk and the gear: the exit opens.
     {"the talk after the fight", "1 -\n", "--talk 0 --frames 2000 --stop-when flag[31]=1", 33, 32, 11, 14, {31}},
+    // Out by the opened exit: the stretch ends with the load of room 44,
+    // where the ruins' stretch takes over with the scene at its elevator
+    // stop.
     {"on to the stop between the areas", "1 -\n3 right\n", "--frames 400 --stop-when roomId=44", 44, 33, 11, 14,
      {31}},
-    // Right from the door of room 33 until the scene starts at x 235: the
-    // party learns that its land lies in the sky, and the scene leaves the
-    // hero where it set him.
-    {"the sky beyond the first dungeon", "1 -\n3 right\n66 -\n", "--talk 0 --frames 3000 --stop-when flag[32]=1", 44,
-     33, 11, 14, {32}, 250, 304},
 };
 
 }  // namespace

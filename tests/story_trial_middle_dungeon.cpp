@@ -2,11 +2,11 @@
 // middle stop (room 19, through the door of the egg's room once the costume
 // talk has opened it) through the caves of rooms 20 to 24, the guardian of
 // room 54 whose fall unlocks room 22's last door, and the bat of room 25,
-// to the first arrival in the lower rooms. The legs below reach as far as
-// the save point by room 54's door after the guardian's fall.
+// to the first arrival in the lower rooms.
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "story_route.h"
 
@@ -24,7 +24,7 @@ struct Hold {
 
 // The input script of a list of holds; a later hold wins a pass that two
 // of them name.
-std::string Script(std::initializer_list<Hold> holds) {
+std::string Script(const std::vector<Hold>& holds) {
     std::map<int, std::string> lines = {{1, "-"}};
     for (const Hold& h : holds) {
         const std::string keys = h.keys;
@@ -42,6 +42,47 @@ std::string Script(std::initializer_list<Hold> holds) {
     std::string script;
     for (const auto& [pass, keys] : lines) script += std::to_string(pass) + " " + keys + "\n";
     return script;
+}
+std::string Script(std::initializer_list<Hold> holds) { return Script(std::vector<Hold>(holds)); }
+
+// Room 22 from its save point back along the way over the hurting floor to
+// the left-hand ladder, up its treads and along the ledges at its top to
+// the door of room 23. Each tread is climbed the same way: a short walk to
+// the edge of the tread he stands on, then a jump with the way to the next
+// tread (in the other column, 40 pixels up) held while he rises.
+std::string UpTheLeftLadder() {
+    std::vector<Hold> holds = {{5, 112, "left", 6},
+                               {112, 126, "left,z"},
+                               {126, 560, "left", 6},
+                               // Slides to a stop in the gap between the columns.
+                               {560, 684, "left"},
+                               {740, 780, "z"},
+                               {740, 748, "left,z"},
+                               {785, 789, "right"},
+                               {810, 850, "z"},
+                               {810, 822, "right,z"},
+                               {855, 863, "left"},
+                               {874, 914, "z"},
+                               {874, 884, "left,z"}};
+    static const char* const kWays[] = {"right", "left"};
+    static const char* const kJumps[] = {"right,z", "left,z"};
+    for (int tread = 0; tread < 8; ++tread) {
+        const int t = 930 + 65 * tread;
+        holds.push_back({t, t + 8, kWays[tread % 2]});
+        holds.push_back({t + 19, t + 59, "z"});
+        holds.push_back({t + 19, t + 29, kJumps[tread % 2]});
+    }
+    // Off the top tread's arm to the left, up the short riser onto the door's
+    // ledge, back into the door's reach and in.
+    for (const Hold& h : std::initializer_list<Hold>{{1460, 1490, "left"},
+                                                     {1478, 1490, "left,z"},
+                                                     {1530, 1543, "right"},
+                                                     {1570, 1572, "up"},
+                                                     {1580, 1582, "up"},
+                                                     {1590, 1592, "up"}}) {
+        holds.push_back(h);
+    }
+    return Script(holds);
 }
 
 }  // namespace
@@ -116,6 +157,45 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
                                                           {662, 674, "right"},
                                                           {696, 698, "up"},
                                                           {716, 718, "z"}});
+    static const std::string upTheLeftLadder = UpTheLeftLadder();
+    // Room 23: off the arrival's ledge to the right, past the ladder's
+    // treads and down the length of the room with the sword swung near the
+    // bottom, then left along the floor to the bottom door.
+    static const std::string zigzagDown = Script({{5, 60, "right"}, {480, 540, "-", 6}, {560, 608, "left", 6},
+                                                  {650, 652, "up"}, {660, 662, "up"}, {670, 672, "up"}});
+    // Room 24: up over the riser off the arrival's ledge, down the treads
+    // to the floor, back left to the save point (its slot screen closed
+    // with Z), then right into the drop hole.
+    static const std::string restRoom = Script({{5, 70, "right"},
+                                                {18, 30, "right,z"},
+                                                {100, 108, "right"},
+                                                {140, 160, "left"},
+                                                {215, 217, "up"},
+                                                {240, 242, "z"},
+                                                {280, 372, "right"}});
+    // Room 25 after the bat's fall: right along the floor with the sword
+    // swung until the talk after the fight has played.
+    static const std::string batFight = Script({{5, 600, "right", 4}});
+    // Room 25, up the treads by the right wall to the high exit: back left
+    // to the gap between the treads' columns, a jump onto the lowest one,
+    // from its edge a jump and a second one in mid-air out from under the
+    // tread above onto the next, then the single jumps of a ladder to the
+    // top tread, which carries him onto the exit's ledge, and out.
+    static const std::string highExit = Script({{5, 26, "left"},
+                                                {60, 100, "z"},
+                                                {60, 68, "left,z"},
+                                                {105, 109, "right"},
+                                                {130, 138, "right,z"},
+                                                {138, 140, "right"},
+                                                {140, 170, "z"},
+                                                {140, 144, "right,z"},
+                                                {180, 190, "left"},
+                                                {199, 239, "z"},
+                                                {199, 209, "left,z"},
+                                                {250, 264, "right"},
+                                                {269, 309, "z"},
+                                                {269, 279, "right,z"},
+                                                {320, 360, "right"}});
     static const Leg legs[] = {
         // Into the stop at x 250: ルナ unlocks the elevator there, and the
         // scene leaves the hero where it set him.
@@ -135,6 +215,27 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
          "--talk 0 --frames 400 --stop-when roomId=22", 22, 54, 7, 7, {40, 41}},
         {"the save point by room 54's door", backAtTheSavePoint.c_str(),
          "--talk 0 --frames 900 --stop-when sceneId=3,playerHp=60", 22, 54, 7, 7, {40, 41}},
+        {"up the left-hand ladder to room 23", upTheLeftLadder.c_str(),
+         "--talk 0 --frames 1700 --foe-hp 1 --stop-when roomId=23", 23, 22, 7, 7, {40, 41}},
+        // Its ordinary enemies fall at one blow.
+        {"down room 23 to its bottom door", zigzagDown.c_str(), "--talk 0 --frames 800 --foe-hp 1 --stop-when roomId=24",
+         24, 23, 7, 7, {40, 41}},
+        {"the save point and the drop of room 24", restRoom.c_str(), "--talk 0 --frames 500 --stop-when roomId=25", 25,
+         24, 7, 7, {40, 41}},
+        // The bat swoops down on the hero and his friends; his first answer
+        // ("やれやれだな。") makes him "固ゆで卵な". The scene sets him down
+        // where he landed.
+        {"the bat's arrival", "1 -\n", "--talk 0 --frames 1500 --stop-when flag[20]=1", 25, 24, 7, 10, {20, 40, 41},
+         400, 374},
+        // The bat's fight, shortened: it falls at the first blow; the stage
+        // rises with its fall and stands at 9 once the talk after it (the
+        // double jump) has played, which waits for him to stand on the floor.
+        {"the bat's fight and the talk after it", batFight.c_str(),
+         "--talk 0 --frames 1500 --set-at 2:enemy[0].hp=1 --stop-when flag[21]=1", 25, 24, 9, 10, {20, 21, 40, 41}},
+        // The talk has opened the high exit: into room 26, the first arrival
+        // in the lower rooms, with every flag the stretch's events have set.
+        {"the high exit of room 25", highExit.c_str(), "--talk 0 --frames 600 --stop-when roomId=26", 26, 25, 9, 10,
+         {7, 8, 9, 11, 12, 20, 21, 40, 41}},
     };
     return legs;
 }

@@ -10,24 +10,24 @@ namespace {
 // enemies fall to one hit (--foe-hp 1: the fights a route may shorten).
 const Leg kTrialRuins[] = {
     // The walk from the robot's room: at x 235 the party sees the sky over
-    // the far land, and ルナ tells why; the seen flag is set and the friends
-    // have walked off.
-    {"the sky over the elevator stop", "1 right\n", "--talk 0 --frames 3000 --stop-when flag[32]=1", 44, 33, 11, 4,
+    // the far land, and ルナ tells why that is where their land lies; the
+    // seen flag is set and the friends have walked off.
+    {"the sky over the elevator stop", "1 right\n", "--talk 0 --frames 3000 --stop-when flag[32]=1", 44, 33, 11, 14,
      {32}},
     // Into the gun form (S twice), the hit points refilled at the save point
     // and its screen left with Z, then out by the right exit into the ruins.
     {"the save point and the way into the ruins",
      "10 s\n12 -\n20 s\n22 -\n30 right\n74 -\n110 up\n112 -\n130 z\n132 -\n140 right\n",
-     "--talk 0 --frames 600 --stop-when roomId=47", 47, 44, 11, 4},
+     "--talk 0 --frames 600 --stop-when roomId=47", 47, 44, 11, 14},
     // Along the first corridor with the gun firing, over the shaft by the
     // entry, to its far door.
     {"the first corridor", "1 right,x\n70 right,x,z\n90 right,x\n1026 up\n1028 -\n",
-     "--talk 0 --frames 1200 --stop-when roomId=48 --foe-hp 1", 48, 47, 11, 4},
+     "--talk 0 --frames 1200 --stop-when roomId=48 --foe-hp 1", 48, 47, 11, 14},
     // Along the tower's floor to its save point (the hit points refilled,
     // the screen left with Z), back to the door of the guardian's room.
     {"the tower's save point and the guardian's door",
      "1 right,x\n327 up\n329 -\n350 z\n352 -\n360 left,x\n462 up\n464 -\n",
-     "--talk 0 --frames 600 --stop-when roomId=57 --foe-hp 1", 57, 48, 11, 4},
+     "--talk 0 --frames 600 --stop-when roomId=57 --foe-hp 1", 57, 48, 11, 14},
     // The guardian of the tower's side room: entering at stage 11 starts
     // the fight. The guardian stands still far above the floor, out of a
     // jump's reach, with its blade hunting the hero; the fight is shortened
@@ -35,29 +35,29 @@ const Leg kTrialRuins[] = {
     // where the gun beats it. The lock event then opens the tower's door.
     {"the tower's guardian", "1 x\n",
      "--talk 0 --frames 400 --set-at 3:enemy[0].hp=1 --set-at 3:enemy[0].y=400 --stop-when flag[47]=1", 57, 48, 11,
-     4, {46, 47}},
+     14, {46, 47}},
     // Back into the tower by the side room's door, along its floor to the
     // door that was locked, which now opens.
-    {"back to the tower", "2 up\n4 -\n", "--talk 0 --frames 100 --stop-when roomId=48", 48, 57, 11, 4},
+    {"back to the tower", "2 up\n4 -\n", "--talk 0 --frames 100 --stop-when roomId=48", 48, 57, 11, 14},
     {"the tower's opened door", "1 right,x\n128 up\n131 -\n",
-     "--talk 0 --frames 300 --stop-when roomId=49 --foe-hp 1", 49, 48, 11, 4},
+     "--talk 0 --frames 300 --stop-when roomId=49 --foe-hp 1", 49, 48, 11, 14},
     // Off the ledge of the room of four doors down to its floor, and by the
     // lower right door into the flooded room.
     {"the room of four doors", "1 right,x\n298 up\n300 -\n",
-     "--talk 0 --frames 400 --stop-when roomId=51 --foe-hp 1", 51, 49, 11, 4},
+     "--talk 0 --frames 400 --stop-when roomId=51 --foe-hp 1", 51, 49, 11, 14},
     // Off the flooded room's high ledge to its floor and back left to the
     // door under it.
     {"the flooded room", "1 right,x\n137 left,x\n167 up\n169 -\n",
-     "--talk 0 --frames 300 --stop-when roomId=52 --foe-hp 1", 52, 51, 11, 4},
+     "--talk 0 --frames 300 --stop-when roomId=52 --foe-hp 1", 52, 51, 11, 14},
     // The rest room's save point (the screen left with Z), then down the
     // hole at the room's right into the boss room.
     {"the rest room and the drop", "1 right\n57 up\n59 -\n80 z\n82 -\n90 right\n150 left\n",
-     "--talk 0 --frames 400 --stop-when roomId=53 --foe-hp 1", 53, 52, 11, 4},
+     "--talk 0 --frames 400 --stop-when roomId=53 --foe-hp 1", 53, 52, 11, 14},
     // The drop lowers the hero to the floor and the boss comes (shortened
     // to one hit point); its fall ends stage 12, and the lesson of the
     // special attack is told and opens the door.
     {"the first ruins boss and the special attack", "170 right,x\n172 x\n",
-     "--talk 0 --frames 1500 --set-at 175:enemy[0].hp=1 --stop-when flag[49]=1", 53, 52, 13, 4, {48, 49}},
+     "--talk 0 --frames 1500 --set-at 175:enemy[0].hp=1 --stop-when flag[49]=1", 53, 52, 13, 14, {48, 49}},
     // Up the well under the floor, from tread to tread (each jump and its
     // second jump in the air carry the hero over the tread above), over its
     // rim onto the floor and along it to the door, open since the lesson.
@@ -66,7 +66,7 @@ const Leg kTrialRuins[] = {
      "160 z,left\n168 z\n172 -\n200 z,right\n208 z\n212 -\n240 z,left\n248 z\n252 -\n280 z,right\n288 z\n"
      "292 -\n320 z,left\n328 z\n332 -\n360 z,right\n368 z\n372 -\n400 z,left\n408 z\n412 -\n440 z,right\n"
      "448 z\n452 -\n480 z,left\n488 z\n492 -\n520 z,right\n532 right\n638 up\n640 -\n",
-     "--talk 0 --frames 800 --stop-when roomId=58", 58, 53, 13, 4},
+     "--talk 0 --frames 800 --stop-when roomId=58", 58, 53, 13, 14},
     // At the middle elevator stop the party catches its breath; the first
     // answer ("いやぁ、最近大活躍だなー。") makes the hero "調子乗りの", and
     // ルナ leaves her phone with him.
@@ -169,7 +169,7 @@ std::span<const Leg> TrialRuinsLegs() { return kTrialRuins; }
 std::string TrialRuinsStart() {
     return " --set sceneId=2 --set roomId=44 --set previousRoomId=33"
            " --set storyStage=11"      // the robot's fall ends stage 10
-           " --set epithetIndex=4"     // "頼りになる", the answer at the upper stop's first arrival
+           " --set epithetIndex=14"    // "先送りの", the first answer to the robot's encounter
            " --set flag[7]=1"          // the gathering before the first ride
            " --set flag[8]=1"          // the first arrival at the upper stop
            " --set flag[9]=1"          // the egg woke: its fight began
