@@ -100,6 +100,11 @@ const std::string kAtTheSlidingGuardian =
     MoveAndThrow({{1, "right"}, {95, "-"}, {470, "z"}, {500, "-"}, {510, "z"}, {540, "-"}, {550, "z"}, {580, "-"}},
                  600, 6);
 
+// Room 98: in to the middle, a jump to the left clear of the first spark, one to the right clear of the second,
+// then a turn to the left and throws at the guardian as it sinks to the floor at the room's left end.
+const char kAtTheBandSwimmer[] = "1 right\n60 -\n89 z,left\n109 left\n117 -\n219 z,right\n239 right\n247 -\n"
+                                 "392 left\n393 -\n396 x\n397 -\n476 x\n477 -\n";
+
 // Each leg's stop condition is the event or the door that ends it; a leg that
 // only walks runs a fixed number of passes and ends with the hero standing.
 const Leg kLateLowerRuins[] = {
@@ -404,8 +409,25 @@ const Leg kLateLowerRuins[] = {
     // The guardian arrives as the hero passes the room's middle; its hit points are cut to one as it comes.
     {"the guardian of room 97", kAtTheSlidingGuardian.c_str(),
      "--frames 800 --talk 0 --set-at 86:enemy[0].hp=1 --stop-when flag[108]=1", 97, 96, 17, 22, {107, 108}, -1, -1},
-    {"on to room 98", "1 right\n10 right,z\n30 right\n",
-     "--frames 300 --stop-when roomId=98", 98, 97, 17, 22, {}, -1, -1},
+    // Ten hit points are too few for the next guardian: back through room 96 to the save point of room 95, whose
+    // touch fills them again (he leaves the save screen without saving), and on again to room 98.
+    {"back to room 96", "1 left\n10 left,z\n30 left\n",
+     "--frames 300 --stop-when roomId=96", 96, 97, 17, 22, {}, -1, -1},
+    {"back through room 96 to room 95", "1 left\n110 left,z\n130 left\n",
+     "--frames 400 --stop-when roomId=95", 95, 96, 17, 22, {}, -1, -1},
+    {"the save point of room 95 again", "1 left\n40 -\n60 up\n61 -\n80 z\n81 right\n",
+     "--frames 400 --foe-hp 1 --stop-when roomId=96", 96, 95, 17, 22, {}, -1, -1},
+    {"through room 96 again", "1 right\n110 right,z\n130 right\n",
+     "--frames 400 --stop-when roomId=97", 97, 96, 17, 22, {}, -1, -1},
+    {"through room 97 again to room 98", "1 right\n110 right,z\n130 right\n",
+     "--frames 400 --stop-when roomId=98", 98, 97, 17, 22, {}, -1, -1},
+    // The guardian shuts the hero in as he enters; its hit points are cut to one. Its sparks run along the floor to
+    // the hero and shoot up under him: he walks in, jumps clear of the first two, and throws back to the left as
+    // the guardian sinks to the floor at the room's far left.
+    {"the guardian of room 98", kAtTheBandSwimmer,
+     "--frames 700 --talk 0 --set-at 3:enemy[0].hp=1 --stop-when flag[110]=1", 98, 97, 17, 22, {109, 110}, -1, -1},
+    {"on to room 99", "1 right\n",
+     "--frames 300 --stop-when roomId=99", 99, 98, 17, 22, {}, -1, -1},
 };
 
 }  // namespace
