@@ -105,6 +105,18 @@ const std::string kAtTheSlidingGuardian =
 const char kAtTheBandSwimmer[] = "1 right\n60 -\n89 z,left\n109 left\n117 -\n219 z,right\n239 right\n247 -\n"
                                  "392 left\n393 -\n396 x\n397 -\n476 x\n477 -\n";
 
+// Room 99: the two flyers come down at the hero from the start; he turns back, hops and throws at them as they
+// come, and each time they follow him in, again; then he stands before the cannons' fire, hops over their balls
+// and the two shafts in the floor, and throws all the while.
+const std::string kAcrossTheStoneFortress =
+    MoveAndThrow({{1, "right"}, {15, "left"}, {17, "z"}, {37, "-"}, {75, "right"}, {140, "left"}, {142, "z"},
+                  {162, "-"}, {200, "right"}, {244, "left"}, {246, "z"}, {266, "-"}, {304, "right"}, {362, "left"},
+                  {364, "z"}, {384, "-"}, {392, "right"}, {431, "left"}, {433, "z"}, {453, "-"}, {461, "right"},
+                  {496, "left"}, {498, "z"}, {518, "-"}, {556, "right"}, {588, "right,z"}, {612, "right"},
+                  {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"},
+                  {954, "right,z"}, {978, "right"}},
+                 1800, 6);
+
 // Each leg's stop condition is the event or the door that ends it; a leg that
 // only walks runs a fixed number of passes and ends with the hero standing.
 const Leg kLateLowerRuins[] = {
@@ -428,6 +440,8 @@ const Leg kLateLowerRuins[] = {
      "--frames 700 --talk 0 --set-at 3:enemy[0].hp=1 --stop-when flag[110]=1", 98, 97, 17, 22, {109, 110}, -1, -1},
     {"on to room 99", "1 right\n",
      "--frames 300 --stop-when roomId=99", 99, 98, 17, 22, {}, -1, -1},
+    {"across the stone fortress", kAcrossTheStoneFortress.c_str(),
+     "--frames 1800 --foe-hp 1 --stop-when roomId=100", 100, 99, 17, 22, {}, -1, -1},
 };
 
 }  // namespace
