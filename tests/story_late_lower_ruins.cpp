@@ -116,6 +116,18 @@ const std::string kAcrossTheStoneFortress =
                   {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"},
                   {954, "right,z"}, {978, "right"}},
                  1800, 6);
+// Room 100: hops out of the sunken steps of the bridge and a long jump over its shaft, under the cannons that drop
+// from above; a turn back, a hop and throws at the one that lands behind him, then on, out of the last sunken step,
+// throwing all the while.
+const std::string kAcrossTheBridge =
+    MoveAndThrow({{1, "right"}, {3, "right,z"}, {17, "right"}, {104, "right,z"}, {128, "right"}, {242, "right,z"},
+                  {250, "right"}, {288, "right,z"}, {296, "right"}, {366, "right,z"}, {390, "right"}, {392, "left"},
+                  {394, "z"}, {414, "-"}, {452, "right"}, {572, "right,z"}, {586, "right"}},
+                 1000, 6);
+
+// Room 102: in to x 320 (a hop onto the raised step in the middle), where the scene starts; from the pass the fight
+// starts in, throws at the spider as it comes down toward him.
+const std::string kAtTheSpider = "1 right\n70 right,z\n80 right\n100 -\n" + ThrowEvery(583, 800, 8).substr(4);
 
 // Each leg's stop condition is the event or the door that ends it; a leg that
 // only walks runs a fixed number of passes and ends with the hero standing.
@@ -442,6 +454,22 @@ const Leg kLateLowerRuins[] = {
      "--frames 300 --stop-when roomId=99", 99, 98, 17, 22, {}, -1, -1},
     {"across the stone fortress", kAcrossTheStoneFortress.c_str(),
      "--frames 1800 --foe-hp 1 --stop-when roomId=100", 100, 99, 17, 22, {}, -1, -1},
+    {"across the bridge", kAcrossTheBridge.c_str(),
+     "--frames 1000 --foe-hp 1 --stop-when roomId=101", 101, 100, 17, 22, {}, -1, -1},
+    // The rest room's save point before the boss (he leaves the save screen without saving), and on to the right
+    // exit.
+    {"the rest room's save point and on to the spider", "1 right\n110 -\n140 up\n141 -\n160 z\n161 right\n",
+     "--frames 400 --stop-when roomId=102", 102, 101, 17, 22, {}, -1, -1},
+    // The friends join the hero and the spider drops as he answers; his first reply ("…来るぞ！") makes him
+    // "臨戦態勢の". The fight starts as the scene ends, in pass 582 of the leg, and the spider's hit points are cut
+    // to one in that pass; its death raises the stage to 18 and the end of its fall to 19, and the scene after the
+    // fight opens the room's exits.
+    {"the spider", kAtTheSpider.c_str(),
+     "--frames 1200 --talk 0 --set-at 582:enemy[0].hp=1 --stop-when flag[112]=1", 102, 101, 19, 25, {111, 112}, -1,
+     -1},
+    // On to the right exit: the palace back entrance's elevator stop.
+    {"out to the palace's elevator stop", "1 right\n",
+     "--frames 300 --stop-when roomId=106", 106, 102, 19, 25, {}, -1, -1},
 };
 
 }  // namespace
