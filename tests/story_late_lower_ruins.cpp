@@ -1,9 +1,10 @@
 // The rest of the story's first stretch: from the record a player has when,
 // at stage 15, he rides down to the lower ruins, through the lower ruins'
 // three lock halls and their nine guardians, the guard robot and the scene
-// after it, and the first look at the underground kingdom, to the door of
-// the nadir's defence line. The defence line, the spider and the way on to
-// the palace back entrance's elevator stop follow from there.
+// after it, and the first look at the underground kingdom, across the
+// nadir's defence line with its three guardians (and a walk back to a save
+// point before the third), the rest room and the spider, to the load of the
+// palace back entrance's elevator stop.
 #include "story_route.h"
 
 #include <algorithm>
@@ -105,9 +106,9 @@ const std::string kAtTheSlidingGuardian =
 const char kAtTheBandSwimmer[] = "1 right\n60 -\n89 z,left\n109 left\n117 -\n219 z,right\n239 right\n247 -\n"
                                  "392 left\n393 -\n396 x\n397 -\n476 x\n477 -\n";
 
-// Room 99: the two flyers come down at the hero from the start; he turns back, hops and throws at them as they
-// come, and each time they follow him in, again; then he stands before the cannons' fire, hops over their balls
-// and the two shafts in the floor, and throws all the while.
+// Room 99: the two flyers come down at the hero from behind and the cannons ahead fire along the floor; now and
+// then he turns back, hops and throws at what follows him, jumps over the two shafts in the floor and the cannons'
+// balls, and throws all the while.
 const std::string kAcrossTheStoneFortress =
     MoveAndThrow({{1, "right"}, {15, "left"}, {17, "z"}, {37, "-"}, {75, "right"}, {140, "left"}, {142, "z"},
                   {162, "-"}, {200, "right"}, {244, "left"}, {246, "z"}, {266, "-"}, {304, "right"}, {362, "left"},
@@ -116,9 +117,8 @@ const std::string kAcrossTheStoneFortress =
                   {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"},
                   {954, "right,z"}, {978, "right"}},
                  1800, 6);
-// Room 100: hops out of the sunken steps of the bridge and a long jump over its shaft, under the cannons that drop
-// from above; a turn back, a hop and throws at the one that lands behind him, then on, out of the last sunken step,
-// throwing all the while.
+// Room 100: hops out of the bridge's sunken steps and a long jump over its shaft, while the cannons above drop to
+// the floor and fire along it; past the shaft one turn back and a hop, then on, throwing all the while.
 const std::string kAcrossTheBridge =
     MoveAndThrow({{1, "right"}, {3, "right,z"}, {17, "right"}, {104, "right,z"}, {128, "right"}, {242, "right,z"},
                   {250, "right"}, {288, "right,z"}, {296, "right"}, {366, "right,z"}, {390, "right"}, {392, "left"},
