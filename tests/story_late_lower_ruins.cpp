@@ -1,12 +1,16 @@
 // The rest of the story's first stretch: from the record a player has when,
 // at stage 15, he rides down to the lower ruins, through the lower ruins'
 // three lock halls and their nine guardians, the guard robot and the scene
-// after it, and the first look at the underground kingdom, to the door of
-// the nadir's defence line. The defence line, the spider and the way on to
-// the palace back entrance's elevator stop follow from there.
+// after it, and the first look at the underground kingdom, across the
+// nadir's defence line with its three guardians (and a walk back to a save
+// point before the third), the rest room and the spider, to the load of the
+// palace back entrance's elevator stop.
 #include "story_route.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -20,6 +24,29 @@ std::string ThrowEvery(int from, int to, int every) {
     return keys;
 }
 
+// Moving and throwing: `moves` holds keys from a pass on (until the next
+// move; "-" holds nothing), and the weapon is thrown every `every` passes
+// from pass 1 to pass `to` along with whatever is held, each press let go in
+// the next pass.
+std::string MoveAndThrow(std::initializer_list<std::pair<int, const char*>> moves, int to, int every) {
+    int last = to + 1;
+    for (const auto& move : moves) last = std::max(last, move.first);
+    std::string keys;
+    std::string previous;
+    for (int pass = 1; pass <= last + 1; ++pass) {
+        std::string held = "-";
+        for (const auto& move : moves) {
+            if (move.first <= pass) held = move.second;
+        }
+        if (pass <= to && (pass - 1) % every == 0 && held.find('x') == std::string::npos) {
+            held = held == "-" ? "x" : held + ",x";
+        }
+        if (held != previous) keys += std::to_string(pass) + " " + held + "\n";
+        previous = held;
+    }
+    return keys;
+}
+
 // Room 76: at the train as it comes.
 const std::string kThrowsAtTheTrain = ThrowEvery(20, 596, 12);
 // Rooms 78 and 81: at the guardians as they come.
@@ -28,6 +55,79 @@ const std::string kThrowsAtTheWalkers = ThrowEvery(4, 396, 8);
 const std::string kQuickThrows = ThrowEvery(2, 398, 6);
 // Room 86: from the end of the meeting on.
 const std::string kThrowsAtTheRobot = ThrowEvery(1160, 1392, 8);
+// Room 93: a long jump over the shaft in the floor, a stand before the first
+// cannon until it falls, then hops all the way (the cannon balls roll along
+// the floor), throwing all the while.
+const std::string kAcrossTheDefenceHeights =
+    MoveAndThrow({{1, "right"}, {170, "right,z"}, {200, "right"}, {290, "-"}, {390, "right,z"}, {420, "right"},
+                  {430, "right,z"}, {460, "right"}, {470, "right,z"}, {500, "right"}, {510, "right,z"},
+                  {540, "right"}, {550, "right,z"}, {580, "right"}, {590, "right,z"}, {620, "right"},
+                  {630, "right,z"}, {660, "right"}, {670, "right,z"}, {700, "right"}, {710, "right,z"},
+                  {740, "right"}, {750, "right,z"}, {780, "right"}, {790, "right,z"}, {820, "right"},
+                  {830, "right,z"}, {860, "right"}, {870, "right,z"}, {900, "right"}, {910, "right,z"},
+                  {940, "right"}},
+                 1200, 6);
+// Room 94: a long jump over the first shaft, a stand on the ladder's tread
+// until the flyer above the second shaft comes down to the throws, a drop
+// onto the second shaft's tread under the cannon's fire until the cannon
+// beyond it falls, a jump out, and short hops over the next cannon's balls.
+const std::string kAcrossTheFlooded =
+    MoveAndThrow({{1, "right"}, {48, "right,z"}, {70, "right"}, {100, "right,z"}, {130, "right"}, {140, "-"},
+                  {245, "right"}, {272, "right,z"}, {284, "-"}, {400, "right"}, {412, "right,z"}, {445, "right"},
+                  {578, "right,z"}, {586, "right"}, {626, "right,z"}, {634, "right"}},
+                 1300, 6);
+// Room 95: over the raised step, short hops over the cannon's ball and the
+// ring of the flyer beyond it, a long jump over the shaft, hops on to the
+// save point, whose touch fills the hit points and opens the save screen; he
+// leaves it without saving and goes on over the last step to the exit.
+const std::string kOnToTheSavePoint =
+    MoveAndThrow({{1, "right"}, {156, "right,z"}, {176, "right"}, {346, "right,z"}, {354, "right"},
+                  {426, "right,z"}, {434, "right"}, {466, "right,z"}, {491, "right"}, {540, "right,z"},
+                  {570, "right"}, {580, "right,z"}, {610, "right"}, {620, "right,z"}, {650, "right"},
+                  {684, "-"}, {740, "up"}, {741, "-"}, {760, "z"}, {761, "-"}, {780, "right"},
+                  {800, "right,z"}, {830, "right"}},
+                 700, 6);
+// Room 96: in to the middle, where the four guardians arrive; hops in place
+// throwing at the two on the right as they pass his height, then a turn to
+// the left, a few steps and hops again at the two on the left.
+const std::string kAtTheFourGuardians =
+    MoveAndThrow({{1, "right"}, {80, "-"}, {100, "z"}, {130, "-"}, {140, "z"}, {170, "-"}, {180, "z"}, {210, "-"},
+                  {220, "left"}, {245, "-"}, {250, "z"}, {280, "-"}, {290, "z"}, {320, "-"}, {330, "z"},
+                  {360, "-"}, {370, "z"}, {400, "-"}, {410, "z"}, {440, "-"}, {450, "z"}, {480, "-"}},
+                 500, 6);
+// Room 97: in to the sunken middle of the floor, under the guardian's
+// sweeps; hops in place throwing as it sweeps in at the hero's jump height.
+const std::string kAtTheSlidingGuardian =
+    MoveAndThrow({{1, "right"}, {95, "-"}, {470, "z"}, {500, "-"}, {510, "z"}, {540, "-"}, {550, "z"}, {580, "-"}},
+                 600, 6);
+
+// Room 98: in to the middle, a jump to the left clear of the first spark, one to the right clear of the second,
+// then a turn to the left and throws at the guardian as it sinks to the floor at the room's left end.
+const char kAtTheBandSwimmer[] = "1 right\n60 -\n89 z,left\n109 left\n117 -\n219 z,right\n239 right\n247 -\n"
+                                 "392 left\n393 -\n396 x\n397 -\n476 x\n477 -\n";
+
+// Room 99: the two flyers come down at the hero from behind and the cannons ahead fire along the floor; now and
+// then he turns back, hops and throws at what follows him, jumps over the two shafts in the floor and the cannons'
+// balls, and throws all the while.
+const std::string kAcrossTheStoneFortress =
+    MoveAndThrow({{1, "right"}, {15, "left"}, {17, "z"}, {37, "-"}, {75, "right"}, {140, "left"}, {142, "z"},
+                  {162, "-"}, {200, "right"}, {244, "left"}, {246, "z"}, {266, "-"}, {304, "right"}, {362, "left"},
+                  {364, "z"}, {384, "-"}, {392, "right"}, {431, "left"}, {433, "z"}, {453, "-"}, {461, "right"},
+                  {496, "left"}, {498, "z"}, {518, "-"}, {556, "right"}, {588, "right,z"}, {612, "right"},
+                  {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"},
+                  {954, "right,z"}, {978, "right"}},
+                 1800, 6);
+// Room 100: hops out of the bridge's sunken steps and a long jump over its shaft, while the cannons above drop to
+// the floor and fire along it; past the shaft one turn back and a hop, then on, throwing all the while.
+const std::string kAcrossTheBridge =
+    MoveAndThrow({{1, "right"}, {3, "right,z"}, {17, "right"}, {104, "right,z"}, {128, "right"}, {242, "right,z"},
+                  {250, "right"}, {288, "right,z"}, {296, "right"}, {366, "right,z"}, {390, "right"}, {392, "left"},
+                  {394, "z"}, {414, "-"}, {452, "right"}, {572, "right,z"}, {586, "right"}},
+                 1000, 6);
+
+// Room 102: in to x 320 (a hop onto the raised step in the middle), where the scene starts; from the pass the fight
+// starts in, throws at the spider as it comes down toward him.
+const std::string kAtTheSpider = "1 right\n70 right,z\n80 right\n100 -\n" + ThrowEvery(583, 800, 8).substr(4);
 
 // Each leg's stop condition is the event or the door that ends it; a leg that
 // only walks runs a fixed number of passes and ends with the hero standing.
@@ -316,6 +416,60 @@ const Leg kLateLowerRuins[] = {
     // On to the right exit, into the first room of the defence line.
     {"out to the nadir's defence line", "1 right\n",
      "--frames 300 --stop-when roomId=93", 93, 87, 17, 22, {}, -1, -1},
+    // The defence line's ordinary enemies fall to one hit each: across the heights to the right exit.
+    {"across the defence heights", kAcrossTheDefenceHeights.c_str(),
+     "--frames 1200 --foe-hp 1 --stop-when roomId=94", 94, 93, 17, 22, {}, -1, -1},
+    {"across the flooded stretch", kAcrossTheFlooded.c_str(),
+     "--frames 1400 --foe-hp 1 --stop-when roomId=95", 95, 94, 17, 22, {}, -1, -1},
+    {"the save point of room 95 and on to room 96", kOnToTheSavePoint.c_str(),
+     "--frames 1400 --foe-hp 1 --stop-when roomId=96", 96, 95, 17, 22, {}, -1, -1},
+    // The four guardians arrive as the hero passes the room's middle; their hit points are cut to one as they come.
+    {"the four guardians of room 96", kAtTheFourGuardians.c_str(),
+     "--frames 800 --talk 0 --set-at 86:enemy[0].hp=1 --set-at 86:enemy[1].hp=1 --set-at 86:enemy[2].hp=1 "
+     "--set-at 86:enemy[3].hp=1 --stop-when flag[106]=1", 96, 95, 17, 22, {105, 106}, -1, -1},
+    // Out of the sunken middle of the floor and on to the right exit.
+    {"on to room 97", "1 right\n10 right,z\n30 right\n",
+     "--frames 300 --stop-when roomId=97", 97, 96, 17, 22, {}, -1, -1},
+    // The guardian arrives as the hero passes the room's middle; its hit points are cut to one as it comes.
+    {"the guardian of room 97", kAtTheSlidingGuardian.c_str(),
+     "--frames 800 --talk 0 --set-at 86:enemy[0].hp=1 --stop-when flag[108]=1", 97, 96, 17, 22, {107, 108}, -1, -1},
+    // Ten hit points are too few for the next guardian: back through room 96 to the save point of room 95, whose
+    // touch fills them again (he leaves the save screen without saving), and on again to room 98.
+    {"back to room 96", "1 left\n10 left,z\n30 left\n",
+     "--frames 300 --stop-when roomId=96", 96, 97, 17, 22, {}, -1, -1},
+    {"back through room 96 to room 95", "1 left\n110 left,z\n130 left\n",
+     "--frames 400 --stop-when roomId=95", 95, 96, 17, 22, {}, -1, -1},
+    {"the save point of room 95 again", "1 left\n40 -\n60 up\n61 -\n80 z\n81 right\n",
+     "--frames 400 --foe-hp 1 --stop-when roomId=96", 96, 95, 17, 22, {}, -1, -1},
+    {"through room 96 again", "1 right\n110 right,z\n130 right\n",
+     "--frames 400 --stop-when roomId=97", 97, 96, 17, 22, {}, -1, -1},
+    {"through room 97 again to room 98", "1 right\n110 right,z\n130 right\n",
+     "--frames 400 --stop-when roomId=98", 98, 97, 17, 22, {}, -1, -1},
+    // The guardian shuts the hero in as he enters; its hit points are cut to one. Its sparks run along the floor to
+    // the hero and shoot up under him: he walks in, jumps clear of the first two, and throws back to the left as
+    // the guardian sinks to the floor at the room's far left.
+    {"the guardian of room 98", kAtTheBandSwimmer,
+     "--frames 700 --talk 0 --set-at 3:enemy[0].hp=1 --stop-when flag[110]=1", 98, 97, 17, 22, {109, 110}, -1, -1},
+    {"on to room 99", "1 right\n",
+     "--frames 300 --stop-when roomId=99", 99, 98, 17, 22, {}, -1, -1},
+    {"across the stone fortress", kAcrossTheStoneFortress.c_str(),
+     "--frames 1800 --foe-hp 1 --stop-when roomId=100", 100, 99, 17, 22, {}, -1, -1},
+    {"across the bridge", kAcrossTheBridge.c_str(),
+     "--frames 1000 --foe-hp 1 --stop-when roomId=101", 101, 100, 17, 22, {}, -1, -1},
+    // The rest room's save point before the boss (he leaves the save screen without saving), and on to the right
+    // exit.
+    {"the rest room's save point and on to the spider", "1 right\n110 -\n140 up\n141 -\n160 z\n161 right\n",
+     "--frames 400 --stop-when roomId=102", 102, 101, 17, 22, {}, -1, -1},
+    // The friends join the hero and the spider drops as he answers; his first reply ("…来るぞ！") makes him
+    // "臨戦態勢の". The fight starts as the scene ends, in pass 582 of the leg, and the spider's hit points are cut
+    // to one in that pass; its death raises the stage to 18 and the end of its fall to 19, and the scene after the
+    // fight opens the room's exits.
+    {"the spider", kAtTheSpider.c_str(),
+     "--frames 1200 --talk 0 --set-at 582:enemy[0].hp=1 --stop-when flag[112]=1", 102, 101, 19, 25, {111, 112}, -1,
+     -1},
+    // On to the right exit: the palace back entrance's elevator stop.
+    {"out to the palace's elevator stop", "1 right\n",
+     "--frames 300 --stop-when roomId=106", 106, 102, 19, 25, {}, -1, -1},
 };
 
 }  // namespace

@@ -138,24 +138,20 @@ std::string LatePalaceStart() {
         // which makes the hero "臨戦態勢の".
         " --set epithetIndex=25"
         // The new game's 60 hit points (no life fragment taken on the way),
-        // full: the save points of the nadir refill them.
+        // full: the save point of the rest room before the spider refills
+        // them, and the spider falls before it touches him.
         " --set playerMaxHp=60 --set-at 1:playerHp=60"
-        // The ruins orb, from its chest in the ruins' corridors on the way
-        // down to the guardians.
-        " --set itemOwned[3]=1 --set itemCount[3]=1";
-    // The egg boss's scene opened the switching of forms.
-    start += " --set flag[11]=1";
-    // The first dungeon's and the ruins' story bosses: their intros seen
-    // (egg, bat, robot, the first ruins boss, the ruins boss).
-    for (int flag : {9, 20, 30, 48, 64}) start += " --set flag[" + std::to_string(flag) + "]=1";
-    // The ruins' guardians beaten and the ways their scenes open: room 54's
-    // guardian (which opens room 22's door), rooms 55 and 56 (and the way
-    // to room 32), room 57 (room 48's door), rooms 64 and 67 (rooms 63's
-    // and 66's doors).
-    for (int flag : {40, 42, 44, 45, 46, 47, 60, 61, 62, 63}) start += " --set flag[" + std::to_string(flag) + "]=1";
-    // The stage-15 events of the ruins' entrance, the village square and
-    // the hero's house: the capture and the days after it.
-    for (int flag : {66, 67, 68}) start += " --set flag[" + std::to_string(flag) + "]=1";
+        // The coins the way picks up in the lower ruins' halls and the
+        // defence line's long rooms.
+        " --set coinCount=143";
+    // No item: the way down from the village opens no chest, so the ruins
+    // orb still lies in its chest in the ruins' corridors.
+    // The story before the second half: the flags of the stage-15 record
+    // the lower ruins' stretch starts from.
+    const std::string stage15 = LateLowerRuinsStart();
+    for (size_t at = stage15.find(" --set flag["); at != std::string::npos; at = stage15.find(" --set flag[", at + 1)) {
+        start += stage15.substr(at, stage15.find("=1", at) + 2 - at);
+    }
     // The lower ruins: the nine guardians beaten (77, 79, 81, 83, 85, 87,
     // 89, 91, 93) and their locks opened (78 ... 94), the guard robot's
     // meeting seen (95) and the scene after it (96) that opens the way on.
