@@ -490,7 +490,10 @@ std::string LateLowerRuinsStart() {
         // (the ruins boss beaten and its fall ended).
         "--set sceneId=2 --set roomId=7 --set previousRoomId=2 --set storyStage=15"
         // The telephone call's last choice, "よし、行こう！！", makes him "正統派の".
-        " --set epithetIndex=22";
+        " --set epithetIndex=22"
+        // The ruins orb, from chest 89 in room 63's block maze, taken on the
+        // way through the ruins before the capture.
+        " --set itemOwned[3]=1 --set itemCount[3]=1 --set chest[89]=1";
     static const int kFlags[] = {
         7,           // the gathering before the first ride (room 7, stage 4)
         8,           // the first arrival at the first dungeon's upper stop (room 11)
