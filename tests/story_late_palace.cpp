@@ -1,8 +1,8 @@
 // The palace stretch of the story: from the first arrival at the back
-// entrance's elevator stop, through the closed back entrance, its maze and
-// its warrior, the throne room's audience, rescue and betrayal, the front
-// corridor and the stairwell, to the empty hangar and the departure by the
-// flying vehicle.
+// entrance's elevator stop, through the closed back entrance, its maze (the
+// key and the nadir orb) and its warrior, the throne room's audience, rescue
+// and betrayal, the front corridor and the stairwell, to the empty hangar and
+// the departure by the flying vehicle.
 #include "story_route.h"
 
 namespace {
@@ -47,7 +47,7 @@ const Leg kLatePalace[] = {
      "--talk 0 --frames 300 --stop-when roomId=119", 119, 120, 19, 25},
     // The nadir orb lies in the maze too, in the chest of room 124, which
     // room 117 opens; the way there starts at this room's high door. The
-    // hero runs along the floor under the slow pursuers and turns at the
+    // hero runs along the floor under the slow pursuers and turns near the
     // left wall to meet them with his boomerang, then climbs the treads to
     // the high door. Fight shortened: the pursuers have one hit point.
     {"the pursuers and the treads to the high door",
