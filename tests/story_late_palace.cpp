@@ -1,8 +1,8 @@
 // The palace stretch of the story: from the first arrival at the back
-// entrance's elevator stop, through the closed back entrance, its maze and
-// its warrior, the throne room's audience, rescue and betrayal, the front
-// corridor and the stairwell, to the empty hangar and the departure by the
-// flying vehicle.
+// entrance's elevator stop, through the closed back entrance, its maze (the
+// key and the nadir orb) and its warrior, the throne room's audience, rescue
+// and betrayal, the front corridor and the stairwell, to the empty hangar and
+// the departure by the flying vehicle.
 #include "story_route.h"
 
 namespace {
@@ -45,8 +45,64 @@ const Leg kLatePalace[] = {
     // on the right.
     {"across the cross-shaped room", "1 -\n2 right\n45 z\n70 -\n120 right\n180 -\n240 up\n241 -\n",
      "--talk 0 --frames 300 --stop-when roomId=119", 119, 120, 19, 25},
-    // Along the floor to the left door, ahead of the slow pursuers.
-    {"past the pursuers", "1 -\n2 left\n117 -\n150 up\n151 -\n", "--talk 0 --frames 300 --stop-when roomId=132",
+    // The nadir orb lies in the maze too, in the chest of room 124, which
+    // room 117 opens; the way there starts at this room's high door. The
+    // hero runs along the floor under the slow pursuers and turns near the
+    // left wall to meet them with his boomerang, then climbs the treads to
+    // the high door. Fight shortened: the pursuers have one hit point.
+    {"the pursuers and the treads to the high door",
+     "1 -\n2 left\n110 -\n135 right\n136 -\n140 x\n141 -\n150 x\n151 -\n160 x\n161 -\n170 x\n171 -\n"
+     "180 x\n181 -\n190 x\n191 -\n200 x\n201 -\n210 x\n211 -\n220 x\n221 -\n230 x\n231 -\n240 x\n241 -\n"
+     "250 x\n251 -\n260 x\n261 -\n270 x\n271 -\n280 x\n300 right\n320 -\n326 z\n344 right,z\n350 z\n"
+     "356 -\n380 left\n386 -\n400 right\n406 right,z\n410 z\n430 -\n436 right\n442 -\n"  // tread by tread
+     "470 left\n476 left,z\n484 z\n494 -\n530 right\n542 right,z\n544 z\n554 -\n600 left\n606 left,z\n614 z\n"
+     "624 -\n670 right\n679 right,z\n687 z\n707 -\n740 right\n752 -\n800 up\n801 -\n",
+     "--talk 0 --frames 900 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --stop-when roomId=116",
+     116, 119, 19, 25},
+    // Along the floor to the left door, under the pursuers.
+    {"across the room of the high chest", "1 -\n2 left\n60 -\n75 up\n76 -\n",
+     "--talk 0 --frames 150 --stop-when roomId=117", 117, 116, 19, 25},
+    // In from the high door: along the ledge and off its end onto the long
+    // floor below, then a jump back left onto the ledge of the door to the
+    // orb's room.
+    {"down to the door of the orb's room",
+     "1 -\n2 right\n30 -\n114 left\n132 left,z\n136 z\n146 -\n170 left\n178 -\n190 up\n191 -\n",
+     "--talk 0 --frames 300 --stop-when roomId=124", 124, 117, 19, 25},
+    // The two pizzas fire their rings as he comes in: he hops up to throw
+    // at them as they sweep in, lands clear of the rings by the wall and
+    // jumps to meet the pursuers the same way. Then along the floor to the
+    // chest: "天底の宝玉" through the item-obtained screen, and back to the
+    // door. Fight shortened: every enemy of the room has one hit point.
+    {"the nadir orb",
+     "1 -\n2 right\n3 -\n6 z\n18 x\n19 -\n46 left\n76 -\n100 right\n101 -\n140 z\n154 z,x\n155 z\n"
+     "160 -\n200 right\n330 -\n400 up\n401 -\n450 z\n451 -\n460 left\n575 -\n640 up\n641 -\n",
+     "--talk 0 --frames 700 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --set enemy[3].hp=1"
+     " --set enemy[4].hp=1 --stop-when roomId=117",
+     117, 124, 19, 25},
+    // The pizza on the floor below fires its ring at the ledge: the hero
+    // drops off the ledge's far end to the floor, throws at the cannon, the
+    // pizza and the pursuers from the wall, and climbs the treads back up to
+    // the high door. Fight shortened: every enemy of the room has one hit
+    // point.
+    {"back up to the high door",
+     "1 -\n2 left\n20 -\n64 right\n65 -\n70 x\n71 -\n84 x\n85 -\n98 x\n99 -\n112 x\n113 -\n126 x\n127 -\n"
+     "140 x\n141 -\n154 x\n155 -\n168 x\n169 -\n182 x\n183 -\n196 x\n197 -\n210 x\n211 -\n224 x\n225 -\n"
+     "238 x\n239 -\n252 x\n253 -\n266 x\n267 -\n280 x\n281 -\n294 x\n295 -\n308 x\n309 -\n322 x\n323 -\n"
+     "336 x\n337 -\n350 x\n351 -\n380 right\n400 right,z\n402 z\n412 -\n"  // tread by tread
+     "460 right\n469 right,z\n477 z\n487 -\n532 left\n546 left,z\n548 z\n558 -\n604 right\n613 right,z\n"
+     "617 z\n627 -\n672 left\n678 left,z\n682 z\n692 -\n737 right,z\n745 z\n755 -\n800 left\n803 left,z\n"
+     "811 z\n831 -\n880 left\n898 -\n930 up\n931 -\n",
+     "--talk 0 --frames 1000 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --set enemy[3].hp=1"
+     " --stop-when roomId=116",
+     116, 117, 19, 25},
+    {"back across the room of the high chest", "1 -\n2 right\n58 -\n88 up\n89 -\n",
+     "--talk 0 --frames 200 --stop-when roomId=119", 119, 116, 19, 25},
+    // In at the high door: a long jump to the right over the pursuers,
+    // down to the floor by the right wall, and along the floor to the left
+    // door ahead of them. Fight shortened: the pursuers have one hit point.
+    {"down from the high door and on to the cannon's room",
+     "1 -\n2 right,z\n6 right,z,x\n7 right,z\n32 right\n80 -\n132 left\n262 -\n302 up\n303 -\n",
+     "--talk 0 --frames 400 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --stop-when roomId=132",
      132, 119, 19, 25},
     // The cannon fires as the hero comes in: he jumps its first ball where
     // he stands and the second on his way left, throwing his boomerang as
@@ -74,12 +130,16 @@ const Leg kLatePalace[] = {
     // back to the hub.
     {"back across the cross-shaped room", "1 -\n2 left,z\n20 left\n117 -\n150 up\n151 -\n",
      "--talk 0 --frames 300 --stop-when roomId=111", 111, 120, 19, 25},
-    // Off the hub's upper floor, down to its lower left floor, a running
-    // jump onto the ledge of the locked door, and Up there: the key opens
-    // it.
-    {"down the hub and through the locked door",
-     "1 -\n2 left\n150 -\n260 right\n290 z\n308 -\n360 right\n370 -\n400 up\n401 -\n",
-     "--talk 0 --frames 500 --stop-when roomId=134", 134, 111, 19, 25},
+    // Off the hub's upper floor, down to its lower left floor and up the
+    // treads to the save point, which refills the hit points the cannon
+    // took (the save screen closed without saving); off the save point's
+    // ledge to the floor, a jump back onto the ledge of the locked door
+    // below it, and Up there: the key opens it.
+    {"the hub's save point and the locked door",
+     "1 -\n2 left\n150 -\n260 right\n266 right,z\n274 z\n294 -\n340 right\n354 -\n"  // tread by tread
+     "400 z\n406 z,right\n421 z\n430 -\n470 right\n484 -\n530 up\n531 -\n590 z\n591 -\n"
+     "600 right\n616 -\n690 left\n696 left,z\n704 z\n724 -\n770 up\n771 -\n",
+     "--talk 0 --frames 850 --stop-when roomId=134", 134, 111, 19, 25},
     {"on to the warrior's room", "1 -\n2 right\n117 -\n150 up\n151 -\n", "--talk 0 --frames 300 --stop-when roomId=135",
      135, 134, 19, 25},
     // ホロ bars the way; the first reply ("望むところだ！！") makes the hero
@@ -143,9 +203,10 @@ std::string LatePalaceStart() {
         " --set playerMaxHp=60 --set-at 1:playerHp=60"
         // The coins the way picks up in the lower ruins' halls and the
         // defence line's long rooms.
-        " --set coinCount=143";
-    // No item: the way down from the village opens no chest, so the ruins
-    // orb still lies in its chest in the ruins' corridors.
+        " --set coinCount=143"
+        // The ruins orb, which the stage-15 record holds: room 63's chest,
+        // opened before the capture.
+        " --set itemOwned[3]=1 --set itemCount[3]=1 --set chest[89]=1";
     // The story before the second half: the flags of the stage-15 record
     // the lower ruins' stretch starts from.
     const std::string stage15 = LateLowerRuinsStart();
@@ -166,5 +227,13 @@ std::string LatePalaceStart() {
 }
 
 TEST_F(StoryRouteTest, LatePalaceFromAPreparedRecord) {
-    ASSERT_FALSE(RunLegs(LatePalaceLegs(), "", LatePalaceStart()).empty());
+    const std::string end = RunLegs(LatePalaceLegs(), "", LatePalaceStart());
+    ASSERT_FALSE(end.empty());
+    // The maze's chests on the way, each taken through the item-obtained
+    // screen: the key of the treasure room and the nadir orb of room 124.
+    const GameState state = State(end);
+    EXPECT_EQ(state.chestOpened[183], 1);
+    EXPECT_EQ(state.chestOpened[168], 1);
+    EXPECT_EQ(state.itemOwned[ItemKind::NadirOrb], 1);
+    EXPECT_EQ(state.itemCounts[ItemKind::NadirOrb], 1);
 }
