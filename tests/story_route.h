@@ -57,8 +57,10 @@ std::span<const Leg> LatePalaceLegs();  // the palace's back entrance, the thron
 std::string LatePalaceStart();
 std::span<const Leg> LateDeepLayerLegs();  // the first flight, the deep layer and the flight back to the fortress gate
 std::string LateDeepLayerStart();
-std::span<const Leg> LateSkyFortressLegs();  // the fortress gate, its halls and guardians, to the drop into room 170
+std::span<const Leg> LateSkyFortressLegs();  // the fortress gate and its first halls, to the first guardian's room
 std::string LateSkyFortressStart();
+std::span<const Leg> LateFortressGuardiansLegs();  // the guardians' halls and room 167, to the drop into room 170
+std::string LateFortressGuardiansStart();
 std::span<const Leg> LateFinaleLegs();  // the final boss's forms, the last battle and the ending flight, to the staff roll
 std::string LateFinaleStart();
 
