@@ -433,6 +433,7 @@ struct DrawOp {
     const Picture* inkPicture = nullptr;
     int inkX = 0, inkY = 0;
     bool useAlpha = false, mirror = false;
+    bool prefetch = false;  // the rows read are far apart in the picture
     // Transformed: sample i of bounding-box row j lies at
     // (rowX + j * stepRowX + i * ux, rowY + j * stepRowY + i * uy).
     int64_t rowX = 0, rowY = 0, stepRowX = 0, stepRowY = 0, ux = 0, uy = 0, limitX = 0, limitY = 0;
@@ -465,10 +466,18 @@ bool HidesRow(const DrawOp& op, int y) {
                                       static_cast<int>(op.inkX + op.from), static_cast<int>(op.inkX + op.to));
 }
 
-// Whether the op is a plain, unmirrored picture honouring its alpha across
-// the whole width, which BlendRowOverBlack can write onto a cleared row.
-bool WritesWholeRowOverBlack(const DrawOp& op) {
-    return op.kind == OpKind::Unscaled && op.useAlpha && !op.mirror && op.pen.Plain() && op.x0 == 0 && op.x1 == kW;
+// How an op can write its columns of a row that is still to be cleared
+// without the clear: a plain, unmirrored picture honouring its alpha is
+// written as it would come out over black (BlendRowOverBlack), and a draw
+// that sets its pixels without reading them is simply drawn.
+enum class OverBlack : uint8_t { No, Picture, Draw };
+
+OverBlack WritesOverBlack(const DrawOp& op) {
+    if (op.pen.additive || op.pen.level != 255) return OverBlack::No;
+    if (op.kind == OpKind::Fill) return OverBlack::Draw;
+    if (op.kind != OpKind::Unscaled) return OverBlack::No;
+    if (!op.useAlpha) return op.pen.Plain() ? OverBlack::Draw : OverBlack::No;
+    return !op.mirror && op.pen.Plain() ? OverBlack::Picture : OverBlack::No;
 }
 
 // Draws the graph columns [from, to) of an unscaled op's picture row.
@@ -484,8 +493,25 @@ void BlendUnscaled(const DrawOp& op, int row, int64_t from, int64_t to) {
     }
 }
 
+// Asks for the picture pixels an unscaled op reads in screen row y, so
+// they arrive while the row before is being blended: each row of a picture
+// wider than the screen starts a page of its own, where the processor's
+// own prefetching starts over late.
+constexpr int kPrefetchGap = 64;  // pixels between the rows read
+void PrefetchUnscaledRow(const DrawOp& op, int y) {
+    const char* p = reinterpret_cast<const char*>(op.pixels + size_t(y - op.picTop) * op.stride + op.from);
+    const char* end = reinterpret_cast<const char*>(op.pixels + size_t(y - op.picTop) * op.stride + op.to);
+    for (; p < end; p += 64) __builtin_prefetch(p, 0, 3);
+}
+
+// Prefetches the row after y where the op's rows lie far apart.
+void PrefetchNextRow(const DrawOp& op, int y) {
+    if (op.prefetch && y + 1 < op.bottom) PrefetchUnscaledRow(op, y + 1);
+}
+
 void DrawUnscaledRow(const DrawOp& op, int y) {
     const int row = static_cast<int>(y - op.picTop);
+    PrefetchNextRow(op, y);
     if (op.inkPicture == nullptr) {
         BlendUnscaled(op, row, op.from, op.to);
         return;
@@ -530,6 +556,53 @@ void DrawOpRow(const DrawOp& op, int y) {
     }
 }
 
+// Clears screen row y, which no op hides, merged into its first ops (of
+// `ops`, the indices of the ops of its band, in order): while each next op
+// that touches the row writes its columns without reading them (see
+// WritesOverBlack) and they are columns no op before it wrote, the op writes
+// them as it would over black; only the columns left over are cleared.
+// Returns the index of the first op still to be drawn in the row.
+int ClearRow(const int16_t* ops, int count, int y) {
+    constexpr int kMaxSpans = 8;
+    int spanFrom[kMaxSpans], spanTo[kMaxSpans];
+    int spans = 0;
+    uint32_t* row = g_back + size_t(y) * kW;
+    int next = g_opCount;
+    for (int k = 0; k < count; k++) {
+        const DrawOp& op = g_ops[ops[k]];
+        if (y < op.top || y >= op.bottom) continue;
+        const OverBlack how = WritesOverBlack(op);
+        bool apart = how != OverBlack::No && spans < kMaxSpans;
+        for (int s = 0; s < spans && apart; s++) apart = op.x1 <= spanFrom[s] || spanTo[s] <= op.x0;
+        if (!apart) {
+            next = ops[k];
+            break;
+        }
+        if (how == OverBlack::Picture) {
+            PrefetchNextRow(op, y);
+            plat::gfx::BlendRowOverBlack(row + op.x0, op.pixels + size_t(y - op.picTop) * op.stride + op.from,
+                                         op.x1 - op.x0);
+        } else {
+            DrawOpRow(op, y);
+        }
+        // Kept in order of their columns.
+        int at = spans++;
+        for (; at > 0 && spanFrom[at - 1] > op.x0; at--) {
+            spanFrom[at] = spanFrom[at - 1];
+            spanTo[at] = spanTo[at - 1];
+        }
+        spanFrom[at] = op.x0;
+        spanTo[at] = op.x1;
+    }
+    int x = 0;
+    for (int s = 0; s < spans; s++) {
+        if (spanFrom[s] > x) memset(row + x, 0, size_t(spanFrom[s] - x) * sizeof(uint32_t));
+        x = spanTo[s];
+    }
+    if (x < kW) memset(row + x, 0, size_t(kW - x) * sizeof(uint32_t));
+    return next;
+}
+
 // Writes the noted clear and every noted op to the back buffer.
 void FlushDraws() {
     if (g_opCount == 0) {
@@ -557,27 +630,10 @@ void FlushDraws() {
     }
     for (int band = 0; band < kBands; band++) {
         const int bandTop = band * kBandRows, bandBottom = std::min(bandTop + kBandRows, kH);
-        // A row still to be cleared is written by its first op onto black
-        // where that op draws the whole row plainly, else cleared here. A
-        // row so written starts after that op.
         int startOp[kBandRows];
         for (int y = bandTop; y < bandBottom; y++) {
             startOp[y - bandTop] = firstOp[y];
-            if (!g_clearPending || firstOp[y] >= 0) continue;
-            const DrawOp* first = nullptr;
-            for (int k = 0; k < bandCount[band] && first == nullptr; k++) {
-                const DrawOp& op = g_ops[bandOps[band][k]];
-                if (op.top <= y && y < op.bottom) {
-                    first = &op;
-                    if (WritesWholeRowOverBlack(op)) startOp[y - bandTop] = bandOps[band][k] + 1;
-                }
-            }
-            if (startOp[y - bandTop] > 0) {
-                plat::gfx::BlendRowOverBlack(g_back + size_t(y) * kW,
-                                             first->pixels + size_t(y - first->picTop) * first->stride + first->from, kW);
-            } else {
-                memset(g_back + size_t(y) * kW, 0, kW * sizeof(uint32_t));
-            }
+            if (g_clearPending && firstOp[y] < 0) startOp[y - bandTop] = ClearRow(bandOps[band], bandCount[band], y);
         }
         for (int k = 0; k < bandCount[band]; k++) {
             const int i = bandOps[band][k];
@@ -631,6 +687,7 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
     // The visible columns of the graph.
     op.from = mirror ? left + g.w - x1 : x0 - left;
     op.to = mirror ? left + g.w - x0 : x1 - left;
+    op.prefetch = op.stride - (op.to - op.from) >= kPrefetchGap;
     if (useAlpha && !g.source->picture.ink.empty()) {
         op.inkPicture = &g.source->picture;
         op.inkX = g.x0;
