@@ -561,13 +561,14 @@ void DrawOpRow(const DrawOp& op, int y) {
 // that touches the row writes its columns without reading them (see
 // WritesOverBlack) and they are columns no op before it wrote, the op writes
 // them as it would over black; only the columns left over are cleared.
-// Returns the index of the first op still to be drawn in the row.
-int ClearRow(const int16_t* ops, int count, int y) {
+// Returns the index of the first op still to be drawn in the row (`end`
+// when none is).
+int ClearRow(const int16_t* ops, int count, int y, int end) {
     constexpr int kMaxSpans = 8;
     int spanFrom[kMaxSpans], spanTo[kMaxSpans];
     int spans = 0;
     uint32_t* row = g_back + size_t(y) * kW;
-    int next = g_opCount;
+    int next = end;
     for (int k = 0; k < count; k++) {
         const DrawOp& op = g_ops[ops[k]];
         if (y < op.top || y >= op.bottom) continue;
@@ -603,16 +604,13 @@ int ClearRow(const int16_t* ops, int count, int y) {
     return next;
 }
 
-// Writes the noted clear and every noted op to the back buffer.
-void FlushDraws() {
-    if (g_opCount == 0) {
-        SettleClear();
-        return;
-    }
+// Writes the ops [begin, end) to the back buffer, band by band, after the
+// noted clear when `clear` is set (begin is then 0).
+void WriteOps(int begin, int end, bool clear) {
     // The first op each row needs: the last one that hides the row, if any.
     static int firstOp[kH];
     std::fill(firstOp, firstOp + kH, -1);
-    for (int i = 0; i < g_opCount; i++) {
+    for (int i = begin; i < end; i++) {
         const DrawOp& op = g_ops[i];
         if (!MayHideRows(op)) continue;
         for (int y = op.top; y < op.bottom; y++) {
@@ -622,7 +620,7 @@ void FlushDraws() {
     // The ops of each band, in order.
     static int16_t bandOps[kBands][kMaxOps];
     int bandCount[kBands] = {};
-    for (int i = 0; i < g_opCount; i++) {
+    for (int i = begin; i < end; i++) {
         const DrawOp& op = g_ops[i];
         for (int band = op.top / kBandRows; band <= (op.bottom - 1) / kBandRows; band++) {
             bandOps[band][bandCount[band]++] = static_cast<int16_t>(i);
@@ -632,8 +630,9 @@ void FlushDraws() {
         const int bandTop = band * kBandRows, bandBottom = std::min(bandTop + kBandRows, kH);
         int startOp[kBandRows];
         for (int y = bandTop; y < bandBottom; y++) {
-            startOp[y - bandTop] = firstOp[y];
-            if (g_clearPending && firstOp[y] < 0) startOp[y - bandTop] = ClearRow(bandOps[band], bandCount[band], y);
+            int& start = startOp[y - bandTop];
+            start = firstOp[y] >= 0 ? firstOp[y] : begin;
+            if (clear && firstOp[y] < 0) start = ClearRow(bandOps[band], bandCount[band], y, end);
         }
         for (int k = 0; k < bandCount[band]; k++) {
             const int i = bandOps[band][k];
@@ -644,6 +643,83 @@ void FlushDraws() {
             }
         }
     }
+}
+
+// ---- the still background ----------------------------------------------------
+//
+// A pass that begins, after its clear, with the same large draws as the pass
+// before it (a view that did not move: the room's pictures and layers at
+// the same places) writes what those draws leave to a second buffer; each
+// later pass that begins with them again starts from a copy of it and draws
+// only the rest. Any change to a picture's pixels, and any picture released
+// (whose memory a new one may take), forgets the buffer.
+
+constexpr int kMaxKeptOps = 16;
+constexpr int64_t kLargeOpPixels = 128 * 128;  // the least a draw covers to count as background
+alignas(64) uint32_t g_kept[kW * kH];
+DrawOp g_seenOps[kMaxKeptOps];  // the leading large draws of the last pass after a clear
+int g_seenCount = 0;
+bool g_keptValid = false;  // g_kept holds what g_seenOps leave on a cleared screen
+
+void ForgetBackground() {
+    g_seenCount = 0;
+    g_keptValid = false;
+}
+
+bool SamePen(const Pen& a, const Pen& b) {
+    return a.additive == b.additive && a.level == b.level && a.bright[0] == b.bright[0] &&
+           a.bright[1] == b.bright[1] && a.bright[2] == b.bright[2];
+}
+
+bool SameOp(const DrawOp& a, const DrawOp& b) {
+    return a.kind == b.kind && a.top == b.top && a.bottom == b.bottom && a.x0 == b.x0 && a.x1 == b.x1 &&
+           SamePen(a.pen, b.pen) && a.pixels == b.pixels && a.stride == b.stride && a.left == b.left &&
+           a.picTop == b.picTop && a.width == b.width && a.from == b.from && a.to == b.to &&
+           a.inkPicture == b.inkPicture && a.inkX == b.inkX && a.inkY == b.inkY && a.useAlpha == b.useAlpha &&
+           a.mirror == b.mirror && a.rowX == b.rowX && a.rowY == b.rowY && a.stepRowX == b.stepRowX &&
+           a.stepRowY == b.stepRowY && a.ux == b.ux && a.uy == b.uy && a.limitX == b.limitX &&
+           a.limitY == b.limitY && a.opaqueBits == b.opaqueBits && a.wholeRows == b.wholeRows &&
+           a.colour == b.colour;
+}
+
+// How many of the noted ops, from the first, are large.
+int LeadingLargeOps() {
+    int k = 0;
+    while (k < g_opCount && k < kMaxKeptOps &&
+           int64_t(g_ops[k].bottom - g_ops[k].top) * (g_ops[k].x1 - g_ops[k].x0) >= kLargeOpPixels) {
+        k++;
+    }
+    return k;
+}
+
+// Writes the noted clear and every noted op to the back buffer.
+void FlushDraws() {
+    if (g_opCount == 0) {
+        SettleClear();
+        return;
+    }
+    int begin = 0;
+    if (g_clearPending) {
+        const int k = LeadingLargeOps();
+        bool same = k > 0 && k == g_seenCount;
+        for (int i = 0; i < k && same; i++) same = SameOp(g_ops[i], g_seenOps[i]);
+        if (same) {
+            if (g_keptValid) {
+                memcpy(g_back, g_kept, sizeof g_back);
+            } else {
+                WriteOps(0, k, true);
+                memcpy(g_kept, g_back, sizeof g_kept);
+                g_keptValid = true;
+            }
+            g_clearPending = false;
+            begin = k;
+        } else {
+            std::copy(g_ops, g_ops + k, g_seenOps);
+            g_seenCount = k;
+            g_keptValid = false;
+        }
+    }
+    if (begin < g_opCount) WriteOps(begin, g_opCount, g_clearPending);
     g_opCount = 0;
     g_clearPending = false;
 }
@@ -846,6 +922,7 @@ namespace plat {
 
 void GraphicsInit() {
     GraphicsShutdown();
+    ForgetBackground();
     g_state.backImage.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, g_back, kW * 4));
     memset(g_back, 0, sizeof g_back);
     g_clearPending = false;
@@ -859,6 +936,7 @@ void GraphicsShutdown() {
     g_pool.Stop();
     g_state.inFlight.clear();
     g_state.graphs.clear();
+    ForgetBackground();
     g_state.backImage.reset();
     g_state.ready = false;
     ResetDrawState();
@@ -989,6 +1067,7 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
     // The copy made clear pixels opaque: the blocks no longer hold.
     g->source->picture.ink.clear();
     g->source->picture.solid.clear();
+    ForgetBackground();
     return 0;
 }
 
@@ -1001,6 +1080,7 @@ int DeleteGraph(int handle, int) {
     if (it != g_state.graphs.end()) {
         FlushDraws();  // noted draws may read the picture it may free
         g_state.graphs.erase(it);
+        ForgetBackground();
         result = 0;
     }
     RecordLoad("DeleteGraph", file, handle, 0, 0, result);

@@ -915,6 +915,86 @@ TEST_F(GraphicsTest, DrawsSideBySideAfterAClearStartFromBlackOrFromEachOther) {
     }
 }
 
+// Passes that begin alike (a view that does not move) show what each of
+// them draws: what changed since the pass before shows as it is now, be it
+// a sprite, the place or the pen of a layer, a picture captured into, or a
+// picture released and another loaded.
+TEST_F(GraphicsTest, PassesThatBeginAlikeShowWhatEachOfThemDraws) {
+    // (x & 255, y & 255, 0x40) at alpha 128; the other layer (0, 0, 200).
+    auto layerPixel = [](int x, int y) { return 0x80000040u | uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8; };
+    const int layer = LoadGraph(WritePicture("layer.png", 640, 480, layerPixel).c_str());
+    const int spot = LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str());
+    const int capture = MakeGraph(640, 480, 0);
+    ASSERT_GT(layer, 0);
+    ASSERT_GT(spot, 0);
+    ASSERT_GT(capture, 0);
+    auto D = [](uint32_t v) { return (v * 2 + 255) / 510; };  // v / 255 rounded
+    // The layer drawn at (dx, 0) over black, seen at (x, y), with every
+    // channel of its colour at brightness b first.
+    auto layerOverBlack = [&](int x, int y, int dx, uint32_t b = 255) {
+        const uint32_t p = layerPixel(x - dx, y);
+        const uint32_t r = D(D((p >> 16 & 255) * b) * 128), g = D(D((p >> 8 & 255) * b) * 128), bl = D(D(0x40 * b) * 128);
+        return r << 16 | g << 8 | bl;
+    };
+    auto pass = [&](int layerX, int spotX) {
+        ClearDrawScreen();
+        DrawGraph(layerX, 0, layer, 1);
+        DrawGraph(spotX, 100, spot, 1);
+    };
+
+    // The sprite moves over a still layer: this pass's sprite shows, the
+    // last one's does not.
+    for (int i = 0; i < 5; i++) {
+        SCOPED_TRACE(i);
+        pass(0, 20 * i);
+        EXPECT_EQ(Back(20 * i + 3, 103), 0x00FF00u);
+        EXPECT_EQ(Back(300, 200), layerOverBlack(300, 200, 0));
+        if (i > 0) {
+            EXPECT_EQ(Back(20 * i - 17, 103), layerOverBlack(20 * i - 17, 103, 0));
+        }
+    }
+    // The layer moves, then stays at its new place.
+    for (int i = 0; i < 3; i++) {
+        pass(3, 0);
+        EXPECT_EQ(Back(1, 5), 0u);
+        EXPECT_EQ(Back(300, 200), layerOverBlack(300, 200, 3));
+    }
+    // The pen changes, then stays.
+    for (int i = 0; i < 3; i++) {
+        SetDrawBright(100, 100, 100);
+        pass(3, 0);
+        SetDrawBright(255, 255, 255);
+        EXPECT_EQ(Back(300, 200), layerOverBlack(300, 200, 3, 100));
+    }
+
+    // A capture drawn as the background, and the screen captured into it in
+    // the middle of a pass: the next pass shows the new capture.
+    DrawBox(0, 0, 640, 480, 0x0000FFu, 1);
+    ASSERT_EQ(GetDrawScreenGraph(0, 0, 640, 480, capture, 1), 0);
+    for (int i = 0; i < 3; i++) {
+        ClearDrawScreen();
+        DrawGraph(0, 0, capture, 1);
+        EXPECT_EQ(Back(10, 10), 0x0000FFu);
+    }
+    DrawBox(0, 0, 64, 64, 0xFF0000u, 1);
+    ASSERT_EQ(GetDrawScreenGraph(0, 0, 640, 480, capture, 1), 0);
+    ClearDrawScreen();
+    DrawGraph(0, 0, capture, 1);
+    EXPECT_EQ(Back(10, 10), 0xFF0000u);
+    EXPECT_EQ(Back(100, 100), 0x0000FFu);
+
+    // The layer released and another loaded (its memory may be the same).
+    for (int i = 0; i < 3; i++) pass(0, 0);
+    ASSERT_EQ(DeleteGraph(layer), 0);
+    const int other = LoadGraph(WritePicture("other.png", 640, 480, [](int, int) { return 0xFF0000C8u; }).c_str());
+    ASSERT_GT(other, 0);
+    for (int i = 0; i < 3; i++) {
+        ClearDrawScreen();
+        DrawGraph(0, 0, other, 1);
+        EXPECT_EQ(Back(300, 200), 0x0000C8u);
+    }
+}
+
 // However many draws a pass makes, and whatever it releases or captures on
 // the way, every draw shows in order.
 TEST_F(GraphicsTest, LongPassesReleasesAndCapturesKeepEveryDraw) {
