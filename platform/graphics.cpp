@@ -498,10 +498,22 @@ void BlendUnscaled(const DrawOp& op, int row, int64_t from, int64_t to) {
 // wider than the screen starts a page of its own, where the processor's
 // own prefetching starts over late.
 constexpr int kPrefetchGap = 64;  // pixels between the rows read
+// Only the blocks that hold anything are asked for.
 void PrefetchUnscaledRow(const DrawOp& op, int y) {
-    const char* p = reinterpret_cast<const char*>(op.pixels + size_t(y - op.picTop) * op.stride + op.from);
-    const char* end = reinterpret_cast<const char*>(op.pixels + size_t(y - op.picTop) * op.stride + op.to);
-    for (; p < end; p += 64) __builtin_prefetch(p, 0, 3);
+    const int row = static_cast<int>(y - op.picTop);
+    const uint32_t* rowPixels = op.pixels + size_t(row) * op.stride;
+    auto prefetch = [&](int64_t from, int64_t to) {
+        const char* p = reinterpret_cast<const char*>(rowPixels + from);
+        const char* end = reinterpret_cast<const char*>(rowPixels + to);
+        for (; p < end; p += 64) __builtin_prefetch(p, 0, 3);
+    };
+    if (op.inkPicture == nullptr) {
+        prefetch(op.from, op.to);
+        return;
+    }
+    plat::gfx::ForEachInkRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
+                             static_cast<int>(op.inkX + op.to),
+                             [&](int a, int b) { prefetch(a - op.inkX, b - op.inkX); });
 }
 
 // Prefetches the row after y where the op's rows lie far apart.
@@ -556,6 +568,29 @@ void DrawOpRow(const DrawOp& op, int y) {
     }
 }
 
+// Writes an unmirrored unscaled op's columns of screen row y as they would
+// come out over black: clear blocks of the picture become black without
+// being read.
+void WriteRowOverBlack(const DrawOp& op, int y) {
+    const int row = static_cast<int>(y - op.picTop);
+    uint32_t* dst = g_back + size_t(y) * kW;
+    const uint32_t* src = op.pixels + size_t(row) * op.stride;
+    if (op.inkPicture == nullptr) {
+        plat::gfx::BlendRowOverBlack(dst + op.x0, src + op.from, op.x1 - op.x0);
+        return;
+    }
+    // Screen column of graph column c: left + c.
+    int64_t x = op.x0;
+    plat::gfx::ForEachInkRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
+                             static_cast<int>(op.inkX + op.to), [&](int a, int b) {
+                                 const int64_t from = a - op.inkX, to = b - op.inkX;
+                                 memset(dst + x, 0, size_t(op.left + from - x) * sizeof(uint32_t));
+                                 plat::gfx::BlendRowOverBlack(dst + op.left + from, src + from, static_cast<int>(to - from));
+                                 x = op.left + to;
+                             });
+    memset(dst + x, 0, size_t(op.x1 - x) * sizeof(uint32_t));
+}
+
 // Clears screen row y, which no op hides, merged into its first ops (of
 // `ops`, the indices of the ops of its band, in order): while each next op
 // that touches the row writes its columns without reading them (see
@@ -581,8 +616,7 @@ int ClearRow(const int16_t* ops, int count, int y, int end) {
         }
         if (how == OverBlack::Picture) {
             PrefetchNextRow(op, y);
-            plat::gfx::BlendRowOverBlack(row + op.x0, op.pixels + size_t(y - op.picTop) * op.stride + op.from,
-                                         op.x1 - op.x0);
+            WriteRowOverBlack(op, y);
         } else {
             DrawOpRow(op, y);
         }
