@@ -716,14 +716,21 @@ bool SameOp(const DrawOp& a, const DrawOp& b) {
            a.colour == b.colour;
 }
 
-// How many of the noted ops, from the first, are large.
+// How many of the noted ops, from the first, are large; 0 when they blend
+// less than a screen's worth of pixels together, which costs about what
+// copying the kept screen would.
 int LeadingLargeOps() {
     int k = 0;
-    while (k < g_opCount && k < kMaxKeptOps &&
-           int64_t(g_ops[k].bottom - g_ops[k].top) * (g_ops[k].x1 - g_ops[k].x0) >= kLargeOpPixels) {
+    int64_t blended = 0;
+    while (k < g_opCount && k < kMaxKeptOps) {
+        const DrawOp& op = g_ops[k];
+        const int64_t pixels = int64_t(op.bottom - op.top) * (op.x1 - op.x0);
+        if (pixels < kLargeOpPixels) break;
+        const bool copies = op.kind != OpKind::Transformed && !op.useAlpha && op.pen.Plain();
+        if (!copies) blended += pixels;
         k++;
     }
-    return k;
+    return blended >= int64_t(kW) * kH ? k : 0;
 }
 
 // Writes the noted clear and every noted op to the back buffer.

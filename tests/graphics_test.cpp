@@ -920,7 +920,8 @@ TEST_F(GraphicsTest, DrawsSideBySideAfterAClearStartFromBlackOrFromEachOther) {
 // a sprite, the place or the pen of a layer, a picture captured into, or a
 // picture released and another loaded.
 TEST_F(GraphicsTest, PassesThatBeginAlikeShowWhatEachOfThemDraws) {
-    // (x & 255, y & 255, 0x40) at alpha 128; the other layer (0, 0, 200).
+    // (x & 255, y & 255, 0x40) at alpha 128; the other layer (0, 0, 200) at
+    // alpha 128 too.
     auto layerPixel = [](int x, int y) { return 0x80000040u | uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8; };
     const int layer = LoadGraph(WritePicture("layer.png", 640, 480, layerPixel).c_str());
     const int spot = LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str());
@@ -967,31 +968,36 @@ TEST_F(GraphicsTest, PassesThatBeginAlikeShowWhatEachOfThemDraws) {
         EXPECT_EQ(Back(300, 200), layerOverBlack(300, 200, 3, 100));
     }
 
-    // A capture drawn as the background, and the screen captured into it in
-    // the middle of a pass: the next pass shows the new capture.
+    // A capture drawn as the background (at brightness 254, which makes
+    // every pixel blend), and the screen captured into it in the middle of
+    // a pass: the next pass shows the new capture.
+    auto drawCapture = [&] {
+        ClearDrawScreen();
+        SetDrawBright(254, 254, 254);
+        DrawGraph(0, 0, capture, 1);
+        SetDrawBright(255, 255, 255);
+    };
     DrawBox(0, 0, 640, 480, 0x0000FFu, 1);
     ASSERT_EQ(GetDrawScreenGraph(0, 0, 640, 480, capture, 1), 0);
     for (int i = 0; i < 3; i++) {
-        ClearDrawScreen();
-        DrawGraph(0, 0, capture, 1);
-        EXPECT_EQ(Back(10, 10), 0x0000FFu);
+        drawCapture();
+        EXPECT_EQ(Back(10, 10), 0x0000FEu);  // D(255 * 254)
     }
     DrawBox(0, 0, 64, 64, 0xFF0000u, 1);
     ASSERT_EQ(GetDrawScreenGraph(0, 0, 640, 480, capture, 1), 0);
-    ClearDrawScreen();
-    DrawGraph(0, 0, capture, 1);
-    EXPECT_EQ(Back(10, 10), 0xFF0000u);
-    EXPECT_EQ(Back(100, 100), 0x0000FFu);
+    drawCapture();
+    EXPECT_EQ(Back(10, 10), 0xFE0000u);
+    EXPECT_EQ(Back(100, 100), 0x0000FDu);  // D(254 * 254)
 
     // The layer released and another loaded (its memory may be the same).
     for (int i = 0; i < 3; i++) pass(0, 0);
     ASSERT_EQ(DeleteGraph(layer), 0);
-    const int other = LoadGraph(WritePicture("other.png", 640, 480, [](int, int) { return 0xFF0000C8u; }).c_str());
+    const int other = LoadGraph(WritePicture("other.png", 640, 480, [](int, int) { return 0x800000C8u; }).c_str());
     ASSERT_GT(other, 0);
     for (int i = 0; i < 3; i++) {
         ClearDrawScreen();
         DrawGraph(0, 0, other, 1);
-        EXPECT_EQ(Back(300, 200), 0x0000C8u);
+        EXPECT_EQ(Back(300, 200), 0x000064u);  // D(200 * 128)
     }
 }
 
