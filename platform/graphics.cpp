@@ -433,7 +433,6 @@ struct DrawOp {
     const Picture* inkPicture = nullptr;
     int inkX = 0, inkY = 0;
     bool useAlpha = false, mirror = false;
-    bool prefetch = false;  // the rows read are far apart in the picture
     // Transformed: sample i of bounding-box row j lies at
     // (rowX + j * stepRowX + i * ux, rowY + j * stepRowY + i * uy).
     int64_t rowX = 0, rowY = 0, stepRowX = 0, stepRowY = 0, ux = 0, uy = 0, limitX = 0, limitY = 0;
@@ -493,37 +492,8 @@ void BlendUnscaled(const DrawOp& op, int row, int64_t from, int64_t to) {
     }
 }
 
-// Asks for the picture pixels an unscaled op reads in screen row y, so
-// they arrive while the row before is being blended: each row of a picture
-// wider than the screen starts a page of its own, where the processor's
-// own prefetching starts over late.
-constexpr int kPrefetchGap = 64;  // pixels between the rows read
-// Only the blocks that hold anything are asked for.
-void PrefetchUnscaledRow(const DrawOp& op, int y) {
-    const int row = static_cast<int>(y - op.picTop);
-    const uint32_t* rowPixels = op.pixels + size_t(row) * op.stride;
-    auto prefetch = [&](int64_t from, int64_t to) {
-        const char* p = reinterpret_cast<const char*>(rowPixels + from);
-        const char* end = reinterpret_cast<const char*>(rowPixels + to);
-        for (; p < end; p += 64) __builtin_prefetch(p, 0, 3);
-    };
-    if (op.inkPicture == nullptr) {
-        prefetch(op.from, op.to);
-        return;
-    }
-    plat::gfx::ForEachInkRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
-                             static_cast<int>(op.inkX + op.to),
-                             [&](int a, int b) { prefetch(a - op.inkX, b - op.inkX); });
-}
-
-// Prefetches the row after y where the op's rows lie far apart.
-void PrefetchNextRow(const DrawOp& op, int y) {
-    if (op.prefetch && y + 1 < op.bottom) PrefetchUnscaledRow(op, y + 1);
-}
-
 void DrawUnscaledRow(const DrawOp& op, int y) {
     const int row = static_cast<int>(y - op.picTop);
-    PrefetchNextRow(op, y);
     if (op.inkPicture == nullptr) {
         BlendUnscaled(op, row, op.from, op.to);
         return;
@@ -615,7 +585,6 @@ int ClearRow(const int16_t* ops, int count, int y, int end) {
             break;
         }
         if (how == OverBlack::Picture) {
-            PrefetchNextRow(op, y);
             WriteRowOverBlack(op, y);
         } else {
             DrawOpRow(op, y);
@@ -804,7 +773,6 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
     // The visible columns of the graph.
     op.from = mirror ? left + g.w - x1 : x0 - left;
     op.to = mirror ? left + g.w - x0 : x1 - left;
-    op.prefetch = op.stride - (op.to - op.from) >= kPrefetchGap;
     if (useAlpha && !g.source->picture.ink.empty()) {
         op.inkPicture = &g.source->picture;
         op.inkX = g.x0;
