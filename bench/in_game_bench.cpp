@@ -10,6 +10,9 @@
 // the frame loop does (budget 2.5 ms).
 // InGameFrameDrawnInTheStorm: the same with the heaviest boss frame, the
 // mother's pillar storm, in slot 0 (budget 2.5 ms).
+// InGameFrameDrawnMoving: InGameFrameDrawn with the view moved 8 pixels on
+// every other pass, so that no pass can start from the last one's
+// background.
 //
 // Every iteration starts from the same field: the tables and the hero are
 // copied back from a saved state outside the timed part.
@@ -264,7 +267,7 @@ private:
     std::string oldDir_;
 };
 
-template <bool kDrawn, bool kInTheStorm = false>
+template <bool kDrawn, bool kInTheStorm = false, bool kMoving = false>
 void InGameFrame(benchmark::State& state) {
     HeadlessRun run;
     if (!run.Start(kDrawn, kInTheStorm)) {
@@ -278,6 +281,14 @@ void InGameFrame(benchmark::State& state) {
         state.PauseTiming();
         RestoreStart();
         frameCounter += 1;
+        // A view that moves: the hero and the camera a few pixels further
+        // on every other pass, so no pass begins as the one before it.
+        if (kMoving && frameCounter % 2 == 1) {
+            hero.playerX += 8.0f;
+            cameraX += 8.0f;
+            cullRect.left += 8.0f;
+            cullRect.right += 8.0f;
+        }
         state.ResumeTiming();
         if (kDrawn) ClearDrawScreen();
         UpdateInGame();
@@ -292,9 +303,11 @@ void InGameFrame(benchmark::State& state) {
 void InGameFrameWithoutDrawing(benchmark::State& state) { InGameFrame<false>(state); }
 void InGameFrameDrawn(benchmark::State& state) { InGameFrame<true>(state); }
 void InGameFrameDrawnInTheStorm(benchmark::State& state) { InGameFrame<true, true>(state); }
+void InGameFrameDrawnMoving(benchmark::State& state) { InGameFrame<true, false, true>(state); }
 
 BENCHMARK(InGameFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InGameFrameDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(InGameFrameDrawnInTheStorm)->Unit(benchmark::kMillisecond);
+BENCHMARK(InGameFrameDrawnMoving)->Unit(benchmark::kMillisecond);
 
 }  // namespace

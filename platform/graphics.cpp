@@ -465,10 +465,18 @@ bool HidesRow(const DrawOp& op, int y) {
                                       static_cast<int>(op.inkX + op.from), static_cast<int>(op.inkX + op.to));
 }
 
-// Whether the op is a plain, unmirrored picture honouring its alpha across
-// the whole width, which BlendRowOverBlack can write onto a cleared row.
-bool WritesWholeRowOverBlack(const DrawOp& op) {
-    return op.kind == OpKind::Unscaled && op.useAlpha && !op.mirror && op.pen.Plain() && op.x0 == 0 && op.x1 == kW;
+// How an op can write its columns of a row that is still to be cleared
+// without the clear: a plain, unmirrored picture honouring its alpha is
+// written as it would come out over black (BlendRowOverBlack), and a draw
+// that sets its pixels without reading them is simply drawn.
+enum class OverBlack : uint8_t { No, Picture, Draw };
+
+OverBlack WritesOverBlack(const DrawOp& op) {
+    if (op.pen.additive || op.pen.level != 255) return OverBlack::No;
+    if (op.kind == OpKind::Fill) return OverBlack::Draw;
+    if (op.kind != OpKind::Unscaled) return OverBlack::No;
+    if (!op.useAlpha) return op.pen.Plain() ? OverBlack::Draw : OverBlack::No;
+    return !op.mirror && op.pen.Plain() ? OverBlack::Picture : OverBlack::No;
 }
 
 // Draws the graph columns [from, to) of an unscaled op's picture row.
@@ -530,16 +538,82 @@ void DrawOpRow(const DrawOp& op, int y) {
     }
 }
 
-// Writes the noted clear and every noted op to the back buffer.
-void FlushDraws() {
-    if (g_opCount == 0) {
-        SettleClear();
+// Writes an unmirrored unscaled op's columns of screen row y as they would
+// come out over black: clear blocks of the picture become black without
+// being read.
+void WriteRowOverBlack(const DrawOp& op, int y) {
+    const int row = static_cast<int>(y - op.picTop);
+    uint32_t* dst = g_back + size_t(y) * kW;
+    const uint32_t* src = op.pixels + size_t(row) * op.stride;
+    if (op.inkPicture == nullptr) {
+        plat::gfx::BlendRowOverBlack(dst + op.x0, src + op.from, op.x1 - op.x0);
         return;
     }
+    // Screen column of graph column c: left + c.
+    int64_t x = op.x0;
+    plat::gfx::ForEachInkRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
+                             static_cast<int>(op.inkX + op.to), [&](int a, int b) {
+                                 const int64_t from = a - op.inkX, to = b - op.inkX;
+                                 memset(dst + x, 0, size_t(op.left + from - x) * sizeof(uint32_t));
+                                 plat::gfx::BlendRowOverBlack(dst + op.left + from, src + from, static_cast<int>(to - from));
+                                 x = op.left + to;
+                             });
+    memset(dst + x, 0, size_t(op.x1 - x) * sizeof(uint32_t));
+}
+
+// Clears screen row y, which no op hides, merged into its first ops (of
+// `ops`, the indices of the ops of its band, in order): while each next op
+// that touches the row writes its columns without reading them (see
+// WritesOverBlack) and they are columns no op before it wrote, the op writes
+// them as it would over black; only the columns left over are cleared.
+// Returns the index of the first op still to be drawn in the row (`end`
+// when none is).
+int ClearRow(const int16_t* ops, int count, int y, int end) {
+    constexpr int kMaxSpans = 8;
+    int spanFrom[kMaxSpans], spanTo[kMaxSpans];
+    int spans = 0;
+    uint32_t* row = g_back + size_t(y) * kW;
+    int next = end;
+    for (int k = 0; k < count; k++) {
+        const DrawOp& op = g_ops[ops[k]];
+        if (y < op.top || y >= op.bottom) continue;
+        const OverBlack how = WritesOverBlack(op);
+        bool apart = how != OverBlack::No && spans < kMaxSpans;
+        for (int s = 0; s < spans && apart; s++) apart = op.x1 <= spanFrom[s] || spanTo[s] <= op.x0;
+        if (!apart) {
+            next = ops[k];
+            break;
+        }
+        if (how == OverBlack::Picture) {
+            WriteRowOverBlack(op, y);
+        } else {
+            DrawOpRow(op, y);
+        }
+        // Kept in order of their columns.
+        int at = spans++;
+        for (; at > 0 && spanFrom[at - 1] > op.x0; at--) {
+            spanFrom[at] = spanFrom[at - 1];
+            spanTo[at] = spanTo[at - 1];
+        }
+        spanFrom[at] = op.x0;
+        spanTo[at] = op.x1;
+    }
+    int x = 0;
+    for (int s = 0; s < spans; s++) {
+        if (spanFrom[s] > x) memset(row + x, 0, size_t(spanFrom[s] - x) * sizeof(uint32_t));
+        x = spanTo[s];
+    }
+    if (x < kW) memset(row + x, 0, size_t(kW - x) * sizeof(uint32_t));
+    return next;
+}
+
+// Writes the ops [begin, end) to the back buffer, band by band, after the
+// noted clear when `clear` is set (begin is then 0).
+void WriteOps(int begin, int end, bool clear) {
     // The first op each row needs: the last one that hides the row, if any.
     static int firstOp[kH];
     std::fill(firstOp, firstOp + kH, -1);
-    for (int i = 0; i < g_opCount; i++) {
+    for (int i = begin; i < end; i++) {
         const DrawOp& op = g_ops[i];
         if (!MayHideRows(op)) continue;
         for (int y = op.top; y < op.bottom; y++) {
@@ -549,7 +623,7 @@ void FlushDraws() {
     // The ops of each band, in order.
     static int16_t bandOps[kBands][kMaxOps];
     int bandCount[kBands] = {};
-    for (int i = 0; i < g_opCount; i++) {
+    for (int i = begin; i < end; i++) {
         const DrawOp& op = g_ops[i];
         for (int band = op.top / kBandRows; band <= (op.bottom - 1) / kBandRows; band++) {
             bandOps[band][bandCount[band]++] = static_cast<int16_t>(i);
@@ -557,27 +631,11 @@ void FlushDraws() {
     }
     for (int band = 0; band < kBands; band++) {
         const int bandTop = band * kBandRows, bandBottom = std::min(bandTop + kBandRows, kH);
-        // A row still to be cleared is written by its first op onto black
-        // where that op draws the whole row plainly, else cleared here. A
-        // row so written starts after that op.
         int startOp[kBandRows];
         for (int y = bandTop; y < bandBottom; y++) {
-            startOp[y - bandTop] = firstOp[y];
-            if (!g_clearPending || firstOp[y] >= 0) continue;
-            const DrawOp* first = nullptr;
-            for (int k = 0; k < bandCount[band] && first == nullptr; k++) {
-                const DrawOp& op = g_ops[bandOps[band][k]];
-                if (op.top <= y && y < op.bottom) {
-                    first = &op;
-                    if (WritesWholeRowOverBlack(op)) startOp[y - bandTop] = bandOps[band][k] + 1;
-                }
-            }
-            if (startOp[y - bandTop] > 0) {
-                plat::gfx::BlendRowOverBlack(g_back + size_t(y) * kW,
-                                             first->pixels + size_t(y - first->picTop) * first->stride + first->from, kW);
-            } else {
-                memset(g_back + size_t(y) * kW, 0, kW * sizeof(uint32_t));
-            }
+            int& start = startOp[y - bandTop];
+            start = firstOp[y] >= 0 ? firstOp[y] : begin;
+            if (clear && firstOp[y] < 0) start = ClearRow(bandOps[band], bandCount[band], y, end);
         }
         for (int k = 0; k < bandCount[band]; k++) {
             const int i = bandOps[band][k];
@@ -588,6 +646,90 @@ void FlushDraws() {
             }
         }
     }
+}
+
+// ---- the still background ----------------------------------------------------
+//
+// A pass that begins, after its clear, with the same large draws as the pass
+// before it (a view that did not move: the room's pictures and layers at
+// the same places) writes what those draws leave to a second buffer; each
+// later pass that begins with them again starts from a copy of it and draws
+// only the rest. Any change to a picture's pixels, and any picture released
+// (whose memory a new one may take), forgets the buffer.
+
+constexpr int kMaxKeptOps = 16;
+constexpr int64_t kLargeOpPixels = 128 * 128;  // the least a draw covers to count as background
+alignas(64) uint32_t g_kept[kW * kH];
+DrawOp g_seenOps[kMaxKeptOps];  // the leading large draws of the last pass after a clear
+int g_seenCount = 0;
+bool g_keptValid = false;  // g_kept holds what g_seenOps leave on a cleared screen
+
+void ForgetBackground() {
+    g_seenCount = 0;
+    g_keptValid = false;
+}
+
+bool SamePen(const Pen& a, const Pen& b) {
+    return a.additive == b.additive && a.level == b.level && a.bright[0] == b.bright[0] &&
+           a.bright[1] == b.bright[1] && a.bright[2] == b.bright[2];
+}
+
+bool SameOp(const DrawOp& a, const DrawOp& b) {
+    return a.kind == b.kind && a.top == b.top && a.bottom == b.bottom && a.x0 == b.x0 && a.x1 == b.x1 &&
+           SamePen(a.pen, b.pen) && a.pixels == b.pixels && a.stride == b.stride && a.left == b.left &&
+           a.picTop == b.picTop && a.width == b.width && a.from == b.from && a.to == b.to &&
+           a.inkPicture == b.inkPicture && a.inkX == b.inkX && a.inkY == b.inkY && a.useAlpha == b.useAlpha &&
+           a.mirror == b.mirror && a.rowX == b.rowX && a.rowY == b.rowY && a.stepRowX == b.stepRowX &&
+           a.stepRowY == b.stepRowY && a.ux == b.ux && a.uy == b.uy && a.limitX == b.limitX &&
+           a.limitY == b.limitY && a.opaqueBits == b.opaqueBits && a.wholeRows == b.wholeRows &&
+           a.colour == b.colour;
+}
+
+// How many of the noted ops, from the first, are large; 0 when they blend
+// less than a screen's worth of pixels together, which costs about what
+// copying the kept screen would.
+int LeadingLargeOps() {
+    int k = 0;
+    int64_t blended = 0;
+    while (k < g_opCount && k < kMaxKeptOps) {
+        const DrawOp& op = g_ops[k];
+        const int64_t pixels = int64_t(op.bottom - op.top) * (op.x1 - op.x0);
+        if (pixels < kLargeOpPixels) break;
+        const bool copies = op.kind != OpKind::Transformed && !op.useAlpha && op.pen.Plain();
+        if (!copies) blended += pixels;
+        k++;
+    }
+    return blended >= int64_t(kW) * kH ? k : 0;
+}
+
+// Writes the noted clear and every noted op to the back buffer.
+void FlushDraws() {
+    if (g_opCount == 0) {
+        SettleClear();
+        return;
+    }
+    int begin = 0;
+    if (g_clearPending) {
+        const int k = LeadingLargeOps();
+        bool same = k > 0 && k == g_seenCount;
+        for (int i = 0; i < k && same; i++) same = SameOp(g_ops[i], g_seenOps[i]);
+        if (same) {
+            if (g_keptValid) {
+                memcpy(g_back, g_kept, sizeof g_back);
+            } else {
+                WriteOps(0, k, true);
+                memcpy(g_kept, g_back, sizeof g_kept);
+                g_keptValid = true;
+            }
+            g_clearPending = false;
+            begin = k;
+        } else {
+            std::copy(g_ops, g_ops + k, g_seenOps);
+            g_seenCount = k;
+            g_keptValid = false;
+        }
+    }
+    if (begin < g_opCount) WriteOps(begin, g_opCount, g_clearPending);
     g_opCount = 0;
     g_clearPending = false;
 }
@@ -789,6 +931,7 @@ namespace plat {
 
 void GraphicsInit() {
     GraphicsShutdown();
+    ForgetBackground();
     g_state.backImage.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, g_back, kW * 4));
     memset(g_back, 0, sizeof g_back);
     g_clearPending = false;
@@ -802,6 +945,7 @@ void GraphicsShutdown() {
     g_pool.Stop();
     g_state.inFlight.clear();
     g_state.graphs.clear();
+    ForgetBackground();
     g_state.backImage.reset();
     g_state.ready = false;
     ResetDrawState();
@@ -932,6 +1076,7 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
     // The copy made clear pixels opaque: the blocks no longer hold.
     g->source->picture.ink.clear();
     g->source->picture.solid.clear();
+    ForgetBackground();
     return 0;
 }
 
@@ -944,6 +1089,7 @@ int DeleteGraph(int handle, int) {
     if (it != g_state.graphs.end()) {
         FlushDraws();  // noted draws may read the picture it may free
         g_state.graphs.erase(it);
+        ForgetBackground();
         result = 0;
     }
     RecordLoad("DeleteGraph", file, handle, 0, 0, result);

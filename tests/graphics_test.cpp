@@ -835,6 +835,172 @@ TEST_F(GraphicsTest, WholeRowsSetByALaterDrawHideOnlyThoseRows) {
     }
 }
 
+// After a clear, draws side by side, apart, overlapping or many in a row
+// each start from black where nothing was drawn before them in the pass,
+// and blend over the earlier draws where they overlap them.
+TEST_F(GraphicsTest, DrawsSideBySideAfterAClearStartFromBlackOrFromEachOther) {
+    // (200, 100, 50) at alpha 128; column 5 is clear (its colour still
+    // (200, 100, 50)) and column 6 opaque.
+    auto veil = [](int x, int) {
+        return x == 5 ? 0x00C86432u : (x == 6 ? 0xFFC86432u : 0x80C86432u);
+    };
+    const int wide = LoadGraph(WritePicture("veil.png", 320, 40, veil).c_str());
+    const int strip = LoadGraph(WritePicture("strip.png", 32, 40, veil).c_str());
+    ASSERT_GT(wide, 0);
+    ASSERT_GT(strip, 0);
+    const uint32_t overBlack = 0x643219u;   // D(200 * 128), D(100 * 128), D(50 * 128)
+    const uint32_t opaque = 0xC86432u;
+    const uint32_t overVeil = 0x964B26u;    // D(200 * 128 + 100 * 127), ... over overBlack
+    const uint32_t overGrey = 0xA47259u;    // D(200 * 128 + 128 * 127), ... over 0x808080
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        std::vector<std::pair<std::pair<int, int>, uint32_t>> pixels;  // (x, y) and its colour
+    };
+    const Case cases[] = {
+        {"two halves side by side", [&] {
+             DrawGraph(0, 0, wide, 1);
+             DrawGraph(320, 0, wide, 1);
+         }, {{{10, 5}, overBlack}, {{330, 5}, overBlack}, {{5, 5}, 0}, {{325, 5}, 0}, {{6, 5}, opaque},
+             {{639, 39}, overBlack}, {{10, 40}, 0}}},
+        {"apart, with a gap between", [&] {
+             DrawGraph(-300, 0, wide, 1);
+             DrawGraph(400, 0, wide, 1);
+         }, {{{10, 5}, overBlack}, {{19, 5}, overBlack}, {{20, 5}, 0}, {{200, 5}, 0}, {{399, 5}, 0},
+             {{405, 5}, 0}, {{406, 5}, opaque}, {{639, 5}, overBlack}}},
+        {"overlapping", [&] {
+             DrawGraph(0, 0, wide, 1);
+             DrawGraph(100, 0, wide, 1);
+         }, {{{50, 5}, overBlack}, {{105, 5}, overBlack}, {{106, 5}, opaque}, {{150, 5}, overVeil},
+             {{400, 5}, overBlack}, {{420, 5}, 0}}},
+        {"many strips in a row", [&] {
+             for (int i = 0; i < 20; i++) DrawGraph(i * 32, 0, strip, 1);
+         }, {{{10, 5}, overBlack}, {{37, 5}, 0}, {{42, 5}, overBlack}, {{256 + 5, 5}, 0}, {{256 + 6, 5}, opaque},
+             {{608 + 5, 5}, 0}, {{608 + 10, 5}, overBlack}, {{639, 5}, overBlack}}},
+        {"a box beside, a picture over both", [&] {
+             DrawBox(0, 0, 100, 40, 0x0000FFu, 1);
+             DrawGraph(100, 0, wide, 1);
+             DrawGraph(90, 0, strip, 1);
+         }, {{{55, 5}, 0x0000FFu}, {{95, 5}, 0x0000FFu}, {{96, 5}, opaque}, {{98, 5}, 0x643298u},
+             {{110, 5}, overVeil}, {{150, 5}, overBlack}, {{420, 5}, 0}}},
+        {"without transparency first", [&] {
+             DrawGraph(0, 0, wide, 0);
+             DrawGraph(320, 0, wide, 1);
+         }, {{{5, 5}, opaque}, {{10, 5}, opaque}, {{330, 5}, overBlack}, {{325, 5}, 0}}},
+        {"mirrored first", [&] {
+             DrawRotaGraph(160, 20, 1.0, 0.0, wide, 1, 1);
+             DrawGraph(320, 0, wide, 1);
+         }, {{{319 - 5, 5}, 0}, {{319 - 6, 5}, opaque}, {{10, 5}, overBlack}, {{330, 5}, overBlack}}},
+        {"added first", [&] {
+             SetDrawBlendMode(2, 255);
+             DrawGraph(0, 0, wide, 1);
+             SetDrawBlendMode(0, 0);
+             DrawGraph(320, 0, wide, 1);
+         }, {{{10, 5}, overBlack}, {{5, 5}, 0}, {{330, 5}, overBlack}, {{325, 5}, 0}}},
+        {"over a box at half level", [&] {
+             SetDrawBlendMode(1, 128);
+             DrawBox(0, 0, 640, 40, 0xFFFFFFu, 1);
+             SetDrawBlendMode(0, 0);
+             DrawGraph(0, 0, wide, 1);
+         }, {{{10, 5}, overGrey}, {{5, 5}, 0x808080u}, {{330, 5}, 0x808080u}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawBox(0, 0, 640, 480, 0xFFFFFFu, 1);
+        ClearDrawScreen();
+        c.draw();
+        SetDrawBlendMode(0, 0);
+        for (const auto& [at, colour] : c.pixels) EXPECT_EQ(Back(at.first, at.second), colour) << at.first << ", " << at.second;
+        EXPECT_EQ(Back(320, 240), 0u);
+    }
+}
+
+// Passes that begin alike (a view that does not move) show what each of
+// them draws: what changed since the pass before shows as it is now, be it
+// a sprite, the place or the pen of a layer, a picture captured into, or a
+// picture released and another loaded.
+TEST_F(GraphicsTest, PassesThatBeginAlikeShowWhatEachOfThemDraws) {
+    // (x & 255, y & 255, 0x40) at alpha 128; the other layer (0, 0, 200) at
+    // alpha 128 too.
+    auto layerPixel = [](int x, int y) { return 0x80000040u | uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8; };
+    const int layer = LoadGraph(WritePicture("layer.png", 640, 480, layerPixel).c_str());
+    const int spot = LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str());
+    const int capture = MakeGraph(640, 480, 0);
+    ASSERT_GT(layer, 0);
+    ASSERT_GT(spot, 0);
+    ASSERT_GT(capture, 0);
+    auto D = [](uint32_t v) { return (v * 2 + 255) / 510; };  // v / 255 rounded
+    // The layer drawn at (dx, 0) over black, seen at (x, y), with every
+    // channel of its colour at brightness b first.
+    auto layerOverBlack = [&](int x, int y, int dx, uint32_t b = 255) {
+        const uint32_t p = layerPixel(x - dx, y);
+        const uint32_t r = D(D((p >> 16 & 255) * b) * 128), g = D(D((p >> 8 & 255) * b) * 128), bl = D(D(0x40 * b) * 128);
+        return r << 16 | g << 8 | bl;
+    };
+    auto pass = [&](int layerX, int spotX) {
+        ClearDrawScreen();
+        DrawGraph(layerX, 0, layer, 1);
+        DrawGraph(spotX, 100, spot, 1);
+    };
+
+    // The sprite moves over a still layer: this pass's sprite shows, the
+    // last one's does not.
+    for (int i = 0; i < 5; i++) {
+        SCOPED_TRACE(i);
+        pass(0, 20 * i);
+        EXPECT_EQ(Back(20 * i + 3, 103), 0x00FF00u);
+        EXPECT_EQ(Back(300, 200), layerOverBlack(300, 200, 0));
+        if (i > 0) {
+            EXPECT_EQ(Back(20 * i - 17, 103), layerOverBlack(20 * i - 17, 103, 0));
+        }
+    }
+    // The layer moves, then stays at its new place.
+    for (int i = 0; i < 3; i++) {
+        pass(3, 0);
+        EXPECT_EQ(Back(1, 5), 0u);
+        EXPECT_EQ(Back(300, 200), layerOverBlack(300, 200, 3));
+    }
+    // The pen changes, then stays.
+    for (int i = 0; i < 3; i++) {
+        SetDrawBright(100, 100, 100);
+        pass(3, 0);
+        SetDrawBright(255, 255, 255);
+        EXPECT_EQ(Back(300, 200), layerOverBlack(300, 200, 3, 100));
+    }
+
+    // A capture drawn as the background (at brightness 254, which makes
+    // every pixel blend), and the screen captured into it in the middle of
+    // a pass: the next pass shows the new capture.
+    auto drawCapture = [&] {
+        ClearDrawScreen();
+        SetDrawBright(254, 254, 254);
+        DrawGraph(0, 0, capture, 1);
+        SetDrawBright(255, 255, 255);
+    };
+    DrawBox(0, 0, 640, 480, 0x0000FFu, 1);
+    ASSERT_EQ(GetDrawScreenGraph(0, 0, 640, 480, capture, 1), 0);
+    for (int i = 0; i < 3; i++) {
+        drawCapture();
+        EXPECT_EQ(Back(10, 10), 0x0000FEu);  // D(255 * 254)
+    }
+    DrawBox(0, 0, 64, 64, 0xFF0000u, 1);
+    ASSERT_EQ(GetDrawScreenGraph(0, 0, 640, 480, capture, 1), 0);
+    drawCapture();
+    EXPECT_EQ(Back(10, 10), 0xFE0000u);
+    EXPECT_EQ(Back(100, 100), 0x0000FDu);  // D(254 * 254)
+
+    // The layer released and another loaded (its memory may be the same).
+    for (int i = 0; i < 3; i++) pass(0, 0);
+    ASSERT_EQ(DeleteGraph(layer), 0);
+    const int other = LoadGraph(WritePicture("other.png", 640, 480, [](int, int) { return 0x800000C8u; }).c_str());
+    ASSERT_GT(other, 0);
+    for (int i = 0; i < 3; i++) {
+        ClearDrawScreen();
+        DrawGraph(0, 0, other, 1);
+        EXPECT_EQ(Back(300, 200), 0x000064u);  // D(200 * 128)
+    }
+}
+
 // However many draws a pass makes, and whatever it releases or captures on
 // the way, every draw shows in order.
 TEST_F(GraphicsTest, LongPassesReleasesAndCapturesKeepEveryDraw) {
