@@ -1,0 +1,150 @@
+// The sky fortress stretch of the story: from the second landing at the
+// fortress's outer gate, through the gate's save point and the walk-off into
+// the fortress, up and across its halls with their chests, past the two
+// guardians whose rooms stay shut until they fall, to the last save room and
+// the drop through its pit into the hall of the last fight.
+#include <string>
+
+#include "story_route.h"
+
+namespace {
+
+// Each leg's stop condition is the room change or the event that ends it.
+// In the halls the hero fights with the gun, held on X, and the ordinary
+// enemies fall to one hit (--foe-hp 1: the fights a route may shorten); the
+// cannons and the sky seahorses still fire, and the hero jumps their balls
+// and bullets. The white urchins are never beaten: the way passes them.
+const Leg kLateSkyFortress[] = {
+    // The landing conversation was heard on the first flight, so the gate is
+    // quiet: the form switched from the stone to the gun (four presses of S),
+    // the save point's screen opened and left without saving, and the
+    // walk-off exit on the right into the first hall.
+    {"the gate's save point and the way in",
+     "1 -\n10 s\n11 -\n20 s\n21 -\n30 s\n31 -\n40 s\n41 -\n50 right\n90 -\n130 up\n131 -\n180 z\n181 -\n200 right\n",
+     "--talk 0 --frames 400 --stop-when roomId=159", 159, 157, 21, 31},
+    // The first hall: along the floor with the gun firing, jumping the
+    // cannons' balls, up the ladder to the arm of the two chests on the
+    // right (189 and 190), on up to the arm of chest 191 on the left,
+    // waiting there for the seahorse that follows (its bullet jumped, the
+    // seahorse shot as it comes level), up to the high arm on the left and
+    // along it to the life fragment of chest 192, then back right along the
+    // top and off the high exit into the second hall.
+    {"the first hall and its four chests",
+     "1 right,x\n136 right,x,z\n156 right,x\n196 right,x,z\n216 right,x\n296 x\n360 right,x\n"
+     "363 right,z,x\n372 x\n417 right,x\n426 right,z,x\n432 x\n477 left,x\n480 left,z,x\n489 x\n"
+     "534 right,x\n546 right,z,x\n550 x\n595 left,x\n604 left,z,x\n610 x\n655 right,x\n658 right,z,x\n"
+     "667 x\n712 left,x\n718 left,z,x\n727 x\n772 right,x\n781 right,z,x\n787 x\n832 right,x\n"
+     "841 right,z,x\n850 x\n895 up\n896 -\n915 z\n916 x\n926 right,x\n938 right,z,x\n947 x\n992 up\n"
+     "993 -\n1012 z\n1013 x\n1023 left,x\n1032 left,z,x\n1041 x\n1086 left,x\n1105 x\n1165 left,x\n"
+     "1174 left,z,x\n1180 x\n1225 right,x\n1228 right,z,x\n1237 x\n1282 left,x\n1288 left,z,x\n1297 x\n"
+     "1342 right,x\n1351 right,z,x\n1360 x\n1405 left,x\n1417 left,z,x\n1423 x\n1468 left,x\n1550 x\n"
+     "1610 up\n1611 -\n1630 z\n1631 x\n1641 right,x\n1643 x\n1770 z,x\n1779 x\n1840 right,x\n"
+     "1846 right,z,x\n1855 x\n1900 right,x\n1966 x\n2026 right,x\n2035 right,z,x\n2041 x\n2086 left,x\n"
+     "2089 left,z,x\n2098 x\n2143 right,x\n2149 right,z,x\n2158 x\n2203 left,x\n2209 left,z,x\n2218 x\n"
+     "2263 left,x\n2407 x\n2467 left,x\n2483 left,z,x\n2489 x\n2534 up\n2535 -\n2554 z\n2555 x\n"
+     "2565 right,x\n",
+     "--talk 0 --frames 3200 --foe-hp 1 --stop-when roomId=160", 160, 159, 21, 31},
+};
+
+// The chests the route opens on its way.
+constexpr int kOpenedChests[] = {189, 190, 191, 192};
+constexpr int kFirstChestByte = 296;  // chestOpened in the game record
+
+}  // namespace
+
+std::span<const Leg> LateSkyFortressLegs() { return kLateSkyFortress; }
+
+// The record the stretch before leaves: the mother beaten in the deep layer,
+// the way back up to the hangar, and リベロ's later talk answered with its
+// first line, which takes the party aboard again and, the flight once seen,
+// flies straight to the fortress's outer gate.
+std::string LateSkyFortressStart() {
+    std::string start =
+        // The second departure loads the outer gate, entered from the hangar.
+        " --set sceneId=2 --set roomId=157 --set previousRoomId=140"
+        // ホロ's fall raised the story to its last stage.
+        " --set storyStage=21"
+        // The end of the mother's after-scene names the hero anew.
+        " --set epithetIndex=31"
+        // The stone, taken up for the knight's final form and thrown at the
+        // mother, is still in his hand.
+        " --set currentForm=3"
+        // No life fragment is taken on the way: the new game's 60 hit
+        // points, refilled by the great door hall's save point after the
+        // mother.
+        " --set playerMaxHp=60 --set-at 1:playerHp=60"
+        // The three orbs: the oblivion orb given by テッケン after his fight,
+        // the ruins orb from its chest in the ruins' corridors and the nadir
+        // orb from chest 168 of the palace maze (the laboratory's hand-over
+        // reads them and leaves them); the key of the maze's chest 183.
+        " --set itemOwned[2]=1 --set itemCount[2]=1 --set itemOwned[3]=1 --set itemCount[3]=1"
+        " --set itemOwned[4]=1 --set itemCount[4]=1 --set chest[168]=1 --set chest[183]=1";
+    auto flags = [&start](std::initializer_list<int> list) {
+        for (int flag : list) start += " --set flag[" + std::to_string(flag) + "]=1";
+    };
+    auto flagRange = [&start](int first, int last) {
+        for (int flag = first; flag <= last; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
+    };
+    // The trial's story events, from the first morning to the capture:
+    // the opening days in the village, the first dungeon's arrivals, calls
+    // and bosses (the egg boss's scene, 11, opened the switching of forms),
+    // the ruins' stops and the laboratory's first visit (59), with the talks
+    // heard on the way.
+    flags({1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 14, 17, 18, 21, 22, 24, 25, 26, 27, 28, 31, 32, 34, 35, 36, 38, 49, 50,
+           52, 53, 54, 55, 56, 58, 59, 65, 70, 71, 72, 73, 74, 76});
+    // The first dungeon's and the ruins' story bosses: their intros seen
+    // (egg, bat, robot, the first ruins boss, the ruins boss).
+    flags({9, 20, 30, 48, 64});
+    // The ruins' guardians beaten and the ways their scenes open (rooms 54 to
+    // 57, 64 and 67).
+    flags({40, 42, 44, 45, 46, 47, 60, 61, 62, 63});
+    // The stage-15 events of the ruins' entrance, the village square and the
+    // hero's house: the capture and the days after it.
+    flags({66, 67, 68});
+    // The lower ruins: the nine guardians beaten and their locks opened, the
+    // guard robot's meeting and the scene after it.
+    flagRange(77, 96);
+    // The nadir: the entrance's stage-17 scene, the three guardians of the
+    // defence line and their rooms cleared, the spider's intro and the scene
+    // after its fight.
+    flags({97});
+    flagRange(105, 112);
+    // The palace: the back entrance's elevator stop (121), the throne room's
+    // audience (122), the closed entrance (123), the warrior's intro and
+    // after-scene (124, 125) and the throne-room door scene (126), the rescue
+    // (127), the front corridor's conversation (128) and the hangar's weapon
+    // scene (129).
+    flagRange(121, 129);
+    // The first talk with リベロ in the hangar, whose first answer departed
+    // (133); the later talk that flew the party out again writes no flag.
+    flags({133});
+    // The first flight to the fortress (166) and the landing conversation
+    // at the outer gate (167), after which リベロ flew the party back to the
+    // hangar.
+    flags({166, 167});
+    // The laboratory: the scientist's hand-over of the three orbs, which
+    // opened the sealed door to the records room (142).
+    flags({142});
+    // The training ground: テッケン beaten (143) and come to rest (145); the
+    // end of his after-fight talk cleared the fight flag (144) again.
+    flags({143, 145});
+    // The records room's history read out (146); レディ's meeting (147), her
+    // fall (148), its end (149) and the after-scene that leaves the rose
+    // (150); the rose lock of room 141 opened (151).
+    flagRange(146, 151);
+    // The deep layer: ギョクロ and ココア join in its entrance (183); the hall
+    // of the great door found shut (152); the knight's intro, its three forms
+    // beaten, its defeat shown and its after-scene (153 to 158); the great
+    // door opened by the two flowers (159); the mother's intro, fall, defeat
+    // and after-scene (160 to 163).
+    flags({183});
+    flagRange(152, 163);
+    return start;
+}
+
+TEST_F(StoryRouteTest, LateSkyFortressFromAPreparedRecord) {
+    const std::string dump = RunLegs(LateSkyFortressLegs(), "", LateSkyFortressStart());
+    ASSERT_FALSE(dump.empty());
+    for (int chest : kOpenedChests) EXPECT_EQ(Byte(dump, kFirstChestByte + chest), 1) << "chest " << chest;
+    EXPECT_EQ(Number(dump, "playerMaxHp"), 65) << "the life fragment of chest 192";
+}
