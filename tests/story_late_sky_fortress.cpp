@@ -44,10 +44,19 @@ const Leg kLateSkyFortress[] = {
      "2263 left,x\n2407 x\n2467 left,x\n2483 left,z,x\n2489 x\n2534 up\n2535 -\n2554 z\n2555 x\n"
      "2565 right,x\n",
      "--talk 0 --frames 3200 --foe-hp 1 --stop-when roomId=160", 160, 159, 21, 31},
+    // The second hall: off the top ledge by the entry, a long fall over the
+    // ladder, held short to land on the ledge of chest 194; along the middle
+    // floor to chest 195 on its step down by the far wall, and down past the
+    // seahorses into the low exit on the right. Chest 193, on a side ledge
+    // of the ladder below the entry, is off the way down and left shut.
+    {"the second hall and its two chests",
+     "1 right,x\n215 x\n275 up\n276 -\n295 z\n296 x\n306 right,x\n539 x\n559 up\n560 -\n579 z\n580 x\n"
+     "585 right,x\n",
+     "--talk 0 --frames 1000 --foe-hp 1 --stop-when roomId=161", 161, 160, 21, 31},
 };
 
 // The chests the route opens on its way.
-constexpr int kOpenedChests[] = {189, 190, 191, 192};
+constexpr int kOpenedChests[] = {189, 190, 191, 192, 194, 195};
 constexpr int kFirstChestByte = 296;  // chestOpened in the game record
 
 }  // namespace
