@@ -53,6 +53,27 @@ const Leg kLateSkyFortress[] = {
      "1 right,x\n215 x\n275 up\n276 -\n295 z\n296 x\n306 right,x\n539 x\n559 up\n560 -\n579 z\n580 x\n"
      "585 right,x\n",
      "--talk 0 --frames 1000 --foe-hp 1 --stop-when roomId=161", 161, 160, 21, 31},
+    // The shaft up to the third hall: to the foot of the ladder and up it,
+    // tread by tread. The cannon standing on the ladder is shot from the
+    // tread below it, in a jump straight up, firing right; the seahorse
+    // that comes down at the hero from the top is shot the same way as it
+    // comes level. Off the top of the ladder to the left onto the high
+    // exit's floor and out.
+    {"up the shaft to the third hall",
+     "1 x\n2 right,x\n12 x\n72 right,x\n75 right,z,x\n84 x\n129 right,x\n138 right,z,x\n144 x\n"
+     "189 left,x\n192 left,z,x\n201 x\n246 right,x\n252 right,z,x\n261 x\n306 left,x\n315 left,z,x\n"
+     "324 x\n369 right,x\n381 right,z,x\n387 x\n432 left,x\n441 left,z,x\n447 x\n492 right,x\n"
+     "498 right,z,x\n507 x\n552 left,x\n561 left,z,x\n570 x\n615 right,x\n627 right,z,x\n633 x\n"
+     "678 left,x\n687 left,z,x\n696 x\n741 right,x\n753 right,z,x\n759 x\n804 left,x\n813 left,z,x\n"
+     "819 x\n864 right,x\n870 right,z,x\n879 x\n924 left,x\n933 left,z,x\n942 x\n987 right,x\n"
+     "999 right,z,x\n1005 x\n1050 left,x\n1059 left,z,x\n1068 x\n1113 right,x\n1125 right,z,x\n1131 x\n"
+     "1176 left,x\n1185 left,z,x\n1191 x\n1236 left,x\n1240 x\n1260 right,x\n1261 x\n1262 z,x\n1274 x\n"
+     "1324 right,x\n1330 right,z,x\n1336 x\n1381 left,x\n1384 left,z,x\n1393 x\n1438 right,x\n"
+     "1444 right,z,x\n1450 x\n1461 z,x\n1467 x\n1527 left,x\n1530 left,z,x\n1539 x\n1584 right,x\n"
+     "1590 right,z,x\n1599 x\n1644 left,x\n1653 left,z,x\n1659 x\n1704 right,x\n1710 right,z,x\n1716 x\n"
+     "1761 left,x\n1764 left,z,x\n1773 x\n1818 right,x\n1824 right,z,x\n1833 x\n1878 left,x\n"
+     "1884 left,z,x\n1893 x\n1938 left,x\n",
+     "--talk 0 --frames 2100 --foe-hp 1 --stop-when roomId=162", 162, 161, 21, 31},
 };
 
 // The chests the route opens on its way.
