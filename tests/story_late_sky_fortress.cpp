@@ -74,10 +74,28 @@ const Leg kLateSkyFortress[] = {
      "1761 left,x\n1764 left,z,x\n1773 x\n1818 right,x\n1824 right,z,x\n1833 x\n1878 left,x\n"
      "1884 left,z,x\n1893 x\n1938 left,x\n",
      "--talk 0 --frames 2100 --foe-hp 1 --stop-when roomId=162", 162, 161, 21, 31},
+    // The third hall: left along the floor under the seahorses and the
+    // urchins, jumping two cannon balls, past the fodder to the far side of
+    // the ladder's foot; up the ladder to the tread whose arm reaches left,
+    // off the arm down to chest 197 on its ledge and back up onto the arm,
+    // and on up to the arm of the left exit and out. Chest 196, at the far
+    // end of the high floor on the right, is off the way and left shut.
+    {"the third hall and chest 197",
+     "1 left,x\n120 left,z,x\n132 left,x\n153 left,z,x\n165 left,x\n318 x\n378 right,z,x\n387 x\n"
+     "432 right,x\n444 right,z,x\n450 x\n495 left,x\n504 left,z,x\n513 x\n558 right,x\n570 right,z,x\n"
+     "576 x\n621 left,x\n630 left,z,x\n639 x\n684 right,x\n696 right,z,x\n702 x\n747 left,x\n"
+     "756 left,z,x\n765 x\n810 right,x\n822 right,z,x\n828 x\n873 left,x\n882 left,z,x\n891 x\n"
+     "936 left,x\n950 x\n1010 up\n1011 -\n1030 z\n1031 x\n1041 right,x\n1047 right,z,x\n1056 x\n"
+     "1101 right,x\n1110 right,z,x\n1116 x\n1161 left,x\n1164 left,z,x\n1173 x\n1218 right,x\n"
+     "1224 right,z,x\n1233 x\n1278 left,x\n1287 left,z,x\n1296 x\n1341 right,x\n1353 right,z,x\n1359 x\n"
+     "1404 left,x\n1413 left,z,x\n1422 x\n1467 right,x\n1479 right,z,x\n1485 x\n1530 left,x\n"
+     "1539 left,z,x\n1545 x\n1590 right,x\n1596 right,z,x\n1605 x\n1650 left,x\n1659 left,z,x\n1668 x\n"
+     "1713 right,x\n1725 right,z,x\n1731 x\n1776 left,x\n1785 left,z,x\n1794 x\n1839 left,x\n",
+     "--talk 0 --frames 2000 --foe-hp 1 --stop-when roomId=163", 163, 162, 21, 31},
 };
 
 // The chests the route opens on its way.
-constexpr int kOpenedChests[] = {189, 190, 191, 192, 194, 195};
+constexpr int kOpenedChests[] = {189, 190, 191, 192, 194, 195, 197};
 constexpr int kFirstChestByte = 296;  // chestOpened in the game record
 
 }  // namespace
