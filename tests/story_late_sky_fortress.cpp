@@ -100,6 +100,9 @@ const Leg kLateSkyFortress[] = {
     {"the first guardian",
      "1 x\n3 left,x\n6 x\n10 z,x\n22 x\n40 z,x\n52 x\n70 z,x\n82 x\n110 left,x\n",
      "--talk 0 --frames 400 --set enemy[0].hp=1 --stop-when roomId=164", 164, 163, 21, 31, {169, 170}},
+    // Still to come: the fourth hall (chests 198 and 199, its burning floor),
+    // the second guardian, the fifth hall (chest 200), the last save room and
+    // the drop through its pit into the hall of the last fight.
 };
 
 // The chests the route opens on its way.
