@@ -1,8 +1,7 @@
 // The sky fortress stretch of the story: from the second landing at the
 // fortress's outer gate, through the gate's save point and the walk-off into
-// the fortress, up and across its halls with their chests, past the two
-// guardians whose rooms stay shut until they fall, to the last save room and
-// the drop through its pit into the hall of the last fight.
+// the fortress, up and across its first three halls with their chests, to
+// the room of the first guardian. The guardians' halls are the next stretch.
 #include <string>
 
 #include "story_route.h"
@@ -92,17 +91,6 @@ const Leg kLateSkyFortress[] = {
      "1539 left,z,x\n1545 x\n1590 right,x\n1596 right,z,x\n1605 x\n1650 left,x\n1659 left,z,x\n1668 x\n"
      "1713 right,x\n1725 right,z,x\n1731 x\n1776 left,x\n1785 left,z,x\n1794 x\n1839 left,x\n",
      "--talk 0 --frames 2000 --foe-hp 1 --stop-when roomId=163", 163, 162, 21, 31},
-    // The first guardian sets itself up as the hero comes in (fight
-    // shortened: it has one hit point). The hero turns left to it and jumps
-    // where he stands, the gun firing, until a shot at its height beats it;
-    // once he has landed the room's exits open, and he walks off the left
-    // one into the fourth hall.
-    {"the first guardian",
-     "1 x\n3 left,x\n6 x\n10 z,x\n22 x\n40 z,x\n52 x\n70 z,x\n82 x\n110 left,x\n",
-     "--talk 0 --frames 400 --set enemy[0].hp=1 --stop-when roomId=164", 164, 163, 21, 31, {169, 170}},
-    // Still to come: the fourth hall (chests 198 and 199, its burning floor),
-    // the second guardian, the fifth hall (chest 200), the last save room and
-    // the drop through its pit into the hall of the last fight.
 };
 
 // The chests the route opens on its way.
