@@ -19,6 +19,16 @@ const Leg kLateFortressGuardians[] = {
     // the hall into the next one.
     {"the first guardian", "1 left\n3 left,x\n40 left,z,x\n60 left,x\n",
      "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when roomId=164", 164, 163, 21, 31, {169, 170}},
+    // The hall behind the first guardian: left along the high floor with
+    // the gun firing, jumping the first cannon ball, waiting for the second
+    // and jumping it in place; on past the foot of the short ladder (a hit
+    // there costs 30 hit points), and a running jump over the shaft's mouth
+    // to the left exit. Chest 199, on the ledge under the white urchins
+    // above the ladder, and chest 198, at the foot of the shaft over the
+    // hall's hurting bottom, are off the way and left shut.
+    {"the hall behind the first guardian",
+     "1 left,x\n228 left,z,x\n245 left,x\n252 x\n280 z,x\n296 x\n305 left,x\n372 left,z,x\n392 left,x\n",
+     "--talk 0 --frames 600 --foe-hp 1 --stop-when roomId=165", 165, 164, 21, 31},
 };
 
 }  // namespace
