@@ -29,6 +29,12 @@ const Leg kLateFortressGuardians[] = {
     {"the hall behind the first guardian",
      "1 left,x\n228 left,z,x\n245 left,x\n252 x\n280 z,x\n296 x\n305 left,x\n372 left,z,x\n392 left,x\n",
      "--talk 0 --frames 600 --foe-hp 1 --stop-when roomId=165", 165, 164, 21, 31},
+    // Shortened: the second guardian has one hit point once it is set up on
+    // entry. As in the first guardian's hall, the hero walks left firing and
+    // jumps; he keeps to the floor, above the reach of the hall's hurting
+    // bottom, and walks out by the left exit once the guardian has fallen.
+    {"the second guardian", "1 left\n3 left,x\n40 left,z,x\n60 left,x\n",
+     "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when roomId=166", 166, 165, 21, 31, {171, 172}},
 };
 
 }  // namespace
