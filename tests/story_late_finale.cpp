@@ -75,11 +75,12 @@ std::string LateFinaleStart() {
         // The mother's after-scene names the hero "寄り道の" without a choice;
         // the answers on the way from her chamber to the pit keep it.
         " --set epithetIndex=31"
-        // The new game's 60 hit points and the two life fragments of the
-        // fortress halls' chests (192 in the first hall, 199 behind the first
-        // guardian), five each; full: the save point of the room before the
-        // hall, passed on the way to the pit, refills them.
-        " --set playerMaxHp=70 --set-at 1:playerHp=70"
+        // The new game's 60 hit points and the life fragment of the first
+        // fortress hall's chest 192 (five more); full: the save point of the
+        // room before the hall, passed on the way to the pit, refills them.
+        // Chest 199's fragment, on the ledge under the white urchins behind
+        // the first guardian, is off the way and left shut.
+        " --set playerMaxHp=65 --set-at 1:playerHp=65"
         // The three orbs the laboratory's hand-over reads, which it leaves
         // with the hero: the oblivion orb from テッケン's after-fight talk,
         // the ruins orb from its chest in the ruins' corridors, the nadir orb
@@ -87,24 +88,25 @@ std::string LateFinaleStart() {
         // maze's chest 183 opened the hub's locked door.
         " --set itemOwned[2]=1 --set itemCount[2]=1 --set itemOwned[3]=1 --set itemCount[3]=1"
         " --set itemOwned[4]=1 --set itemCount[4]=1 --set chest[168]=1 --set chest[183]=1"
-        // The fortress halls' chests, all opened on the way: the first hall's
-        // (189 and 191 super dumplings, 190 the second metal, 192 a life
-        // fragment), the second hall's (193 a man's dumpling, 194 and 195
-        // dumplings), the fourth hall's (196 a super dumpling, 197 a
-        // dumpling), the hall behind the first guardian (198 a dumpling, 199 a
-        // life fragment) and the hall behind the second (200 a man's
-        // dumpling). None of the dumplings is eaten on the way.
-        " --set chest[189]=1 --set chest[190]=1 --set chest[191]=1 --set chest[192]=1 --set chest[193]=1"
-        " --set chest[194]=1 --set chest[195]=1 --set chest[196]=1 --set chest[197]=1 --set chest[198]=1"
-        " --set chest[199]=1 --set chest[200]=1"
+        // The fortress halls' chests the way passes: the first hall's (189
+        // and 191 super dumplings, 190 the second metal, 192 a life
+        // fragment), the second hall's 194 and 195 (dumplings), the third
+        // hall's 197 (a dumpling) and, beside the ladder up to the last save
+        // room, 200 (a man's dumpling). Off the way and left shut: 193 on a
+        // side ledge of the second hall's way down, 196 at the far end of the
+        // third hall's high floor, and behind the first guardian 198 at the
+        // foot of the shaft over the hurting bottom and 199 under the
+        // urchins. None of the dumplings is eaten on the way.
+        " --set chest[189]=1 --set chest[190]=1 --set chest[191]=1 --set chest[192]=1"
+        " --set chest[194]=1 --set chest[195]=1 --set chest[197]=1 --set chest[200]=1"
         " --set itemOwned[1]=1 --set itemCount[1]=1"  // the second metal
-        " --set itemOwned[5]=1 --set itemCount[5]=4"  // the dumplings
-        " --set itemOwned[6]=1 --set itemCount[6]=3"  // the super dumplings
-        " --set itemOwned[7]=1 --set itemCount[7]=2"  // the man's dumplings
-        " --set itemOwned[9]=1 --set itemCount[9]=2"  // the life fragments
-        // The stone, which the hero took up in the deep layer for the
-        // knight's final form and kept for the mother.
-        " --set currentForm=3";
+        " --set itemOwned[5]=1 --set itemCount[5]=3"  // the dumplings
+        " --set itemOwned[6]=1 --set itemCount[6]=2"  // the super dumplings
+        " --set itemOwned[7]=1 --set itemCount[7]=1"  // the man's dumpling
+        " --set itemOwned[9]=1 --set itemCount[9]=1"  // the life fragment
+        // The gun, which the hero took up at the fortress's outer gate for
+        // its halls.
+        " --set currentForm=2";
     auto flags = [&start](std::initializer_list<int> list) {
         for (int flag : list) start += " --set flag[" + std::to_string(flag) + "]=1";
     };
