@@ -114,18 +114,28 @@ const Leg kTrialRuins[] = {
      "--talk 0 --frames 900 --set-at 3:enemy[0].hp=1 --set-at 3:enemy[1].hp=1 --stop-when flag[61]=1", 64, 63, 13, 16,
      {60, 61}},
     {"back to the maze", "2 up\n4 -\n", "--talk 0 --frames 60 --stop-when roomId=63", 63, 64, 13, 16},
-    // From the hollow under the step up the ladder at its right, tread by
-    // tread, onto the maze's middle floor; left to its save point (the hit
-    // points refilled, the screen left with Z), then hopping on to the door
-    // the twin guardians opened.
+    // Right across the hollow's floor, off its end past the ladder onto the
+    // long ledge below, along it with the gun firing and up onto the step at
+    // its far end, where the ruins orb's chest stands. Up opens it as the
+    // hero passes over it; the item screen is closed with Z. The leg ends
+    // with the chest opened and the game running again.
+    {"the ruins orb", "1 right,x\n326 right,x,z\n328 right,x\n334 x\n346 up\n348 -\n380 z\n382 -\n",
+     "--talk 0 --frames 500 --stop-when chest[89]=1,sceneId=3 --foe-hp 1", 63, 64, 13, 16},
+    // Back along the ledge to the ladder, and up it tread by tread (a jump
+    // that knocks the head on the tread above drops back, and the next one
+    // from nearer the edge carries over): past the hollow's floor onto the
+    // maze's middle floor; left to its save point (the hit points refilled,
+    // the screen left with Z), then hopping on to the door the twin
+    // guardians opened.
     {"up through the maze",
-     "1 right\n38 -\n100 z,right\n110 z\n112 -\n150 z,left\n156 z\n162 -\n200 z,left\n208 z\n212 -\n"
-     "250 z,right\n260 z\n262 -\n300 z,left\n306 z\n312 -\n350 z,left\n358 z\n362 -\n400 left\n505 right\n"
-     "522 -\n525 up\n527 -\n545 z\n547 -\n560 left,x,z\n566 left,x\n576 left,x,z\n582 left,x\n"
-     "592 left,x,z\n598 left,x\n608 left,x,z\n614 left,x\n624 left,x,z\n630 left,x\n640 left,x,z\n"
-     "646 left,x\n656 left,x,z\n662 left,x\n672 left,x,z\n678 left,x\n688 left,x,z\n694 left,x\n705 up\n"
-     "707 -\n",
-     "--talk 0 --frames 800 --stop-when roomId=65 --foe-hp 1", 65, 63, 13, 16},
+     "1 left,x\n269 x\n320 z,left\n326 z\n332 -\n360 z,left\n366 z\n368 z,left\n370 -\n400 z,right\n410 z\n"
+     "412 -\n440 z,left\n446 z\n448 z,left\n452 -\n480 z,left\n486 z\n488 z,left\n490 -\n530 z,right\n540 z\n"
+     "542 -\n560 left\n565 -\n580 z,left\n586 z\n588 z,left\n590 -\n620 z,right\n630 z\n632 -\n660 left\n"
+     "667 -\n680 z,left\n686 z\n688 z,left\n690 -\n740 left\n845 right\n862 -\n865 up\n867 -\n885 z\n887 -\n"
+     "900 left,x,z\n906 left,x\n916 left,x,z\n922 left,x\n932 left,x,z\n938 left,x\n948 left,x,z\n954 left,x\n"
+     "964 left,x,z\n970 left,x\n980 left,x,z\n986 left,x\n996 left,x,z\n1002 left,x\n1012 left,x,z\n"
+     "1018 left,x\n1028 left,x,z\n1034 left,x\n1045 up\n1047 -\n",
+     "--talk 0 --frames 1200 --stop-when roomId=65 --foe-hp 1", 65, 63, 13, 16},
     // Along the bridge to its far door.
     {"the bridge", "1 right,x\n624 up\n626 -\n", "--talk 0 --frames 700 --stop-when roomId=66 --foe-hp 1", 66, 65, 13,
      16},
