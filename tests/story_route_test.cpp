@@ -2,8 +2,9 @@
 // trial end, and the rest from a record prepared at stage 15 to the staff
 // roll, each stretch starting where the one before it ended.
 //
-// A stretch joins its route here once the stretch before it reaches its
-// start; until then it runs from its own prepared record (its file's test).
+// Each stretch also runs from its own prepared record (its file's test);
+// here each one starts from the dump the stretch before it ended with, which
+// proves that each prepared record is what the way before it leaves.
 #include "story_route.h"
 
 TEST_F(StoryRouteTest, TheTrialFromTheTitlesNewGame) {
@@ -17,4 +18,20 @@ TEST_F(StoryRouteTest, TheTrialFromTheTitlesNewGame) {
     ASSERT_FALSE(dump.empty()) << "the lower dungeon and the robot";
     dump = RunLegs(TrialRuinsLegs(), dump);
     ASSERT_FALSE(dump.empty()) << "the ruins, the capture and the trial end";
+}
+
+TEST_F(StoryRouteTest, TheRestFromAPreparedStage15Record) {
+    std::string dump = RunLegs(LateLowerRuinsLegs(), "", LateLowerRuinsStart());
+    ASSERT_FALSE(dump.empty()) << "the lower ruins, the nadir and the spider";
+    dump = RunLegs(LatePalaceLegs(), dump);
+    ASSERT_FALSE(dump.empty()) << "the palace, the rescue and the departure";
+    dump = RunLegs(LateDeepLayerLegs(), dump);
+    ASSERT_FALSE(dump.empty()) << "the first flight, the deep layer and the flight back";
+    dump = RunLegs(LateSkyFortressLegs(), dump);
+    ASSERT_FALSE(dump.empty()) << "the fortress gate and its first halls";
+    dump = RunLegs(LateFortressGuardiansLegs(), dump);
+    ASSERT_FALSE(dump.empty()) << "the fortress's guardians and the drop into the last hall";
+    // The fortress's last hall and room 167 are still to be walked: the
+    // finale runs from its own record until the guardians' stretch reaches
+    // the drop into room 170.
 }
