@@ -35,6 +35,9 @@ const Leg kLateFortressGuardians[] = {
     // bottom, and walks out by the left exit once the guardian has fallen.
     {"the second guardian", "1 left\n3 left,x\n40 left,z,x\n60 left,x\n",
      "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when roomId=166", 166, 165, 21, 31, {171, 172}},
+    // Still to come: the last hall (its floor's cannons, the ladder past
+    // chest 200 with the sky seahorses coming at it, the upper right exit)
+    // and room 167 (its save point and the pit into room 170).
 };
 
 }  // namespace
