@@ -113,62 +113,11 @@ std::string LateFinaleStart() {
     auto flagRange = [&start](int first, int last) {
         for (int flag = first; flag <= last; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
     };
-    // The trial's story events, from the first morning to the capture:
-    // the opening days in the village, the first dungeon's arrivals, calls
-    // and bosses (the egg boss's scene, 11, opened the switching of forms),
-    // the ruins' stops and the laboratory's first visit (59), with the talks
-    // heard on the way.
-    flags({1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 14, 17, 18, 21, 22, 24, 25, 26, 27, 28, 31, 32, 34, 35, 36, 38, 49, 50,
-           52, 53, 54, 55, 56, 58, 59, 65, 70, 71, 72, 73, 74, 76});
-    // The first dungeon's and the ruins' story bosses: their intros seen
-    // (egg, bat, robot, the first ruins boss, the ruins boss).
-    flags({9, 20, 30, 48, 64});
-    // The ruins' guardians beaten and the ways their scenes open (rooms 54 to
-    // 57, 64 and 67).
-    flags({40, 42, 44, 45, 46, 47, 60, 61, 62, 63});
-    // The stage-15 events of the ruins' entrance, the village square and the
-    // hero's house: the capture and the days after it.
-    flags({66, 67, 68});
-    // The lower ruins: the nine guardians beaten and their locks opened, the
-    // guard robot's meeting and the scene after it.
-    flagRange(77, 96);
-    // The nadir: the entrance's stage-17 scene, the three guardians of the
-    // defence line and their rooms cleared, the spider's intro and the scene
-    // after its fight.
-    flags({97});
-    flagRange(105, 112);
-    // The palace: the back entrance's elevator stop (121), the throne room's
-    // audience (122), the closed entrance (123), the warrior's intro and
-    // after-scene (124, 125) and the throne-room door scene (126), the rescue
-    // (127), the front corridor's conversation (128) and the hangar's weapon
-    // scene (129).
-    flagRange(121, 129);
-    // The first talk with リベロ in the hangar, whose first answer departed.
-    // The way back through the hangar talks to him alone, and his later talk
-    // writes no flag: ココ's, じいや's and the king's talks (130 to 132) are
-    // not held.
-    flags({133});
-    // The laboratory's hand-over of the three orbs opened the sealed door
-    // (142). The fight with テッケン in the training ground: beaten (143) and
-    // come to rest (145); the talk after it gives the oblivion orb and clears
-    // the fight's own flag (144) as it sends the hero back to the square.
-    flags({142, 143, 145});
-    // The records room's history read out (146); レディ met (147), beaten
-    // (148), her fall shown (149) and her rose won (150), which opened the
-    // lock of the tall room (151); the party's meeting with ギョクロ and
-    // ココア in the deep layer's entrance (183).
-    flagRange(146, 151);
-    flags({183});
-    // The hall of the great door: the door found shut (152); the knight's
-    // intro (153), its three forms beaten (154 to 156), its fall shown (157)
-    // and its after-scene (158); the flowers open the great door (159); the
-    // mother's intro (160), her fall (161, 162) and her after-scene (163).
-    flagRange(152, 163);
-    // The first flight to the fortress gate (166) and the landing
-    // conversation there (167); リベロ's first answer at the gate flew the
-    // party back, and the hangar's later departure lands it at the gate
-    // again. The room before the hall sets 168 in every pass spent in it.
-    flagRange(166, 168);
+    // The story the guardians' record carries, to the second landing at
+    // the fortress gate (167). The room before the last hall sets 168 in
+    // every pass spent in it.
+    start += FlagSettingsOf(LateFortressGuardiansStart());
+    flags({168});
     // The fortress's two guardians beaten and their rooms' exits opened
     // (169, 170 and 171, 172).
     flagRange(169, 172);

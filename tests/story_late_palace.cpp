@@ -209,10 +209,7 @@ std::string LatePalaceStart() {
         " --set itemOwned[3]=1 --set itemCount[3]=1 --set chest[89]=1";
     // The story before the second half: the flags of the stage-15 record
     // the lower ruins' stretch starts from.
-    const std::string stage15 = LateLowerRuinsStart();
-    for (size_t at = stage15.find(" --set flag["); at != std::string::npos; at = stage15.find(" --set flag[", at + 1)) {
-        start += stage15.substr(at, stage15.find("=1", at) + 2 - at);
-    }
+    start += FlagSettingsOf(LateLowerRuinsStart());
     // The lower ruins: the nine guardians beaten (77, 79, 81, 83, 85, 87,
     // 89, 91, 93) and their locks opened (78 ... 94), the guard robot's
     // meeting seen (95) and the scene after it (96) that opens the way on.

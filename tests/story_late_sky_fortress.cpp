@@ -132,39 +132,9 @@ std::string LateSkyFortressStart() {
     auto flagRange = [&start](int first, int last) {
         for (int flag = first; flag <= last; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
     };
-    // The trial's story events, from the first morning to the capture:
-    // the opening days in the village, the first dungeon's arrivals, calls
-    // and bosses (the egg boss's scene, 11, opened the switching of forms),
-    // the ruins' stops and the laboratory's first visit (59), with the talks
-    // heard on the way.
-    flags({1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 14, 17, 18, 21, 22, 24, 25, 26, 27, 28, 31, 32, 34, 35, 36, 38, 49, 50,
-           52, 53, 54, 55, 56, 58, 59, 65, 70, 71, 72, 73, 74, 76});
-    // The first dungeon's and the ruins' story bosses: their intros seen
-    // (egg, bat, robot, the first ruins boss, the ruins boss).
-    flags({9, 20, 30, 48, 64});
-    // The ruins' guardians beaten and the ways their scenes open (rooms 54 to
-    // 57, 64 and 67).
-    flags({40, 42, 44, 45, 46, 47, 60, 61, 62, 63});
-    // The stage-15 events of the ruins' entrance, the village square and the
-    // hero's house: the capture and the days after it.
-    flags({66, 67, 68});
-    // The lower ruins: the nine guardians beaten and their locks opened, the
-    // guard robot's meeting and the scene after it.
-    flagRange(77, 96);
-    // The nadir: the entrance's stage-17 scene, the three guardians of the
-    // defence line and their rooms cleared, the spider's intro and the scene
-    // after its fight.
-    flags({97});
-    flagRange(105, 112);
-    // The palace: the back entrance's elevator stop (121), the throne room's
-    // audience (122), the closed entrance (123), the warrior's intro and
-    // after-scene (124, 125) and the throne-room door scene (126), the rescue
-    // (127), the front corridor's conversation (128) and the hangar's weapon
-    // scene (129).
-    flagRange(121, 129);
-    // The first talk with リベロ in the hangar, whose first answer departed
-    // (133); the later talk that flew the party out again writes no flag.
-    flags({133});
+    // The story the deep layer's record carries, from the stage-15 record
+    // to the hangar's first departure (133).
+    start += FlagSettingsOf(LateDeepLayerStart());
     // The first flight to the fortress (166) and the landing conversation
     // at the outer gate (167), after which リベロ flew the party back to the
     // hangar.

@@ -64,6 +64,16 @@ std::string LateFortressGuardiansStart();
 std::span<const Leg> LateFinaleLegs();  // the final boss's forms, the last battle and the ending flight, to the staff roll
 std::string LateFinaleStart();
 
+// The flag settings (" --set flag[N]=1") of a stretch's prepared record: the
+// story so far, which the record of the stretch after it carries on.
+inline std::string FlagSettingsOf(const std::string& start) {
+    std::string flags;
+    for (size_t at = start.find(" --set flag["); at != std::string::npos; at = start.find(" --set flag[", at + 1)) {
+        flags += start.substr(at, start.find("=1", at) + 2 - at);
+    }
+    return flags;
+}
+
 class StoryRouteTest : public ReplaySceneTest {
 protected:
     // Runs the legs in order and returns the last leg's dump, or an empty
