@@ -7,99 +7,68 @@
 // palace back entrance's elevator stop.
 #include "story_route.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <string>
-#include <utility>
 
 namespace {
 
-// Standing and throwing: the hero's weapon every `every` passes from pass
-// `from` to pass `to`, each press let go in the next pass.
-std::string ThrowEvery(int from, int to, int every) {
-    std::string keys = "1 -\n";
-    for (int pass = from; pass <= to; pass += every) {
-        keys += std::to_string(pass) + " x\n" + std::to_string(pass + 1) + " -\n";
-    }
-    return keys;
-}
-
-// Moving and throwing: `moves` holds keys from a pass on (until the next
-// move; "-" holds nothing), and the weapon is thrown every `every` passes
-// from pass 1 to pass `to` along with whatever is held, each press let go in
-// the next pass.
-std::string MoveAndThrow(std::initializer_list<std::pair<int, const char*>> moves, int to, int every) {
-    int last = to + 1;
-    for (const auto& move : moves) last = std::max(last, move.first);
-    std::string keys;
-    std::string previous;
-    for (int pass = 1; pass <= last + 1; ++pass) {
-        std::string held = "-";
-        for (const auto& move : moves) {
-            if (move.first <= pass) held = move.second;
-        }
-        if (pass <= to && (pass - 1) % every == 0 && held.find('x') == std::string::npos) {
-            held = held == "-" ? "x" : held + ",x";
-        }
-        if (held != previous) keys += std::to_string(pass) + " " + held + "\n";
-        previous = held;
-    }
-    return keys;
-}
-
 // Room 76: at the train as it comes.
-const std::string kThrowsAtTheTrain = ThrowEvery(20, 596, 12);
+const std::string kThrowsAtTheTrain = KeyScript().Tap(20, 600, 12).Text();
 // Rooms 78 and 81: at the guardians as they come.
-const std::string kThrowsAtTheWalkers = ThrowEvery(4, 396, 8);
+const std::string kThrowsAtTheWalkers = KeyScript().Tap(4, 400, 8).Text();
 // Rooms 83 and 84: at once, at a guardian close by.
-const std::string kQuickThrows = ThrowEvery(2, 398, 6);
+const std::string kQuickThrows = KeyScript().Tap(2, 400, 6).Text();
 // Room 86: from the end of the meeting on.
-const std::string kThrowsAtTheRobot = ThrowEvery(1160, 1392, 8);
+const std::string kThrowsAtTheRobot = KeyScript().Tap(1160, 1400, 8).Text();
 // Room 93: a long jump over the shaft in the floor, a stand before the first
 // cannon until it falls, then hops all the way (the cannon balls roll along
 // the floor), throwing all the while.
 const std::string kAcrossTheDefenceHeights =
-    MoveAndThrow({{1, "right"}, {170, "right,z"}, {200, "right"}, {290, "-"}, {390, "right,z"}, {420, "right"},
-                  {430, "right,z"}, {460, "right"}, {470, "right,z"}, {500, "right"}, {510, "right,z"},
-                  {540, "right"}, {550, "right,z"}, {580, "right"}, {590, "right,z"}, {620, "right"},
-                  {630, "right,z"}, {660, "right"}, {670, "right,z"}, {700, "right"}, {710, "right,z"},
-                  {740, "right"}, {750, "right,z"}, {780, "right"}, {790, "right,z"}, {820, "right"},
-                  {830, "right,z"}, {860, "right"}, {870, "right,z"}, {900, "right"}, {910, "right,z"},
-                  {940, "right"}},
-                 1200, 6);
+    KeyScript({{1, "right"}, {170, "right,z"}, {200, "right"}, {290, "-"}, {390, "right,z"}, {420, "right"},
+               {430, "right,z"}, {460, "right"}, {470, "right,z"}, {500, "right"}, {510, "right,z"},
+               {540, "right"}, {550, "right,z"}, {580, "right"}, {590, "right,z"}, {620, "right"},
+               {630, "right,z"}, {660, "right"}, {670, "right,z"}, {700, "right"}, {710, "right,z"},
+               {740, "right"}, {750, "right,z"}, {780, "right"}, {790, "right,z"}, {820, "right"},
+               {830, "right,z"}, {860, "right"}, {870, "right,z"}, {900, "right"}, {910, "right,z"},
+               {940, "right"}})
+        .Tap(1, 1200, 6)
+        .Text();
 // Room 94: a long jump over the first shaft, a stand on the ladder's tread
 // until the flyer above the second shaft comes down to the throws, a drop
 // onto the second shaft's tread under the cannon's fire until the cannon
 // beyond it falls, a jump out, and short hops over the next cannon's balls.
 const std::string kAcrossTheFlooded =
-    MoveAndThrow({{1, "right"}, {48, "right,z"}, {70, "right"}, {100, "right,z"}, {130, "right"}, {140, "-"},
-                  {245, "right"}, {272, "right,z"}, {284, "-"}, {400, "right"}, {412, "right,z"}, {445, "right"},
-                  {578, "right,z"}, {586, "right"}, {626, "right,z"}, {634, "right"}},
-                 1300, 6);
+    KeyScript({{1, "right"}, {48, "right,z"}, {70, "right"}, {100, "right,z"}, {130, "right"}, {140, "-"},
+               {245, "right"}, {272, "right,z"}, {284, "-"}, {400, "right"}, {412, "right,z"}, {445, "right"},
+               {578, "right,z"}, {586, "right"}, {626, "right,z"}, {634, "right"}})
+        .Tap(1, 1300, 6)
+        .Text();
 // Room 95: over the raised step, short hops over the cannon's ball and the
 // ring of the flyer beyond it, a long jump over the shaft, hops on to the
 // save point, whose touch fills the hit points and opens the save screen; he
 // leaves it without saving and goes on over the last step to the exit.
 const std::string kOnToTheSavePoint =
-    MoveAndThrow({{1, "right"}, {156, "right,z"}, {176, "right"}, {346, "right,z"}, {354, "right"},
-                  {426, "right,z"}, {434, "right"}, {466, "right,z"}, {491, "right"}, {540, "right,z"},
-                  {570, "right"}, {580, "right,z"}, {610, "right"}, {620, "right,z"}, {650, "right"},
-                  {684, "-"}, {740, "up"}, {741, "-"}, {760, "z"}, {761, "-"}, {780, "right"},
-                  {800, "right,z"}, {830, "right"}},
-                 700, 6);
+    KeyScript({{1, "right"}, {156, "right,z"}, {176, "right"}, {346, "right,z"}, {354, "right"},
+               {426, "right,z"}, {434, "right"}, {466, "right,z"}, {491, "right"}, {540, "right,z"},
+               {570, "right"}, {580, "right,z"}, {610, "right"}, {620, "right,z"}, {650, "right"},
+               {684, "-"}, {740, "up"}, {741, "-"}, {760, "z"}, {761, "-"}, {780, "right"},
+               {800, "right,z"}, {830, "right"}})
+        .Tap(1, 700, 6)
+        .Text();
 // Room 96: in to the middle, where the four guardians arrive; hops in place
 // throwing at the two on the right as they pass his height, then a turn to
 // the left, a few steps and hops again at the two on the left.
 const std::string kAtTheFourGuardians =
-    MoveAndThrow({{1, "right"}, {80, "-"}, {100, "z"}, {130, "-"}, {140, "z"}, {170, "-"}, {180, "z"}, {210, "-"},
-                  {220, "left"}, {245, "-"}, {250, "z"}, {280, "-"}, {290, "z"}, {320, "-"}, {330, "z"},
-                  {360, "-"}, {370, "z"}, {400, "-"}, {410, "z"}, {440, "-"}, {450, "z"}, {480, "-"}},
-                 500, 6);
+    KeyScript({{1, "right"}, {80, "-"}, {100, "z"}, {130, "-"}, {140, "z"}, {170, "-"}, {180, "z"}, {210, "-"},
+               {220, "left"}, {245, "-"}, {250, "z"}, {280, "-"}, {290, "z"}, {320, "-"}, {330, "z"},
+               {360, "-"}, {370, "z"}, {400, "-"}, {410, "z"}, {440, "-"}, {450, "z"}, {480, "-"}})
+        .Tap(1, 500, 6)
+        .Text();
 // Room 97: in to the sunken middle of the floor, under the guardian's
 // sweeps; hops in place throwing as it sweeps in at the hero's jump height.
 const std::string kAtTheSlidingGuardian =
-    MoveAndThrow({{1, "right"}, {95, "-"}, {470, "z"}, {500, "-"}, {510, "z"}, {540, "-"}, {550, "z"}, {580, "-"}},
-                 600, 6);
+    KeyScript({{1, "right"}, {95, "-"}, {470, "z"}, {500, "-"}, {510, "z"}, {540, "-"}, {550, "z"}, {580, "-"}})
+        .Tap(1, 600, 6)
+        .Text();
 
 // Room 98: in to the middle, a jump to the left clear of the first spark, one to the right clear of the second,
 // then a turn to the left and throws at the guardian as it sinks to the floor at the room's left end.
@@ -110,24 +79,27 @@ const char kAtTheBandSwimmer[] = "1 right\n60 -\n89 z,left\n109 left\n117 -\n219
 // then he turns back, hops and throws at what follows him, jumps over the two shafts in the floor and the cannons'
 // balls, and throws all the while.
 const std::string kAcrossTheStoneFortress =
-    MoveAndThrow({{1, "right"}, {15, "left"}, {17, "z"}, {37, "-"}, {75, "right"}, {140, "left"}, {142, "z"},
-                  {162, "-"}, {200, "right"}, {244, "left"}, {246, "z"}, {266, "-"}, {304, "right"}, {362, "left"},
-                  {364, "z"}, {384, "-"}, {392, "right"}, {431, "left"}, {433, "z"}, {453, "-"}, {461, "right"},
-                  {496, "left"}, {498, "z"}, {518, "-"}, {556, "right"}, {588, "right,z"}, {612, "right"},
-                  {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"},
-                  {954, "right,z"}, {978, "right"}},
-                 1800, 6);
+    KeyScript({{1, "right"}, {15, "left"}, {17, "z"}, {37, "-"}, {75, "right"}, {140, "left"}, {142, "z"},
+               {162, "-"}, {200, "right"}, {244, "left"}, {246, "z"}, {266, "-"}, {304, "right"}, {362, "left"},
+               {364, "z"}, {384, "-"}, {392, "right"}, {431, "left"}, {433, "z"}, {453, "-"}, {461, "right"},
+               {496, "left"}, {498, "z"}, {518, "-"}, {556, "right"}, {588, "right,z"}, {612, "right"},
+               {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"},
+               {954, "right,z"}, {978, "right"}})
+        .Tap(1, 1800, 6)
+        .Text();
 // Room 100: hops out of the bridge's sunken steps and a long jump over its shaft, while the cannons above drop to
 // the floor and fire along it; past the shaft one turn back and a hop, then on, throwing all the while.
 const std::string kAcrossTheBridge =
-    MoveAndThrow({{1, "right"}, {3, "right,z"}, {17, "right"}, {104, "right,z"}, {128, "right"}, {242, "right,z"},
-                  {250, "right"}, {288, "right,z"}, {296, "right"}, {366, "right,z"}, {390, "right"}, {392, "left"},
-                  {394, "z"}, {414, "-"}, {452, "right"}, {572, "right,z"}, {586, "right"}},
-                 1000, 6);
+    KeyScript({{1, "right"}, {3, "right,z"}, {17, "right"}, {104, "right,z"}, {128, "right"}, {242, "right,z"},
+               {250, "right"}, {288, "right,z"}, {296, "right"}, {366, "right,z"}, {390, "right"}, {392, "left"},
+               {394, "z"}, {414, "-"}, {452, "right"}, {572, "right,z"}, {586, "right"}})
+        .Tap(1, 1000, 6)
+        .Text();
 
 // Room 102: in to x 320 (a hop onto the raised step in the middle), where the scene starts; from the pass the fight
 // starts in, throws at the spider as it comes down toward him.
-const std::string kAtTheSpider = "1 right\n70 right,z\n80 right\n100 -\n" + ThrowEvery(583, 800, 8).substr(4);
+const std::string kAtTheSpider =
+    KeyScript({{1, "right"}, {70, "right,z"}, {80, "right"}, {100, "-"}}).Tap(583, 800, 8).Text();
 
 // Each leg's stop condition is the event or the door that ends it; a leg that
 // only walks runs a fixed number of passes and ends with the hero standing.

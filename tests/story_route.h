@@ -20,10 +20,12 @@
 #include <vector>
 
 #include "replay_scene_fixture.h"
+#include "story_keys.h"
 
-// One leg: its input script (passes counted from the leg's first pass), its
-// runner options (--talk, --stop-when, --frames, fights shortened with
-// --set-at ...), and its end state.
+// One leg: its input script (passes counted from the leg's first pass;
+// KeyScript in story_keys.h builds one), its runner options (--talk,
+// --stop-when, --frames, fights shortened with --set-at ...), and its end
+// state.
 struct Leg {
     const char* name;
     const char* keys;

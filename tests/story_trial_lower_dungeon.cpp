@@ -3,81 +3,63 @@
 // the caves and the guardian rooms behind room 30's locked exit, to the
 // robot ガニメデ, the talk after his fall, and on to the load of the stop
 // between the two areas.
-#include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "story_route.h"
 
 namespace {
 
-// A button held over passes [from, to), or, with `every`, pressed for one
-// pass on from, from + every, ... before `to`. Keys() writes them as an
-// input script: a line at each pass where the buttons held change.
-struct Press {
-    int from, to;
-    const char* button;
-    int every = 0;
-};
-
-std::string Keys(std::initializer_list<Press> presses) {
-    static const char* const kOrder[] = {"left", "up", "right", "down", "x", "z", "s", "esc", "c", "a"};
-    int last = 1;
-    for (const Press& p : presses) last = std::max(last, p.to);
-    std::string script, previous;
-    for (int pass = 1; pass <= last + 1; ++pass) {
-        std::string held;
-        for (const char* button : kOrder) {
-            for (const Press& p : presses) {
-                const bool on = p.from <= pass && pass < p.to && (p.every == 0 || (pass - p.from) % p.every == 0);
-                if (on && std::string(p.button) == button) {
-                    held += held.empty() ? button : std::string(",") + button;
-                    break;
-                }
-            }
-        }
-        if (held.empty()) held = "-";
-        if (script.empty() || held != previous) script += std::to_string(pass) + " " + held + "\n";
-        previous = held;
-    }
-    return script;
-}
-
 // Room 27: the ground floor's guards struck with the boomerang on the way,
 // a jump over the first shaft, a stop to strike the hoppers by the second
 // one, then up the treads on to the ledge of the right exit.
-const std::string kRoom27Keys = Keys({{10, 700, "right"}, {10, 280, "x", 12}, {285, 320, "z"}, {330, 930, "x", 10},
-                                      {930, 1200, "right"}, {944, 956, "z"}, {975, 990, "z"}});
+const std::string kRoom27Keys =
+    KeyScript({{10, "right"}, {285, "right,z"}, {320, "right"}, {700, "-"}, {930, "right"}, {944, "right,z"},
+               {956, "right"}, {975, "right,z"}, {990, "right"}, {1200, "-"}})
+        .Tap(10, 280, 12)
+        .Tap(330, 930, 10)
+        .Text();
 // Room 28: over the shaft by the door, along the lake's roof, and down the
 // hole at its right end into the drop.
-const std::string kRoom28Keys = Keys({{10, 452, "right"}, {10, 150, "x", 10}, {154, 175, "z"}, {185, 450, "x", 10}});
+const std::string kRoom28Keys =
+    KeyScript({{10, "right"}, {154, "right,z"}, {175, "right"}, {452, "-"}}).Tap(10, 150, 10).Tap(185, 450, 10).Text();
 // Room 29: dropped in from above, on to the right exit.
-const std::string kRoom29Keys = Keys({{10, 900, "right"}, {10, 900, "x", 10}});
+const std::string kRoom29Keys = KeyScript().Hold(10, 900, "right").Tap(10, 900, 10).Text();
 // Room 30: over the step by the entrance, back off the ledge's end past the
 // ladder, a long sink through the flood drifting right to the save point
 // (hit points refilled; the slot screen closed unsaved with Z), and left
 // over the step's riser to the door of room 55.
-const std::string kRoom30DownKeys = Keys({{10, 252, "right"}, {20, 26, "z"}, {270, 298, "left"}, {360, 572, "right"},
-                                          {948, 950, "up"}, {956, 958, "z"}, {962, 990, "left"}, {964, 972, "z"},
-                                          {1003, 1005, "up"}});
+const std::string kRoom30DownKeys = KeyScript()
+        .Hold(10, 252, "right").At(20, "right,z").At(26, "right")
+        .Hold(270, 298, "left")
+        .Hold(360, 572, "right")
+        .Hold(948, 950, "up")
+        .Hold(956, 958, "z")
+        .Hold(962, 990, "left").At(964, "left,z").At(972, "left")
+        .Hold(1003, 1005, "up")
+        .Text();
 // Rooms 55 and 56: the boomerang thrown again and again at the guardians
 // coming on, and in room 55 a walk to the door on the right (released early,
 // so the run carries the hero into the door's reach), in room 56 the door
 // at the arrival, and back through room 55 to its door on the left.
-const std::string kGuardianKeys = Keys({{5, 400, "x", 8}});
-const std::string kRoom55OnKeys = Keys({{3, 112, "right"}, {150, 152, "up"}});
-const std::string kRoom55BackKeys = Keys({{3, 111, "left"}, {150, 152, "up"}});
+const std::string kGuardianKeys = KeyScript().Tap(5, 400, 8).Text();
+const std::string kRoom55OnKeys = KeyScript().Hold(3, 112, "right").Hold(150, 152, "up").Text();
+const std::string kRoom55BackKeys = KeyScript().Hold(3, 111, "left").Hold(150, 152, "up").Text();
 // Room 30 again, from the door of room 55: left along the flooded floor
 // throwing the boomerang at the fish, then a jump and a second one in mid-water beside
 // the ladder, drifting back on to its right column's treads.
-const std::string kRoom30LadderKeys = Keys({{3, 140, "left"}, {3, 140, "x", 8}, {143, 199, "z"}, {202, 240, "z"},
-                                            {235, 277, "left"}});
+const std::string kRoom30LadderKeys =
+    KeyScript({{3, "left"}, {140, "-"}, {143, "z"}, {199, "-"}, {202, "z"}, {235, "left,z"}, {240, "left"}, {277, "-"}})
+        .Tap(3, 140, 8)
+        .Text();
 // Up the ladder three treads of its right column at a time: a run to the
 // tread's right end, a jump out beside the ladder held to its top, a second
 // jump there, and a drift back left on to a higher tread. `jump` is the pass
-// of the first jump, `drift` the pass the drift back ends.
+// of the first jump, `drift` the pass the drift back ends (after the second
+// jump has begun).
 std::string ClimbKeys(int jump, int drift) {
-    return Keys({{3, jump + 18, "right"}, {jump, jump + 57, "z"}, {jump + 59, jump + 93, "z"}, {jump + 38, drift, "left"}});
+    return KeyScript({{3, "right"}, {jump, "right,z"}, {jump + 18, "z"}, {jump + 38, "left,z"}, {jump + 57, "left"},
+                      {jump + 59, "left,z"}, {drift, "z"}, {jump + 93, "-"}})
+        .Text();
 }
 const std::string kClimbFromFirstTread = ClimbKeys(30, 115);
 const std::string kClimbFromOddTread = ClimbKeys(31, 116);
@@ -85,14 +67,16 @@ const std::string kClimbFromOddTread = ClimbKeys(31, 116);
 // the right column, one to the left column's top tread, and one on to the
 // ledge of the right exit, over its riser and out.
 const std::string kLadderTopKeys = ClimbKeys(30, 98);
-const std::string kHopRightKeys = Keys({{3, 15, "right"}, {5, 30, "z"}});
-const std::string kHopLeftKeys = Keys({{3, 18, "left"}, {9, 40, "z"}});
-const std::string kRoom30TopKeys = Keys({{3, 400, "right"}, {12, 40, "z"}, {262, 274, "z"}});
+const std::string kHopRightKeys = KeyScript({{3, "right"}, {5, "right,z"}, {15, "z"}, {30, "-"}}).Text();
+const std::string kHopLeftKeys = KeyScript({{3, "left"}, {9, "left,z"}, {18, "z"}, {40, "-"}}).Text();
+const std::string kRoom30TopKeys =
+    KeyScript({{3, "right"}, {12, "right,z"}, {40, "right"}, {262, "right,z"}, {274, "right"}, {400, "-"}}).Text();
 // Room 32: off the ledge past the ladder down to the save point (hit points
 // refilled, the slot screen closed unsaved), and on into the drop.
-const std::string kRoom32Keys = Keys({{3, 42, "right"}, {185, 187, "up"}, {192, 194, "z"}, {200, 236, "right"}});
+const std::string kRoom32Keys =
+    KeyScript().Hold(3, 42, "right").Hold(185, 187, "up").Hold(192, 194, "z").Hold(200, 236, "right").Text();
 // Room 33: the boomerang thrown again and again at ガニメデ.
-const std::string kRobotFightKeys = Keys({{3, 300, "x", 8}});
+const std::string kRobotFightKeys = KeyScript().Tap(3, 300, 8).Text();
 
 // Each leg's stop condition is the event or the room change that ends it.
 const Leg kTrialLowerDungeon[] = {

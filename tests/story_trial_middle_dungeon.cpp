@@ -3,47 +3,11 @@
 // talk has opened it) through the caves of rooms 20 to 24, the guardian of
 // room 54 whose fall unlocks room 22's last door, and the bat of room 25,
 // to the first arrival in the lower rooms.
-#include <initializer_list>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "story_route.h"
 
 namespace {
-
-// One stretch of held buttons in an input script: `keys` held from pass
-// `from` up to `to` (released there), with `tap` pressed on top of them
-// every `every` passes (each press one pass long) when `every` is not 0.
-struct Hold {
-    int from, to;
-    const char* keys;
-    int every = 0;
-    const char* tap = "x";
-};
-
-// The input script of a list of holds; a later hold wins a pass that two
-// of them name.
-std::string Script(const std::vector<Hold>& holds) {
-    std::map<int, std::string> lines = {{1, "-"}};
-    for (const Hold& h : holds) {
-        const std::string keys = h.keys;
-        if (h.every == 0) {
-            lines[h.from] = keys;
-        } else {
-            const std::string pressed = keys == "-" ? h.tap : keys + "," + h.tap;
-            for (int pass = h.from; pass < h.to; pass += h.every) {
-                lines[pass] = pressed;
-                if (pass + 1 < h.to) lines[pass + 1] = keys;
-            }
-        }
-        lines[h.to] = "-";
-    }
-    std::string script;
-    for (const auto& [pass, keys] : lines) script += std::to_string(pass) + " " + keys + "\n";
-    return script;
-}
-std::string Script(std::initializer_list<Hold> holds) { return Script(std::vector<Hold>(holds)); }
 
 // Room 22 from its save point back along the way over the hurting floor to
 // the left-hand ladder, up its treads and along the ledges at its top to
@@ -51,38 +15,38 @@ std::string Script(std::initializer_list<Hold> holds) { return Script(std::vecto
 // the edge of the tread he stands on, then a jump with the way to the next
 // tread (in the other column, 40 pixels up) held while he rises.
 std::string UpTheLeftLadder() {
-    std::vector<Hold> holds = {{5, 112, "left", 6},
-                               {112, 126, "left,z"},
-                               {126, 560, "left", 6},
-                               // Slides to a stop in the gap between the columns.
-                               {560, 684, "left"},
-                               {740, 780, "z"},
-                               {740, 748, "left,z"},
-                               {785, 789, "right"},
-                               {810, 850, "z"},
-                               {810, 822, "right,z"},
-                               {855, 863, "left"},
-                               {874, 914, "z"},
-                               {874, 884, "left,z"}};
+    KeyScript script;
+    script.Hold(5, 112, "left").Tap(5, 112, 6)
+        .Hold(112, 126, "left,z")
+        .Hold(126, 560, "left").Tap(126, 560, 6)
+        // Slides to a stop in the gap between the columns.
+        .Hold(560, 684, "left")
+        // Each jump's long Z hold is cut short by the jump's own hold written
+        // after it, which lets every button go at its end: the climb was
+        // tuned on the script as it stands.
+        .Hold(740, 780, "z")
+        .Hold(740, 748, "left,z")
+        .Hold(785, 789, "right")
+        .Hold(810, 850, "z")
+        .Hold(810, 822, "right,z")
+        .Hold(855, 863, "left")
+        .Hold(874, 914, "z")
+        .Hold(874, 884, "left,z");
     static const char* const kWays[] = {"right", "left"};
     static const char* const kJumps[] = {"right,z", "left,z"};
     for (int tread = 0; tread < 8; ++tread) {
         const int t = 930 + 65 * tread;
-        holds.push_back({t, t + 8, kWays[tread % 2]});
-        holds.push_back({t + 19, t + 59, "z"});
-        holds.push_back({t + 19, t + 29, kJumps[tread % 2]});
+        script.Hold(t, t + 8, kWays[tread % 2]).Hold(t + 19, t + 59, "z").Hold(t + 19, t + 29, kJumps[tread % 2]);
     }
     // Off the top tread's arm to the left, up the short riser onto the door's
     // ledge, back into the door's reach and in.
-    for (const Hold& h : std::initializer_list<Hold>{{1460, 1490, "left"},
-                                                     {1478, 1490, "left,z"},
-                                                     {1530, 1543, "right"},
-                                                     {1570, 1572, "up"},
-                                                     {1580, 1582, "up"},
-                                                     {1590, 1592, "up"}}) {
-        holds.push_back(h);
-    }
-    return Script(holds);
+    script.Hold(1460, 1490, "left")
+        .Hold(1478, 1490, "left,z")
+        .Hold(1530, 1543, "right")
+        .Hold(1570, 1572, "up")
+        .Hold(1580, 1582, "up")
+        .Hold(1590, 1592, "up");
+    return script.Text();
 }
 
 }  // namespace
@@ -113,89 +77,108 @@ std::string TrialMiddleDungeonStart() {
 std::span<const Leg> TrialMiddleDungeonLegs() {
     // Room 20: along the cave's floor with the sword swung all the way,
     // then slowly to the hole over the drop into room 21.
-    static const std::string caveOfUrchins = Script({{5, 780, "right", 6}, {850, 866, "right"}});
+    static const std::string caveOfUrchins = KeyScript()
+        .Hold(5, 780, "right").Tap(5, 780, 6)
+        .Hold(850, 866, "right")
+        .Text();
     // Room 21, the great shaft, walled by hurting walls on both sides: the
     // hero falls in, leaves each ledge that bars the shaft over its end by
     // the left wall (a hurt each time) and steers back into the middle,
     // falls past the lifts to the low ledge, goes along it and over the
     // left wall's foot to the floor, and takes the door there.
-    static const std::string greatShaft = Script({{40, 112, "left"},
-                                                  {112, 165, "right"},
-                                                  {360, 400, "left"},
-                                                  {400, 460, "right"},
-                                                  {610, 660, "right"},
-                                                  {760, 936, "left"},
-                                                  {940, 952, "right"},
-                                                  {956, 958, "up"}});
+    static const std::string greatShaft = KeyScript()
+        .Hold(40, 112, "left")
+        .Hold(112, 165, "right")
+        .Hold(360, 400, "left")
+        .Hold(400, 460, "right")
+        .Hold(610, 660, "right")
+        .Hold(760, 936, "left")
+        .Hold(940, 952, "right")
+        .Hold(956, 958, "up")
+        .Text();
     // Room 22 the first time: along the floor, up onto the way over the
     // hurting floor with the sword swung, over the urchin that waits at
     // its end, and on to the door of room 54 before it catches up.
-    static const std::string leapingWayOut = Script({{5, 128, "right", 6},
-                                                     {128, 142, "right,z"},
-                                                     {142, 598, "right", 6},
-                                                     {598, 620, "-", 4},
-                                                     {620, 636, "right"},
-                                                     {636, 650, "right,z"},
-                                                     {650, 744, "right"},
-                                                     {772, 773, "up"},
-                                                     {778, 779, "up"},
-                                                     {784, 785, "up"}});
+    static const std::string leapingWayOut = KeyScript()
+        .Hold(5, 128, "right").Tap(5, 128, 6)
+        .Hold(128, 142, "right,z")
+        .Hold(142, 598, "right").Tap(142, 598, 6)
+        .Hold(598, 620, "-").Tap(598, 620, 4)
+        .Hold(620, 636, "right")
+        .Hold(636, 650, "right,z")
+        .Hold(650, 744, "right")
+        .Hold(772, 773, "up")
+        .Hold(778, 779, "up")
+        .Hold(784, 785, "up")
+        .Text();
     // Room 54: at the guardian with the sword swung, then the lock's click
     // talked through.
-    static const std::string guardianRoom = Script({{5, 600, "right", 4}});
+    static const std::string guardianRoom = KeyScript().Hold(5, 600, "right").Tap(5, 600, 4).Text();
     // Room 22 again, at room 54's door: the urchin that waits there is
     // fought off against the right wall, then the hero runs back, up onto
     // the save point's ledge and saves (which fills his hit points) and
     // leaves the save screen.
-    static const std::string backAtTheSavePoint = Script({{5, 7, "left"},
-                                                          {8, 400, "-", 4},
-                                                          {410, 490, "left"},
-                                                          {545, 594, "right"},
-                                                          {594, 610, "right,z"},
-                                                          {610, 630, "right"},
-                                                          {630, 636, "right,z"},
-                                                          {662, 674, "right"},
-                                                          {696, 698, "up"},
-                                                          {716, 718, "z"}});
+    static const std::string backAtTheSavePoint = KeyScript()
+        .Hold(5, 7, "left")
+        .Hold(8, 400, "-").Tap(8, 400, 4)
+        .Hold(410, 490, "left")
+        .Hold(545, 594, "right")
+        .Hold(594, 610, "right,z")
+        .Hold(610, 630, "right")
+        .Hold(630, 636, "right,z")
+        .Hold(662, 674, "right")
+        .Hold(696, 698, "up")
+        .Hold(716, 718, "z")
+        .Text();
     static const std::string upTheLeftLadder = UpTheLeftLadder();
     // Room 23: off the arrival's ledge to the right, past the ladder's
     // treads and down the length of the room with the sword swung near the
     // bottom, then left along the floor to the bottom door.
-    static const std::string zigzagDown = Script({{5, 60, "right"}, {480, 540, "-", 6}, {560, 608, "left", 6},
-                                                  {650, 652, "up"}, {660, 662, "up"}, {670, 672, "up"}});
+    static const std::string zigzagDown = KeyScript()
+        .Hold(5, 60, "right")
+        .Hold(480, 540, "-").Tap(480, 540, 6)
+        .Hold(560, 608, "left").Tap(560, 608, 6)
+        .Hold(650, 652, "up")
+        .Hold(660, 662, "up")
+        .Hold(670, 672, "up")
+        .Text();
     // Room 24: up over the riser off the arrival's ledge, down the treads
     // to the floor, back left to the save point (its slot screen closed
     // with Z), then right into the drop hole.
-    static const std::string restRoom = Script({{5, 70, "right"},
-                                                {18, 30, "right,z"},
-                                                {100, 108, "right"},
-                                                {140, 160, "left"},
-                                                {215, 217, "up"},
-                                                {240, 242, "z"},
-                                                {280, 372, "right"}});
+    static const std::string restRoom = KeyScript()
+        .Hold(5, 70, "right")
+        .Hold(18, 30, "right,z")
+        .Hold(100, 108, "right")
+        .Hold(140, 160, "left")
+        .Hold(215, 217, "up")
+        .Hold(240, 242, "z")
+        .Hold(280, 372, "right")
+        .Text();
     // Room 25 after the bat's fall: right along the floor with the sword
     // swung until the talk after the fight has played.
-    static const std::string batFight = Script({{5, 600, "right", 4}});
+    static const std::string batFight = KeyScript().Hold(5, 600, "right").Tap(5, 600, 4).Text();
     // Room 25, up the treads by the right wall to the high exit: back left
     // to the gap between the treads' columns, a jump onto the lowest one,
     // from its edge a jump and a second one in mid-air out from under the
     // tread above onto the next, then the single jumps of a ladder to the
     // top tread, which carries him onto the exit's ledge, and out.
-    static const std::string highExit = Script({{5, 26, "left"},
-                                                {60, 100, "z"},
-                                                {60, 68, "left,z"},
-                                                {105, 109, "right"},
-                                                {130, 138, "right,z"},
-                                                {138, 140, "right"},
-                                                {140, 170, "z"},
-                                                {140, 144, "right,z"},
-                                                {180, 190, "left"},
-                                                {199, 239, "z"},
-                                                {199, 209, "left,z"},
-                                                {250, 264, "right"},
-                                                {269, 309, "z"},
-                                                {269, 279, "right,z"},
-                                                {320, 360, "right"}});
+    static const std::string highExit = KeyScript()
+        .Hold(5, 26, "left")
+        .Hold(60, 100, "z")
+        .Hold(60, 68, "left,z")
+        .Hold(105, 109, "right")
+        .Hold(130, 138, "right,z")
+        .Hold(138, 140, "right")
+        .Hold(140, 170, "z")
+        .Hold(140, 144, "right,z")
+        .Hold(180, 190, "left")
+        .Hold(199, 239, "z")
+        .Hold(199, 209, "left,z")
+        .Hold(250, 264, "right")
+        .Hold(269, 309, "z")
+        .Hold(269, 279, "right,z")
+        .Hold(320, 360, "right")
+        .Text();
     static const Leg legs[] = {
         // Into the stop at x 250: ルナ unlocks the elevator there, and the
         // scene leaves the hero where it set him.

@@ -1,40 +1,9 @@
 // The trial's second stretch: from the first arrival at the first dungeon's
 // upper stop through its upper rooms, down to the egg, the egg's fight and
 // the scenes after it, to the first walk into the middle stop.
-#include <initializer_list>
-#include <map>
 #include <string>
 
 #include "story_route.h"
-
-namespace {
-
-// One line of an input script: `keys` held from pass `from` on; with
-// `tapUntil`, X is pressed on top of them every tenth pass until that pass
-// (each press one pass long, so every one throws afresh). "-" holds nothing.
-struct Keys {
-    int from;
-    const char* keys;
-    int tapUntil = 0;
-};
-
-// The script of the lines; where two name the same pass, the later holds.
-std::string Script(std::initializer_list<Keys> list) {
-    std::map<int, std::string> lines;
-    for (const Keys& k : list) {
-        const std::string held = k.keys;
-        lines[k.from] = held;
-        for (int pass = k.from; pass < k.tapUntil; pass += 10) {
-            lines[pass] = held == "-" ? "x" : held + ",x";
-            lines[pass + 1] = held;
-        }
-    }
-    std::string script;
-    for (const auto& [pass, keys] : lines) script += std::to_string(pass) + " " + keys + "\n";
-    return script;
-}
-
-}  // namespace
 
 std::span<const Leg> TrialUpperDungeonLegs() {
     // Room 12, the great cave: along its floor with the boomerang thrown
@@ -42,28 +11,35 @@ std::span<const Leg> TrialUpperDungeonLegs() {
     // the door, where the hero lets go early enough to come to rest in
     // front of it, and Up.
     static const std::string greatCave =
-        Script({{1, "-"}, {3, "right", 1100}, {1100, "right"}, {1120, "left"}, {1141, "-"}, {1200, "up"}, {1201, "-"}});
+        KeyScript({{3, "right"}, {1100, "right"}, {1120, "left"}, {1141, "-"}, {1200, "up"}, {1201, "-"}})
+            .Tap(3, 1100, 10)
+            .Text();
     // Room 13: a run-up to the wall of the door's ledge and a jump over
     // the step onto the arm of the ladder; along it and over its end, and
     // still holding Right, from ledge to ledge down the room's right side
     // to the floor. Then left along the floor, throwing, to the step in
     // front of the low chest, and a few steps back to the door, and Up.
     static const std::string caveOfUrchins =
-        Script({{1, "-"}, {3, "left"}, {25, "right"}, {46, "right,z"}, {61, "right"}, {490, "-"}, {492, "left", 760},
-                {760, "-"}, {770, "right"}, {792, "-"}, {900, "up"}, {901, "-"}});
+        KeyScript({{3, "left"}, {25, "right"}, {46, "right,z"}, {61, "right"}, {490, "-"}, {492, "left"}, {760, "-"},
+                   {770, "right"}, {792, "-"}, {900, "up"}, {901, "-"}})
+            .Tap(492, 760, 10)
+            .Text();
     // Room 14: off the door's ledge to the left and down past everything
     // to the floor by the left wall; right along the floor, letting go in
     // time to come to rest at the save point, where Up restores the hero's
     // hit points before the egg and Z closes the save screen without saving;
     // then a few slow steps on into the hole over the drop.
     static const std::string fallingCave =
-        Script({{1, "-"}, {3, "left", 360}, {360, "-"}, {370, "right", 515}, {515, "-"}, {600, "up"}, {601, "-"},
-                {640, "z"}, {641, "-"}, {700, "right"}, {714, "-"}});
+        KeyScript({{3, "left"}, {360, "-"}, {370, "right"}, {515, "-"}, {600, "up"}, {601, "-"}, {640, "z"}, {641, "-"},
+                   {700, "right"}, {714, "-"}})
+            .Tap(3, 360, 10)
+            .Tap(370, 515, 10)
+            .Text();
     // Room 15: the boomerang thrown at the egg until it falls; then right to
     // where its chest came down, Up at it, Z to close the costume set's
     // screen, and the talk about changing costume.
     static const std::string eggFight =
-        Script({{1, "-"}, {3, "-", 180}, {200, "right"}, {260, "-"}, {320, "up"}, {321, "-"}, {400, "z"}, {401, "-"}});
+        KeyScript({{200, "right"}, {260, "-"}, {320, "up"}, {321, "-"}, {400, "z"}, {401, "-"}}).Tap(3, 180, 10).Text();
 
     static const Leg legs[] = {
         // Out of the upper stop by its right exit.
