@@ -44,11 +44,11 @@ const Leg kLateFortressGuardians[] = {
     // The ladder: treads 40 px apart in two columns, climbed one tread at a
     // time. A seahorse that has fallen comes back, fresh at its home below
     // the ladder, once its home has left the view's reach and come back into
-    // it; a jump's peak lifts the view. So from the ninth tread to the
-    // twelfth each hop is a short one, just high enough to step onto the
-    // next tread: no peak lifts a home out of reach while the hero could
-    // still stand where it comes back in, and from the thirteenth tread on
-    // the homes stay out of reach. No seahorse comes again.
+    // it; a jump's peak lifts the view. So each hop from the tread at y 963
+    // up to the one at 803 is a short one, just high enough to step onto
+    // the next tread: no peak lifts a home out of reach while the hero can
+    // still stand where it comes back in, and from the tread at 763 up the
+    // homes stay out of reach. No seahorse comes again.
     //
     // At the top he steps up right onto the ledge of chest 200 and opens it
     // (the man's dumpling; the item screen closed with Z, X let go), goes
