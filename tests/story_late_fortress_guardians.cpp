@@ -35,9 +35,54 @@ const Leg kLateFortressGuardians[] = {
     // bottom, and walks out by the left exit once the guardian has fallen.
     {"the second guardian", "1 left\n3 left,x\n40 left,z,x\n60 left,x\n",
      "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when roomId=166", 166, 165, 21, 31, {171, 172}},
-    // Still to come: the last hall (its floor's cannons, the ladder past
-    // chest 200 with the sky seahorses coming at it, the upper right exit)
-    // and room 167 (its save point and the pit into room 170).
+    // The last hall, entered low by the door from the second guardian's
+    // room, right beside its own way back. The hero jumps past that way and
+    // the cannon balls of the floor's two cannons, then fights the four sky
+    // seahorses at the ladder's foot with short jumps, the gun firing as
+    // each comes down level with him, until all four have fallen.
+    //
+    // The ladder: treads 40 px apart in two columns, climbed one tread at a
+    // time. A seahorse that has fallen comes back, fresh at its home below
+    // the ladder, once its home has left the view's reach and come back into
+    // it; a jump's peak lifts the view. So each hop from the tread at y 963
+    // up to the one at 803 is a short one, just high enough to step onto
+    // the next tread: no peak lifts a home out of reach while the hero can
+    // still stand where it comes back in, and from the tread at 763 up the
+    // homes stay out of reach. No seahorse comes again.
+    //
+    // At the top he steps up right onto the ledge of chest 200 and opens it
+    // (the man's dumpling; the item screen closed with Z, X let go), goes
+    // back down onto the top tread, hops left onto the short tread over it
+    // and right onto the arm, and walks right along it, down onto the exit
+    // ledge and out by the upper right exit.
+    {"the last hall and its ladder",
+     "1 right,z,x\n20 right,x\n62 right,z,x\n80 right,x\n117 right,z,x\n135 right,x\n260 left,x\n"
+     "272 right,x\n273 x\n284 z,x\n294 x\n296 right,x\n297 x\n308 z,x\n318 x\n320 right,x\n333 x\n"
+     "344 right,x\n345 x\n356 right,x\n369 x\n380 right,x\n392 left,z,x\n402 left,x\n404 right,x\n405 x\n"
+     "416 z,x\n426 x\n428 right,x\n440 left,x\n452 right,x\n453 x\n464 right,x\n465 x\n476 right,x\n"
+     "477 x\n488 z,x\n498 x\n500 right,x\n501 x\n530 right,x\n548 x\n600 right,z,x\n614 z,x\n618 x\n"
+     "660 right,x\n672 right,z,x\n678 z,x\n690 x\n732 left,x\n747 left,z,x\n751 z,x\n765 x\n807 right,x\n"
+     "822 right,z,x\n826 z,x\n840 x\n882 left,x\n897 left,z,x\n901 z,x\n915 x\n957 right,x\n"
+     "972 right,z,x\n976 z,x\n990 x\n1032 left,x\n1047 left,z,x\n1051 z,x\n1065 x\n1107 right,x\n"
+     "1122 right,z,x\n1126 z,x\n1140 x\n1182 left,x\n1197 left,z,x\n1201 z,x\n1215 x\n1250 right,x\n"
+     "1266 x,z\n1271 x\n1356 left,x\n1362 left,x,z\n1367 left,x\n1368 x\n1452 right,x\n1455 right,x,z\n"
+     "1460 right,x\n1465 x\n1545 left,x\n1554 left,x,z\n1559 left,x\n1560 x\n1644 right,x\n"
+     "1653 right,x,z\n1659 x,z\n1661 x\n1743 left,x\n1752 left,x,z\n1757 left,x\n1758 x\n1822 right,x\n"
+     "1838 x,z\n1843 x\n1908 left,x\n1917 left,x,z\n1922 left,x\n1923 x\n1987 right,x\n1990 right,x,z\n"
+     "1996 right,x\n2000 x\n2060 left,x\n2066 left,x,z\n2071 left,x\n2072 x\n2136 right,x\n"
+     "2139 right,x,z\n2144 right,x\n2149 x\n2209 left,x\n2218 left,x,z\n2223 left,x\n2224 x\n"
+     "2288 right,x\n2304 x,z\n2309 x\n2374 right,x\n2380 right,z,x\n2384 right,x\n2388 x\n2424 right,x\n"
+     "2432 x\n2464 up\n2465 -\n2524 z\n2525 -\n2544 left,x\n2560 x\n2624 left,x\n2633 left,x,z\n2639 x\n"
+     "2703 right,x\n2706 right,x,z\n2712 right,x\n2716 x\n2776 right,x\n",
+     "--talk 0 --frames 3200 --foe-hp 1 --stop-when roomId=167", 167, 166, 21, 31},
+    // Room 167: right to the save point, whose touch fills the hit points;
+    // he leaves the save screen without saving, walks right and lets go in
+    // time to come to rest over the gap in the floor, and falls through it
+    // into the pit, which loads the last hall at the top of the fortress.
+    // The leg ends in the first pass there, with the hero where the hall
+    // puts anyone coming from this room, before its opening scene starts.
+    {"the last save room and its pit", "1 right\n23 -\n90 up\n91 -\n150 z\n151 -\n160 right\n194 -\n",
+     "--talk 0 --frames 400 --stop-when roomId=170,sceneId=3", 170, 167, 21, 31, {168}, 400, 32},
 };
 
 }  // namespace
