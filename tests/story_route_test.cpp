@@ -20,7 +20,7 @@ TEST_F(StoryRouteTest, TheTrialFromTheTitlesNewGame) {
     ASSERT_FALSE(dump.empty()) << "the ruins, the capture and the trial end";
 }
 
-TEST_F(StoryRouteTest, TheRestFromAPreparedStage15Record) {
+TEST_F(StoryRouteTest, TheRestFromAPreparedStage15RecordToTheStaffRoll) {
     std::string dump = RunLegs(LateLowerRuinsLegs(), "", LateLowerRuinsStart());
     ASSERT_FALSE(dump.empty()) << "the lower ruins, the nadir and the spider";
     dump = RunLegs(LatePalaceLegs(), dump);
@@ -30,8 +30,7 @@ TEST_F(StoryRouteTest, TheRestFromAPreparedStage15Record) {
     dump = RunLegs(LateSkyFortressLegs(), dump);
     ASSERT_FALSE(dump.empty()) << "the fortress gate and its first halls";
     dump = RunLegs(LateFortressGuardiansLegs(), dump);
-    ASSERT_FALSE(dump.empty()) << "the fortress's guardians and the drop into the last hall";
-    // The fortress's last hall and room 167 are still to be walked: the
-    // finale runs from its own record until the guardians' stretch reaches
-    // the drop into room 170.
+    ASSERT_FALSE(dump.empty()) << "the fortress's guardians, its last hall and the drop from room 167";
+    dump = RunLegs(LateFinaleLegs(), dump);
+    ASSERT_FALSE(dump.empty()) << "the last battles, the ending and the staff roll";
 }
