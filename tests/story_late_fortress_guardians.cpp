@@ -134,5 +134,14 @@ std::string LateFortressGuardiansStart() {
 }
 
 TEST_F(StoryRouteTest, LateFortressGuardiansFromAPreparedRecord) {
-    ASSERT_FALSE(RunLegs(LateFortressGuardiansLegs(), "", LateFortressGuardiansStart()).empty());
+    const std::string end = RunLegs(LateFortressGuardiansLegs(), "", LateFortressGuardiansStart());
+    ASSERT_FALSE(end.empty());
+    // Chest 200 on the ledge off the last hall's ladder, taken through the
+    // item-obtained screen, and room 167's save point, which fills the hit
+    // points to the maximum the life fragment raised.
+    const GameState state = State(end);
+    EXPECT_EQ(state.chestOpened[200], 1);
+    EXPECT_EQ(state.itemOwned[ItemKind::ManDango], 1);
+    EXPECT_EQ(state.itemCounts[ItemKind::ManDango], 1);
+    EXPECT_EQ(Number(end, "playerHp"), 65);
 }
