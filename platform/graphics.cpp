@@ -436,6 +436,7 @@ struct DrawOp {
     // Transformed: sample i of bounding-box row j lies at
     // (rowX + j * stepRowX + i * ux, rowY + j * stepRowY + i * uy).
     int64_t rowX = 0, rowY = 0, stepRowX = 0, stepRowY = 0, ux = 0, uy = 0, limitX = 0, limitY = 0;
+    double inverseUx = 0.0, inverseUy = 0.0;  // 1 / ux and 1 / uy (0 for a step of 0)
     uint32_t opaqueBits = 0;
     bool wholeRows = false;
     // Fill: the colour.
@@ -503,15 +504,15 @@ void DrawUnscaledRow(const DrawOp& op, int y) {
                              [&](int a, int b) { BlendUnscaled(op, row, a - op.inkX, b - op.inkX); });
 }
 
-void SamplesWithin(int64_t start, int64_t step, int64_t limit, int64_t* lo, int64_t* hi);
+void SamplesWithin(int64_t start, int64_t step, double inverse, int64_t limit, int64_t* lo, int64_t* hi);
 
 void DrawTransformedRow(const DrawOp& op, int y) {
     const int64_t j = y - op.top;
     const int64_t x = op.rowX + op.stepRowX * j;
     const int64_t yy = op.rowY + op.stepRowY * j;
     int64_t lo = 0, hi = op.x1 - op.x0;
-    SamplesWithin(x, op.ux, op.limitX, &lo, &hi);
-    SamplesWithin(yy, op.uy, op.limitY, &lo, &hi);
+    SamplesWithin(x, op.ux, op.inverseUx, op.limitX, &lo, &hi);
+    SamplesWithin(yy, op.uy, op.inverseUy, op.limitY, &lo, &hi);
     if (lo >= hi) return;
     const int64_t sx = x + lo * op.ux, sy = yy + lo * op.uy;
     uint32_t* dst = g_back + size_t(y) * kW + op.x0 + lo;
@@ -787,23 +788,32 @@ bool ToFixed(double v, pixman_fixed_t* out) {
     return true;
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
+// floor(a / b) for b > 0, given inverse = 1 / b. Each turned row asks for
+// four of these, so the quotient is first taken as a product in floating
+// point, far quicker than a 64-bit integer division, and then set right by
+// whole steps: it is off by at most one, and the products compared stay
+// near a, far from overflowing (a and b are sample coordinates and steps,
+// below 2^41 in size, exact in a double).
+int64_t FloorDiv(int64_t a, int64_t b, double inverse) {
+    int64_t q = static_cast<int64_t>(static_cast<double>(a) * inverse);
+    while (q * b > a) q--;
+    while ((q + 1) * b <= a) q++;
+    return q;
 }
 
 // Narrows [*lo, *hi) to the samples i with 0 <= start + i * step < limit.
-void SamplesWithin(int64_t start, int64_t step, int64_t limit, int64_t* lo, int64_t* hi) {
+void SamplesWithin(int64_t start, int64_t step, double inverse, int64_t limit, int64_t* lo, int64_t* hi) {
     int64_t from, to;
     if (step == 0) {
         if (start >= 0 && start < limit) return;
         from = 0;
         to = 0;
     } else if (step > 0) {
-        from = -FloorDiv(start, step);                // ceil(-start / step)
-        to = -FloorDiv(start - limit, step);          // ceil((limit - start) / step)
+        from = -FloorDiv(start, step, inverse);          // ceil(-start / step)
+        to = -FloorDiv(start - limit, step, inverse);    // ceil((limit - start) / step)
     } else {
-        from = FloorDiv(start - limit, -step) + 1;   // first i with start + i*step < limit
-        to = FloorDiv(start, -step) + 1;             // past the last i with start + i*step >= 0
+        from = FloorDiv(start - limit, -step, -inverse) + 1;  // first i with start + i*step < limit
+        to = FloorDiv(start, -step, -inverse) + 1;            // past the last i with start + i*step >= 0
     }
     if (from > *lo) *lo = from;
     if (to < *hi) *hi = to;
@@ -892,6 +902,8 @@ void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle,
     op.uy = uy;
     op.limitX = limitX;
     op.limitY = limitY;
+    op.inverseUx = ux != 0 ? 1.0 / static_cast<double>(ux) : 0.0;
+    op.inverseUy = uy != 0 ? 1.0 / static_cast<double>(uy) : 0.0;
 }
 
 // Fills the screen rectangle [x0, x1) x [top, bottom) with an opaque colour
