@@ -207,8 +207,7 @@ private:
         plat::gfx::ByteVector().swap(source->bytes);
         if (!ok) {
             plat::gfx::PixelVector().swap(source->picture.pixels);
-            source->picture.ink.clear();
-            source->picture.solid.clear();
+            source->picture.DropMarks();
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -432,6 +431,7 @@ struct DrawOp {
     int64_t from = 0, to = 0;
     const Picture* inkPicture = nullptr;
     int inkX = 0, inkY = 0;
+    bool packedRuns = false;  // inkPicture has its runs: draw from them
     bool useAlpha = false, mirror = false;
     // Transformed: sample i of bounding-box row j lies at
     // (rowX + j * stepRowX + i * ux, rowY + j * stepRowY + i * uy).
@@ -499,6 +499,23 @@ void DrawUnscaledRow(const DrawOp& op, int y) {
         BlendUnscaled(op, row, op.from, op.to);
         return;
     }
+    if (op.packedRuns) {
+        // Graph column c lands on screen column left + c, or mirrored on
+        // left + width - 1 - c.
+        uint32_t* dst = g_back + size_t(y) * kW;
+        plat::gfx::ForEachPackedRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
+                                    static_cast<int>(op.inkX + op.to), [&](int a, int b, const uint32_t* px) {
+                                        const int64_t from = a - op.inkX, to = b - op.inkX;
+                                        const int n = b - a;
+                                        if (op.mirror) {
+                                            plat::gfx::BlendRowReversed(dst + op.left + op.width - to, px + n - 1, n,
+                                                                        op.pen, true);
+                                        } else {
+                                            plat::gfx::BlendRow(dst + op.left + from, px, n, op.pen, true);
+                                        }
+                                    });
+        return;
+    }
     plat::gfx::ForEachInkRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
                              static_cast<int>(op.inkX + op.to),
                              [&](int a, int b) { BlendUnscaled(op, row, a - op.inkX, b - op.inkX); });
@@ -552,6 +569,17 @@ void WriteRowOverBlack(const DrawOp& op, int y) {
     }
     // Screen column of graph column c: left + c.
     int64_t x = op.x0;
+    if (op.packedRuns) {
+        plat::gfx::ForEachPackedRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
+                                    static_cast<int>(op.inkX + op.to), [&](int a, int b, const uint32_t* px) {
+                                        const int64_t from = a - op.inkX;
+                                        memset(dst + x, 0, size_t(op.left + from - x) * sizeof(uint32_t));
+                                        plat::gfx::BlendRowOverBlack(dst + op.left + from, px, b - a);
+                                        x = op.left + from + (b - a);
+                                    });
+        memset(dst + x, 0, size_t(op.x1 - x) * sizeof(uint32_t));
+        return;
+    }
     plat::gfx::ForEachInkRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
                              static_cast<int>(op.inkX + op.to), [&](int a, int b) {
                                  const int64_t from = a - op.inkX, to = b - op.inkX;
@@ -679,7 +707,8 @@ bool SameOp(const DrawOp& a, const DrawOp& b) {
     return a.kind == b.kind && a.top == b.top && a.bottom == b.bottom && a.x0 == b.x0 && a.x1 == b.x1 &&
            SamePen(a.pen, b.pen) && a.pixels == b.pixels && a.stride == b.stride && a.left == b.left &&
            a.picTop == b.picTop && a.width == b.width && a.from == b.from && a.to == b.to &&
-           a.inkPicture == b.inkPicture && a.inkX == b.inkX && a.inkY == b.inkY && a.useAlpha == b.useAlpha &&
+           a.inkPicture == b.inkPicture && a.inkX == b.inkX && a.inkY == b.inkY && a.packedRuns == b.packedRuns &&
+           a.useAlpha == b.useAlpha &&
            a.mirror == b.mirror && a.rowX == b.rowX && a.rowY == b.rowY && a.stepRowX == b.stepRowX &&
            a.stepRowY == b.stepRowY && a.ux == b.ux && a.uy == b.uy && a.limitX == b.limitX &&
            a.limitY == b.limitY && a.opaqueBits == b.opaqueBits && a.wholeRows == b.wholeRows &&
@@ -778,6 +807,7 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
         op.inkPicture = &g.source->picture;
         op.inkX = g.x0;
         op.inkY = g.y0;
+        op.packedRuns = !g.source->picture.runs.empty();
     }
 }
 
@@ -1085,9 +1115,8 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
                              ch);
     g->alphaKnown = true;
     g->hasAlpha = RectHasAlpha(*g);
-    // The copy made clear pixels opaque: the blocks no longer hold.
-    g->source->picture.ink.clear();
-    g->source->picture.solid.clear();
+    // The copy made clear pixels opaque: the blocks and runs no longer hold.
+    g->source->picture.DropMarks();
     ForgetBackground();
     return 0;
 }

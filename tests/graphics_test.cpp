@@ -6,6 +6,7 @@
 // brightness gives c' = D(c * bright), the level A = D(alpha * param), alpha
 // blending D(c' * A + d * (255 - A)) and additive blending
 // min(255, d + D(c' * A)).
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -912,6 +913,115 @@ TEST_F(GraphicsTest, DrawsSideBySideAfterAClearStartFromBlackOrFromEachOther) {
         SetDrawBlendMode(0, 0);
         for (const auto& [at, colour] : c.pixels) EXPECT_EQ(Back(at.first, at.second), colour) << at.first << ", " << at.second;
         EXPECT_EQ(Back(320, 240), 0u);
+    }
+}
+
+// A mostly clear picture (a layer or a sheet of sprites) shows, at any
+// place, clipped at every edge of the screen, mirrored or cut into frames,
+// over black or over what is there and under every pen, exactly what the
+// rules give pixel by pixel: its clear pixels change nothing, its opaque
+// and half-transparent ones blend as drawn.
+TEST_F(GraphicsTest, MostlyClearPicturesBlendEveryPixelByTheRules) {
+    // 100 x 24. Row y: a half-transparent run of 12 at columns 3 + y with
+    // alphas 20, 39, 58 ..., an opaque run of 10 at 50 + y / 2, a lone
+    // faint pixel at 97, the last column opaque on odd rows; row 5 clear.
+    // Clear pixels keep a colour, which no draw honouring alpha may show.
+    constexpr int kPicW = 100, kPicH = 24;
+    auto pixel = [](int x, int y) -> uint32_t {
+        const uint32_t rgb = uint32_t(x * 2) << 16 | uint32_t(y * 10) << 8 | uint32_t(255 - x);
+        if (y == 5) return rgb;
+        if (x >= 3 + y && x < 15 + y) return uint32_t(20 + 19 * (x - 3 - y)) << 24 | rgb;
+        if (x >= 50 + y / 2 && x < 60 + y / 2) return 0xFF000000u | rgb;
+        if (x == 97) return 0x03000000u | rgb;
+        if (x == kPicW - 1 && y % 2 == 1) return 0xFF000000u | rgb;
+        return rgb;
+    };
+    const std::string path = WritePicture("sheet.png", kPicW, kPicH, pixel);
+    const int whole = LoadGraph(path.c_str());
+    int frames[5] = {};
+    ASSERT_GT(whole, 0);
+    ASSERT_EQ(LoadDivGraph(path.c_str(), 5, 5, 1, 20, kPicH, frames), 0);
+
+    auto d255 = [](uint32_t x) { return (x + 127) / 255; };  // x / 255 rounded (no ties occur)
+    struct Pen {
+        int mode, param, bright[3];
+    };
+    // What the rules give for straight pixel s over d under the pen.
+    auto blend = [&](uint32_t d, uint32_t s, const Pen& pen) {
+        const uint32_t level = pen.mode == 0 ? 255u : uint32_t(pen.param);
+        const uint32_t a = d255((s >> 24) * level);
+        uint32_t out = 0;
+        for (int ch = 0; ch < 3; ch++) {
+            const int shift = 16 - 8 * ch;
+            const uint32_t c = d255(((s >> shift) & 255u) * uint32_t(pen.bright[ch]));
+            const uint32_t dc = (d >> shift) & 255u;
+            const uint32_t r = pen.mode == 2 ? std::min(255u, dc + d255(c * a)) : d255(c * a + dc * (255u - a));
+            out |= r << shift;
+        }
+        return out;
+    };
+    struct Draw {
+        const char* name;
+        int handle;
+        int frameX;  // the graph's first column in the picture
+        int width;
+        int left, top;
+        bool mirror;
+    };
+    const Draw draws[] = {
+        {"past the top left corner", whole, 0, kPicW, -7, -5, false},
+        {"past the bottom right corner", whole, 0, kPicW, 583, 461, false},
+        {"inside, at odd offsets", whole, 0, kPicW, 271, 133, false},
+        {"mirrored past the left edge", whole, 0, kPicW, -10, 200, true},
+        {"mirrored past the right edge", whole, 0, kPicW, 561, 300, true},
+        {"a frame cut from the sheet", frames[2], 40, 20, 17, 77, false},
+        {"a frame past the right edge", frames[3], 60, 20, 627, 9, false},
+        {"a frame mirrored", frames[0], 0, 20, 401, 403, true},
+    };
+    const Pen pens[] = {
+        {0, 0, {255, 255, 255}},
+        {1, 100, {255, 255, 255}},
+        {2, 200, {255, 255, 255}},
+        {0, 0, {128, 200, 7}},
+    };
+    const uint32_t box = 0x1E3C5Au;
+    std::vector<uint32_t> expected(size_t(kScreenWidth) * kScreenHeight);
+    for (const Draw& draw : draws) {
+        for (const Pen& pen : pens) {
+            for (bool overBox : {false, true}) {
+                SCOPED_TRACE(testing::Message() << draw.name << ", mode " << pen.mode << " level " << pen.param
+                                                << " blue " << pen.bright[2] << (overBox ? ", over a box" : ""));
+                DrawBox(0, 0, 640, 480, 0xFFFFFFu, 1);
+                ClearDrawScreen();
+                if (overBox) DrawBox(0, 0, 640, 480, box, 1);
+                SetDrawBlendMode(pen.mode, pen.param);
+                SetDrawBright(pen.bright[0], pen.bright[1], pen.bright[2]);
+                if (draw.mirror) {
+                    // Centred on the graph's middle: unscaled, columns read right to left.
+                    DrawRotaGraph(draw.left + draw.width / 2, draw.top + kPicH / 2, 1.0, 0.0, draw.handle, 1, 1);
+                } else {
+                    DrawGraph(draw.left, draw.top, draw.handle, 1);
+                }
+                SetDrawBlendMode(0, 0);
+                SetDrawBright(255, 255, 255);
+                std::fill(expected.begin(), expected.end(), overBox ? box : 0u);
+                for (int gy = 0; gy < kPicH; gy++) {
+                    for (int gx = 0; gx < draw.width; gx++) {
+                        const int x = draw.mirror ? draw.left + draw.width - 1 - gx : draw.left + gx;
+                        const int y = draw.top + gy;
+                        if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) continue;
+                        uint32_t& d = expected[size_t(y) * kScreenWidth + x];
+                        d = blend(d, pixel(draw.frameX + gx, gy), pen);
+                    }
+                }
+                int wrong = 0, firstWrong = -1;
+                for (size_t i = 0; i < expected.size(); i++) {
+                    if (HeadlessBackBuffer()[i] == expected[i]) continue;
+                    if (wrong++ == 0) firstWrong = static_cast<int>(i);
+                }
+                EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
+            }
+        }
     }
 }
 
