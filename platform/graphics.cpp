@@ -62,9 +62,32 @@ alignas(16) uint32_t g_back[kW * kH];
 // opaque draw across the whole width covers.
 bool g_clearPending = false;
 
+// Set while the back buffer holds the kept background of a still view
+// (see below) but for the blocks of 32 columns marked in g_dirty[y] (bit b
+// for the columns [32b, 32b + 32)) of each row y, which later draws may
+// have changed. Anything else that writes to the back buffer marks what it
+// wrote or clears the flag.
+constexpr int kDirtyBlock = 32;
+static_assert(kW / kDirtyBlock <= 32, "a row's blocks fit in one word");
+bool g_backNearKept = false;
+uint32_t g_dirty[kH];
+
+// The bits of the blocks that hold a column of [x0, x1) (x0 < x1).
+uint32_t DirtyBits(int x0, int x1) {
+    const int first = x0 / kDirtyBlock, last = (x1 - 1) / kDirtyBlock;
+    return static_cast<uint32_t>((uint64_t(2) << last) - (uint64_t(1) << first));
+}
+
+void MarkDirty(int top, int bottom, int x0, int x1) {
+    if (!g_backNearKept || x0 >= x1) return;
+    const uint32_t bits = DirtyBits(x0, x1);
+    for (int y = top; y < bottom; y++) g_dirty[y] |= bits;
+}
+
 void SettleClear() {
     if (!g_clearPending) return;
     g_clearPending = false;
+    g_backNearKept = false;
     if (!pixman_fill(g_back, kW, 32, 0, 0, kW, kH, 0)) memset(g_back, 0, sizeof g_back);
 }
 
@@ -696,6 +719,54 @@ bool g_keptValid = false;  // g_kept holds what g_seenOps leave on a cleared scr
 void ForgetBackground() {
     g_seenCount = 0;
     g_keptValid = false;
+    g_backNearKept = false;
+}
+
+// Marks what an op will write: its rectangle, or for a picture drawn from
+// its packed runs (a mostly clear layer over the whole screen, say) just
+// the blocks its runs reach.
+void MarkOpDirty(const DrawOp& op) {
+    if (!g_backNearKept) return;
+    if (!op.packedRuns) {
+        MarkDirty(op.top, op.bottom, op.x0, op.x1);
+        return;
+    }
+    for (int y = op.top; y < op.bottom; y++) {
+        plat::gfx::ForEachPackedRun(*op.inkPicture, op.inkY + static_cast<int>(y - op.picTop),
+                                    static_cast<int>(op.inkX + op.from), static_cast<int>(op.inkX + op.to),
+                                    [&](int a, int b, const uint32_t*) {
+                                        // Graph column c lands on left + c, or mirrored on left + width - 1 - c.
+                                        const int64_t from = a - op.inkX, to = b - op.inkX;
+                                        const int64_t x0 = op.mirror ? op.left + op.width - to : op.left + from;
+                                        g_dirty[y] |= DirtyBits(static_cast<int>(x0), static_cast<int>(x0 + (to - from)));
+                                    });
+    }
+}
+
+// The back buffer is the kept background, as it is right after a copy.
+void BackIsKept() {
+    g_backNearKept = true;
+    std::fill(g_dirty, g_dirty + kH, 0u);
+}
+
+// Makes the back buffer the kept background again: only the columns
+// changed since it last was are copied back, when they are known.
+void RestoreKept() {
+    if (!g_backNearKept) {
+        memcpy(g_back, g_kept, sizeof g_back);
+    } else {
+        for (int y = 0; y < kH; y++) {
+            // Each run of marked blocks in one copy.
+            for (uint32_t bits = g_dirty[y]; bits != 0;) {
+                const int first = __builtin_ctz(bits);
+                const int end = first + __builtin_ctz(~(bits >> first));  // bit 31 is never set
+                const size_t at = size_t(y) * kW + size_t(first) * kDirtyBlock;
+                memcpy(g_back + at, g_kept + at, size_t(end - first) * kDirtyBlock * sizeof(uint32_t));
+                bits &= ~DirtyBits(first * kDirtyBlock, end * kDirtyBlock);
+            }
+        }
+    }
+    BackIsKept();
 }
 
 bool SamePen(const Pen& a, const Pen& b) {
@@ -745,11 +816,12 @@ void FlushDraws() {
         for (int i = 0; i < k && same; i++) same = SameOp(g_ops[i], g_seenOps[i]);
         if (same) {
             if (g_keptValid) {
-                memcpy(g_back, g_kept, sizeof g_back);
+                RestoreKept();
             } else {
                 WriteOps(0, k, true);
                 memcpy(g_kept, g_back, sizeof g_kept);
                 g_keptValid = true;
+                BackIsKept();
             }
             g_clearPending = false;
             begin = k;
@@ -759,7 +831,14 @@ void FlushDraws() {
             g_keptValid = false;
         }
     }
-    if (begin < g_opCount) WriteOps(begin, g_opCount, g_clearPending);
+    if (begin < g_opCount) {
+        if (g_clearPending) {
+            g_backNearKept = false;  // every pixel is written anew
+        } else {
+            for (int i = begin; i < g_opCount; i++) MarkOpDirty(g_ops[i]);
+        }
+        WriteOps(begin, g_opCount, g_clearPending);
+    }
     g_opCount = 0;
     g_clearPending = false;
 }
@@ -995,6 +1074,12 @@ void GraphicsShutdown() {
 
 uint32_t* BackBuffer() {
     FlushDraws();
+    g_backNearKept = false;  // the caller may write anywhere
+    return g_back;
+}
+
+const uint32_t* FinishedBackBuffer() {
+    FlushDraws();
     return g_back;
 }
 
@@ -1004,6 +1089,7 @@ void BlitPremultiplied(const uint32_t* pixels, int width, int height, int stride
     const int y0 = y < 0 ? 0 : y, y1 = y + height > kH ? kH : y + height;
     if (x0 >= x1 || y0 >= y1) return;
     FlushDraws();
+    MarkDirty(y0, y1, x0, x1);
     for (int row = y0; row < y1; row++) {
         const uint32_t* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
                                                                 size_t(row - y) * strideBytes) + (x0 - x);

@@ -1113,6 +1113,69 @@ TEST_F(GraphicsTest, PassesThatBeginAlikeShowWhatEachOfThemDraws) {
 
 // However many draws a pass makes, and whatever it releases or captures on
 // the way, every draw shows in order.
+// A pass that starts again from a still view's background shows nothing of
+// what the pass before drew over it: boxes, sprites, mostly clear pictures
+// (mirrored or not, past an edge), text, and draws written out in the
+// middle of a pass because there were too many to hold.
+TEST_F(GraphicsTest, APassOverAStillBackgroundShowsNoneOfTheLastPassesDraws) {
+    auto layerPixel = [](int x, int y) { return 0x80000040u | uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8; };
+    const int layer = LoadGraph(WritePicture("layer.png", 640, 480, layerPixel).c_str());
+    const int spot = LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str());
+    // 120 x 40, clear but for an opaque run and a half-transparent one per row.
+    const int sparse = LoadGraph(WritePicture("sparse.png", 120, 40, [](int x, int y) {
+                                     if (x >= 2 + y && x < 30 + y) return 0xFFFF8000u;
+                                     if (x >= 90 && x < 118) return 0x60FFFFFFu;
+                                     return 0x00FFFFFFu;
+                                 }).c_str());
+    const int font = CreateFontToHandle("IPAPGothic", 15, 6, 3, -1, -1, 0, -1, -1);
+    ASSERT_GT(layer, 0);
+    ASSERT_GT(spot, 0);
+    ASSERT_GT(sparse, 0);
+    ASSERT_GT(font, 0);
+    auto D = [](uint32_t v) { return (v * 2 + 255) / 510; };  // v / 255 rounded
+    std::vector<uint32_t> background(size_t(kScreenWidth) * kScreenHeight);
+    for (int y = 0; y < kScreenHeight; y++) {
+        for (int x = 0; x < kScreenWidth; x++) {
+            const uint32_t p = layerPixel(x, y);
+            background[size_t(y) * kScreenWidth + x] = D((p >> 16 & 255) * 128) << 16 | D((p >> 8 & 255) * 128) << 8 | D(0x40 * 128);
+        }
+    }
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"a box", [] { DrawBox(100, 100, 140, 130, 0xFFFFFFu, 1); }},
+        {"a sprite", [&] { DrawGraph(301, 17, spot, 1); }},
+        {"a mostly clear picture past the right edge", [&] { DrawGraph(571, 433, sparse, 1); }},
+        {"a mostly clear picture mirrored past the left edge", [&] { DrawRotaGraph(40, 200, 1.0, 0.0, sparse, 1, 1); }},
+        {"text", [&] { DrawFormatStringToHandle(200, 300, 0xFFFFFFu, font, "%s", "HP 999"); }},
+        {"more draws than a pass holds", [&] {
+             for (int i = 0; i < 3000; i++) DrawGraph(i % 600, (i / 600) * 90 + i % 7, spot, 1);
+         }},
+    };
+    auto pass = [&](const std::function<void()>& extra) {
+        ClearDrawScreen();
+        DrawGraph(0, 0, layer, 1);
+        extra();
+        return std::vector<uint32_t>(HeadlessBackBuffer(), HeadlessBackBuffer() + background.size());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pass([] {});
+        pass([] {});
+        const std::vector<uint32_t> drawn = pass(c.draw);
+        EXPECT_NE(drawn, background);  // the draw showed
+        const std::vector<uint32_t> after = pass([] {});
+        int wrong = 0, firstWrong = -1;
+        for (size_t i = 0; i < after.size(); i++) {
+            if (after[i] == background[i]) continue;
+            if (wrong++ == 0) firstWrong = static_cast<int>(i);
+        }
+        EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
+    }
+}
+
 TEST_F(GraphicsTest, LongPassesReleasesAndCapturesKeepEveryDraw) {
     // 5000 one-pixel boxes, each its own colour, and a box over the first
     // row drawn after them.
