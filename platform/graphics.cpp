@@ -715,6 +715,7 @@ alignas(64) uint32_t g_kept[kW * kH];
 DrawOp g_seenOps[kMaxKeptOps];  // the leading large draws of the last pass after a clear
 int g_seenCount = 0;
 bool g_keptValid = false;  // g_kept holds what g_seenOps leave on a cleared screen
+int g_stillPasses = 0;     // passes in a row that began as the one before
 
 void ForgetBackground() {
     g_seenCount = 0;
@@ -786,21 +787,22 @@ bool SameOp(const DrawOp& a, const DrawOp& b) {
            a.colour == b.colour;
 }
 
-// How many of the noted ops, from the first, are large; 0 when they blend
-// less than a screen's worth of pixels together, which costs about what
-// copying the kept screen would.
+// How many of the noted ops, from the first, are large. Even a background
+// that is only copied is worth keeping: a later pass that begins alike
+// copies back just the blocks drawn over since. But none is kept under a
+// later draw that sets every pixel of the screen anyway.
 int LeadingLargeOps() {
     int k = 0;
-    int64_t blended = 0;
     while (k < g_opCount && k < kMaxKeptOps) {
         const DrawOp& op = g_ops[k];
-        const int64_t pixels = int64_t(op.bottom - op.top) * (op.x1 - op.x0);
-        if (pixels < kLargeOpPixels) break;
-        const bool copies = op.kind != OpKind::Transformed && !op.useAlpha && op.pen.Plain();
-        if (!copies) blended += pixels;
+        if (int64_t(op.bottom - op.top) * (op.x1 - op.x0) < kLargeOpPixels) break;
         k++;
     }
-    return blended >= int64_t(kW) * kH ? k : 0;
+    for (int i = k; i < g_opCount; i++) {
+        const DrawOp& op = g_ops[i];
+        if (MayHideRows(op) && op.top == 0 && op.bottom == kH && (op.kind == OpKind::Fill || !op.useAlpha)) return 0;
+    }
+    return k;
 }
 
 // Writes the noted clear and every noted op to the back buffer.
@@ -814,7 +816,11 @@ void FlushDraws() {
         const int k = LeadingLargeOps();
         bool same = k > 0 && k == g_seenCount;
         for (int i = 0; i < k && same; i++) same = SameOp(g_ops[i], g_seenOps[i]);
-        if (same) {
+        // A background is kept once the view has stood still for two
+        // passes in a row, so that a view that stops only now and then does
+        // not pay for keeping one it hardly uses.
+        g_stillPasses = same ? g_stillPasses + 1 : 0;
+        if (same && (g_keptValid || g_stillPasses >= 2)) {
             if (g_keptValid) {
                 RestoreKept();
             } else {
@@ -825,7 +831,7 @@ void FlushDraws() {
             }
             g_clearPending = false;
             begin = k;
-        } else {
+        } else if (!same) {
             std::copy(g_ops, g_ops + k, g_seenOps);
             g_seenCount = k;
             g_keptValid = false;

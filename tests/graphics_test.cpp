@@ -1120,6 +1120,10 @@ TEST_F(GraphicsTest, PassesThatBeginAlikeShowWhatEachOfThemDraws) {
 TEST_F(GraphicsTest, APassOverAStillBackgroundShowsNoneOfTheLastPassesDraws) {
     auto layerPixel = [](int x, int y) { return 0x80000040u | uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8; };
     const int layer = LoadGraph(WritePicture("layer.png", 640, 480, layerPixel).c_str());
+    // The same colours opaque: a background that is only copied.
+    const int solid = LoadGraph(WritePicture("solid.png", 640, 480, [&](int x, int y) {
+                                    return 0xFF000000u | layerPixel(x, y);
+                                }).c_str());
     const int spot = LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str());
     // 120 x 40, clear but for an opaque run and a half-transparent one per row.
     const int sparse = LoadGraph(WritePicture("sparse.png", 120, 40, [](int x, int y) {
@@ -1129,15 +1133,17 @@ TEST_F(GraphicsTest, APassOverAStillBackgroundShowsNoneOfTheLastPassesDraws) {
                                  }).c_str());
     const int font = CreateFontToHandle("IPAPGothic", 15, 6, 3, -1, -1, 0, -1, -1);
     ASSERT_GT(layer, 0);
+    ASSERT_GT(solid, 0);
     ASSERT_GT(spot, 0);
     ASSERT_GT(sparse, 0);
     ASSERT_GT(font, 0);
     auto D = [](uint32_t v) { return (v * 2 + 255) / 510; };  // v / 255 rounded
-    std::vector<uint32_t> background(size_t(kScreenWidth) * kScreenHeight);
+    std::vector<uint32_t> overBlack(size_t(kScreenWidth) * kScreenHeight), copied(overBlack.size());
     for (int y = 0; y < kScreenHeight; y++) {
         for (int x = 0; x < kScreenWidth; x++) {
             const uint32_t p = layerPixel(x, y);
-            background[size_t(y) * kScreenWidth + x] = D((p >> 16 & 255) * 128) << 16 | D((p >> 8 & 255) * 128) << 8 | D(0x40 * 128);
+            overBlack[size_t(y) * kScreenWidth + x] = D((p >> 16 & 255) * 128) << 16 | D((p >> 8 & 255) * 128) << 8 | D(0x40 * 128);
+            copied[size_t(y) * kScreenWidth + x] = p & 0xFFFFFFu;
         }
     }
     struct Case {
@@ -1154,25 +1160,30 @@ TEST_F(GraphicsTest, APassOverAStillBackgroundShowsNoneOfTheLastPassesDraws) {
              for (int i = 0; i < 3000; i++) DrawGraph(i % 600, (i / 600) * 90 + i % 7, spot, 1);
          }},
     };
-    auto pass = [&](const std::function<void()>& extra) {
-        ClearDrawScreen();
-        DrawGraph(0, 0, layer, 1);
-        extra();
-        return std::vector<uint32_t>(HeadlessBackBuffer(), HeadlessBackBuffer() + background.size());
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        pass([] {});
-        pass([] {});
-        const std::vector<uint32_t> drawn = pass(c.draw);
-        EXPECT_NE(drawn, background);  // the draw showed
-        const std::vector<uint32_t> after = pass([] {});
-        int wrong = 0, firstWrong = -1;
-        for (size_t i = 0; i < after.size(); i++) {
-            if (after[i] == background[i]) continue;
-            if (wrong++ == 0) firstWrong = static_cast<int>(i);
+    for (bool opaque : {false, true}) {
+        const int backdrop = opaque ? solid : layer;
+        const std::vector<uint32_t>& background = opaque ? copied : overBlack;
+        auto pass = [&](const std::function<void()>& extra) {
+            ClearDrawScreen();
+            DrawGraph(0, 0, backdrop, 1);
+            extra();
+            return std::vector<uint32_t>(HeadlessBackBuffer(), HeadlessBackBuffer() + background.size());
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (opaque ? " over an opaque background" : ""));
+            pass([] {});
+            pass([] {});
+            pass([] {});
+            const std::vector<uint32_t> drawn = pass(c.draw);
+            EXPECT_NE(drawn, background);  // the draw showed
+            const std::vector<uint32_t> after = pass([] {});
+            int wrong = 0, firstWrong = -1;
+            for (size_t i = 0; i < after.size(); i++) {
+                if (after[i] == background[i]) continue;
+                if (wrong++ == 0) firstWrong = static_cast<int>(i);
+            }
+            EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
         }
-        EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
     }
 }
 
