@@ -164,25 +164,48 @@ __attribute__((target("avx2"), always_inline)) inline __m256i Div255x16(__m256i 
     return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
+// Eight pixels blended by the formulas, each 16-bit lane holding one
+// channel: the blue and red bytes of each pixel in one vector and the green
+// and alpha bytes in another, so no byte needs moving across lanes. Lanes
+// of clear pixels come out as d (D(d * 255) = d). The top byte is left for
+// the caller to mask off.
+template <bool kAlpha, bool kBright, bool kLevel, bool kAdd>
+__attribute__((target("avx2"), always_inline)) inline __m256i BlendEight(__m256i s, __m256i d, __m256i level,
+                                                                         __m256i brightRb, __m256i brightGa) {
+    const __m256i evenBytes = _mm256_set1_epi16(0x00FF);
+    const __m256i c255w = _mm256_set1_epi16(255);
+    // The alpha A of each pixel in both of its 16-bit halves.
+    __m256i a32 = kAlpha ? _mm256_srli_epi32(s, 24) : _mm256_set1_epi32(255);
+    if (kLevel) a32 = Div255x16(_mm256_mullo_epi16(a32, level));  // level is 0 in the upper halves
+    const __m256i a = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+    __m256i sRb = _mm256_and_si256(s, evenBytes);
+    __m256i sGa = _mm256_srli_epi16(s, 8);
+    if (kBright) {
+        sRb = Div255x16(_mm256_mullo_epi16(sRb, brightRb));
+        sGa = Div255x16(_mm256_mullo_epi16(sGa, brightGa));
+    }
+    if (kAdd) {
+        const __m256i tRb = Div255x16(_mm256_mullo_epi16(sRb, a));
+        const __m256i tGa = Div255x16(_mm256_mullo_epi16(sGa, a));
+        return _mm256_adds_epu8(d, _mm256_or_si256(tRb, _mm256_slli_epi16(tGa, 8)));
+    }
+    const __m256i inv = _mm256_xor_si256(a, c255w);
+    const __m256i dRb = _mm256_and_si256(d, evenBytes);
+    const __m256i dGa = _mm256_srli_epi16(d, 8);
+    const __m256i rRb = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(sRb, a), _mm256_mullo_epi16(dRb, inv)));
+    const __m256i rGa = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(sGa, a), _mm256_mullo_epi16(dGa, inv)));
+    return _mm256_or_si256(rRb, _mm256_slli_epi16(rGa, 8));
+}
+
 template <bool kAlpha, bool kBright, bool kLevel, bool kAdd, bool kReverse>
 __attribute__((target("avx2"))) void RowAvx2(uint32_t* dst, const uint32_t* src, int n, const Pen& pen) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i c255w = _mm256_set1_epi16(255);
     const __m256i c255d = _mm256_set1_epi32(255);
     const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
-    const __m256i level = _mm256_set1_epi16(static_cast<short>(pen.level));
-    const short br = static_cast<short>(pen.bright[0]), bg = static_cast<short>(pen.bright[1]),
-                bb = static_cast<short>(pen.bright[2]);
-    // Lanes are b, g, r, a per pixel; the alpha lane is masked off at the end.
-    const __m256i bright = _mm256_setr_epi16(bb, bg, br, 255, bb, bg, br, 255, bb, bg, br, 255, bb, bg, br, 255);
-    // The alpha byte of each pixel widened to its four lanes: pixels 0, 1
-    // (and 4, 5) for the low half, 2, 3 (and 6, 7) for the high half.
-    const __m256i alphaLo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
-                                             -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
-    const __m256i alphaHi = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
-                                             11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m256i level = _mm256_set1_epi32(pen.level);
+    // Lanes are (b, r) and (g, a) per pixel; the alpha lane is masked off at the end.
+    const __m256i brightRb = _mm256_set1_epi32(pen.bright[2] | pen.bright[0] << 16);
+    const __m256i brightGa = _mm256_set1_epi32(pen.bright[1] | 255 << 16);
     const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-    const __m256i constAlpha = kLevel ? level : c255w;  // used when the alpha is not honoured
     constexpr bool kPlain = !kBright && !kLevel && !kAdd;
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -205,38 +228,27 @@ __attribute__((target("avx2"))) void RowAvx2(uint32_t* dst, const uint32_t* src,
             continue;
         }
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        __m256i slo = _mm256_unpacklo_epi8(s, zero);
-        __m256i shi = _mm256_unpackhi_epi8(s, zero);
-        __m256i alo = constAlpha, ahi = constAlpha;
-        if (kAlpha) {
-            alo = _mm256_shuffle_epi8(s, alphaLo);
-            ahi = _mm256_shuffle_epi8(s, alphaHi);
-            if (kLevel) {
-                alo = Div255x16(_mm256_mullo_epi16(alo, level));
-                ahi = Div255x16(_mm256_mullo_epi16(ahi, level));
-            }
-        }
-        if (kBright) {
-            slo = Div255x16(_mm256_mullo_epi16(slo, bright));
-            shi = Div255x16(_mm256_mullo_epi16(shi, bright));
-        }
-        __m256i r;
-        if (kAdd) {
-            const __m256i tlo = Div255x16(_mm256_mullo_epi16(slo, alo));
-            const __m256i thi = Div255x16(_mm256_mullo_epi16(shi, ahi));
-            r = _mm256_adds_epu8(d, _mm256_packus_epi16(tlo, thi));
-        } else {
-            const __m256i dlo = _mm256_unpacklo_epi8(d, zero);
-            const __m256i dhi = _mm256_unpackhi_epi8(d, zero);
-            const __m256i rlo = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(slo, alo),
-                                                        _mm256_mullo_epi16(dlo, _mm256_xor_si256(alo, c255w))));
-            const __m256i rhi = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(shi, ahi),
-                                                        _mm256_mullo_epi16(dhi, _mm256_xor_si256(ahi, c255w))));
-            r = _mm256_packus_epi16(rlo, rhi);
-        }
+        const __m256i r = BlendEight<kAlpha, kBright, kLevel, kAdd>(s, d, level, brightRb, brightGa);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(r, rgbMask));
     }
-    if (i < n) Row<kAlpha, kBright, kLevel, kAdd, kReverse>(dst + i, kReverse ? src - i : src + i, n - i, pen);
+    // The last one to seven pixels as one block through masked loads and
+    // stores, which touch no pixel outside the row.
+    const int rest = n - i;
+    if (rest <= 0) return;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), lanes);
+    __m256i s;
+    if (kReverse) {
+        // Lane k of the load is the pixel 7 - k places left of src[-i].
+        const __m256i wanted = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(7 - rest));
+        s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src - i - 7), wanted);
+        s = _mm256_permutevar8x32_epi32(s, reverse);
+    } else {
+        s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), inRow);
+    }
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), inRow);
+    const __m256i r = BlendEight<kAlpha, kBright, kLevel, kAdd>(s, d, level, brightRb, brightGa);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), inRow, _mm256_and_si256(r, rgbMask));
 }
 #endif
 
@@ -351,10 +363,6 @@ __attribute__((target("avx2"))) int OverBlackAvx2(uint32_t* dst, const uint32_t*
     const __m256i zero = _mm256_setzero_si256();
     const __m256i c255d = _mm256_set1_epi32(255);
     const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
-    const __m256i alphaLo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
-                                             -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
-    const __m256i alphaHi = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
-                                             11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
@@ -365,9 +373,7 @@ __attribute__((target("avx2"))) int OverBlackAvx2(uint32_t* dst, const uint32_t*
         } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a32, c255d)) == -1) {
             r = s;
         } else {
-            const __m256i rlo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), _mm256_shuffle_epi8(s, alphaLo)));
-            const __m256i rhi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), _mm256_shuffle_epi8(s, alphaHi)));
-            r = _mm256_packus_epi16(rlo, rhi);
+            r = BlendEight<true, false, false, true>(s, zero, zero, zero, zero);  // 0 + D(c * a)
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(r, rgbMask));
     }

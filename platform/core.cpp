@@ -531,7 +531,7 @@ int ProcessMessage() {
 int ScreenFlip() {
     if (!g_run.running) return -1;
     g_run.counters.flips++;
-    plat::Present(plat::BackBuffer());
+    plat::Present(plat::FinishedBackBuffer());
     if (g_settings.headless) {
         g_run.virtualClock += NextVirtualStep();
         if (g_run.closeAtFlip > 0 && --g_run.closeAtFlip == 0) LatchClose();

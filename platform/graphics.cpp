@@ -62,9 +62,32 @@ alignas(16) uint32_t g_back[kW * kH];
 // opaque draw across the whole width covers.
 bool g_clearPending = false;
 
+// Set while the back buffer holds the kept background of a still view
+// (see below) but for the blocks of 32 columns marked in g_dirty[y] (bit b
+// for the columns [32b, 32b + 32)) of each row y, which later draws may
+// have changed. Anything else that writes to the back buffer marks what it
+// wrote or clears the flag.
+constexpr int kDirtyBlock = 32;
+static_assert(kW / kDirtyBlock <= 32, "a row's blocks fit in one word");
+bool g_backNearKept = false;
+uint32_t g_dirty[kH];
+
+// The bits of the blocks that hold a column of [x0, x1) (x0 < x1).
+uint32_t DirtyBits(int x0, int x1) {
+    const int first = x0 / kDirtyBlock, last = (x1 - 1) / kDirtyBlock;
+    return static_cast<uint32_t>((uint64_t(2) << last) - (uint64_t(1) << first));
+}
+
+void MarkDirty(int top, int bottom, int x0, int x1) {
+    if (!g_backNearKept || x0 >= x1) return;
+    const uint32_t bits = DirtyBits(x0, x1);
+    for (int y = top; y < bottom; y++) g_dirty[y] |= bits;
+}
+
 void SettleClear() {
     if (!g_clearPending) return;
     g_clearPending = false;
+    g_backNearKept = false;
     if (!pixman_fill(g_back, kW, 32, 0, 0, kW, kH, 0)) memset(g_back, 0, sizeof g_back);
 }
 
@@ -207,8 +230,7 @@ private:
         plat::gfx::ByteVector().swap(source->bytes);
         if (!ok) {
             plat::gfx::PixelVector().swap(source->picture.pixels);
-            source->picture.ink.clear();
-            source->picture.solid.clear();
+            source->picture.DropMarks();
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -432,10 +454,12 @@ struct DrawOp {
     int64_t from = 0, to = 0;
     const Picture* inkPicture = nullptr;
     int inkX = 0, inkY = 0;
+    bool packedRuns = false;  // inkPicture has its runs: draw from them
     bool useAlpha = false, mirror = false;
     // Transformed: sample i of bounding-box row j lies at
     // (rowX + j * stepRowX + i * ux, rowY + j * stepRowY + i * uy).
     int64_t rowX = 0, rowY = 0, stepRowX = 0, stepRowY = 0, ux = 0, uy = 0, limitX = 0, limitY = 0;
+    double inverseUx = 0.0, inverseUy = 0.0;  // 1 / ux and 1 / uy (0 for a step of 0)
     uint32_t opaqueBits = 0;
     bool wholeRows = false;
     // Fill: the colour.
@@ -498,20 +522,37 @@ void DrawUnscaledRow(const DrawOp& op, int y) {
         BlendUnscaled(op, row, op.from, op.to);
         return;
     }
+    if (op.packedRuns) {
+        // Graph column c lands on screen column left + c, or mirrored on
+        // left + width - 1 - c.
+        uint32_t* dst = g_back + size_t(y) * kW;
+        plat::gfx::ForEachPackedRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
+                                    static_cast<int>(op.inkX + op.to), [&](int a, int b, const uint32_t* px) {
+                                        const int64_t from = a - op.inkX, to = b - op.inkX;
+                                        const int n = b - a;
+                                        if (op.mirror) {
+                                            plat::gfx::BlendRowReversed(dst + op.left + op.width - to, px + n - 1, n,
+                                                                        op.pen, true);
+                                        } else {
+                                            plat::gfx::BlendRow(dst + op.left + from, px, n, op.pen, true);
+                                        }
+                                    });
+        return;
+    }
     plat::gfx::ForEachInkRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
                              static_cast<int>(op.inkX + op.to),
                              [&](int a, int b) { BlendUnscaled(op, row, a - op.inkX, b - op.inkX); });
 }
 
-void SamplesWithin(int64_t start, int64_t step, int64_t limit, int64_t* lo, int64_t* hi);
+void SamplesWithin(int64_t start, int64_t step, double inverse, int64_t limit, int64_t* lo, int64_t* hi);
 
 void DrawTransformedRow(const DrawOp& op, int y) {
     const int64_t j = y - op.top;
     const int64_t x = op.rowX + op.stepRowX * j;
     const int64_t yy = op.rowY + op.stepRowY * j;
     int64_t lo = 0, hi = op.x1 - op.x0;
-    SamplesWithin(x, op.ux, op.limitX, &lo, &hi);
-    SamplesWithin(yy, op.uy, op.limitY, &lo, &hi);
+    SamplesWithin(x, op.ux, op.inverseUx, op.limitX, &lo, &hi);
+    SamplesWithin(yy, op.uy, op.inverseUy, op.limitY, &lo, &hi);
     if (lo >= hi) return;
     const int64_t sx = x + lo * op.ux, sy = yy + lo * op.uy;
     uint32_t* dst = g_back + size_t(y) * kW + op.x0 + lo;
@@ -551,6 +592,17 @@ void WriteRowOverBlack(const DrawOp& op, int y) {
     }
     // Screen column of graph column c: left + c.
     int64_t x = op.x0;
+    if (op.packedRuns) {
+        plat::gfx::ForEachPackedRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
+                                    static_cast<int>(op.inkX + op.to), [&](int a, int b, const uint32_t* px) {
+                                        const int64_t from = a - op.inkX;
+                                        memset(dst + x, 0, size_t(op.left + from - x) * sizeof(uint32_t));
+                                        plat::gfx::BlendRowOverBlack(dst + op.left + from, px, b - a);
+                                        x = op.left + from + (b - a);
+                                    });
+        memset(dst + x, 0, size_t(op.x1 - x) * sizeof(uint32_t));
+        return;
+    }
     plat::gfx::ForEachInkRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
                              static_cast<int>(op.inkX + op.to), [&](int a, int b) {
                                  const int64_t from = a - op.inkX, to = b - op.inkX;
@@ -663,10 +715,59 @@ alignas(64) uint32_t g_kept[kW * kH];
 DrawOp g_seenOps[kMaxKeptOps];  // the leading large draws of the last pass after a clear
 int g_seenCount = 0;
 bool g_keptValid = false;  // g_kept holds what g_seenOps leave on a cleared screen
+int g_stillPasses = 0;     // passes in a row that began as the one before
 
 void ForgetBackground() {
     g_seenCount = 0;
     g_keptValid = false;
+    g_backNearKept = false;
+}
+
+// Marks what an op will write: its rectangle, or for a picture drawn from
+// its packed runs (a mostly clear layer over the whole screen, say) just
+// the blocks its runs reach.
+void MarkOpDirty(const DrawOp& op) {
+    if (!g_backNearKept) return;
+    if (!op.packedRuns) {
+        MarkDirty(op.top, op.bottom, op.x0, op.x1);
+        return;
+    }
+    for (int y = op.top; y < op.bottom; y++) {
+        plat::gfx::ForEachPackedRun(*op.inkPicture, op.inkY + static_cast<int>(y - op.picTop),
+                                    static_cast<int>(op.inkX + op.from), static_cast<int>(op.inkX + op.to),
+                                    [&](int a, int b, const uint32_t*) {
+                                        // Graph column c lands on left + c, or mirrored on left + width - 1 - c.
+                                        const int64_t from = a - op.inkX, to = b - op.inkX;
+                                        const int64_t x0 = op.mirror ? op.left + op.width - to : op.left + from;
+                                        g_dirty[y] |= DirtyBits(static_cast<int>(x0), static_cast<int>(x0 + (to - from)));
+                                    });
+    }
+}
+
+// The back buffer is the kept background, as it is right after a copy.
+void BackIsKept() {
+    g_backNearKept = true;
+    std::fill(g_dirty, g_dirty + kH, 0u);
+}
+
+// Makes the back buffer the kept background again: only the columns
+// changed since it last was are copied back, when they are known.
+void RestoreKept() {
+    if (!g_backNearKept) {
+        memcpy(g_back, g_kept, sizeof g_back);
+    } else {
+        for (int y = 0; y < kH; y++) {
+            // Each run of marked blocks in one copy.
+            for (uint32_t bits = g_dirty[y]; bits != 0;) {
+                const int first = __builtin_ctz(bits);
+                const int end = first + __builtin_ctz(~(bits >> first));  // bit 31 is never set
+                const size_t at = size_t(y) * kW + size_t(first) * kDirtyBlock;
+                memcpy(g_back + at, g_kept + at, size_t(end - first) * kDirtyBlock * sizeof(uint32_t));
+                bits &= ~DirtyBits(first * kDirtyBlock, end * kDirtyBlock);
+            }
+        }
+    }
+    BackIsKept();
 }
 
 bool SamePen(const Pen& a, const Pen& b) {
@@ -678,28 +779,30 @@ bool SameOp(const DrawOp& a, const DrawOp& b) {
     return a.kind == b.kind && a.top == b.top && a.bottom == b.bottom && a.x0 == b.x0 && a.x1 == b.x1 &&
            SamePen(a.pen, b.pen) && a.pixels == b.pixels && a.stride == b.stride && a.left == b.left &&
            a.picTop == b.picTop && a.width == b.width && a.from == b.from && a.to == b.to &&
-           a.inkPicture == b.inkPicture && a.inkX == b.inkX && a.inkY == b.inkY && a.useAlpha == b.useAlpha &&
+           a.inkPicture == b.inkPicture && a.inkX == b.inkX && a.inkY == b.inkY && a.packedRuns == b.packedRuns &&
+           a.useAlpha == b.useAlpha &&
            a.mirror == b.mirror && a.rowX == b.rowX && a.rowY == b.rowY && a.stepRowX == b.stepRowX &&
            a.stepRowY == b.stepRowY && a.ux == b.ux && a.uy == b.uy && a.limitX == b.limitX &&
            a.limitY == b.limitY && a.opaqueBits == b.opaqueBits && a.wholeRows == b.wholeRows &&
            a.colour == b.colour;
 }
 
-// How many of the noted ops, from the first, are large; 0 when they blend
-// less than a screen's worth of pixels together, which costs about what
-// copying the kept screen would.
+// How many of the noted ops, from the first, are large. Even a background
+// that is only copied is worth keeping: a later pass that begins alike
+// copies back just the blocks drawn over since. But none is kept under a
+// later draw that sets every pixel of the screen anyway.
 int LeadingLargeOps() {
     int k = 0;
-    int64_t blended = 0;
     while (k < g_opCount && k < kMaxKeptOps) {
         const DrawOp& op = g_ops[k];
-        const int64_t pixels = int64_t(op.bottom - op.top) * (op.x1 - op.x0);
-        if (pixels < kLargeOpPixels) break;
-        const bool copies = op.kind != OpKind::Transformed && !op.useAlpha && op.pen.Plain();
-        if (!copies) blended += pixels;
+        if (int64_t(op.bottom - op.top) * (op.x1 - op.x0) < kLargeOpPixels) break;
         k++;
     }
-    return blended >= int64_t(kW) * kH ? k : 0;
+    for (int i = k; i < g_opCount; i++) {
+        const DrawOp& op = g_ops[i];
+        if (MayHideRows(op) && op.top == 0 && op.bottom == kH && (op.kind == OpKind::Fill || !op.useAlpha)) return 0;
+    }
+    return k;
 }
 
 // Writes the noted clear and every noted op to the back buffer.
@@ -713,23 +816,35 @@ void FlushDraws() {
         const int k = LeadingLargeOps();
         bool same = k > 0 && k == g_seenCount;
         for (int i = 0; i < k && same; i++) same = SameOp(g_ops[i], g_seenOps[i]);
-        if (same) {
+        // A background is kept once the view has stood still for two
+        // passes in a row, so that a view that stops only now and then does
+        // not pay for keeping one it hardly uses.
+        g_stillPasses = same ? g_stillPasses + 1 : 0;
+        if (same && (g_keptValid || g_stillPasses >= 2)) {
             if (g_keptValid) {
-                memcpy(g_back, g_kept, sizeof g_back);
+                RestoreKept();
             } else {
                 WriteOps(0, k, true);
                 memcpy(g_kept, g_back, sizeof g_kept);
                 g_keptValid = true;
+                BackIsKept();
             }
             g_clearPending = false;
             begin = k;
-        } else {
+        } else if (!same) {
             std::copy(g_ops, g_ops + k, g_seenOps);
             g_seenCount = k;
             g_keptValid = false;
         }
     }
-    if (begin < g_opCount) WriteOps(begin, g_opCount, g_clearPending);
+    if (begin < g_opCount) {
+        if (g_clearPending) {
+            g_backNearKept = false;  // every pixel is written anew
+        } else {
+            for (int i = begin; i < g_opCount; i++) MarkOpDirty(g_ops[i]);
+        }
+        WriteOps(begin, g_opCount, g_clearPending);
+    }
     g_opCount = 0;
     g_clearPending = false;
 }
@@ -777,6 +892,7 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
         op.inkPicture = &g.source->picture;
         op.inkX = g.x0;
         op.inkY = g.y0;
+        op.packedRuns = !g.source->picture.runs.empty();
     }
 }
 
@@ -787,23 +903,32 @@ bool ToFixed(double v, pixman_fixed_t* out) {
     return true;
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
+// floor(a / b) for b > 0, given inverse = 1 / b. Each turned row asks for
+// four of these, so the quotient is first taken as a product in floating
+// point, far quicker than a 64-bit integer division, and then set right by
+// whole steps: it is off by at most one, and the products compared stay
+// near a, far from overflowing (a and b are sample coordinates and steps,
+// below 2^41 in size, exact in a double).
+int64_t FloorDiv(int64_t a, int64_t b, double inverse) {
+    int64_t q = static_cast<int64_t>(static_cast<double>(a) * inverse);
+    while (q * b > a) q--;
+    while ((q + 1) * b <= a) q++;
+    return q;
 }
 
 // Narrows [*lo, *hi) to the samples i with 0 <= start + i * step < limit.
-void SamplesWithin(int64_t start, int64_t step, int64_t limit, int64_t* lo, int64_t* hi) {
+void SamplesWithin(int64_t start, int64_t step, double inverse, int64_t limit, int64_t* lo, int64_t* hi) {
     int64_t from, to;
     if (step == 0) {
         if (start >= 0 && start < limit) return;
         from = 0;
         to = 0;
     } else if (step > 0) {
-        from = -FloorDiv(start, step);                // ceil(-start / step)
-        to = -FloorDiv(start - limit, step);          // ceil((limit - start) / step)
+        from = -FloorDiv(start, step, inverse);          // ceil(-start / step)
+        to = -FloorDiv(start - limit, step, inverse);    // ceil((limit - start) / step)
     } else {
-        from = FloorDiv(start - limit, -step) + 1;   // first i with start + i*step < limit
-        to = FloorDiv(start, -step) + 1;             // past the last i with start + i*step >= 0
+        from = FloorDiv(start - limit, -step, -inverse) + 1;  // first i with start + i*step < limit
+        to = FloorDiv(start, -step, -inverse) + 1;            // past the last i with start + i*step >= 0
     }
     if (from > *lo) *lo = from;
     if (to < *hi) *hi = to;
@@ -892,6 +1017,8 @@ void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle,
     op.uy = uy;
     op.limitX = limitX;
     op.limitY = limitY;
+    op.inverseUx = ux != 0 ? 1.0 / static_cast<double>(ux) : 0.0;
+    op.inverseUy = uy != 0 ? 1.0 / static_cast<double>(uy) : 0.0;
 }
 
 // Fills the screen rectangle [x0, x1) x [top, bottom) with an opaque colour
@@ -953,6 +1080,12 @@ void GraphicsShutdown() {
 
 uint32_t* BackBuffer() {
     FlushDraws();
+    g_backNearKept = false;  // the caller may write anywhere
+    return g_back;
+}
+
+const uint32_t* FinishedBackBuffer() {
+    FlushDraws();
     return g_back;
 }
 
@@ -962,6 +1095,7 @@ void BlitPremultiplied(const uint32_t* pixels, int width, int height, int stride
     const int y0 = y < 0 ? 0 : y, y1 = y + height > kH ? kH : y + height;
     if (x0 >= x1 || y0 >= y1) return;
     FlushDraws();
+    MarkDirty(y0, y1, x0, x1);
     for (int row = y0; row < y1; row++) {
         const uint32_t* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
                                                                 size_t(row - y) * strideBytes) + (x0 - x);
@@ -1073,9 +1207,8 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
                              ch);
     g->alphaKnown = true;
     g->hasAlpha = RectHasAlpha(*g);
-    // The copy made clear pixels opaque: the blocks no longer hold.
-    g->source->picture.ink.clear();
-    g->source->picture.solid.clear();
+    // The copy made clear pixels opaque: the blocks and runs no longer hold.
+    g->source->picture.DropMarks();
     ForgetBackground();
     return 0;
 }

@@ -3,6 +3,7 @@
 // include it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -57,7 +58,45 @@ struct Picture {
     // Laid out as ink: set where every pixel of the block is opaque. Empty
     // when unknown.
     std::vector<uint64_t> solid;
+    // For pictures at least half clear (DecodeImage fills it): each row's
+    // runs of pixels that are not clear, in column order, and their pixels
+    // packed one run after another. A draw honouring the alpha then reads
+    // just those pixels, from one small stretch of memory, instead of
+    // visiting every block a run touches row after row. Empty when unknown.
+    struct InkRun {
+        uint16_t from, to;  // the columns [from, to) of the row
+        uint32_t at;        // packed[at] is the pixel in column from
+    };
+    std::vector<uint32_t> runStart;  // row y's runs are runs[runStart[y] .. runStart[y + 1])
+    std::vector<InkRun> runs;
+    PixelVector packed;
+
+    // Forgets every mark made from the pixels (when they change or go).
+    void DropMarks() {
+        ink.clear();
+        solid.clear();
+        runStart.clear();
+        runs.clear();
+        PixelVector().swap(packed);
+    }
 };
+
+// Calls f(a, b, pixels) for each run of row y's pixels that are not clear,
+// cut to the columns [from, to) (from < to): pixels[0 .. b - a) are those
+// of the columns [a, b). The picture must have its runs.
+template <class F>
+void ForEachPackedRun(const Picture& p, int y, int from, int to, F f) {
+    const Picture::InkRun* run = p.runs.data() + p.runStart[y];
+    const Picture::InkRun* end = p.runs.data() + p.runStart[y + 1];
+    if (end - run > 8) {  // a row of a sheet of frames: find the first run ending past from
+        run = std::partition_point(run, end, [&](const Picture::InkRun& r) { return r.to <= from; });
+    }
+    for (; run != end && run->from < to; ++run) {
+        const int a = run->from > from ? run->from : from;
+        const int b = run->to < to ? run->to : to;
+        if (a < b) f(a, b, p.packed.data() + run->at + (a - run->from));
+    }
+}
 
 // Whether every block of row y that holds a column of [from, to) is marked
 // in `words` (ink or solid; from < to).

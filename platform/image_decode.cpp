@@ -346,6 +346,46 @@ void FindInk(Picture* picture) {
     }
 }
 
+// Finds each row's runs of pixels that are not clear and packs their
+// pixels, for a picture at least half clear whose runs are not so short
+// that drawing them one by one would cost more than the blocks do.
+void FindRuns(Picture* picture) {
+    const int w = picture->width, h = picture->height;
+    const PixelVector& pixels = picture->pixels;
+    size_t runs = 0, inked = 0;
+    for (int y = 0; y < h; y++) {
+        const uint32_t* row = pixels.data() + size_t(y) * w;
+        bool in = false;
+        for (int x = 0; x < w; x++) {
+            const bool ink = row[x] >= 0x01000000u;
+            if (ink && !in) runs++;
+            inked += ink ? 1 : 0;
+            in = ink;
+        }
+    }
+    if (inked * 2 > pixels.size() || runs * 4 > inked) return;
+    picture->runStart.resize(size_t(h) + 1);
+    picture->runs.reserve(runs);
+    picture->packed.resize(inked);
+    uint32_t at = 0;
+    for (int y = 0; y < h; y++) {
+        picture->runStart[y] = static_cast<uint32_t>(picture->runs.size());
+        const uint32_t* row = pixels.data() + size_t(y) * w;
+        for (int x = 0; x < w;) {
+            if (row[x] < 0x01000000u) {
+                x++;
+                continue;
+            }
+            const int from = x;
+            while (x < w && row[x] >= 0x01000000u) x++;
+            picture->runs.push_back(Picture::InkRun{static_cast<uint16_t>(from), static_cast<uint16_t>(x), at});
+            std::copy(row + from, row + x, picture->packed.begin() + at);
+            at += static_cast<uint32_t>(x - from);
+        }
+    }
+    picture->runStart[h] = static_cast<uint32_t>(picture->runs.size());
+}
+
 }  // namespace
 
 bool ProbeImage(const ByteVector& bytes, int* width, int* height, std::string* error) {
@@ -369,10 +409,12 @@ bool DecodeImage(const ByteVector& bytes, bool probed, Picture* out, std::string
         *error = "not a PNG or JPEG picture";
     }
     out->opaque = ok && AllOpaque(out->pixels);
-    out->ink.clear();
-    out->solid.clear();
+    out->DropMarks();
     out->inkWords = 0;
-    if (ok && !out->opaque) FindInk(out);
+    if (ok && !out->opaque) {
+        FindInk(out);
+        FindRuns(out);
+    }
     return ok;
 }
 

@@ -60,8 +60,10 @@ void FilesShutdown();  // closes every open file handle
 
 void GraphicsInit();
 void GraphicsShutdown();
-// The back buffer: 640 x 480 x8r8g8b8, stride 640 pixels.
+// The back buffer: 640 x 480 x8r8g8b8, stride 640 pixels, to write into.
 uint32_t* BackBuffer();
+// The same, every noted draw written, only to be read (the present).
+const uint32_t* FinishedBackBuffer();
 // Composites a premultiplied 0xAARRGGBB image at (x, y) with the blend mode
 // and brightness in force (text uses it).
 void BlitPremultiplied(const uint32_t* pixels, int width, int height, int strideBytes, int x, int y);

@@ -6,6 +6,7 @@
 // brightness gives c' = D(c * bright), the level A = D(alpha * param), alpha
 // blending D(c' * A + d * (255 - A)) and additive blending
 // min(255, d + D(c' * A)).
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -915,6 +916,115 @@ TEST_F(GraphicsTest, DrawsSideBySideAfterAClearStartFromBlackOrFromEachOther) {
     }
 }
 
+// A mostly clear picture (a layer or a sheet of sprites) shows, at any
+// place, clipped at every edge of the screen, mirrored or cut into frames,
+// over black or over what is there and under every pen, exactly what the
+// rules give pixel by pixel: its clear pixels change nothing, its opaque
+// and half-transparent ones blend as drawn.
+TEST_F(GraphicsTest, MostlyClearPicturesBlendEveryPixelByTheRules) {
+    // 100 x 24. Row y: a half-transparent run of 12 at columns 3 + y with
+    // alphas 20, 39, 58 ..., an opaque run of 10 at 50 + y / 2, a lone
+    // faint pixel at 97, the last column opaque on odd rows; row 5 clear.
+    // Clear pixels keep a colour, which no draw honouring alpha may show.
+    constexpr int kPicW = 100, kPicH = 24;
+    auto pixel = [](int x, int y) -> uint32_t {
+        const uint32_t rgb = uint32_t(x * 2) << 16 | uint32_t(y * 10) << 8 | uint32_t(255 - x);
+        if (y == 5) return rgb;
+        if (x >= 3 + y && x < 15 + y) return uint32_t(20 + 19 * (x - 3 - y)) << 24 | rgb;
+        if (x >= 50 + y / 2 && x < 60 + y / 2) return 0xFF000000u | rgb;
+        if (x == 97) return 0x03000000u | rgb;
+        if (x == kPicW - 1 && y % 2 == 1) return 0xFF000000u | rgb;
+        return rgb;
+    };
+    const std::string path = WritePicture("sheet.png", kPicW, kPicH, pixel);
+    const int whole = LoadGraph(path.c_str());
+    int frames[5] = {};
+    ASSERT_GT(whole, 0);
+    ASSERT_EQ(LoadDivGraph(path.c_str(), 5, 5, 1, 20, kPicH, frames), 0);
+
+    auto d255 = [](uint32_t x) { return (x + 127) / 255; };  // x / 255 rounded (no ties occur)
+    struct Pen {
+        int mode, param, bright[3];
+    };
+    // What the rules give for straight pixel s over d under the pen.
+    auto blend = [&](uint32_t d, uint32_t s, const Pen& pen) {
+        const uint32_t level = pen.mode == 0 ? 255u : uint32_t(pen.param);
+        const uint32_t a = d255((s >> 24) * level);
+        uint32_t out = 0;
+        for (int ch = 0; ch < 3; ch++) {
+            const int shift = 16 - 8 * ch;
+            const uint32_t c = d255(((s >> shift) & 255u) * uint32_t(pen.bright[ch]));
+            const uint32_t dc = (d >> shift) & 255u;
+            const uint32_t r = pen.mode == 2 ? std::min(255u, dc + d255(c * a)) : d255(c * a + dc * (255u - a));
+            out |= r << shift;
+        }
+        return out;
+    };
+    struct Draw {
+        const char* name;
+        int handle;
+        int frameX;  // the graph's first column in the picture
+        int width;
+        int left, top;
+        bool mirror;
+    };
+    const Draw draws[] = {
+        {"past the top left corner", whole, 0, kPicW, -7, -5, false},
+        {"past the bottom right corner", whole, 0, kPicW, 583, 461, false},
+        {"inside, at odd offsets", whole, 0, kPicW, 271, 133, false},
+        {"mirrored past the left edge", whole, 0, kPicW, -10, 200, true},
+        {"mirrored past the right edge", whole, 0, kPicW, 561, 300, true},
+        {"a frame cut from the sheet", frames[2], 40, 20, 17, 77, false},
+        {"a frame past the right edge", frames[3], 60, 20, 627, 9, false},
+        {"a frame mirrored", frames[0], 0, 20, 401, 403, true},
+    };
+    const Pen pens[] = {
+        {0, 0, {255, 255, 255}},
+        {1, 100, {255, 255, 255}},
+        {2, 200, {255, 255, 255}},
+        {0, 0, {128, 200, 7}},
+    };
+    const uint32_t box = 0x1E3C5Au;
+    std::vector<uint32_t> expected(size_t(kScreenWidth) * kScreenHeight);
+    for (const Draw& draw : draws) {
+        for (const Pen& pen : pens) {
+            for (bool overBox : {false, true}) {
+                SCOPED_TRACE(testing::Message() << draw.name << ", mode " << pen.mode << " level " << pen.param
+                                                << " blue " << pen.bright[2] << (overBox ? ", over a box" : ""));
+                DrawBox(0, 0, 640, 480, 0xFFFFFFu, 1);
+                ClearDrawScreen();
+                if (overBox) DrawBox(0, 0, 640, 480, box, 1);
+                SetDrawBlendMode(pen.mode, pen.param);
+                SetDrawBright(pen.bright[0], pen.bright[1], pen.bright[2]);
+                if (draw.mirror) {
+                    // Centred on the graph's middle: unscaled, columns read right to left.
+                    DrawRotaGraph(draw.left + draw.width / 2, draw.top + kPicH / 2, 1.0, 0.0, draw.handle, 1, 1);
+                } else {
+                    DrawGraph(draw.left, draw.top, draw.handle, 1);
+                }
+                SetDrawBlendMode(0, 0);
+                SetDrawBright(255, 255, 255);
+                std::fill(expected.begin(), expected.end(), overBox ? box : 0u);
+                for (int gy = 0; gy < kPicH; gy++) {
+                    for (int gx = 0; gx < draw.width; gx++) {
+                        const int x = draw.mirror ? draw.left + draw.width - 1 - gx : draw.left + gx;
+                        const int y = draw.top + gy;
+                        if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) continue;
+                        uint32_t& d = expected[size_t(y) * kScreenWidth + x];
+                        d = blend(d, pixel(draw.frameX + gx, gy), pen);
+                    }
+                }
+                int wrong = 0, firstWrong = -1;
+                for (size_t i = 0; i < expected.size(); i++) {
+                    if (HeadlessBackBuffer()[i] == expected[i]) continue;
+                    if (wrong++ == 0) firstWrong = static_cast<int>(i);
+                }
+                EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
+            }
+        }
+    }
+}
+
 // Passes that begin alike (a view that does not move) show what each of
 // them draws: what changed since the pass before shows as it is now, be it
 // a sprite, the place or the pen of a layer, a picture captured into, or a
@@ -1003,6 +1113,80 @@ TEST_F(GraphicsTest, PassesThatBeginAlikeShowWhatEachOfThemDraws) {
 
 // However many draws a pass makes, and whatever it releases or captures on
 // the way, every draw shows in order.
+// A pass that starts again from a still view's background shows nothing of
+// what the pass before drew over it: boxes, sprites, mostly clear pictures
+// (mirrored or not, past an edge), text, and draws written out in the
+// middle of a pass because there were too many to hold.
+TEST_F(GraphicsTest, APassOverAStillBackgroundShowsNoneOfTheLastPassesDraws) {
+    auto layerPixel = [](int x, int y) { return 0x80000040u | uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8; };
+    const int layer = LoadGraph(WritePicture("layer.png", 640, 480, layerPixel).c_str());
+    // The same colours opaque: a background that is only copied.
+    const int solid = LoadGraph(WritePicture("solid.png", 640, 480, [&](int x, int y) {
+                                    return 0xFF000000u | layerPixel(x, y);
+                                }).c_str());
+    const int spot = LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str());
+    // 120 x 40, clear but for an opaque run and a half-transparent one per row.
+    const int sparse = LoadGraph(WritePicture("sparse.png", 120, 40, [](int x, int y) {
+                                     if (x >= 2 + y && x < 30 + y) return 0xFFFF8000u;
+                                     if (x >= 90 && x < 118) return 0x60FFFFFFu;
+                                     return 0x00FFFFFFu;
+                                 }).c_str());
+    const int font = CreateFontToHandle("IPAPGothic", 15, 6, 3, -1, -1, 0, -1, -1);
+    ASSERT_GT(layer, 0);
+    ASSERT_GT(solid, 0);
+    ASSERT_GT(spot, 0);
+    ASSERT_GT(sparse, 0);
+    ASSERT_GT(font, 0);
+    auto D = [](uint32_t v) { return (v * 2 + 255) / 510; };  // v / 255 rounded
+    std::vector<uint32_t> overBlack(size_t(kScreenWidth) * kScreenHeight), copied(overBlack.size());
+    for (int y = 0; y < kScreenHeight; y++) {
+        for (int x = 0; x < kScreenWidth; x++) {
+            const uint32_t p = layerPixel(x, y);
+            overBlack[size_t(y) * kScreenWidth + x] = D((p >> 16 & 255) * 128) << 16 | D((p >> 8 & 255) * 128) << 8 | D(0x40 * 128);
+            copied[size_t(y) * kScreenWidth + x] = p & 0xFFFFFFu;
+        }
+    }
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"a box", [] { DrawBox(100, 100, 140, 130, 0xFFFFFFu, 1); }},
+        {"a sprite", [&] { DrawGraph(301, 17, spot, 1); }},
+        {"a mostly clear picture past the right edge", [&] { DrawGraph(571, 433, sparse, 1); }},
+        {"a mostly clear picture mirrored past the left edge", [&] { DrawRotaGraph(40, 200, 1.0, 0.0, sparse, 1, 1); }},
+        {"text", [&] { DrawFormatStringToHandle(200, 300, 0xFFFFFFu, font, "%s", "HP 999"); }},
+        {"more draws than a pass holds", [&] {
+             for (int i = 0; i < 3000; i++) DrawGraph(i % 600, (i / 600) * 90 + i % 7, spot, 1);
+         }},
+    };
+    for (bool opaque : {false, true}) {
+        const int backdrop = opaque ? solid : layer;
+        const std::vector<uint32_t>& background = opaque ? copied : overBlack;
+        auto pass = [&](const std::function<void()>& extra) {
+            ClearDrawScreen();
+            DrawGraph(0, 0, backdrop, 1);
+            extra();
+            return std::vector<uint32_t>(HeadlessBackBuffer(), HeadlessBackBuffer() + background.size());
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (opaque ? " over an opaque background" : ""));
+            pass([] {});
+            pass([] {});
+            pass([] {});
+            const std::vector<uint32_t> drawn = pass(c.draw);
+            EXPECT_NE(drawn, background);  // the draw showed
+            const std::vector<uint32_t> after = pass([] {});
+            int wrong = 0, firstWrong = -1;
+            for (size_t i = 0; i < after.size(); i++) {
+                if (after[i] == background[i]) continue;
+                if (wrong++ == 0) firstWrong = static_cast<int>(i);
+            }
+            EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
+        }
+    }
+}
+
 TEST_F(GraphicsTest, LongPassesReleasesAndCapturesKeepEveryDraw) {
     // 5000 one-pixel boxes, each its own colour, and a box over the first
     // row drawn after them.
