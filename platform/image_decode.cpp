@@ -351,6 +351,8 @@ void FindInk(Picture* picture) {
 // that drawing them one by one would cost more than the blocks do.
 void FindRuns(Picture* picture) {
     const int w = picture->width, h = picture->height;
+    // A run keeps its columns in 16 bits; wider pictures keep their blocks.
+    if (w > 0xFFFF) return;
     const PixelVector& pixels = picture->pixels;
     size_t runs = 0, inked = 0;
     for (int y = 0; y < h; y++) {
