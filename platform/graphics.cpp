@@ -787,20 +787,34 @@ bool SameOp(const DrawOp& a, const DrawOp& b) {
            a.colour == b.colour;
 }
 
+// Whether an op sets every pixel of the screen without reading any.
+bool SetsWholeScreen(const DrawOp& op) {
+    return MayHideRows(op) && op.top == 0 && op.bottom == kH && (op.kind == OpKind::Fill || !op.useAlpha);
+}
+
+// Drops the noted ops under the last one that sets the whole screen: none
+// of their pixels would show. A room's drifting layers under its opaque
+// picture then neither cost a draw nor stop the picture from being kept as
+// a still background.
+void DropHiddenOps() {
+    for (int i = g_opCount - 1; i > 0; i--) {
+        if (!SetsWholeScreen(g_ops[i])) continue;
+        std::copy(g_ops + i, g_ops + g_opCount, g_ops);
+        g_opCount -= i;
+        return;
+    }
+}
+
 // How many of the noted ops, from the first, are large. Even a background
 // that is only copied is worth keeping: a later pass that begins alike
-// copies back just the blocks drawn over since. But none is kept under a
-// later draw that sets every pixel of the screen anyway.
+// copies back just the blocks drawn over since. (No later draw sets the
+// whole screen: DropHiddenOps has made any such draw the first.)
 int LeadingLargeOps() {
     int k = 0;
     while (k < g_opCount && k < kMaxKeptOps) {
         const DrawOp& op = g_ops[k];
         if (int64_t(op.bottom - op.top) * (op.x1 - op.x0) < kLargeOpPixels) break;
         k++;
-    }
-    for (int i = k; i < g_opCount; i++) {
-        const DrawOp& op = g_ops[i];
-        if (MayHideRows(op) && op.top == 0 && op.bottom == kH && (op.kind == OpKind::Fill || !op.useAlpha)) return 0;
     }
     return k;
 }
@@ -811,6 +825,7 @@ void FlushDraws() {
         SettleClear();
         return;
     }
+    DropHiddenOps();
     int begin = 0;
     if (g_clearPending) {
         const int k = LeadingLargeOps();
