@@ -757,13 +757,12 @@ void RestoreKept() {
         memcpy(g_back, g_kept, sizeof g_back);
     } else {
         for (int y = 0; y < kH; y++) {
-            // Each run of marked blocks in one copy.
-            for (uint32_t bits = g_dirty[y]; bits != 0;) {
-                const int first = __builtin_ctz(bits);
-                const int end = first + __builtin_ctz(~(bits >> first));  // bit 31 is never set
-                const size_t at = size_t(y) * kW + size_t(first) * kDirtyBlock;
-                memcpy(g_back + at, g_kept + at, size_t(end - first) * kDirtyBlock * sizeof(uint32_t));
-                bits &= ~DirtyBits(first * kDirtyBlock, end * kDirtyBlock);
+            // Block by block: a copy of a fixed size becomes a few vector
+            // moves, where one of a run's varying size became a string move
+            // whose start-up cost more than the copy of a block or two.
+            for (uint32_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
+                const size_t at = size_t(y) * kW + size_t(__builtin_ctz(bits)) * kDirtyBlock;
+                memcpy(g_back + at, g_kept + at, kDirtyBlock * sizeof(uint32_t));
             }
         }
     }
