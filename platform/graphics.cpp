@@ -63,13 +63,14 @@ alignas(16) uint32_t g_back[kW * kH];
 bool g_clearPending = false;
 
 // Set while the back buffer holds the kept background of a still view
-// (see below) but for the blocks of 32 columns marked in g_dirty[y] (bit b
-// for the columns [32b, 32b + 32)) of each row y, which later draws may
-// have changed. Anything else that writes to the back buffer marks what it
-// wrote or clears the flag.
+// (see below), or black when g_nearBlack is set, but for the blocks of 32
+// columns marked in g_dirty[y] (bit b for the columns [32b, 32b + 32)) of
+// each row y, which later draws may have changed. Anything else that writes
+// to the back buffer marks what it wrote or clears the flag.
 constexpr int kDirtyBlock = 32;
 static_assert(kW / kDirtyBlock <= 32, "a row's blocks fit in one word");
 bool g_backNearKept = false;
+bool g_nearBlack = false;
 uint32_t g_dirty[kH];
 
 // The bits of the blocks that hold a column of [x0, x1) (x0 < x1).
@@ -747,13 +748,32 @@ void MarkOpDirty(const DrawOp& op) {
 // The back buffer is the kept background, as it is right after a copy.
 void BackIsKept() {
     g_backNearKept = true;
+    g_nearBlack = false;
+    std::fill(g_dirty, g_dirty + kH, 0u);
+}
+
+// Clears the back buffer. When it is known to be black but for the marked
+// blocks (a pass of small draws only, over a clear), just those are cleared.
+void ClearToBlack() {
+    if (g_backNearKept && g_nearBlack) {
+        for (int y = 0; y < kH; y++) {
+            for (uint32_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
+                memset(g_back + size_t(y) * kW + size_t(__builtin_ctz(bits)) * kDirtyBlock, 0,
+                       kDirtyBlock * sizeof(uint32_t));
+            }
+        }
+    } else {
+        memset(g_back, 0, sizeof g_back);
+    }
+    g_backNearKept = true;
+    g_nearBlack = true;
     std::fill(g_dirty, g_dirty + kH, 0u);
 }
 
 // Makes the back buffer the kept background again: only the columns
 // changed since it last was are copied back, when they are known.
 void RestoreKept() {
-    if (!g_backNearKept) {
+    if (!g_backNearKept || g_nearBlack) {
         memcpy(g_back, g_kept, sizeof g_back);
     } else {
         for (int y = 0; y < kH; y++) {
@@ -849,6 +869,13 @@ void FlushDraws() {
             std::copy(g_ops, g_ops + k, g_seenOps);
             g_seenCount = k;
             g_keptValid = false;
+        }
+        // With no large draw to keep, the clear itself is what each pass
+        // starts from: after one whole clear, the next ones clear only the
+        // blocks drawn over since.
+        if (k == 0) {
+            ClearToBlack();
+            g_clearPending = false;
         }
     }
     if (begin < g_opCount) {
