@@ -63,13 +63,14 @@ alignas(16) uint32_t g_back[kW * kH];
 bool g_clearPending = false;
 
 // Set while the back buffer holds the kept background of a still view
-// (see below) but for the blocks of 32 columns marked in g_dirty[y] (bit b
-// for the columns [32b, 32b + 32)) of each row y, which later draws may
-// have changed. Anything else that writes to the back buffer marks what it
-// wrote or clears the flag.
+// (see below), or black when g_nearBlack is set, but for the blocks of 32
+// columns marked in g_dirty[y] (bit b for the columns [32b, 32b + 32)) of
+// each row y, which later draws may have changed. Anything else that writes
+// to the back buffer marks what it wrote or clears the flag.
 constexpr int kDirtyBlock = 32;
 static_assert(kW / kDirtyBlock <= 32, "a row's blocks fit in one word");
 bool g_backNearKept = false;
+bool g_nearBlack = false;
 uint32_t g_dirty[kH];
 
 // The bits of the blocks that hold a column of [x0, x1) (x0 < x1).
@@ -747,23 +748,41 @@ void MarkOpDirty(const DrawOp& op) {
 // The back buffer is the kept background, as it is right after a copy.
 void BackIsKept() {
     g_backNearKept = true;
+    g_nearBlack = false;
+    std::fill(g_dirty, g_dirty + kH, 0u);
+}
+
+// Clears the back buffer. When it is known to be black but for the marked
+// blocks (a pass of small draws only, over a clear), just those are cleared.
+void ClearToBlack() {
+    if (g_backNearKept && g_nearBlack) {
+        for (int y = 0; y < kH; y++) {
+            for (uint32_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
+                memset(g_back + size_t(y) * kW + size_t(__builtin_ctz(bits)) * kDirtyBlock, 0,
+                       kDirtyBlock * sizeof(uint32_t));
+            }
+        }
+    } else {
+        memset(g_back, 0, sizeof g_back);
+    }
+    g_backNearKept = true;
+    g_nearBlack = true;
     std::fill(g_dirty, g_dirty + kH, 0u);
 }
 
 // Makes the back buffer the kept background again: only the columns
 // changed since it last was are copied back, when they are known.
 void RestoreKept() {
-    if (!g_backNearKept) {
+    if (!g_backNearKept || g_nearBlack) {
         memcpy(g_back, g_kept, sizeof g_back);
     } else {
         for (int y = 0; y < kH; y++) {
-            // Each run of marked blocks in one copy.
-            for (uint32_t bits = g_dirty[y]; bits != 0;) {
-                const int first = __builtin_ctz(bits);
-                const int end = first + __builtin_ctz(~(bits >> first));  // bit 31 is never set
-                const size_t at = size_t(y) * kW + size_t(first) * kDirtyBlock;
-                memcpy(g_back + at, g_kept + at, size_t(end - first) * kDirtyBlock * sizeof(uint32_t));
-                bits &= ~DirtyBits(first * kDirtyBlock, end * kDirtyBlock);
+            // Block by block: a copy of a fixed size becomes a few vector
+            // moves, where one of a run's varying size became a string move
+            // whose start-up cost more than the copy of a block or two.
+            for (uint32_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
+                const size_t at = size_t(y) * kW + size_t(__builtin_ctz(bits)) * kDirtyBlock;
+                memcpy(g_back + at, g_kept + at, kDirtyBlock * sizeof(uint32_t));
             }
         }
     }
@@ -787,20 +806,34 @@ bool SameOp(const DrawOp& a, const DrawOp& b) {
            a.colour == b.colour;
 }
 
+// Whether an op sets every pixel of the screen without reading any.
+bool SetsWholeScreen(const DrawOp& op) {
+    return MayHideRows(op) && op.top == 0 && op.bottom == kH && (op.kind == OpKind::Fill || !op.useAlpha);
+}
+
+// Drops the noted ops under the last one that sets the whole screen: none
+// of their pixels would show. A room's drifting layers under its opaque
+// picture then neither cost a draw nor stop the picture from being kept as
+// a still background.
+void DropHiddenOps() {
+    for (int i = g_opCount - 1; i > 0; i--) {
+        if (!SetsWholeScreen(g_ops[i])) continue;
+        std::copy(g_ops + i, g_ops + g_opCount, g_ops);
+        g_opCount -= i;
+        return;
+    }
+}
+
 // How many of the noted ops, from the first, are large. Even a background
 // that is only copied is worth keeping: a later pass that begins alike
-// copies back just the blocks drawn over since. But none is kept under a
-// later draw that sets every pixel of the screen anyway.
+// copies back just the blocks drawn over since. (No later draw sets the
+// whole screen: DropHiddenOps has made any such draw the first.)
 int LeadingLargeOps() {
     int k = 0;
     while (k < g_opCount && k < kMaxKeptOps) {
         const DrawOp& op = g_ops[k];
         if (int64_t(op.bottom - op.top) * (op.x1 - op.x0) < kLargeOpPixels) break;
         k++;
-    }
-    for (int i = k; i < g_opCount; i++) {
-        const DrawOp& op = g_ops[i];
-        if (MayHideRows(op) && op.top == 0 && op.bottom == kH && (op.kind == OpKind::Fill || !op.useAlpha)) return 0;
     }
     return k;
 }
@@ -811,6 +844,7 @@ void FlushDraws() {
         SettleClear();
         return;
     }
+    DropHiddenOps();
     int begin = 0;
     if (g_clearPending) {
         const int k = LeadingLargeOps();
@@ -835,6 +869,13 @@ void FlushDraws() {
             std::copy(g_ops, g_ops + k, g_seenOps);
             g_seenCount = k;
             g_keptValid = false;
+        }
+        // With no large draw to keep, the clear itself is what each pass
+        // starts from: after one whole clear, the next ones clear only the
+        // blocks drawn over since.
+        if (k == 0) {
+            ClearToBlack();
+            g_clearPending = false;
         }
     }
     if (begin < g_opCount) {

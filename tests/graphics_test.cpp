@@ -1187,6 +1187,129 @@ TEST_F(GraphicsTest, APassOverAStillBackgroundShowsNoneOfTheLastPassesDraws) {
     }
 }
 
+TEST_F(GraphicsTest, PassesOfSmallDrawsOverAClearShowNoneOfTheLastPassesDraws) {
+    const int spot = LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str());
+    const int sparse = LoadGraph(WritePicture("sparse.png", 120, 40, [](int x, int y) {
+                                     if (x >= 2 + y && x < 30 + y) return 0xFFFF8000u;
+                                     if (x >= 90 && x < 118) return 0x60FFFFFFu;
+                                     return 0x00FFFFFFu;
+                                 }).c_str());
+    const int font = CreateFontToHandle("IPAPGothic", 15, 6, 3, -1, -1, 0, -1, -1);
+    ASSERT_GT(spot, 0);
+    ASSERT_GT(sparse, 0);
+    ASSERT_GT(font, 0);
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"a box", [] { DrawBox(100, 100, 140, 130, 0xFFFFFFu, 1); }},
+        {"a sprite past the right edge", [&] { DrawGraph(636, 17, spot, 1); }},
+        {"a mostly clear picture past the bottom edge", [&] { DrawGraph(300, 460, sparse, 1); }},
+        {"a mostly clear picture mirrored past the left edge", [&] { DrawRotaGraph(40, 200, 1.0, 0.0, sparse, 1, 1); }},
+        {"text", [&] { DrawFormatStringToHandle(200, 300, 0xFFFFFFu, font, "%s", "HP 999"); }},
+        {"more draws than a pass holds", [&] {
+             for (int i = 0; i < 3000; i++) DrawGraph(i % 600, (i / 600) * 90 + i % 7, spot, 1);
+         }},
+        {"a whole-screen box", [] { DrawBox(0, 0, 640, 480, 0x102030u, 1); }},
+    };
+    // Each pass clears and draws one small sprite, where the pass number
+    // puts it; the screen must be black but for it.
+    int passes = 0;
+    auto pass = [&](const std::function<void()>& extra) {
+        ClearDrawScreen();
+        const int sx = 20 + (passes % 5) * 50, sy = 400 - passes % 3;
+        passes++;
+        DrawGraph(sx, sy, spot, 1);
+        extra();
+        int wrong = 0, firstWrong = -1;
+        for (int y = 0; y < kScreenHeight; y++) {
+            for (int x = 0; x < kScreenWidth; x++) {
+                const bool onSpot = x >= sx && x < sx + 8 && y >= sy && y < sy + 8;
+                if (Back(x, y) == (onSpot ? 0x00FF00u : 0u)) continue;
+                if (wrong++ == 0) firstWrong = y * kScreenWidth + x;
+            }
+        }
+        return std::make_pair(wrong, firstWrong);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pass([] {});
+        pass([] {});
+        EXPECT_NE(pass(c.draw).first, 0);  // the draw showed
+        for (int after = 0; after < 2; after++) {
+            const auto [wrong, firstWrong] = pass([] {});
+            EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
+        }
+    }
+}
+
+TEST_F(GraphicsTest, DrawsUnderAWholeScreenDrawShowNowhereAndThoseBesideItStay) {
+    // Layers that drift every pass, under a room picture or box that may
+    // cover the whole screen, with a sprite that moves on top of it.
+    auto roomPixel = [](int x, int y) { return 0xFF000000u | uint32_t(x * 3 & 255) << 16 | uint32_t(y & 255) << 8 | 0x21u; };
+    const int room = LoadGraph(WritePicture("room.png", 640, 480, roomPixel).c_str());
+    const int haze = LoadGraph(WritePicture("haze.png", 640, 480, [](int x, int y) {
+                                   return 0x70000000u | uint32_t(y & 255) << 16 | uint32_t(x & 255);
+                               }).c_str());
+    // Clear but for a ring of opaque runs: a picture drawn from its packed runs.
+    const int clouds = LoadGraph(WritePicture("clouds.png", 300, 200, [](int x, int y) {
+                                     const int dx = x - 150, dy = y - 100, d = dx * dx + dy * dy;
+                                     return d > 60 * 60 && d < 90 * 90 ? 0xFFE0E0F0u : 0x00FFFFFFu;
+                                 }).c_str());
+    const int spot = LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str());
+    ASSERT_GT(room, 0);
+    ASSERT_GT(haze, 0);
+    ASSERT_GT(clouds, 0);
+    ASSERT_GT(spot, 0);
+    struct Case {
+        const char* name;
+        std::function<void()> cover;
+        std::function<uint32_t(int, int)> expected;  // the screen without the sprite
+    };
+    const Case cases[] = {
+        {"an opaque room picture", [&] { DrawGraph(0, 0, room, 1); },
+         [&](int x, int y) { return roomPixel(x, y) & 0xFFFFFFu; }},
+        {"an opaque room picture drawn as such", [&] { DrawGraph(0, 0, room, 0); },
+         [&](int x, int y) { return roomPixel(x, y) & 0xFFFFFFu; }},
+        {"a box over the whole screen", [] { DrawBox(0, 0, 640, 480, 0x345678u, 1); },
+         [](int, int) { return 0x345678u; }},
+        // One row short of the screen: the layers must still show in row 0,
+        // where the (still) haze over black is the rule's a * c / 255.
+        {"a room picture a row low", [&] { DrawGraph(0, 1, room, 1); },
+         [&](int x, int y) {
+             if (y > 0) return roomPixel(x, y - 1) & 0xFFFFFFu;
+             auto d = [](uint32_t v) { return (v * 0x70 * 2 + 255) / 510; };
+             return d(0) << 16 | d(0) << 8 | d(uint32_t(x & 255));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool stillLayers = std::string(c.name).find("a row low") != std::string::npos;
+        for (int pass = 0; pass < 8; pass++) {
+            SCOPED_TRACE(testing::Message() << "pass " << pass);
+            const int drift = stillLayers ? 0 : pass * 7;
+            ClearDrawScreen();
+            if (!stillLayers) DrawGraph(drift - 640, 0, haze, 1);
+            DrawGraph(drift, 0, haze, 1);
+            if (!stillLayers) DrawGraph(200 - drift, 150 + pass, clouds, 1);
+            c.cover();
+            const int sx = 100 + (pass % 3) * 40, sy = 50 + pass;
+            DrawGraph(sx, sy, spot, 1);
+            int wrong = 0, firstWrong = -1;
+            for (int y = 0; y < kScreenHeight; y++) {
+                for (int x = 0; x < kScreenWidth; x++) {
+                    const bool onSpot = x >= sx && x < sx + 8 && y >= sy && y < sy + 8;
+                    const uint32_t want = onSpot ? 0x00FF00u : c.expected(x, y);
+                    if (Back(x, y) == want) continue;
+                    if (wrong++ == 0) firstWrong = y * kScreenWidth + x;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
+        }
+    }
+}
+
 TEST_F(GraphicsTest, LongPassesReleasesAndCapturesKeepEveryDraw) {
     // 5000 one-pixel boxes, each its own colour, and a box over the first
     // row drawn after them.
