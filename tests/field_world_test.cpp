@@ -37,6 +37,26 @@ protected:
         // The cards and boards of a load are not what this test is about.
         HeadlessRequestClose();
     }
+
+    // Sets the hero down at (x, y), still and not jumping.
+    static void PutHeroAt(float x, float y) {
+        hero.playerX = x;
+        hero.playerY = y;
+        hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
+        hero.playerJumping = 0;
+        playerStatus.jumpCount = 0;
+    }
+
+    // A second of only his physics, the view following him as the in-game
+    // frame's camera does (the terrain answers only near the view), so no
+    // event moves him.
+    static void RunHisPhysicsForASecond() {
+        for (int frame = 0; frame < 60; frame++) {
+            FollowPlayerWithCamera(hero.playerX, hero.playerY);
+            BeginFrameMotion();
+            RunPhysics();
+        }
+    }
 };
 
 // Where the hero arrives in a room and is meant to stand: entry rows that
@@ -76,11 +96,7 @@ TEST_F(FieldWorldTest, TheHeroLandsAndStandsWhereverHeArrives) {
         field.roomEnemyCount = 0;
         ClearEventState();
         for (const auto& [x, y] : ArrivalsOf(row)) {
-            hero.playerX = static_cast<float>(x);
-            hero.playerY = static_cast<float>(y);
-            hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
-            hero.playerJumping = 0;
-            playerStatus.jumpCount = 0;
+            PutHeroAt(static_cast<float>(x), static_cast<float>(y));
             // A fall of a few pixels, then a second of standing.
             for (int frame = 0; frame < 60; frame++) UpdateInGame();
             EXPECT_EQ(hero.playerVelocityY, 0.0f) << "room " << row.roomId << " at " << x << "," << y;
@@ -107,18 +123,8 @@ TEST_F(FieldWorldTest, TheHeroStandsAtEveryTriggerOfTheRoomScripts) {
         ASSERT_EQ(sceneId, SceneId::InGame) << "room " << fixtures->roomId;
         field.roomEnemyCount = 0;
         for (const standin::StandPoint& p : standin::TriggerPoints(fixtures->roomId)) {
-            hero.playerX = static_cast<float>(p.x);
-            hero.playerY = static_cast<float>(p.y);
-            hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
-            hero.playerJumping = 0;
-            playerStatus.jumpCount = 0;
-            // The view follows him, as the in-game frame's camera does: the
-            // terrain answers only near the view.
-            for (int frame = 0; frame < 60; frame++) {
-                FollowPlayerWithCamera(hero.playerX, hero.playerY);
-                BeginFrameMotion();
-                RunPhysics();
-            }
+            PutHeroAt(static_cast<float>(p.x), static_cast<float>(p.y));
+            RunHisPhysicsForASecond();
             EXPECT_EQ(hero.playerVelocityY, 0.0f) << "room " << fixtures->roomId << " at " << p.x << "," << p.y;
             // Within the drop that the generator counts as standing on a
             // floor, as for the arrivals above.
@@ -142,16 +148,8 @@ TEST_F(FieldWorldTest, TheHeroStandsWhereEveryBossFightRestarts) {
         LoadRoom();
         ASSERT_EQ(sceneId, SceneId::InGame) << "room " << retry.roomId;
         field.roomEnemyCount = 0;
-        hero.playerX = retry.restartX;
-        hero.playerY = retry.restartY;
-        hero.playerSpeedX = hero.playerMoveX = hero.playerVelocityY = 0.0f;
-        hero.playerJumping = 0;
-        playerStatus.jumpCount = 0;
-        for (int frame = 0; frame < 60; frame++) {
-            FollowPlayerWithCamera(hero.playerX, hero.playerY);
-            BeginFrameMotion();
-            RunPhysics();
-        }
+        PutHeroAt(retry.restartX, retry.restartY);
+        RunHisPhysicsForASecond();
         EXPECT_EQ(hero.playerVelocityY, 0.0f) << "room " << retry.roomId;
         EXPECT_LE(std::abs(hero.playerY - retry.restartY), 16.0f)
             << "room " << retry.roomId << " came to " << hero.playerY;

@@ -36,6 +36,19 @@ std::string WritePicture(const std::string& name, int w, int h, const std::funct
     return "./" + name;
 }
 
+// An 8 x 8 opaque green square: a small sprite every pixel of which shows.
+int LoadSpot() { return LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str()); }
+
+// 120 x 40, clear but for an opaque run and a half-transparent one per row:
+// a mostly clear picture, drawn from its packed runs.
+int LoadSparse() {
+    return LoadGraph(WritePicture("sparse.png", 120, 40, [](int x, int y) {
+                         if (x >= 2 + y && x < 30 + y) return 0xFFFF8000u;
+                         if (x >= 90 && x < 118) return 0x60FFFFFFu;
+                         return 0x00FFFFFFu;
+                     }).c_str());
+}
+
 std::string CopyFixture(const std::string& name) {
     std::filesystem::copy_file(kDataDir / name, name);
     return "./" + name;
@@ -1034,7 +1047,7 @@ TEST_F(GraphicsTest, PassesThatBeginAlikeShowWhatEachOfThemDraws) {
     // alpha 128 too.
     auto layerPixel = [](int x, int y) { return 0x80000040u | uint32_t(x & 255) << 16 | uint32_t(y & 255) << 8; };
     const int layer = LoadGraph(WritePicture("layer.png", 640, 480, layerPixel).c_str());
-    const int spot = LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str());
+    const int spot = LoadSpot();
     const int capture = MakeGraph(640, 480, 0);
     ASSERT_GT(layer, 0);
     ASSERT_GT(spot, 0);
@@ -1124,13 +1137,8 @@ TEST_F(GraphicsTest, APassOverAStillBackgroundShowsNoneOfTheLastPassesDraws) {
     const int solid = LoadGraph(WritePicture("solid.png", 640, 480, [&](int x, int y) {
                                     return 0xFF000000u | layerPixel(x, y);
                                 }).c_str());
-    const int spot = LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str());
-    // 120 x 40, clear but for an opaque run and a half-transparent one per row.
-    const int sparse = LoadGraph(WritePicture("sparse.png", 120, 40, [](int x, int y) {
-                                     if (x >= 2 + y && x < 30 + y) return 0xFFFF8000u;
-                                     if (x >= 90 && x < 118) return 0x60FFFFFFu;
-                                     return 0x00FFFFFFu;
-                                 }).c_str());
+    const int spot = LoadSpot();
+    const int sparse = LoadSparse();
     const int font = CreateFontToHandle("IPAPGothic", 15, 6, 3, -1, -1, 0, -1, -1);
     ASSERT_GT(layer, 0);
     ASSERT_GT(solid, 0);
@@ -1188,12 +1196,8 @@ TEST_F(GraphicsTest, APassOverAStillBackgroundShowsNoneOfTheLastPassesDraws) {
 }
 
 TEST_F(GraphicsTest, PassesOfSmallDrawsOverAClearShowNoneOfTheLastPassesDraws) {
-    const int spot = LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str());
-    const int sparse = LoadGraph(WritePicture("sparse.png", 120, 40, [](int x, int y) {
-                                     if (x >= 2 + y && x < 30 + y) return 0xFFFF8000u;
-                                     if (x >= 90 && x < 118) return 0x60FFFFFFu;
-                                     return 0x00FFFFFFu;
-                                 }).c_str());
+    const int spot = LoadSpot();
+    const int sparse = LoadSparse();
     const int font = CreateFontToHandle("IPAPGothic", 15, 6, 3, -1, -1, 0, -1, -1);
     ASSERT_GT(spot, 0);
     ASSERT_GT(sparse, 0);
@@ -1257,7 +1261,7 @@ TEST_F(GraphicsTest, DrawsUnderAWholeScreenDrawShowNowhereAndThoseBesideItStay) 
                                      const int dx = x - 150, dy = y - 100, d = dx * dx + dy * dy;
                                      return d > 60 * 60 && d < 90 * 90 ? 0xFFE0E0F0u : 0x00FFFFFFu;
                                  }).c_str());
-    const int spot = LoadGraph(WritePicture("spot.png", 8, 8, [](int, int) { return 0xFF00FF00u; }).c_str());
+    const int spot = LoadSpot();
     ASSERT_GT(room, 0);
     ASSERT_GT(haze, 0);
     ASSERT_GT(clouds, 0);
