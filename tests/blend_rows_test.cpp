@@ -44,6 +44,16 @@ uint32_t ByTheFormulas(uint32_t d, uint32_t s, const Pen& pen, bool useAlpha) {
     return out;
 }
 
+Pen MakePen(bool additive, int level, int r, int g, int b) {
+    Pen pen;
+    pen.additive = additive;
+    pen.level = level;
+    pen.bright[0] = r;
+    pen.bright[1] = g;
+    pen.bright[2] = b;
+    return pen;
+}
+
 // Source rows that make the kernels take each of their shortcuts at the
 // row's ends: extremes mixed pixel by pixel, clear but for the last pixel,
 // and opaque but for the first.
@@ -63,26 +73,21 @@ uint32_t SourcePixel(int pattern, int i, int n, std::mt19937& rng) {
 TEST(BlendRowsTest, EveryRowLengthFollowsTheFormulasAndWritesNothingOutsideTheRow) {
     PathScope scope;
     std::mt19937 rng(2412);
-    struct PenCase {
+    const struct {
         const char* name;
         Pen pen;
+    } pens[] = {
+        {"plain", MakePen(false, 255, 255, 255, 255)},
+        {"level 1", MakePen(false, 1, 255, 255, 255)},
+        {"level 200", MakePen(false, 200, 255, 255, 255)},
+        {"brightness", MakePen(false, 255, 0, 128, 254)},
+        {"additive", MakePen(true, 255, 255, 255, 255)},
+        {"additive, level 90, brightness", MakePen(true, 90, 255, 33, 255)},
     };
-    std::vector<PenCase> pens(6);
-    pens[0].name = "plain";
-    pens[1].name = "level 1";
-    pens[1].pen.level = 1;
-    pens[2].name = "level 200";
-    pens[2].pen.level = 200;
-    pens[3].name = "brightness";
-    pens[3].pen.bright[0] = 0, pens[3].pen.bright[1] = 128, pens[3].pen.bright[2] = 254;
-    pens[4].name = "additive";
-    pens[4].pen.additive = true;
-    pens[5].name = "additive, level 90, brightness";
-    pens[5].pen.additive = true, pens[5].pen.level = 90, pens[5].pen.bright[1] = 33;
     constexpr int kGuard = 9;
     for (BlendPath path : {BlendPath::Scalar, BlendPath::Sse2, BlendPath::Avx2}) {
         if (!plat::gfx::UseBlendPath(path)) continue;
-        for (const PenCase& pc : pens) {
+        for (const auto& pc : pens) {
             for (bool useAlpha : {true, false}) {
                 for (bool reverse : {false, true}) {
                     for (int n = 0; n <= 24; n++) {
