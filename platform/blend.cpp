@@ -157,98 +157,140 @@ void Row(uint32_t* dst, const uint32_t* src, int n, const Pen& pen) {
 }
 
 #if ZORNE_BLEND_AVX2
-// The same row eight pixels at a time; the rest goes through Row. With
-// D(x) = (x + 128) * 257 >> 16, which equals the two-shift form for every
-// x the formulas produce (0..65025).
+// The AVX2 rows work eight pixels at a time with D(x) = (x + 128) * 257 >> 16,
+// which equals the two-shift form for every x the formulas produce
+// (0..65025).
 __attribute__((target("avx2"), always_inline)) inline __m256i Div255x16(__m256i x) {
     return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
+// The two constants of D, built once per row and kept in registers: left to
+// itself the compiler rebuilds them inside the loops from a general register.
+struct Div255Constants {
+    __m256i add, times;
+};
+
+__attribute__((target("avx2"), always_inline)) inline Div255Constants MakeDiv255Constants() {
+    __m256i add = _mm256_set1_epi16(128), times = _mm256_set1_epi16(257);
+    asm("" : "+x"(add), "+x"(times));
+    return Div255Constants{add, times};
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i Div255x16(__m256i x, const Div255Constants& k) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, k.add), k.times);
+}
+
 // Eight pixels blended by the formulas, each 16-bit lane holding one
 // channel: the blue and red bytes of each pixel in one vector and the green
-// and alpha bytes in another, so no byte needs moving across lanes. Lanes
-// of clear pixels come out as d (D(d * 255) = d). The top byte is left for
-// the caller to mask off.
+// byte in another, whose upper lanes are 0, so no byte needs moving across
+// lanes and the result's top byte comes out 0. Lanes of clear pixels come
+// out as d without its top byte (D(d * 255) = d).
 template <bool kAlpha, bool kBright, bool kLevel, bool kAdd>
 __attribute__((target("avx2"), always_inline)) inline __m256i BlendEight(__m256i s, __m256i d, __m256i level,
-                                                                         __m256i brightRb, __m256i brightGa) {
+                                                                         __m256i brightRb, __m256i brightGa,
+                                                                         const Div255Constants& k) {
     const __m256i evenBytes = _mm256_set1_epi16(0x00FF);
     const __m256i c255w = _mm256_set1_epi16(255);
-    // The alpha A of each pixel in both of its 16-bit halves.
-    __m256i a32 = kAlpha ? _mm256_srli_epi32(s, 24) : _mm256_set1_epi32(255);
-    if (kLevel) a32 = Div255x16(_mm256_mullo_epi16(a32, level));  // level is 0 in the upper halves
-    const __m256i a = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+    // The alpha A of each pixel in both of its 16-bit halves: the pixel's
+    // top byte copied into both low bytes; with a level, D(alpha * level),
+    // and without the alpha, the level itself (D(255 * level) = level).
+    const __m256i alphaToHalves = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1,
+                                                   3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    __m256i a = kAlpha ? _mm256_shuffle_epi8(s, alphaToHalves) : c255w;
+    if (kLevel) a = kAlpha ? Div255x16(_mm256_mullo_epi16(a, level), k) : level;
+    const __m256i greenToLow = _mm256_setr_epi8(1, -1, -1, -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1, 1, -1, -1,
+                                                -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1);
     __m256i sRb = _mm256_and_si256(s, evenBytes);
-    __m256i sGa = _mm256_srli_epi16(s, 8);
+    __m256i sGa = _mm256_shuffle_epi8(s, greenToLow);
     if (kBright) {
-        sRb = Div255x16(_mm256_mullo_epi16(sRb, brightRb));
-        sGa = Div255x16(_mm256_mullo_epi16(sGa, brightGa));
+        sRb = Div255x16(_mm256_mullo_epi16(sRb, brightRb), k);
+        sGa = Div255x16(_mm256_mullo_epi16(sGa, brightGa), k);
     }
     if (kAdd) {
-        const __m256i tRb = Div255x16(_mm256_mullo_epi16(sRb, a));
-        const __m256i tGa = Div255x16(_mm256_mullo_epi16(sGa, a));
-        return _mm256_adds_epu8(d, _mm256_or_si256(tRb, _mm256_slli_epi16(tGa, 8)));
+        const __m256i tRb = Div255x16(_mm256_mullo_epi16(sRb, a), k);
+        const __m256i tGa = Div255x16(_mm256_mullo_epi16(sGa, a), k);
+        const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
+        return _mm256_adds_epu8(_mm256_and_si256(d, rgbMask), _mm256_or_si256(tRb, _mm256_slli_epi16(tGa, 8)));
     }
     const __m256i inv = _mm256_xor_si256(a, c255w);
     const __m256i dRb = _mm256_and_si256(d, evenBytes);
-    const __m256i dGa = _mm256_srli_epi16(d, 8);
-    const __m256i rRb = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(sRb, a), _mm256_mullo_epi16(dRb, inv)));
-    const __m256i rGa = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(sGa, a), _mm256_mullo_epi16(dGa, inv)));
+    const __m256i dGa = _mm256_shuffle_epi8(d, greenToLow);
+    const __m256i rRb = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(sRb, a), _mm256_mullo_epi16(dRb, inv)), k);
+    const __m256i rGa = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(sGa, a), _mm256_mullo_epi16(dGa, inv)), k);
     return _mm256_or_si256(rRb, _mm256_slli_epi16(rGa, 8));
+}
+
+// Eight source pixels from pixel i of the row on.
+template <bool kReverse>
+__attribute__((target("avx2"), always_inline)) inline __m256i LoadEight(const uint32_t* src, int i) {
+    if (!kReverse) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - i - 7)), reverse);
 }
 
 template <bool kAlpha, bool kBright, bool kLevel, bool kAdd, bool kReverse>
 __attribute__((target("avx2"))) void RowAvx2(uint32_t* dst, const uint32_t* src, int n, const Pen& pen) {
-    const __m256i c255d = _mm256_set1_epi32(255);
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(~kRgbMask));
     const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
-    const __m256i level = _mm256_set1_epi32(pen.level);
-    // Lanes are (b, r) and (g, a) per pixel; the alpha lane is masked off at the end.
+    const __m256i level = _mm256_set1_epi16(static_cast<short>(pen.level));
+    // Lanes are (b, r) and (g, 0) per pixel.
     const __m256i brightRb = _mm256_set1_epi32(pen.bright[2] | pen.bright[0] << 16);
-    const __m256i brightGa = _mm256_set1_epi32(pen.bright[1] | 255 << 16);
-    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i brightGa = _mm256_set1_epi32(pen.bright[1]);
+    const Div255Constants k = MakeDiv255Constants();
     constexpr bool kPlain = !kBright && !kLevel && !kAdd;
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        __m256i s;
-        if (kReverse) {
-            s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - i - 7));
-            s = _mm256_permutevar8x32_epi32(s, reverse);
-        } else {
-            s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        }
+    // Blends eight source pixels onto the eight at dst + at, skipping the
+    // arithmetic where all eight are clear, or opaque under a plain pen.
+    const auto block = [&](__m256i s, __m256i d, int at) __attribute__((target("avx2"), always_inline)) {
         if (kAlpha) {
-            const __m256i a32 = _mm256_srli_epi32(s, 24);
-            if (_mm256_testz_si256(a32, a32)) continue;  // eight transparent pixels
-            if (kPlain && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a32, c255d)) == -1) {
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(s, rgbMask));
-                continue;
+            if (_mm256_testz_si256(s, alphaBits)) return;  // eight transparent pixels
+            if (kPlain && _mm256_testc_si256(s, alphaBits)) {  // eight opaque pixels
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), _mm256_and_si256(s, rgbMask));
+                return;
             }
         } else if (kPlain) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(s, rgbMask));
-            continue;
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), _mm256_and_si256(s, rgbMask));
+            return;
         }
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        const __m256i r = BlendEight<kAlpha, kBright, kLevel, kAdd>(s, d, level, brightRb, brightGa);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(r, rgbMask));
+        const __m256i r = BlendEight<kAlpha, kBright, kLevel, kAdd>(s, d, level, brightRb, brightGa, k);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + at), r);
+    };
+    const auto dstEight = [&](int at) __attribute__((target("avx2"), always_inline)) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + at));
+    };
+    if (n < 8) {
+        // A row of one to seven pixels: one block through masked loads and
+        // stores, which touch no pixel outside the row.
+        if (n <= 0) return;
+        const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes);
+        __m256i s;
+        if (kReverse) {
+            // Lane k of the load is the pixel 7 - k places left of src[0].
+            const __m256i wanted = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(7 - n));
+            s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src - 7), wanted);
+            s = _mm256_permutevar8x32_epi32(s, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+        } else {
+            s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src), inRow);
+        }
+        const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), inRow);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), inRow,
+                               BlendEight<kAlpha, kBright, kLevel, kAdd>(s, d, level, brightRb, brightGa, k));
+        return;
     }
-    // The last one to seven pixels as one block through masked loads and
-    // stores, which touch no pixel outside the row.
-    const int rest = n - i;
-    if (rest <= 0) return;
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), lanes);
-    __m256i s;
-    if (kReverse) {
-        // Lane k of the load is the pixel 7 - k places left of src[-i].
-        const __m256i wanted = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(7 - rest));
-        s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src - i - 7), wanted);
-        s = _mm256_permutevar8x32_epi32(s, reverse);
-    } else {
-        s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), inRow);
+    // Whole blocks until eight to fifteen pixels are left.
+    int i = 0;
+    for (; i + 16 <= n; i += 8) block(LoadEight<kReverse>(src, i), dstEight(i), i);
+    if (n - i == 8) {
+        block(LoadEight<kReverse>(src, i), dstEight(i), i);
+        return;
     }
-    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), inRow);
-    const __m256i r = BlendEight<kAlpha, kBright, kLevel, kAdd>(s, d, level, brightRb, brightGa);
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), inRow, _mm256_and_si256(r, rgbMask));
+    // Nine to fifteen: the last eight pixels are blended from the pixels as
+    // they were before the block at i wrote over some of them, so those
+    // come out the same twice, and no masked load or store is needed.
+    const __m256i lastS = LoadEight<kReverse>(src, n - 8);
+    const __m256i lastD = dstEight(n - 8);
+    block(LoadEight<kReverse>(src, i), dstEight(i), i);
+    block(lastS, lastD, n - 8);
 }
 #endif
 
@@ -361,21 +403,21 @@ __attribute__((target("avx2"))) int PremultipliedAvx2(uint32_t* dst, const uint3
 // reading the destination: d = D(c * a); returns the pixels done.
 __attribute__((target("avx2"))) int OverBlackAvx2(uint32_t* dst, const uint32_t* src, int n) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i c255d = _mm256_set1_epi32(255);
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(~kRgbMask));
     const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
+    const Div255Constants k = MakeDiv255Constants();
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        const __m256i a32 = _mm256_srli_epi32(s, 24);
         __m256i r;
-        if (_mm256_testz_si256(a32, a32)) {
+        if (_mm256_testz_si256(s, alphaBits)) {
             r = zero;
-        } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a32, c255d)) == -1) {
-            r = s;
+        } else if (_mm256_testc_si256(s, alphaBits)) {
+            r = _mm256_and_si256(s, rgbMask);
         } else {
-            r = BlendEight<true, false, false, true>(s, zero, zero, zero, zero);  // 0 + D(c * a)
+            r = BlendEight<true, false, false, true>(s, zero, zero, zero, zero, k);  // 0 + D(c * a)
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_and_si256(r, rgbMask));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), r);
     }
     return i;
 }
