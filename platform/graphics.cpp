@@ -614,6 +614,10 @@ void WriteRowOverBlack(const DrawOp& op, int y) {
     memset(dst + x, 0, size_t(op.x1 - x) * sizeof(uint32_t));
 }
 
+// WritesOverBlack of each op being written with a clear, found once per
+// write-out rather than once per row.
+OverBlack g_overBlack[kMaxOps];
+
 // Clears screen row y, which no op hides, merged into its first ops (of
 // `ops`, the indices of the ops of its band, in order): while each next op
 // that touches the row writes its columns without reading them (see
@@ -630,7 +634,7 @@ int ClearRow(const int16_t* ops, int count, int y, int end) {
     for (int k = 0; k < count; k++) {
         const DrawOp& op = g_ops[ops[k]];
         if (y < op.top || y >= op.bottom) continue;
-        const OverBlack how = WritesOverBlack(op);
+        const OverBlack how = g_overBlack[ops[k]];
         bool apart = how != OverBlack::No && spans < kMaxSpans;
         for (int s = 0; s < spans && apart; s++) apart = op.x1 <= spanFrom[s] || spanTo[s] <= op.x0;
         if (!apart) {
@@ -661,7 +665,7 @@ int ClearRow(const int16_t* ops, int count, int y, int end) {
 }
 
 // Writes the ops [begin, end) to the back buffer, band by band, after the
-// noted clear when `clear` is set (begin is then 0).
+// noted clear when `clear` is set (no op before begin then shows).
 void WriteOps(int begin, int end, bool clear) {
     // The first op each row needs: the last one that hides the row, if any.
     static int firstOp[kH];
@@ -678,6 +682,7 @@ void WriteOps(int begin, int end, bool clear) {
     int bandCount[kBands] = {};
     for (int i = begin; i < end; i++) {
         const DrawOp& op = g_ops[i];
+        if (clear) g_overBlack[i] = WritesOverBlack(op);
         for (int band = op.top / kBandRows; band <= (op.bottom - 1) / kBandRows; band++) {
             bandOps[band][bandCount[band]++] = static_cast<int16_t>(i);
         }
@@ -811,27 +816,27 @@ bool SetsWholeScreen(const DrawOp& op) {
     return MayHideRows(op) && op.top == 0 && op.bottom == kH && (op.kind == OpKind::Fill || !op.useAlpha);
 }
 
-// Drops the noted ops under the last one that sets the whole screen: none
-// of their pixels would show. A room's drifting layers under its opaque
+// The first noted op that can show: the last one that sets the whole
+// screen, or else the first of all. The ops before it are skipped where
+// they lie (moving them would copy much of the list every pass): none of
+// their pixels would show. A room's drifting layers under its opaque
 // picture then neither cost a draw nor stop the picture from being kept as
 // a still background.
-void DropHiddenOps() {
+int FirstShownOp() {
     for (int i = g_opCount - 1; i > 0; i--) {
-        if (!SetsWholeScreen(g_ops[i])) continue;
-        std::copy(g_ops + i, g_ops + g_opCount, g_ops);
-        g_opCount -= i;
-        return;
+        if (SetsWholeScreen(g_ops[i])) return i;
     }
+    return 0;
 }
 
-// How many of the noted ops, from the first, are large. Even a background
+// How many of the noted ops from `first` on are large. Even a background
 // that is only copied is worth keeping: a later pass that begins alike
 // copies back just the blocks drawn over since. (No later draw sets the
-// whole screen: DropHiddenOps has made any such draw the first.)
-int LeadingLargeOps() {
+// whole screen: `first` is the last such draw.)
+int LeadingLargeOps(int first) {
     int k = 0;
-    while (k < g_opCount && k < kMaxKeptOps) {
-        const DrawOp& op = g_ops[k];
+    while (first + k < g_opCount && k < kMaxKeptOps) {
+        const DrawOp& op = g_ops[first + k];
         if (int64_t(op.bottom - op.top) * (op.x1 - op.x0) < kLargeOpPixels) break;
         k++;
     }
@@ -844,12 +849,12 @@ void FlushDraws() {
         SettleClear();
         return;
     }
-    DropHiddenOps();
-    int begin = 0;
+    const int first = FirstShownOp();
+    int begin = first;
     if (g_clearPending) {
-        const int k = LeadingLargeOps();
+        const int k = LeadingLargeOps(first);
         bool same = k > 0 && k == g_seenCount;
-        for (int i = 0; i < k && same; i++) same = SameOp(g_ops[i], g_seenOps[i]);
+        for (int i = 0; i < k && same; i++) same = SameOp(g_ops[first + i], g_seenOps[i]);
         // A background is kept once the view has stood still for two
         // passes in a row, so that a view that stops only now and then does
         // not pay for keeping one it hardly uses.
@@ -858,15 +863,15 @@ void FlushDraws() {
             if (g_keptValid) {
                 RestoreKept();
             } else {
-                WriteOps(0, k, true);
+                WriteOps(first, first + k, true);
                 memcpy(g_kept, g_back, sizeof g_kept);
                 g_keptValid = true;
                 BackIsKept();
             }
             g_clearPending = false;
-            begin = k;
+            begin = first + k;
         } else if (!same) {
-            std::copy(g_ops, g_ops + k, g_seenOps);
+            std::copy(g_ops + first, g_ops + first + k, g_seenOps);
             g_seenCount = k;
             g_keptValid = false;
         }
