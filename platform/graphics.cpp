@@ -54,8 +54,9 @@ constexpr int kW = kScreenWidth;
 constexpr int kH = kScreenHeight;
 
 // The back buffer lives for the whole process, so BackBuffer() is valid even
-// before the first start; its top byte is always 0.
-alignas(16) uint32_t g_back[kW * kH];
+// before the first start; its top byte is always 0. Aligned to a cache line
+// (see kDirtyBlock).
+alignas(64) uint32_t g_back[kW * kH];
 
 // A clear of the back buffer not written yet. ClearDrawScreen only notes it;
 // writing out the draw list (FlushDraws) writes it, in the rows that no
@@ -63,25 +64,29 @@ alignas(16) uint32_t g_back[kW * kH];
 bool g_clearPending = false;
 
 // Set while the back buffer holds the kept background of a still view
-// (see below), or black when g_nearBlack is set, but for the blocks of 32
-// columns marked in g_dirty[y] (bit b for the columns [32b, 32b + 32)) of
+// (see below), or black when g_nearBlack is set, but for the blocks of 16
+// columns marked in g_dirty[y] (bit b for the columns [16b, 16b + 16)) of
 // each row y, which later draws may have changed. Anything else that writes
-// to the back buffer marks what it wrote or clears the flag.
-constexpr int kDirtyBlock = 32;
-static_assert(kW / kDirtyBlock <= 32, "a row's blocks fit in one word");
+// to the back buffer marks what it wrote or clears the flag. A block is one
+// cache line of the back buffer (both buffers are aligned to it): the least
+// a copy back from the kept background moves anyway, where wider blocks
+// made the thin borders of a mostly clear layer drawn over the background
+// cost whole 128-byte copies.
+constexpr int kDirtyBlock = 16;
+static_assert(kW / kDirtyBlock <= 64, "a row's blocks fit in one word");
 bool g_backNearKept = false;
 bool g_nearBlack = false;
-uint32_t g_dirty[kH];
+uint64_t g_dirty[kH];
 
 // The bits of the blocks that hold a column of [x0, x1) (x0 < x1).
-uint32_t DirtyBits(int x0, int x1) {
+uint64_t DirtyBits(int x0, int x1) {
     const int first = x0 / kDirtyBlock, last = (x1 - 1) / kDirtyBlock;
-    return static_cast<uint32_t>((uint64_t(2) << last) - (uint64_t(1) << first));
+    return (uint64_t(2) << last) - (uint64_t(1) << first);
 }
 
 void MarkDirty(int top, int bottom, int x0, int x1) {
     if (!g_backNearKept || x0 >= x1) return;
-    const uint32_t bits = DirtyBits(x0, x1);
+    const uint64_t bits = DirtyBits(x0, x1);
     for (int y = top; y < bottom; y++) g_dirty[y] |= bits;
 }
 
@@ -754,7 +759,7 @@ void MarkOpDirty(const DrawOp& op) {
 void BackIsKept() {
     g_backNearKept = true;
     g_nearBlack = false;
-    std::fill(g_dirty, g_dirty + kH, 0u);
+    std::fill(g_dirty, g_dirty + kH, uint64_t(0));
 }
 
 // Clears the back buffer. When it is known to be black but for the marked
@@ -762,8 +767,8 @@ void BackIsKept() {
 void ClearToBlack() {
     if (g_backNearKept && g_nearBlack) {
         for (int y = 0; y < kH; y++) {
-            for (uint32_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
-                memset(g_back + size_t(y) * kW + size_t(__builtin_ctz(bits)) * kDirtyBlock, 0,
+            for (uint64_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
+                memset(g_back + size_t(y) * kW + size_t(__builtin_ctzll(bits)) * kDirtyBlock, 0,
                        kDirtyBlock * sizeof(uint32_t));
             }
         }
@@ -772,7 +777,7 @@ void ClearToBlack() {
     }
     g_backNearKept = true;
     g_nearBlack = true;
-    std::fill(g_dirty, g_dirty + kH, 0u);
+    std::fill(g_dirty, g_dirty + kH, uint64_t(0));
 }
 
 // Makes the back buffer the kept background again: only the columns
@@ -785,8 +790,8 @@ void RestoreKept() {
             // Block by block: a copy of a fixed size becomes a few vector
             // moves, where one of a run's varying size became a string move
             // whose start-up cost more than the copy of a block or two.
-            for (uint32_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
-                const size_t at = size_t(y) * kW + size_t(__builtin_ctz(bits)) * kDirtyBlock;
+            for (uint64_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
+                const size_t at = size_t(y) * kW + size_t(__builtin_ctzll(bits)) * kDirtyBlock;
                 memcpy(g_back + at, g_kept + at, kDirtyBlock * sizeof(uint32_t));
             }
         }
