@@ -443,7 +443,10 @@ void RecordLoad(const char* call, const std::string& file, int handle, int a = 0
 // pixel gets the same ops in the same order either way, so the result is
 // the same to the bit.
 
-enum class OpKind : uint8_t { Unscaled, Transformed, Fill };
+// Column: a graph one column wide drawn unscaled at each of the columns
+// [x0, x1) (runs of such draws side by side, a gauge drawn column by column,
+// are noted as one op).
+enum class OpKind : uint8_t { Unscaled, Column, Transformed, Fill };
 
 struct DrawOp {
     OpKind kind = OpKind::Fill;
@@ -577,9 +580,20 @@ void DrawTransformedRow(const DrawOp& op, int y) {
     plat::gfx::BlendRow(dst, row, n, op.pen, true);
 }
 
+// Each pixel blends on its own, so the column's pixel repeated across the
+// op's columns gives what each one-column draw would.
+void DrawColumnRow(const DrawOp& op, int y) {
+    const uint32_t pixel = op.pixels[size_t(y - op.picTop) * op.stride];
+    const int n = op.x1 - op.x0;
+    uint32_t row[kW];
+    std::fill(row, row + n, pixel);
+    plat::gfx::BlendRow(g_back + size_t(y) * kW + op.x0, row, n, op.pen, op.useAlpha);
+}
+
 void DrawOpRow(const DrawOp& op, int y) {
     switch (op.kind) {
     case OpKind::Unscaled: DrawUnscaledRow(op, y); break;
+    case OpKind::Column: DrawColumnRow(op, y); break;
     case OpKind::Transformed: DrawTransformedRow(op, y); break;
     case OpKind::Fill: plat::gfx::FillRow(g_back + size_t(y) * kW + op.x0, op.x1 - op.x0, op.colour, op.pen); break;
     }
@@ -923,6 +937,22 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
     const int y0 = static_cast<int>(std::clamp<int64_t>(top, 0, kH));
     const int y1 = static_cast<int>(std::clamp<int64_t>(top + g.h, 0, kH));
     if (x0 >= x1 || y0 >= y1 || g_state.pen.Invisible()) return;
+    if (g.w == 1 && x0 == left && g_opCount > 0) {
+        // A one-column graph drawn just right of the same one, over the
+        // same rows with the same pen, widens that op.
+        DrawOp& last = g_ops[g_opCount - 1];
+        const bool column = last.kind == OpKind::Column ||
+                            (last.kind == OpKind::Unscaled && last.width == 1 && last.x0 == last.left);
+        if (column && last.x1 == x0 && last.pixels == g.Pixels() && last.stride == g.Stride() &&
+            last.picTop == top && last.top == y0 && last.bottom == y1 && last.useAlpha == useAlpha &&
+            SamePen(last.pen, g_state.pen)) {
+            last.kind = OpKind::Column;
+            last.x1 = x1;
+            last.inkPicture = nullptr;  // every pixel is drawn (a clear one changes nothing)
+            last.packedRuns = false;
+            return;
+        }
+    }
     DrawOp& op = NewOp();
     op.kind = OpKind::Unscaled;
     op.top = y0;
