@@ -54,8 +54,9 @@ constexpr int kW = kScreenWidth;
 constexpr int kH = kScreenHeight;
 
 // The back buffer lives for the whole process, so BackBuffer() is valid even
-// before the first start; its top byte is always 0.
-alignas(16) uint32_t g_back[kW * kH];
+// before the first start; its top byte is always 0. Aligned to a cache line
+// (see kDirtyBlock).
+alignas(64) uint32_t g_back[kW * kH];
 
 // A clear of the back buffer not written yet. ClearDrawScreen only notes it;
 // writing out the draw list (FlushDraws) writes it, in the rows that no
@@ -63,25 +64,29 @@ alignas(16) uint32_t g_back[kW * kH];
 bool g_clearPending = false;
 
 // Set while the back buffer holds the kept background of a still view
-// (see below), or black when g_nearBlack is set, but for the blocks of 32
-// columns marked in g_dirty[y] (bit b for the columns [32b, 32b + 32)) of
+// (see below), or black when g_nearBlack is set, but for the blocks of 16
+// columns marked in g_dirty[y] (bit b for the columns [16b, 16b + 16)) of
 // each row y, which later draws may have changed. Anything else that writes
-// to the back buffer marks what it wrote or clears the flag.
-constexpr int kDirtyBlock = 32;
-static_assert(kW / kDirtyBlock <= 32, "a row's blocks fit in one word");
+// to the back buffer marks what it wrote or clears the flag. A block is one
+// cache line of the back buffer (both buffers are aligned to it): the least
+// a copy back from the kept background moves anyway, where wider blocks
+// made the thin borders of a mostly clear layer drawn over the background
+// cost whole 128-byte copies.
+constexpr int kDirtyBlock = 16;
+static_assert(kW / kDirtyBlock <= 64, "a row's blocks fit in one word");
 bool g_backNearKept = false;
 bool g_nearBlack = false;
-uint32_t g_dirty[kH];
+uint64_t g_dirty[kH];
 
 // The bits of the blocks that hold a column of [x0, x1) (x0 < x1).
-uint32_t DirtyBits(int x0, int x1) {
+uint64_t DirtyBits(int x0, int x1) {
     const int first = x0 / kDirtyBlock, last = (x1 - 1) / kDirtyBlock;
-    return static_cast<uint32_t>((uint64_t(2) << last) - (uint64_t(1) << first));
+    return (uint64_t(2) << last) - (uint64_t(1) << first);
 }
 
 void MarkDirty(int top, int bottom, int x0, int x1) {
     if (!g_backNearKept || x0 >= x1) return;
-    const uint32_t bits = DirtyBits(x0, x1);
+    const uint64_t bits = DirtyBits(x0, x1);
     for (int y = top; y < bottom; y++) g_dirty[y] |= bits;
 }
 
@@ -438,7 +443,10 @@ void RecordLoad(const char* call, const std::string& file, int handle, int a = 0
 // pixel gets the same ops in the same order either way, so the result is
 // the same to the bit.
 
-enum class OpKind : uint8_t { Unscaled, Transformed, Fill };
+// Column: a graph one column wide drawn unscaled at each of the columns
+// [x0, x1) (runs of such draws side by side, a gauge drawn column by column,
+// are noted as one op).
+enum class OpKind : uint8_t { Unscaled, Column, Transformed, Fill };
 
 struct DrawOp {
     OpKind kind = OpKind::Fill;
@@ -572,9 +580,20 @@ void DrawTransformedRow(const DrawOp& op, int y) {
     plat::gfx::BlendRow(dst, row, n, op.pen, true);
 }
 
+// Each pixel blends on its own, so the column's pixel repeated across the
+// op's columns gives what each one-column draw would.
+void DrawColumnRow(const DrawOp& op, int y) {
+    const uint32_t pixel = op.pixels[size_t(y - op.picTop) * op.stride];
+    const int n = op.x1 - op.x0;
+    uint32_t row[kW];
+    std::fill(row, row + n, pixel);
+    plat::gfx::BlendRow(g_back + size_t(y) * kW + op.x0, row, n, op.pen, op.useAlpha);
+}
+
 void DrawOpRow(const DrawOp& op, int y) {
     switch (op.kind) {
     case OpKind::Unscaled: DrawUnscaledRow(op, y); break;
+    case OpKind::Column: DrawColumnRow(op, y); break;
     case OpKind::Transformed: DrawTransformedRow(op, y); break;
     case OpKind::Fill: plat::gfx::FillRow(g_back + size_t(y) * kW + op.x0, op.x1 - op.x0, op.colour, op.pen); break;
     }
@@ -614,6 +633,10 @@ void WriteRowOverBlack(const DrawOp& op, int y) {
     memset(dst + x, 0, size_t(op.x1 - x) * sizeof(uint32_t));
 }
 
+// WritesOverBlack of each op being written with a clear, found once per
+// write-out rather than once per row.
+OverBlack g_overBlack[kMaxOps];
+
 // Clears screen row y, which no op hides, merged into its first ops (of
 // `ops`, the indices of the ops of its band, in order): while each next op
 // that touches the row writes its columns without reading them (see
@@ -630,7 +653,7 @@ int ClearRow(const int16_t* ops, int count, int y, int end) {
     for (int k = 0; k < count; k++) {
         const DrawOp& op = g_ops[ops[k]];
         if (y < op.top || y >= op.bottom) continue;
-        const OverBlack how = WritesOverBlack(op);
+        const OverBlack how = g_overBlack[ops[k]];
         bool apart = how != OverBlack::No && spans < kMaxSpans;
         for (int s = 0; s < spans && apart; s++) apart = op.x1 <= spanFrom[s] || spanTo[s] <= op.x0;
         if (!apart) {
@@ -661,7 +684,7 @@ int ClearRow(const int16_t* ops, int count, int y, int end) {
 }
 
 // Writes the ops [begin, end) to the back buffer, band by band, after the
-// noted clear when `clear` is set (begin is then 0).
+// noted clear when `clear` is set (no op before begin then shows).
 void WriteOps(int begin, int end, bool clear) {
     // The first op each row needs: the last one that hides the row, if any.
     static int firstOp[kH];
@@ -678,6 +701,7 @@ void WriteOps(int begin, int end, bool clear) {
     int bandCount[kBands] = {};
     for (int i = begin; i < end; i++) {
         const DrawOp& op = g_ops[i];
+        if (clear) g_overBlack[i] = WritesOverBlack(op);
         for (int band = op.top / kBandRows; band <= (op.bottom - 1) / kBandRows; band++) {
             bandOps[band][bandCount[band]++] = static_cast<int16_t>(i);
         }
@@ -749,7 +773,7 @@ void MarkOpDirty(const DrawOp& op) {
 void BackIsKept() {
     g_backNearKept = true;
     g_nearBlack = false;
-    std::fill(g_dirty, g_dirty + kH, 0u);
+    std::fill(g_dirty, g_dirty + kH, uint64_t(0));
 }
 
 // Clears the back buffer. When it is known to be black but for the marked
@@ -757,8 +781,8 @@ void BackIsKept() {
 void ClearToBlack() {
     if (g_backNearKept && g_nearBlack) {
         for (int y = 0; y < kH; y++) {
-            for (uint32_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
-                memset(g_back + size_t(y) * kW + size_t(__builtin_ctz(bits)) * kDirtyBlock, 0,
+            for (uint64_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
+                memset(g_back + size_t(y) * kW + size_t(__builtin_ctzll(bits)) * kDirtyBlock, 0,
                        kDirtyBlock * sizeof(uint32_t));
             }
         }
@@ -767,7 +791,7 @@ void ClearToBlack() {
     }
     g_backNearKept = true;
     g_nearBlack = true;
-    std::fill(g_dirty, g_dirty + kH, 0u);
+    std::fill(g_dirty, g_dirty + kH, uint64_t(0));
 }
 
 // Makes the back buffer the kept background again: only the columns
@@ -780,8 +804,8 @@ void RestoreKept() {
             // Block by block: a copy of a fixed size becomes a few vector
             // moves, where one of a run's varying size became a string move
             // whose start-up cost more than the copy of a block or two.
-            for (uint32_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
-                const size_t at = size_t(y) * kW + size_t(__builtin_ctz(bits)) * kDirtyBlock;
+            for (uint64_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
+                const size_t at = size_t(y) * kW + size_t(__builtin_ctzll(bits)) * kDirtyBlock;
                 memcpy(g_back + at, g_kept + at, kDirtyBlock * sizeof(uint32_t));
             }
         }
@@ -811,27 +835,27 @@ bool SetsWholeScreen(const DrawOp& op) {
     return MayHideRows(op) && op.top == 0 && op.bottom == kH && (op.kind == OpKind::Fill || !op.useAlpha);
 }
 
-// Drops the noted ops under the last one that sets the whole screen: none
-// of their pixels would show. A room's drifting layers under its opaque
+// The first noted op that can show: the last one that sets the whole
+// screen, or else the first of all. The ops before it are skipped where
+// they lie (moving them would copy much of the list every pass): none of
+// their pixels would show. A room's drifting layers under its opaque
 // picture then neither cost a draw nor stop the picture from being kept as
 // a still background.
-void DropHiddenOps() {
+int FirstShownOp() {
     for (int i = g_opCount - 1; i > 0; i--) {
-        if (!SetsWholeScreen(g_ops[i])) continue;
-        std::copy(g_ops + i, g_ops + g_opCount, g_ops);
-        g_opCount -= i;
-        return;
+        if (SetsWholeScreen(g_ops[i])) return i;
     }
+    return 0;
 }
 
-// How many of the noted ops, from the first, are large. Even a background
+// How many of the noted ops from `first` on are large. Even a background
 // that is only copied is worth keeping: a later pass that begins alike
 // copies back just the blocks drawn over since. (No later draw sets the
-// whole screen: DropHiddenOps has made any such draw the first.)
-int LeadingLargeOps() {
+// whole screen: `first` is the last such draw.)
+int LeadingLargeOps(int first) {
     int k = 0;
-    while (k < g_opCount && k < kMaxKeptOps) {
-        const DrawOp& op = g_ops[k];
+    while (first + k < g_opCount && k < kMaxKeptOps) {
+        const DrawOp& op = g_ops[first + k];
         if (int64_t(op.bottom - op.top) * (op.x1 - op.x0) < kLargeOpPixels) break;
         k++;
     }
@@ -844,12 +868,12 @@ void FlushDraws() {
         SettleClear();
         return;
     }
-    DropHiddenOps();
-    int begin = 0;
+    const int first = FirstShownOp();
+    int begin = first;
     if (g_clearPending) {
-        const int k = LeadingLargeOps();
+        const int k = LeadingLargeOps(first);
         bool same = k > 0 && k == g_seenCount;
-        for (int i = 0; i < k && same; i++) same = SameOp(g_ops[i], g_seenOps[i]);
+        for (int i = 0; i < k && same; i++) same = SameOp(g_ops[first + i], g_seenOps[i]);
         // A background is kept once the view has stood still for two
         // passes in a row, so that a view that stops only now and then does
         // not pay for keeping one it hardly uses.
@@ -858,15 +882,15 @@ void FlushDraws() {
             if (g_keptValid) {
                 RestoreKept();
             } else {
-                WriteOps(0, k, true);
+                WriteOps(first, first + k, true);
                 memcpy(g_kept, g_back, sizeof g_kept);
                 g_keptValid = true;
                 BackIsKept();
             }
             g_clearPending = false;
-            begin = k;
+            begin = first + k;
         } else if (!same) {
-            std::copy(g_ops, g_ops + k, g_seenOps);
+            std::copy(g_ops + first, g_ops + first + k, g_seenOps);
             g_seenCount = k;
             g_keptValid = false;
         }
@@ -913,6 +937,22 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
     const int y0 = static_cast<int>(std::clamp<int64_t>(top, 0, kH));
     const int y1 = static_cast<int>(std::clamp<int64_t>(top + g.h, 0, kH));
     if (x0 >= x1 || y0 >= y1 || g_state.pen.Invisible()) return;
+    if (g.w == 1 && x0 == left && g_opCount > 0) {
+        // A one-column graph drawn just right of the same one, over the
+        // same rows with the same pen, widens that op.
+        DrawOp& last = g_ops[g_opCount - 1];
+        const bool column = last.kind == OpKind::Column ||
+                            (last.kind == OpKind::Unscaled && last.width == 1 && last.x0 == last.left);
+        if (column && last.x1 == x0 && last.pixels == g.Pixels() && last.stride == g.Stride() &&
+            last.picTop == top && last.top == y0 && last.bottom == y1 && last.useAlpha == useAlpha &&
+            SamePen(last.pen, g_state.pen)) {
+            last.kind = OpKind::Column;
+            last.x1 = x1;
+            last.inkPicture = nullptr;  // every pixel is drawn (a clear one changes nothing)
+            last.packedRuns = false;
+            return;
+        }
+    }
     DrawOp& op = NewOp();
     op.kind = OpKind::Unscaled;
     op.top = y0;

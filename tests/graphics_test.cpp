@@ -79,6 +79,27 @@ int CountLitPixels(const std::vector<uint32_t>& px) {
     return n;
 }
 
+// A pen as the game sets it: blend mode and parameter, and brightness.
+struct PenRule {
+    int mode, param, bright[3];
+};
+
+// What the rules give for straight pixel s drawn over d with the pen.
+uint32_t BlendByTheRules(uint32_t d, uint32_t s, const PenRule& pen) {
+    auto d255 = [](uint32_t x) { return (x + 127) / 255; };  // x / 255 rounded (no ties occur)
+    const uint32_t level = pen.mode == 0 ? 255u : uint32_t(pen.param);
+    const uint32_t a = d255((s >> 24) * level);
+    uint32_t out = 0;
+    for (int ch = 0; ch < 3; ch++) {
+        const int shift = 16 - 8 * ch;
+        const uint32_t c = d255(((s >> shift) & 255u) * uint32_t(pen.bright[ch]));
+        const uint32_t dc = (d >> shift) & 255u;
+        const uint32_t r = pen.mode == 2 ? std::min(255u, dc + d255(c * a)) : d255(c * a + dc * (255u - a));
+        out |= r << shift;
+    }
+    return out;
+}
+
 using GraphicsTest = HeadlessTest;
 
 // ---- handles -----------------------------------------------------------------
@@ -955,24 +976,8 @@ TEST_F(GraphicsTest, MostlyClearPicturesBlendEveryPixelByTheRules) {
     ASSERT_GT(whole, 0);
     ASSERT_EQ(LoadDivGraph(path.c_str(), 5, 5, 1, 20, kPicH, frames), 0);
 
-    auto d255 = [](uint32_t x) { return (x + 127) / 255; };  // x / 255 rounded (no ties occur)
-    struct Pen {
-        int mode, param, bright[3];
-    };
-    // What the rules give for straight pixel s over d under the pen.
-    auto blend = [&](uint32_t d, uint32_t s, const Pen& pen) {
-        const uint32_t level = pen.mode == 0 ? 255u : uint32_t(pen.param);
-        const uint32_t a = d255((s >> 24) * level);
-        uint32_t out = 0;
-        for (int ch = 0; ch < 3; ch++) {
-            const int shift = 16 - 8 * ch;
-            const uint32_t c = d255(((s >> shift) & 255u) * uint32_t(pen.bright[ch]));
-            const uint32_t dc = (d >> shift) & 255u;
-            const uint32_t r = pen.mode == 2 ? std::min(255u, dc + d255(c * a)) : d255(c * a + dc * (255u - a));
-            out |= r << shift;
-        }
-        return out;
-    };
+    using Pen = PenRule;
+    auto blend = BlendByTheRules;
     struct Draw {
         const char* name;
         int handle;
@@ -1035,6 +1040,93 @@ TEST_F(GraphicsTest, MostlyClearPicturesBlendEveryPixelByTheRules) {
                 EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
             }
         }
+    }
+}
+
+// One-column pictures drawn side by side (a gauge drawn column by column)
+// show each column blended once by the rules, whether the draws continue
+// one another or break off: a gap, another pen, another picture, another
+// row, the screen's edges, a column drawn again or right to left, and over
+// black or over what is there.
+TEST_F(GraphicsTest, OneColumnDrawsSideBySideBlendEachColumnOnce) {
+    // 1 x 12: row y has alpha 255 - 21y (255 down to 24, then clear in row
+    // 11) and a colour of its own; the second column is opaque.
+    auto column = [](int, int y) -> uint32_t {
+        const uint32_t rgb = uint32_t(40 + 17 * y) << 16 | uint32_t(230 - 13 * y) << 8 | uint32_t(90 + 7 * y);
+        return (y == 11 ? 0u : uint32_t(255 - 21 * y) << 24) | rgb;
+    };
+    auto solid = [](int, int y) -> uint32_t { return 0xFF000000u | uint32_t(10 * y) << 16 | 0x8040u; };
+    const int gauge = LoadGraph(WritePicture("gauge.png", 1, 12, column).c_str());
+    const int other = LoadGraph(WritePicture("gauge2.png", 1, 12, solid).c_str());
+    ASSERT_GT(gauge, 0);
+    ASSERT_GT(other, 0);
+    struct Col {
+        int handle, x, y, trans;
+        PenRule pen;
+    };
+    const PenRule plain{0, 0, {255, 255, 255}};
+    const PenRule half{1, 100, {255, 255, 255}};
+    const PenRule added{2, 200, {200, 255, 60}};
+    auto run = [&](int handle, int from, int to, int y, int trans, const PenRule& pen) {
+        std::vector<Col> cols;
+        for (int x = from; x < to; x++) cols.push_back({handle, x, y, trans, pen});
+        return cols;
+    };
+    auto join = [](std::vector<std::vector<Col>> parts) {
+        std::vector<Col> all;
+        for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Col> cols;
+        bool overBox;
+    };
+    const Case cases[] = {
+        {"a run drawn opaque", run(gauge, 35, 96, 28, 0, plain), true},
+        {"a run honouring alpha, over black", run(gauge, 35, 96, 28, 1, plain), false},
+        {"a run at half level", run(gauge, 35, 96, 28, 1, half), true},
+        {"a run added with brightness", run(gauge, 35, 96, 28, 1, added), true},
+        {"broken by a gap, a pen, a picture and a row",
+         join({run(gauge, 10, 20, 5, 1, plain), run(gauge, 21, 30, 5, 1, plain), run(gauge, 30, 40, 5, 1, half),
+               run(other, 40, 50, 5, 1, plain), run(gauge, 50, 60, 6, 1, plain), run(gauge, 60, 70, 5, 0, plain)}),
+         true},
+        {"past the top and the right edge", join({run(gauge, 600, 645, -3, 1, plain), run(gauge, 0, 8, 475, 1, half)}),
+         true},
+        {"drawn again and right to left",
+         join({run(gauge, 100, 110, 50, 1, half), run(gauge, 109, 120, 50, 1, half),
+               {{gauge, 130, 50, 1, half}, {gauge, 129, 50, 1, half}, {gauge, 128, 50, 1, half}}}),
+         false},
+    };
+    const uint32_t box = 0x1E3C5Au;
+    std::vector<uint32_t> expected(size_t(kScreenWidth) * kScreenHeight);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawBox(0, 0, 640, 480, 0xFFFFFFu, 1);
+        ClearDrawScreen();
+        if (c.overBox) DrawBox(0, 0, 640, 480, box, 1);
+        std::fill(expected.begin(), expected.end(), c.overBox ? box : 0u);
+        for (const Col& col : c.cols) {
+            SetDrawBlendMode(col.pen.mode, col.pen.param);
+            SetDrawBright(col.pen.bright[0], col.pen.bright[1], col.pen.bright[2]);
+            DrawGraph(col.x, col.y, col.handle, col.trans);
+            for (int gy = 0; gy < 12; gy++) {
+                const int y = col.y + gy;
+                if (col.x < 0 || col.x >= kScreenWidth || y < 0 || y >= kScreenHeight) continue;
+                uint32_t s = (col.handle == gauge ? column : solid)(0, gy);
+                if (col.trans == 0) s |= 0xFF000000u;
+                uint32_t& d = expected[size_t(y) * kScreenWidth + col.x];
+                d = BlendByTheRules(d, s, col.pen);
+            }
+        }
+        SetDrawBlendMode(0, 0);
+        SetDrawBright(255, 255, 255);
+        int wrong = 0, firstWrong = -1;
+        for (size_t i = 0; i < expected.size(); i++) {
+            if (HeadlessBackBuffer()[i] == expected[i]) continue;
+            if (wrong++ == 0) firstWrong = static_cast<int>(i);
+        }
+        EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
     }
 }
 
