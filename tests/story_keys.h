@@ -73,7 +73,7 @@ public:
     // after it holds again what the lines hold there.
     std::string Text() const {
         std::map<int, std::string> text = lines_;
-        if (!text.contains(1)) text[1] = "-";
+        text.try_emplace(1, "-");  // a script starts with nothing held
         std::map<int, std::string> pressed;
         for (const TapRun& run : taps_) {
             for (int pass = run.from; pass < run.to; pass += run.every) pressed[pass] = run.button;
