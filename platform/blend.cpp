@@ -159,13 +159,9 @@ void Row(uint32_t* dst, const uint32_t* src, int n, const Pen& pen) {
 #if ZORNE_BLEND_AVX2
 // The AVX2 rows work eight pixels at a time with D(x) = (x + 128) * 257 >> 16,
 // which equals the two-shift form for every x the formulas produce
-// (0..65025).
-__attribute__((target("avx2"), always_inline)) inline __m256i Div255x16(__m256i x) {
-    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
-}
-
-// The two constants of D, built once per row and kept in registers: left to
-// itself the compiler rebuilds them inside the loops from a general register.
+// (0..65025). Its two constants can be built once per row and kept in
+// registers: left to itself the compiler rebuilds them inside the loops
+// from a general register.
 struct Div255Constants {
     __m256i add, times;
 };
@@ -178,6 +174,11 @@ __attribute__((target("avx2"), always_inline)) inline Div255Constants MakeDiv255
 
 __attribute__((target("avx2"), always_inline)) inline __m256i Div255x16(__m256i x, const Div255Constants& k) {
     return _mm256_mulhi_epu16(_mm256_add_epi16(x, k.add), k.times);
+}
+
+// The same where a row keeps no constants of its own.
+__attribute__((target("avx2"), always_inline)) inline __m256i Div255x16(__m256i x) {
+    return Div255x16(x, Div255Constants{_mm256_set1_epi16(128), _mm256_set1_epi16(257)});
 }
 
 // Eight pixels blended by the formulas, each 16-bit lane holding one

@@ -79,6 +79,25 @@ int CountLitPixels(const std::vector<uint32_t>& px) {
     return n;
 }
 
+// Whether the back buffer shows want(x, y) at every pixel; a failure says
+// how many pixels differ and where the first one is.
+testing::AssertionResult ScreenShows(const std::function<uint32_t(int, int)>& want) {
+    int wrong = 0, firstX = 0, firstY = 0;
+    for (int y = 0; y < kScreenHeight; y++) {
+        for (int x = 0; x < kScreenWidth; x++) {
+            if (Back(x, y) == want(x, y)) continue;
+            if (wrong++ == 0) firstX = x, firstY = y;
+        }
+    }
+    if (wrong == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << wrong << " pixels differ, the first at " << firstX << ", " << firstY;
+}
+
+// The same against a whole screen of expected pixels.
+testing::AssertionResult ScreenShows(const std::vector<uint32_t>& want) {
+    return ScreenShows([&](int x, int y) { return want[size_t(y) * kScreenWidth + x]; });
+}
+
 // A pen as the game sets it: blend mode and parameter, and brightness.
 struct PenRule {
     int mode, param, bright[3];
@@ -1032,12 +1051,7 @@ TEST_F(GraphicsTest, MostlyClearPicturesBlendEveryPixelByTheRules) {
                         d = blend(d, pixel(draw.frameX + gx, gy), pen);
                     }
                 }
-                int wrong = 0, firstWrong = -1;
-                for (size_t i = 0; i < expected.size(); i++) {
-                    if (HeadlessBackBuffer()[i] == expected[i]) continue;
-                    if (wrong++ == 0) firstWrong = static_cast<int>(i);
-                }
-                EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
+                EXPECT_TRUE(ScreenShows(expected));
             }
         }
     }
@@ -1121,12 +1135,7 @@ TEST_F(GraphicsTest, OneColumnDrawsSideBySideBlendEachColumnOnce) {
         }
         SetDrawBlendMode(0, 0);
         SetDrawBright(255, 255, 255);
-        int wrong = 0, firstWrong = -1;
-        for (size_t i = 0; i < expected.size(); i++) {
-            if (HeadlessBackBuffer()[i] == expected[i]) continue;
-            if (wrong++ == 0) firstWrong = static_cast<int>(i);
-        }
-        EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
+        EXPECT_TRUE(ScreenShows(expected));
     }
 }
 
@@ -1276,13 +1285,8 @@ TEST_F(GraphicsTest, APassOverAStillBackgroundShowsNoneOfTheLastPassesDraws) {
             pass([] {});
             const std::vector<uint32_t> drawn = pass(c.draw);
             EXPECT_NE(drawn, background);  // the draw showed
-            const std::vector<uint32_t> after = pass([] {});
-            int wrong = 0, firstWrong = -1;
-            for (size_t i = 0; i < after.size(); i++) {
-                if (after[i] == background[i]) continue;
-                if (wrong++ == 0) firstWrong = static_cast<int>(i);
-            }
-            EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
+            pass([] {});
+            EXPECT_TRUE(ScreenShows(background));
         }
     }
 }
@@ -1318,25 +1322,17 @@ TEST_F(GraphicsTest, PassesOfSmallDrawsOverAClearShowNoneOfTheLastPassesDraws) {
         passes++;
         DrawGraph(sx, sy, spot, 1);
         extra();
-        int wrong = 0, firstWrong = -1;
-        for (int y = 0; y < kScreenHeight; y++) {
-            for (int x = 0; x < kScreenWidth; x++) {
-                const bool onSpot = x >= sx && x < sx + 8 && y >= sy && y < sy + 8;
-                if (Back(x, y) == (onSpot ? 0x00FF00u : 0u)) continue;
-                if (wrong++ == 0) firstWrong = y * kScreenWidth + x;
-            }
-        }
-        return std::make_pair(wrong, firstWrong);
+        return ScreenShows([&](int x, int y) {
+            const bool onSpot = x >= sx && x < sx + 8 && y >= sy && y < sy + 8;
+            return onSpot ? 0x00FF00u : 0u;
+        });
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         pass([] {});
         pass([] {});
-        EXPECT_NE(pass(c.draw).first, 0);  // the draw showed
-        for (int after = 0; after < 2; after++) {
-            const auto [wrong, firstWrong] = pass([] {});
-            EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
-        }
+        EXPECT_FALSE(pass(c.draw));  // the draw showed
+        for (int after = 0; after < 2; after++) EXPECT_TRUE(pass([] {}));
     }
 }
 
@@ -1392,16 +1388,10 @@ TEST_F(GraphicsTest, DrawsUnderAWholeScreenDrawShowNowhereAndThoseBesideItStay) 
             c.cover();
             const int sx = 100 + (pass % 3) * 40, sy = 50 + pass;
             DrawGraph(sx, sy, spot, 1);
-            int wrong = 0, firstWrong = -1;
-            for (int y = 0; y < kScreenHeight; y++) {
-                for (int x = 0; x < kScreenWidth; x++) {
-                    const bool onSpot = x >= sx && x < sx + 8 && y >= sy && y < sy + 8;
-                    const uint32_t want = onSpot ? 0x00FF00u : c.expected(x, y);
-                    if (Back(x, y) == want) continue;
-                    if (wrong++ == 0) firstWrong = y * kScreenWidth + x;
-                }
-            }
-            EXPECT_EQ(wrong, 0) << "first at " << firstWrong % kScreenWidth << ", " << firstWrong / kScreenWidth;
+            EXPECT_TRUE(ScreenShows([&](int x, int y) {
+                const bool onSpot = x >= sx && x < sx + 8 && y >= sy && y < sy + 8;
+                return onSpot ? 0x00FF00u : c.expected(x, y);
+            }));
         }
     }
 }
