@@ -36,7 +36,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/input.h"
-#include "frame/loop/in_game_frame.h"
+#include "game/in_game_frame.h"
 #include "frame/scene.h"
 #include "headless.h"
 #include "world/field.h"

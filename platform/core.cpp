@@ -1,7 +1,9 @@
-// The run of the game library: start-up and shutdown, the window and its
-// events, presenting frames at 60 per second, keyboard and pad, the clock,
+// The run of the game library, which every service of platform/ calls and
+// which calls none of them: the run's start and end, the window and its
+// events, showing frames at 60 per second, keyboard and pad, the clock,
 // waiting, the random generator, handle numbers, Log.txt, and the headless
 // mode's virtual clock, scripted input, scripted closing and call records.
+// library.cpp starts and ends the services around it.
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -69,7 +71,6 @@ struct Run {
     SDL_Window* window = nullptr;
     SDL_Joystick* pad = nullptr;
     uint64_t nextPresentTicks = 0;
-    std::vector<uint32_t> presented;  // a frame with the overlay drawn over it
     int lockFd = -1;
 };
 Run g_run;
@@ -243,7 +244,7 @@ void ReleaseSingleInstanceLock() {
 // shared memory with the display server: one copy per frame and nothing
 // else to start. (A renderer would load the whole OpenGL stack first, the
 // largest share of a start on a machine that draws in software, only to
-// copy the same finished frame.) Pacing is the 60 Hz limiter of Present.
+// copy the same finished frame.) Pacing is the 60 Hz limiter of ShowFrame.
 bool OpenWindow() {
     // The surface must not be backed by an accelerated renderer either.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -376,14 +377,8 @@ bool Wait(uint32_t ms) {
     }
 }
 
-void Present(const uint32_t* frame) {
+void ShowFrame(const uint32_t* frame) {
     if (!g_run.running) return;
-    // The printfDx overlay goes on a copy, never on the back buffer.
-    if (OverlayShown()) {
-        g_run.presented.assign(frame, frame + kScreenWidth * kScreenHeight);
-        DrawOverlay(g_run.presented.data());
-        frame = g_run.presented.data();
-    }
     if (g_settings.headless) {
         if (g_settings.flipHook != nullptr) g_settings.flipHook(frame, g_settings.flipHookUser);
         return;
@@ -419,7 +414,7 @@ void Present(const uint32_t* frame) {
 
 }  // namespace plat
 
-// ---- start-up, loop and shutdown -------------------------------------------
+// ---- the window's settings, the run's start and end, messages -------------
 
 int SetMainWindowText(const char* title) {
     g_settings.title = title != nullptr ? title : "";
@@ -439,8 +434,9 @@ int ChangeWindowMode(int windowed) {
     return 0;
 }
 
-int DxLib_Init() {
-    if (g_run.running) return 0;
+namespace plat {
+
+bool StartRun() {
     // What a test scripted before the start carries into the run.
     Run scripted = std::move(g_run);
     g_run = Run{};
@@ -454,7 +450,7 @@ int DxLib_Init() {
     if (!g_settings.headless && !AcquireSingleInstanceLock()) {
         // The running copy's Log.txt is left as it is.
         fprintf(stderr, "Another copy of the game is already running.\n");
-        return -1;
+        return false;
     }
     OpenLog();
     if (!g_settings.headless) {
@@ -464,7 +460,7 @@ int DxLib_Init() {
             ReleaseSingleInstanceLock();
             if (g_run.log != nullptr) fclose(g_run.log);
             g_run.log = nullptr;
-            return -1;
+            return false;
         }
         g_run.realOrigin = RealMs();
     } else {
@@ -473,19 +469,10 @@ int DxLib_Init() {
     uint32_t seed = g_settings.seedSet ? g_settings.randSeed : static_cast<uint32_t>(time(nullptr));
     g_run.rng.seed(seed);
     g_run.running = true;
-    plat::GraphicsInit();
-    plat::TextInit();
-    plat::SoundInit(!g_settings.headless);
-    return 0;
+    return true;
 }
 
-int DxLib_End() {
-    if (!g_run.running) return -1;
-    plat::MovieAudioStop();
-    plat::SoundShutdown();
-    plat::TextShutdown();
-    plat::GraphicsShutdown();
-    plat::FilesShutdown();
+void EndRun() {
     if (!g_settings.headless) {
         CloseWindow();
         SDL_Quit();
@@ -504,8 +491,22 @@ int DxLib_End() {
     g_run.closeAtNextWait = false;
     g_run.inactive = false;
     g_run.queuedRand.clear();
-    return 0;
 }
+
+void CountFlip() { g_run.counters.flips++; }
+
+void FlipShown() {
+    if (g_settings.headless) {
+        g_run.virtualClock += NextVirtualStep();
+        if (g_run.closeAtFlip > 0 && --g_run.closeAtFlip == 0) LatchClose();
+    } else {
+        PumpEvents();  // a close during loops that process no messages is remembered
+    }
+}
+
+HeadlessCounters RunCounters() { return g_run.counters; }
+
+}  // namespace plat
 
 int SetDrawScreen(int screen) {
     return screen == -2 ? 0 : -1;
@@ -526,19 +527,6 @@ int ProcessMessage() {
         if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);
     }
     return g_run.closeLatched ? -1 : 0;
-}
-
-int ScreenFlip() {
-    if (!g_run.running) return -1;
-    g_run.counters.flips++;
-    plat::Present(plat::FinishedBackBuffer());
-    if (g_settings.headless) {
-        g_run.virtualClock += NextVirtualStep();
-        if (g_run.closeAtFlip > 0 && --g_run.closeAtFlip == 0) LatchClose();
-    } else {
-        plat::PumpEvents();  // a close during loops that process no messages is remembered
-    }
-    return 0;
 }
 
 // ---- input ------------------------------------------------------------------
@@ -645,15 +633,6 @@ void HeadlessCloseAtProcessMessage(int n) { g_run.closeAtProcessMessage = n; }
 void HeadlessCloseAtFlip(int n) { g_run.closeAtFlip = n; }
 void HeadlessCloseAtNextWait() { g_run.closeAtNextWait = true; }
 void HeadlessSetInactive(bool inactive) { g_run.inactive = inactive; }
-
-HeadlessCounters HeadlessGetCounters() {
-    HeadlessCounters c = g_run.counters;
-    c.liveGraphs = plat::LiveGraphCount();
-    c.liveSounds = plat::LiveSoundCount();
-    c.liveFonts = plat::LiveFontCount();
-    c.liveFiles = plat::LiveFileCount();
-    return c;
-}
 
 void HeadlessSetFlipHook(HeadlessFlipHook hook, void* user) {
     g_settings.flipHook = hook;

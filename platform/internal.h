@@ -1,6 +1,7 @@
 // What the files of platform/ share among themselves. Never included by game
-// code. Each module owns its tables; core.cpp owns the run (init, end,
-// clock, handle numbers, the log and the call records).
+// code. Each module owns its tables; core.cpp owns the run (its start and
+// end, the window, the clock, handle numbers, the log and the call records)
+// and calls no service; library.cpp starts, flips and ends the services.
 #pragma once
 
 #include <cstdint>
@@ -35,14 +36,33 @@ bool PumpEvents();
 bool CloseLatched();
 // Counts a ClearDrawScreen for the headless counters (graphics.cpp calls it).
 void NoteClear();
-// Live handle counts of each module, for the headless counters.
-int LiveGraphCount();
-int LiveSoundCount();
-int LiveFontCount();
-int LiveFileCount();
-// Shows a 640 x 480 0x00RRGGBB frame in the window (real mode), or hands it
-// to the flip hook (headless). The printfDx overlay is drawn on a copy first.
+// Shows a finished 640 x 480 0x00RRGGBB frame in the window, paced to 60 per
+// second (real mode), or hands it to the flip hook (headless).
+void ShowFrame(const uint32_t* frame);
+// The run's start (the single-copy lock, Log.txt, the window, the clock and
+// the random generator; false when it cannot start) and its end. The
+// services are started after the one and ended before the other.
+bool StartRun();
+void EndRun();
+// A flip: counted before its frame is shown, and the clock's step and the
+// window's events after.
+void CountFlip();
+void FlipShown();
+// The headless counters the run keeps (the live handle counts aside).
+HeadlessCounters RunCounters();
+
+// ---- library.cpp -----------------------------------------------------------
+
+// Shows a frame as ShowFrame does, with the printfDx overlay drawn on a copy
+// of it first.
 void Present(const uint32_t* frame);
+
+// ---- text_convert.cpp --------------------------------------------------------
+
+// Code page 932 to UTF-8 / UTF-32. Invalid bytes and a lone lead byte at the
+// end are skipped.
+std::string Cp932ToUtf8(const char* text);
+std::u32string Cp932ToUtf32(const char* text);
 
 // ---- files.cpp -------------------------------------------------------------
 
@@ -50,11 +70,9 @@ void Present(const uint32_t* frame);
 // form, then per component case-blind, then as the raw bytes. "" when no such
 // file exists.
 std::string ResolvePath(const char* cp932Path);
-// Code page 932 to UTF-8 / UTF-32. Invalid bytes and a lone lead byte at the
-// end are skipped.
-std::string Cp932ToUtf8(const char* text);
-std::u32string Cp932ToUtf32(const char* text);
 void FilesShutdown();  // closes every open file handle
+// Live handle counts of each service, for the headless counters.
+int LiveFileCount();
 
 // ---- graphics.cpp ----------------------------------------------------------
 
@@ -74,6 +92,7 @@ struct DrawState {
     int brightR, brightG, brightB;
 };
 DrawState CurrentDrawState();
+int LiveGraphCount();
 
 // ---- text.cpp --------------------------------------------------------------
 
@@ -83,6 +102,7 @@ void TextShutdown();
 void DrawOverlay(uint32_t* frame);
 // Whether the overlay holds any line (otherwise a frame is shown as drawn).
 bool OverlayShown();
+int LiveFontCount();
 
 // ---- sound.cpp -------------------------------------------------------------
 
@@ -91,6 +111,7 @@ bool OverlayShown();
 // all the same, as it is when no device can be opened.
 void SoundInit(bool openDevice);
 void SoundShutdown();
+int LiveSoundCount();
 // The movie's audio: interleaved signed 16-bit PCM at its own rate, mixed
 // with everything else until MovieAudioStop.
 void MovieAudioPush(const int16_t* samples, int frames, int rate, int channels);

@@ -8,7 +8,7 @@
 #include "event_fixture.h"
 
 #include "events/boss_setups.h"
-#include "events/talk/shared_talks.h"
+#include "story/talk/shared_talks.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "world/field.h"

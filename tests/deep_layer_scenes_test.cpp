@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "events/room_fixtures.h"
-#include "events/rooms/fixture_registry.h"
+#include "story/rooms/fixture_registry.h"
 #include "replay_scene_fixture.h"
 
 namespace {

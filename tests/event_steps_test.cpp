@@ -8,7 +8,7 @@
 #include "event_fixture.h"
 
 #include "events/event_steps.h"
-#include "events/rooms/room_scripts.h"
+#include "story/rooms/room_scripts.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/scene.h"

@@ -11,8 +11,8 @@
 #include "event_fixture.h"
 #include "replay_scene_fixture.h"
 
-#include "events/rooms/room_scripts.h"
-#include "events/talk/talks.h"
+#include "story/rooms/room_scripts.h"
+#include "story/talk/talks.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/scene.h"

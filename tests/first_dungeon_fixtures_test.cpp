@@ -10,8 +10,8 @@
 
 #include "event_fixture.h"
 
-#include "events/rooms/fixture_registry.h"
-#include "events/rooms/room_scripts.h"
+#include "story/rooms/fixture_registry.h"
+#include "story/rooms/room_scripts.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/scene.h"

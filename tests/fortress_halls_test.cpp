@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "events/rooms/fixture_registry.h"
+#include "story/rooms/fixture_registry.h"
 #include "frame/game_state.h"
 #include "replay_scene_fixture.h"
 

@@ -2,7 +2,7 @@
 #include "headless_fixture.h"
 
 #include "frame/input.h"
-#include "frame/loop/frame_loop.h"
+#include "game/frame_loop.h"
 #include "frame/scene.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "field_fixture.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
-#include "frame/loop/in_game_frame.h"
+#include "game/in_game_frame.h"
 #include "frame/menu_state.h"
 #include "frame/scene.h"
 #include "world/field.h"

@@ -24,7 +24,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/input.h"
-#include "frame/loop/frame_loop.h"
+#include "game/frame_loop.h"
 #include "world/room_arrival.h"
 #include "world/room_loader.h"
 #include "world/room_table.h"

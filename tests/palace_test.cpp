@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "events/rooms/fixture_registry.h"
-#include "events/rooms/palace.h"
+#include "story/rooms/fixture_registry.h"
+#include "story/rooms/palace.h"
 #include "replay_scene_fixture.h"
 #include "screens/treasure_book.h"
 

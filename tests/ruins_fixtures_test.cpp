@@ -14,9 +14,9 @@
 #include "event_fixture.h"
 
 #include "events/room_fixtures.h"
-#include "events/rooms/fixture_registry.h"
-#include "events/rooms/laboratory.h"
-#include "events/rooms/room_scripts.h"
+#include "story/rooms/fixture_registry.h"
+#include "story/rooms/laboratory.h"
+#include "story/rooms/room_scripts.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "world/field.h"

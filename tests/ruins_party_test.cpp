@@ -5,7 +5,7 @@
 
 #include "event_fixture.h"
 
-#include "events/rooms/room_scripts.h"
+#include "story/rooms/room_scripts.h"
 #include "frame/assets.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"

@@ -18,7 +18,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/input.h"
-#include "frame/loop/frame_loop.h"
+#include "game/frame_loop.h"
 #include "frame/scene.h"
 #include "headless_fixture.h"
 #include "screens/load.h"

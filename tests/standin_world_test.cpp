@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "events/rooms/fixture_registry.h"
+#include "story/rooms/fixture_registry.h"
 #include "frame/assets.h"
 #include "headless_fixture.h"
 #include "standin_folder.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "events/talk/talk.h"
+#include "story/talk/talk.h"
 
 struct TalkPathEnd {
     int32_t step;        // the step the path stopped at

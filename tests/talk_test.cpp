@@ -10,8 +10,8 @@
 #include "event_fixture.h"
 
 #include "events/elevator.h"
-#include "events/talk/talk.h"
-#include "events/talk/talks.h"
+#include "story/talk/talk.h"
+#include "story/talk/talks.h"
 #include "frame/game_state.h"
 #include "world/room_coins.h"
 

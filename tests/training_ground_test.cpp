@@ -12,7 +12,7 @@
 #include "replay_scene_fixture.h"
 
 #include "events/event_model.h"
-#include "events/rooms/room_scripts.h"
+#include "story/rooms/room_scripts.h"
 #include "frame/game_state.h"
 #include "world/room_loader.h"
 

@@ -8,7 +8,7 @@
 
 #include "action/field_steps.h"
 #include "events/room_fixtures.h"
-#include "events/talk/shared_talks.h"
+#include "story/talk/shared_talks.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/menu_state.h"

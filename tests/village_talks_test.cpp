@@ -8,7 +8,7 @@
 
 #include "event_fixture.h"
 
-#include "events/rooms/room_scripts.h"
+#include "story/rooms/room_scripts.h"
 #include "frame/game_state.h"
 #include "frame/scene.h"
 #include "screens/coin_exchange.h"

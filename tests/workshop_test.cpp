@@ -8,7 +8,7 @@
 #include "replay_scene_fixture.h"
 #include "talk_paths.h"
 
-#include "events/talk/talks.h"
+#include "story/talk/talks.h"
 
 namespace {
 

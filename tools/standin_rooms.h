@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "events/boss_setups.h"
-#include "events/rooms/fixture_registry.h"
+#include "story/rooms/fixture_registry.h"
 #include "tools/standin_draw.h"
 #include "tools/standin_terrain.h"
 #include "world/lifts.h"

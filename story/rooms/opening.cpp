@@ -1,0 +1,436 @@
+// The palace's secret elevator room and the opening escape (room 0), and
+// the hero's house (room 1): its save point and door, the first morning and
+// the telephone call of stage 15.
+#include "dxlib.h"
+#include "events/elevator.h"
+#include "events/event_steps.h"
+#include "events/fades.h"
+#include "events/room_fixtures.h"
+#include "story/rooms/fixture_registry.h"
+#include "story/rooms/room_scripts.h"
+#include "story/talk/talks.h"
+#include "frame/assets.h"
+#include "frame/camera.h"
+#include "frame/event_state.h"
+#include "frame/game_state.h"
+#include "frame/geometry.h"
+#include "frame/hero.h"
+#include "frame/scene.h"
+#include "frame/shake.h"
+#include "world/field.h"
+
+namespace {
+
+// ---- Room 0: the palace's secret elevator room ---------------------------------
+
+constexpr int32_t kSecretRoom = 0;
+constexpr DoorFixture kSecretRoomDoors[] = {
+    {73, 117, 274, 374, kSecretRoom, 143, 1, 0},
+};
+// The elevator's door: from x 736 (tested here) to 768, y 270..329; its
+// open picture stands at screen (576, 288).
+constexpr int32_t kElevatorLeft = 736, kElevatorRight = 769, kElevatorTop = 270, kElevatorBottom = 330;
+constexpr int32_t kElevatorDoorX = 576, kElevatorDoorY = 288;
+constexpr EventSpot kSecretRoomSpots[] = {
+    {(kElevatorLeft + kElevatorRight) / 2, 304},
+};
+// Back from the hall, the hero steps out on the floor; the arrival then
+// counts as a return from the palace's back entrance.
+constexpr ElevatorArrival kSecretRoomArrival = {kElevatorDoorX, kElevatorDoorY, 304, 106};
+
+// The opening's cast: じいや in slot 0, the princess in slot 1, both on the
+// floor line; the hero is parked below the room, and his x anchors the
+// camera while the two walk.
+constexpr int32_t kJiiyaSlot = 0, kPrincessSlot = 1;
+constexpr float kOpeningFloorY = 304.0f;
+constexpr float kParkedBelowY = 2000.0f;
+constexpr int32_t kCastStanding = 2;
+constexpr float kCastWalkFps = 6.0f;
+// The palace door they come through, and the elevator's door, open.
+constexpr int32_t kPalaceDoorX = 72, kPalaceDoorY = 272;
+constexpr int32_t kElevatorDoorWorldX = 736;
+
+// The opening's own steps; the dialogue's rows are the talk table's.
+namespace OpeningStep {
+enum : int32_t {
+    ParkHero = 0,
+    ClosedDoor = 100,
+    DoorOpens = 1,
+    WalkIn = 2,
+    LeadTheWay = 6,
+    WalkToElevator = 7,
+    HandOverPhone = 11,
+    StepBack = 12,
+    IntoElevator = 26,
+    TurnToEachOther = 101,
+    RunAfterHer = 31,
+    FadeAway = 35,
+};
+}
+
+// The walk's thresholds.
+constexpr float kJiiyaAtDoor = 100.0f;       // じいや stops inside the door
+constexpr float kPrincessFollows = 180.0f;   // she walks once he has gone this far
+constexpr float kJiiyaAtElevator = 710.0f;   // and both stop by the elevator
+constexpr float kPhoneReach = 16.0f;         // he hands her the phone from here
+constexpr float kPrincessInside = 750.0f;    // she has stepped into the elevator
+constexpr float kPrincessHidden = 752.0f;
+constexpr float kJiiyaTooLate = 745.0f;      // he reaches the closed door
+constexpr float kDoorClosesAt = 714.0f;      // his first stride shuts the door
+
+void DrawOpeningCast(int32_t slot, bool walking, int32_t flip) {
+    const ImageId strip = slot == kJiiyaSlot ? kImgJiiya : kImgLuna;
+    DrawStripAtWorld(eventState.actorX[slot], kOpeningFloorY, flip, strip, walking ? 0 : kCastStanding,
+                     walking ? 2 : 1, walking ? kCastWalkFps : 1.0f);
+}
+
+void DrawStanding(int32_t slot) {
+    DrawOpeningCast(slot, false, eventState.actorFacing[slot]);
+}
+
+void DrawPalaceDoorOpen() {
+    DrawGraph(kPalaceDoorX, kPalaceDoorY, ImageHandle(kImgPalaceDoorOpen), 0);
+}
+
+void DrawElevatorOpen() {
+    DrawGraph(kElevatorDoorWorldX - static_cast<int32_t>(cameraX), kElevatorDoorY, ImageHandle(kImgElevatorOpen), 0);
+}
+
+// The two arrive through the palace door: じいや slowly, the princess ahead
+// of him; once he is inside the door shuts behind them.
+void WalkIn() {
+    float& jiiya = eventState.actorX[kJiiyaSlot];
+    if (jiiya < kJiiyaAtDoor) {
+        DrawPalaceDoorOpen();
+        DrawOpeningCast(kJiiyaSlot, true, 0);
+        DrawOpeningCast(kPrincessSlot, true, 0);
+        jiiya += 1.0f;
+        eventState.actorX[kPrincessSlot] += 3.0f;
+        return;
+    }
+    DrawOpeningCast(kJiiyaSlot, false, 1);
+    DrawOpeningCast(kPrincessSlot, false, 0);
+    PlayFieldSound(kSndDoor);
+    PlayFieldSound(kSndTalkOn);
+    eventState.eventStep += 1;
+}
+
+// じいや leads the way to the elevator, the camera with him; the princess
+// follows once he is a few steps ahead.
+void WalkToElevator() {
+    eventState.messageWindowState = 0;
+    float& jiiya = eventState.actorX[kJiiyaSlot];
+    if (jiiya > kJiiyaAtElevator) {
+        PlayFieldSound(kSndTalkOn);
+        eventState.actorFacing[kJiiyaSlot] = 1;
+        eventState.actorFacing[kPrincessSlot] = 0;
+        eventState.eventStep += 1;
+        return;
+    }
+    hero.playerX += 2.0f;
+    if (jiiya >= kPrincessFollows) eventState.actorX[kPrincessSlot] += 2.0f;
+    jiiya += 2.0f;
+}
+
+// He steps over to her with the phone; a short pause as he arrives, and
+// another before he steps back.
+void HandOverPhone() {
+    eventState.messageWindowState = 0;
+    float& jiiya = eventState.actorX[kJiiyaSlot];
+    if (jiiya > eventState.actorX[kPrincessSlot] + kPhoneReach) {
+        jiiya -= 1.0f;
+        return;
+    }
+    WaitThen(300, OpeningStep::StepBack);
+}
+
+void IntoElevator() {
+    eventState.messageWindowState = 0;
+    if (MoveUntil(eventState.actorX[kPrincessSlot], 2.0f, Reach::AtLeast, kPrincessInside, 102)) {
+        PlayFieldSound(kSndElevatorDoor);
+    }
+}
+
+void FadeAway() {
+    eventState.messageWindowState = 0;
+    DrawOpeningCast(kJiiyaSlot, false, eventState.actorFacing[kJiiyaSlot]);
+    FadeOutCapturedScreen();
+    EndEvent();
+    // previousRoomId is left as it was: the house places the hero by the
+    // story stage alone.
+    RequestRoomKeepingPrevious(1);
+}
+
+// The opening's own steps; false when the step is a row of the talk.
+bool RunOpeningStep(int32_t step) {
+    float& jiiya = eventState.actorX[kJiiyaSlot];
+    switch (step) {
+    case OpeningStep::ParkHero:
+        hero.playerY = kParkedBelowY;
+        eventState.eventStep = OpeningStep::ClosedDoor;
+        return true;
+    case OpeningStep::ClosedDoor:
+        WaitTimer(2000);
+        DrawPalaceDoorOpen();
+        eventState.eventStep = OpeningStep::DoorOpens;
+        return true;
+    case OpeningStep::DoorOpens:
+        DrawPalaceDoorOpen();
+        PlaySoundToEnd(kSndDoor);
+        WaitTimer(1000);
+        jiiya = 85.0f;
+        eventState.actorX[kPrincessSlot] = 90.0f;
+        eventState.eventStep = OpeningStep::WalkIn;
+        return true;
+    case OpeningStep::WalkIn: WalkIn(); return true;
+    case OpeningStep::WalkToElevator: WalkToElevator(); return true;
+    case OpeningStep::HandOverPhone: HandOverPhone(); return true;
+    case OpeningStep::StepBack:
+        // He walks back, then the princess asks about the phone (the talk's
+        // row of this step).
+        if (jiiya > kJiiyaAtElevator) return false;
+        jiiya += 1.0f;
+        return true;
+    case OpeningStep::IntoElevator: IntoElevator(); return true;
+    case OpeningStep::TurnToEachOther:
+        eventState.actorFacing[kJiiyaSlot] = 0;
+        eventState.actorFacing[kPrincessSlot] = 1;
+        eventState.eventStep = 27;
+        return true;
+    case OpeningStep::RunAfterHer:
+        // He runs after her, too late: the door shuts at his first stride;
+        // then he calls after her (the talk's row of this step).
+        if (jiiya >= kJiiyaTooLate) return false;
+        eventState.messageWindowState = 0;
+        jiiya += 3.0f;
+        if (jiiya == kDoorClosesAt) PlayFieldSound(kSndElevatorDoor);
+        return true;
+    case OpeningStep::FadeAway: FadeAway(); return true;
+    default: return false;
+    }
+}
+
+// What the opening shows besides what its steps draw, by the step the
+// pass ends on.
+void DrawOpening() {
+    const int32_t step = eventState.eventStep;
+    const float jiiya = eventState.actorX[kJiiyaSlot];
+    switch (step) {
+    case OpeningStep::ParkHero:
+    case OpeningStep::ClosedDoor:
+    case OpeningStep::DoorOpens:
+    case OpeningStep::WalkIn:
+        return;
+    case OpeningStep::WalkToElevator:
+        DrawOpeningCast(kJiiyaSlot, true, 0);
+        DrawOpeningCast(kPrincessSlot, jiiya >= kPrincessFollows, 0);
+        return;
+    case OpeningStep::HandOverPhone:
+        DrawOpeningCast(kPrincessSlot, false, 0);
+        DrawOpeningCast(kJiiyaSlot, true, 1);
+        // The pass in which he reaches her lingers.
+        if (jiiya <= eventState.actorX[kPrincessSlot] + kPhoneReach) WaitTimer(300);
+        return;
+    case OpeningStep::StepBack:
+        DrawOpeningCast(kPrincessSlot, false, eventState.actorFacing[kPrincessSlot]);
+        if (jiiya > kJiiyaAtElevator) {
+            DrawOpeningCast(kJiiyaSlot, false, 1);
+        } else {
+            DrawOpeningCast(kJiiyaSlot, true, 0);
+        }
+        return;
+    case OpeningStep::IntoElevator:
+        DrawOpeningCast(kJiiyaSlot, false, 0);
+        if (eventState.actorX[kPrincessSlot] < kPrincessHidden) {
+            DrawOpeningCast(kPrincessSlot, true, 0);
+        } else {
+            DrawElevatorOpen();
+            DrawOpeningCast(kPrincessSlot, false, 1);
+        }
+        return;
+    case OpeningStep::TurnToEachOther:
+    case 102:
+        DrawElevatorOpen();
+        DrawOpeningCast(kPrincessSlot, false, 1);
+        DrawOpeningCast(kJiiyaSlot, false, 0);
+        return;
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+        DrawElevatorOpen();
+        DrawStanding(kJiiyaSlot);
+        DrawStanding(kPrincessSlot);
+        return;
+    case OpeningStep::RunAfterHer:
+        DrawOpeningCast(kJiiyaSlot, jiiya < kJiiyaTooLate, 0);
+        return;
+    default:
+        if (step >= 32 && step <= OpeningStep::FadeAway) {
+            DrawStanding(kJiiyaSlot);
+        } else if (step <= 30) {
+            DrawStanding(kJiiyaSlot);
+            DrawStanding(kPrincessSlot);
+        }
+        return;
+    }
+}
+
+// The opening: the princess and じいや flee into the room, he gives her the
+// phone that opens the elevator, and she rides up alone to find help.
+void RunOpening() {
+    MarkEventFrame();
+    const int32_t step = eventState.eventStep;
+    // Where the two turn and where the camera follows him while they talk.
+    if (step == 3) eventState.actorFacing[kPrincessSlot] = 1;
+    if (step == OpeningStep::LeadTheWay) hero.playerX = eventState.actorX[kJiiyaSlot];
+    if (step == OpeningStep::StepBack) eventState.actorFacing[kPrincessSlot] = 0;
+    if (!RunOpeningStep(step)) RunTalkStep(kOpeningTalk);
+    // The fade has ended the event and asked for the house.
+    if (gameState.storyStage != 0 || sceneId == SceneId::RoomLoad) return;
+    DrawOpening();
+}
+
+// ---- Room 1: the hero's house -------------------------------------------------
+
+constexpr int32_t kHouse = 1;
+constexpr SavePointFixture kHouseSavePoint = {510, 304, kSavePointSlot};
+constexpr DoorFixture kHouseDoors[] = {
+    {150, 165, 280, 330, kHouse, 2, 1, 0},
+};
+constexpr SavePointFixture kHouseSavePoints[] = {kHouseSavePoint};
+
+// Story stages of the house's events.
+constexpr int32_t kFirstMorningStage = 0;
+constexpr int32_t kCallStage = 15;
+
+// The call's cast: ミミィ in slot 0, ハカセ in slot 1; their standing frames.
+constexpr int32_t kMimiiSlot = 0, kHakaseSlot = 1;
+constexpr int32_t kMimiiStanding = 2, kHakaseStanding = 5;
+constexpr float kWalkFps = 6.0f;
+constexpr int32_t kHeroStandingFrame = 4;
+
+// The call's own steps.
+constexpr int32_t kCallSetUp = 0;
+constexpr int32_t kFirstRing = 280;
+constexpr int32_t kSecondRing = 310;
+constexpr int32_t kFriendsLeave = 97;
+constexpr int32_t kCallEnd = 98;
+
+void DrawRoomPictureAtCentre() {
+    const float x = worldBounds.width / 2 + static_cast<float>(screenShake.shakeOffsetX);
+    const float y = worldBounds.height / 2 + static_cast<float>(screenShake.shakeOffsetY);
+    DrawAnimAtWorld(x, y, 0, &field.roomImage, 1, 1.0f, 1.0, 0.0);
+}
+
+void DrawFriendsStanding() {
+    DrawActor(kMimiiSlot, kImgMimii, kMimiiStanding, 1, 1.0f);
+    DrawActor(kHakaseSlot, kImgHakase, kHakaseStanding, 1, 1.0f);
+}
+
+// The picture the call fades in: the room, the save point, the hero in bed
+// clothes and the two friends beside him.
+void DrawCallScene() {
+    DrawRoomPictureAtCentre();
+    DrawStripAtWorld(kHouseSavePoint.x + static_cast<float>(screenShake.shakeOffsetX),
+                     kHouseSavePoint.y + static_cast<float>(screenShake.shakeOffsetY), 0, kImgSavePenpen, 0, 6, 3.0f);
+    DrawHeroFigure(hero.playerX, hero.playerY, hero.playerFacing, kHeroStandingFrame);
+    DrawFriendsStanding();
+}
+
+void RunFirstMorning() {
+    MarkEventFrame();
+    if (RunTalkStep(kFirstMorningTalk)) return;
+    gameState.storyStage = kFirstMorningStage + 1;
+    EndEvent();
+}
+
+void SetUpCall() {
+    hero.playerX = 480.0f;
+    hero.playerY = 305.0f;
+    hero.playerFacing = 1;
+    gameState.currentForm = PlayerForm::Normal;
+    eventState.actorX[kMimiiSlot] = 440.0f;
+    eventState.actorY[kMimiiSlot] = 305.0f;
+    eventState.actorFacing[kMimiiSlot] = 0;
+    eventState.actorX[kHakaseSlot] = 400.0f;
+    eventState.actorY[kHakaseSlot] = 305.0f;
+    eventState.actorFacing[kHakaseSlot] = 0;
+    gameState.previousRoomId = kHouse;
+    FadeInScene(DrawCallScene, true);
+    PlayFieldSound(kSndTalkOn);
+    eventState.eventStep = 6;
+}
+
+void RingTwice() {
+    PlaySoundToEnd(kSndPhoneRing);
+    PlaySoundToEnd(kSndPhoneRing);
+}
+
+void RunTelephoneCall() {
+    FreezeHero();
+    MarkEventFrame();
+    // Where ミミィ turns while she speaks.
+    const int32_t step = eventState.eventStep;
+    if (step == 80 || step == 90) eventState.actorFacing[kMimiiSlot] = 1;
+    if (step == 82 || step == 95) eventState.actorFacing[kMimiiSlot] = 0;
+    if (!RunTalkStep(kTelephoneCallTalk)) {
+        switch (step) {
+        case kCallSetUp: SetUpCall(); break;
+        case kFirstRing:
+            RingTwice();
+            eventState.eventStep = 28;
+            break;
+        case kSecondRing:
+            RingTwice();
+            PlaySoundToEnd(kSndDecide);
+            eventState.eventStep = 31;
+            break;
+        case kFriendsLeave:
+            eventState.messageWindowState = 0;
+            eventState.actorX[kHakaseSlot] += 2.0f;
+            MoveUntil(eventState.actorX[kMimiiSlot], 1.0f, Reach::AtLeast, hero.playerX, kCallEnd);
+            break;
+        default: break;
+        }
+    }
+    // The event's picture; none once it has ended.
+    if (gameState.eventFlags[StoryFlag::TelephoneCallSeen] != 0) return;
+    if (eventState.eventStep == kFriendsLeave) {
+        DrawActor(kMimiiSlot, kImgMimii, 0, 2, kWalkFps);
+        DrawActor(kHakaseSlot, kImgHakase, 0, 2, kWalkFps);
+    } else {
+        DrawFriendsStanding();
+    }
+}
+
+}  // namespace
+
+const RoomFixtures kRoom0Fixtures = {
+    .roomId = kSecretRoom,
+    .doors = kSecretRoomDoors,
+    .eventSpots = kSecretRoomSpots,
+};
+
+const RoomFixtures kRoom1Fixtures = {
+    .roomId = kHouse,
+    .savePoints = kHouseSavePoints,
+    .doors = kHouseDoors,
+};
+
+void RunRoom0Script() {
+    if (ArrivedByElevator()) RunElevatorArrival(kSecretRoomArrival);
+    if (gameState.storyStage == 0) RunOpening();
+    RunDoors(kSecretRoomDoors);
+    if (!EventRuns() && hero.playerX >= kElevatorLeft) {
+        TryEnterElevator(kElevatorRight, kElevatorTop, kElevatorBottom, kElevatorDoorX, kElevatorDoorY, kSecretRoom,
+                         kElevatorHall);
+    }
+}
+
+void RunRoom1Script() {
+    RunSavePoint(kHouseSavePoint);
+    RunDoors(kHouseDoors);
+    if (gameState.storyStage == kFirstMorningStage) RunFirstMorning();
+    if (gameState.storyStage == kCallStage && gameState.eventFlags[StoryFlag::TelephoneCallSeen] == 0) RunTelephoneCall();
+}

@@ -1,0 +1,390 @@
+// Every talk table of the rooms, by area, and the list of all of them.
+#pragma once
+
+#include <cstdint>
+
+#include "events/event_model.h"
+#include "story/talk/talk.h"
+
+// ---- The opening rooms (opening.cpp) ------------------------------------------
+
+// Room 0, story stage 0: the princess's escape and the elevator.
+extern const TalkTable kOpeningTalk;
+
+// Room 1, story stage 0: the narration that starts the game proper.
+extern const TalkTable kFirstMorningTalk;
+// Room 1, story stage 15: the friends at the hero's bedside and the call
+// from the princess's servant.
+extern const TalkTable kTelephoneCallTalk;
+
+// ---- The village square (village_square.cpp, village_tekken.cpp,
+// village_johnny.cpp, village_folk.cpp) ----------------------------------------
+
+// Room 2, any stage: the signposts by the workshop and by the lookout.
+extern const TalkTable kWorkshopSignTalk;
+extern const TalkTable kLookoutSignTalk;
+// Room 2, stage 1: the great noise; stage 2: the greetings; stage 15: the
+// village meeting.
+extern const TalkTable kGreatNoiseTalk;
+extern const TalkTable kTekkenGreetingTalk;
+extern const TalkTable kBessGreetingTalk;
+extern const TalkTable kJohnnyGreetingTalk;
+extern const TalkTable kMeetingTalk;
+// テッケン: ルナ met at stage 4, the hero welcomed back at stage 15, the
+// invitations to the training ground at the other stages.
+extern const TalkTable kTekkenStage4FirstTalk;
+extern const TalkTable kTekkenStage4LaterTalk;
+extern const TalkTable kTekkenStage7Talk;
+extern const TalkTable kTekkenStage9Talk;
+extern const TalkTable kTekkenStage11Talk;
+extern const TalkTable kTekkenStage13Talk;
+extern const TalkTable kTekkenStage15FirstTalk;
+extern const TalkTable kTekkenStage15Talk;
+extern const TalkTable kTekkenStage17Talk;
+extern const TalkTable kTekkenStage19Talk;
+extern const TalkTable kTekkenStage21ChallengeTalk;
+extern const TalkTable kTekkenStage21BeatenTalk;
+// ジョニー: the bargain at stage 4, the gifts and the exchange talks.
+extern const TalkTable kJohnnyStage4FirstTalk;
+extern const TalkTable kJohnnyStage4LaterTalk;
+extern const TalkTable kJohnnyStage7GiftTalk;
+extern const TalkTable kJohnnyStage9GiftTalk;
+extern const TalkTable kJohnnyStage11GiftTalk;
+extern const TalkTable kJohnnyStage13GiftTalk;
+extern const TalkTable kJohnnyStage15GiftTalk;
+extern const TalkTable kJohnnyStage17GiftTalk;
+extern const TalkTable kJohnnyStage19GiftTalk;
+extern const TalkTable kJohnnyStage21GiftTalk;
+extern const TalkTable kJohnnyStage7ExchangeTalk;
+extern const TalkTable kJohnnyStage9ExchangeTalk;
+extern const TalkTable kJohnnyStage11ExchangeTalk;
+extern const TalkTable kJohnnyStage13ExchangeTalk;
+extern const TalkTable kJohnnyStage15ExchangeTalk;
+extern const TalkTable kJohnnyStage17ExchangeTalk;
+extern const TalkTable kJohnnyStage19ExchangeTalk;
+extern const TalkTable kJohnnyStage21ExchangeTalk;
+// ベス (his lesson menu shared by both talks of stage 7), モモォ, ムムゥ and
+// ママァ.
+extern const TalkTable kBessLessonMenuTalk;
+extern const TalkTable kBessLessonFirstTalk;
+extern const TalkTable kBessLessonLaterTalk;
+extern const TalkTable kBessStage4FirstTalk;
+extern const TalkTable kBessStage4LaterTalk;
+extern const TalkTable kBessStage9FirstTalk;
+extern const TalkTable kBessStage9LaterTalk;
+extern const TalkTable kBessStage11FirstTalk;
+extern const TalkTable kBessStage11LaterTalk;
+extern const TalkTable kBessStage13FirstTalk;
+extern const TalkTable kBessStage13LaterTalk;
+extern const TalkTable kBessStage15FirstTalk;
+extern const TalkTable kBessStage15LaterTalk;
+extern const TalkTable kBessStage17FirstTalk;
+extern const TalkTable kBessStage17LaterTalk;
+extern const TalkTable kBessStage19FirstTalk;
+extern const TalkTable kBessStage19LaterTalk;
+extern const TalkTable kBessStage21FirstTalk;
+extern const TalkTable kBessStage21LaterTalk;
+extern const TalkTable kMomooFirstTalk;
+extern const TalkTable kMomooLaterTalk;
+extern const TalkTable kMumuuFirstTalk;
+extern const TalkTable kMumuuLaterTalk;
+extern const TalkTable kMamaaFirstTalk;
+extern const TalkTable kMamaaLaterTalk;
+
+// ---- The family house (family_house.cpp) ----------------------------------------
+
+// Room 4: モモォ, ムムゥ and ママァ by story stage. Each has a first talk,
+// which sets its talk flag at its end, and a later talk; the stage-2
+// greetings have no flag. モモォ's later talks from stage 9 offer the
+// treasure book.
+extern const TalkTable kMomooTalk2, kMumuuTalk2, kMamaaTalk2;
+extern const TalkTable kMomooFirstTalk4, kMomooLaterTalk4, kMumuuFirstTalk4, kMumuuLaterTalk4, kMamaaFirstTalk4,
+    kMamaaLaterTalk4;
+extern const TalkTable kMamaaFirstTalk7, kMamaaLaterTalk7;
+extern const TalkTable kMomooFirstTalk9, kMomooLaterTalk9, kMumuuFirstTalk9, kMumuuLaterTalk9, kMamaaFirstTalk9,
+    kMamaaLaterTalk9;
+extern const TalkTable kMomooFirstTalk11, kMomooLaterTalk11, kMumuuFirstTalk11, kMumuuLaterTalk11;
+extern const TalkTable kMomooFirstTalk13, kMomooLaterTalk13, kMumuuFirstTalk13, kMumuuLaterTalk13, kMamaaFirstTalk13,
+    kMamaaLaterTalk13;
+extern const TalkTable kMomooFirstTalk15, kMomooLaterTalk15, kMumuuFirstTalk15, kMumuuLaterTalk15, kMamaaFirstTalk15,
+    kMamaaLaterTalk15;
+extern const TalkTable kMomooFirstTalk17, kMomooLaterTalk17, kMumuuFirstTalk17, kMumuuLaterTalk17, kMamaaFirstTalk17,
+    kMamaaLaterTalk17;
+extern const TalkTable kMomooFirstTalk19, kMomooLaterTalk19, kMumuuFirstTalk19, kMumuuLaterTalk19, kMamaaFirstTalk19,
+    kMamaaLaterTalk19;
+extern const TalkTable kMomooFirstTalk21, kMomooLaterTalk21, kMumuuFirstTalk21, kMumuuLaterTalk21, kMamaaFirstTalk21,
+    kMamaaLaterTalk21;
+
+// モモォ's later talk at stage 21: after the book the room checks the
+// collection itself (kCollectionCheckStep) and gives its reward
+// (kCollectionRewardStep, which shows the message of
+// kCollectionRewardShownStep for its one pass).
+constexpr int16_t kCollectionCheckStep = 3;
+constexpr int16_t kCollectionGoodbyeStep = 4;
+constexpr int16_t kCollectionEndStep = 10;
+constexpr int16_t kCollectionShortStep = 11;
+constexpr int16_t kCollectionThanksStep = 12;
+constexpr int16_t kCollectionRewardStep = 15;
+constexpr int16_t kCollectionRewardShownStep = 16;
+
+// ---- The elder's house, room 5 (elder_house.cpp) --------------------------------
+
+// Stage 2: the elder's greeting; stage 4: his advice. Both may be heard
+// again and again.
+extern const TalkTable kElderGreetingTalk;
+extern const TalkTable kElderAdviceTalk;
+// Stage 3: the princess tells her story and the elder sends the friends
+// out with her; the room's own step 70 takes them to the square.
+extern const TalkTable kPrincessArrivalTalk;
+// Stages 7, 9, 11, 13, 15, 17, 19 and 21, in that order: the first talk of
+// the stage (its end sets the stage's talk flag), and the later talk that
+// offers the bestiary.
+constexpr int32_t kElderTalkStageCount = 8;
+extern const TalkTable kElderFirstTalks[kElderTalkStageCount];
+extern const TalkTable kElderLaterTalks[kElderTalkStageCount];
+
+// ---- The workshop, room 6 (workshop.cpp) -----------------------------------------
+
+// ペケジ's talks at stages 2, 4, 7, 9, 11, 13, 15, 17, 19 and 21, in that
+// order: the first talk of the stage (its end sets the stage's flag, but
+// at stage 2, which has none), and the later talk of stages 4 to 21. From
+// stage 11 on the talks that offer the weapon upgrade open its screen.
+constexpr int32_t kPekejiTalkStageCount = 10;
+extern const TalkTable kPekejiFirstTalks[kPekejiTalkStageCount];
+extern const TalkTable kPekejiLaterTalks[kPekejiTalkStageCount - 1];
+
+// ---- The elevator hall (elevator_hall.cpp) ------------------------------------
+
+// Room 7, story stage 2: the friends and the girl found by the elevator.
+extern const TalkTable kGirlByElevatorTalk;
+// Room 7, story stage 4: the friends gather before the first ride.
+extern const TalkTable kGatheringTalk;
+
+// ---- The training ground, room 10 (training_ground.cpp) --------------------------
+
+// テッケン's lesson: menus of the game's controls with their explanation
+// boards, and the offer of a duel. Its first menu (step 1) and the answer
+// to the offer (step 34) come from the tables below; leaving (27) and
+// accepting the duel (120) are the room's.
+extern const TalkTable kTrainerLessonTalk;
+// The first menu below stage 9, from 9, from 13 and from 15.
+constexpr int32_t kTrainerMenuCount = 4;
+extern const TalkTable kTrainerMenuTalks[kTrainerMenuCount];
+// The answer to the offer: once beaten, before the last stage, at it.
+extern const TalkTable kTrainerOfferBeatenTalk;
+extern const TalkTable kTrainerOfferTooEarlyTalk;
+extern const TalkTable kTrainerOfferReadyTalk;
+// After the duel: テッケン's words and the orb; its start (0) and its end
+// (11) are the room's.
+extern const TalkTable kTrainerAfterDuelTalk;
+
+// ---- The first dungeon (first_dungeon.cpp) ---------------------------------------
+
+// The first dungeon's own seen flags: each scene sets its flag at its end.
+namespace DungeonFlag {
+enum : int16_t {
+    FirstArrivalSeen = 8,   // room 11: the first arrival and the call
+    EggIntroSeen = 9,       // room 15: the egg wakes; its fight may start
+    MiddleUnlockSeen = 12,  // room 19: the elevator unlocked
+    BatIntroSeen = 20,      // room 25: the bat swoops down; its fight may start
+    DoubleJumpSeen = 21,    // room 25: the talk after the fight; the exit opens
+    LowerUnlockSeen = 22,   // room 26: the elevator unlocked and the second call
+    RobotIntroSeen = 30,    // room 33: ガニメデ rams the hero; the fight may start
+    AfterRobotSeen = 31,    // room 33: the talk after the fight; the exit opens
+};
+}
+
+// Room 11, on the first ride down: the friends' arrival and じいや's call.
+extern const TalkTable kFirstArrivalTalk;
+// Room 15, story stage 4: the sleeping egg wakes.
+extern const TalkTable kEggTalk;
+// Room 15, story stage 7: the costume set and how to change clothes.
+extern const TalkTable kCostumeTalk;
+// Room 19, story stage 7: ルナ unlocks the middle elevator.
+extern const TalkTable kMiddleUnlockTalk;
+// Room 25, story stage 7: the bat swoops down.
+extern const TalkTable kBatTalk;
+// Room 25, story stage 9: the double jump and the friends' worries.
+extern const TalkTable kDoubleJumpTalk;
+// Room 26, story stage 9: the lower elevator, じいや's and ココ's call and
+// the way to the kingdom.
+extern const TalkTable kLowerUnlockTalk;
+// Room 33, story stage 9: ガニメデ comes for ルナ.
+extern const TalkTable kGanymedeTalk;
+// Room 33, story stage 11: the robot beaten and the gear found.
+extern const TalkTable kAfterGanymedeTalk;
+
+// ---- The ruins (ruins.cpp) --------------------------------------------------------
+
+// Room 44, stage 11: ルナ tells that the land lies in the sky.
+extern const TalkTable kSkyTalk;
+// Room 53, stage 13: the special attack is learned.
+extern const TalkTable kSpecialAttackLessonTalk;
+// Room 58, stage 13: ルナ leaves her telephone with the hero.
+extern const TalkTable kPhoneEntrustedTalk;
+// Room 59, stage 13: the man in the white coat at the laboratory's door.
+extern const TalkTable kWhiteCoatTalk;
+// Room 69, stage 13: the friends' talk that the ruins boss interrupts.
+extern const TalkTable kSpinningFigureTalk;
+// Room 69, stage 15: the air dash is learned.
+extern const TalkTable kAirDashLessonTalk;
+// Room 70, stage 15: ホロ and リベロ take ルナ away.
+extern const TalkTable kCaptureTalk;
+
+// ---- The laboratory, room 60 (laboratory.cpp) --------------------------------------
+
+// The first visit at stage 13.
+extern const TalkTable kLabEntryTalk;
+extern const TalkTable kTeaMachineTalk;
+extern const TalkTable kSealedDoorTalk;
+// The scientist ギョクロ by stage; at stage 21 by the end-game flags.
+extern const TalkTable kScientistTalk13;
+extern const TalkTable kScientistTalk15;
+extern const TalkTable kScientistTalk17;
+extern const TalkTable kScientistTalk19Long;
+extern const TalkTable kScientistTalk19Short;
+extern const TalkTable kScientistTalk21Orbs;
+extern const TalkTable kScientistTalk21DoorOpen;
+extern const TalkTable kScientistTalk21Mother;
+extern const TalkTable kScientistTalk21Farewell;
+extern const TalkTable kScientistTalk21AfterFarewell;
+// The assistant ココア likewise.
+extern const TalkTable kAssistantTalk13;
+extern const TalkTable kAssistantTalk15;
+extern const TalkTable kAssistantTalk17;
+extern const TalkTable kAssistantTalk19;
+extern const TalkTable kAssistantTalk21Orbs;
+extern const TalkTable kAssistantTalk21DoorOpen;
+extern const TalkTable kAssistantTalk21Mother;
+extern const TalkTable kAssistantTalk21Farewell;
+extern const TalkTable kAssistantTalk21AfterFarewell;
+// ---- The lower ruins (lower_ruins.cpp) -------------------------------------------
+
+// Rooms 73, 77 and 82: the notice at a hall's sealed door.
+extern const TalkTable kSealedHallNoticeTalk;
+// The guardian rooms of the lower ruins: the click after the guardian.
+extern const TalkTable kLowerRuinsLockTalk;
+// Room 86, stage 15: the guard robot waits for the party; the fight follows.
+extern const TalkTable kGuardRobotMeetingTalk;
+// Room 86, stage 17: the beaten robot flies off and the gear is found.
+extern const TalkTable kGuardRobotAfterTalk;
+
+// ---- The nadir (nadir.cpp) ----------------------------------------------------
+
+// Room 87, stage 17: the friends' first look at the kingdom.
+extern const TalkTable kKingdomEntranceTalk;
+// Room 102, stage 17: the friends catch up, and the hero's reply decides how
+// the spider drops.
+extern const TalkTable kSpiderSceneTalk;
+// Room 102, stage 19: the faster special attack, and the friends cheer.
+extern const TalkTable kSpiderAfterTalk;
+
+// ---- The palace's back entrance (palace.cpp) ------------------------------------------
+
+// Room 106, stage 19: the friends find the elevator.
+extern const TalkTable kElevatorFoundTalk;
+// Room 110, stage 19: the entrance shuts and the attendant ココ joins.
+extern const TalkTable kKokoJoinsTalk;
+// Room 111: the notice at the locked door to room 134.
+extern const TalkTable kKeyDoorNoticeTalk;
+// Room 135, stage 19: the warrior ホロ bars the way; the clash and the fight.
+extern const TalkTable kWarriorIntroTalk;
+// Room 135, stage 21: the beaten warrior entrusts the princess to the hero.
+extern const TalkTable kWarriorAfterTalk;
+// Room 136, stage 21: ココ's plan before the throne room's door.
+extern const TalkTable kThroneDoorPlanTalk;
+// ---- The throne room and the front corridor (throne_room.cpp) ------------------
+
+// The seen and way flags of the front corridor's, the hangar's and the
+// deep layer's own events.
+namespace PalaceFlag {
+enum : int16_t {
+    CorridorQuakeSeen = 128,     // room 138's quake conversation
+    KokoFirstTalk = 130,         // room 140's first talks with ココ, じいや, the king, リベロ
+    JiiyaFirstTalk = 131,
+    KingFirstTalk = 132,
+    LiberoFirstTalk = 133,
+    RecordsRoomSeen = 146,       // room 146's records
+    LadyMeetingSeen = 147,       // room 147's meeting; its fight starts then
+    LadyBeaten = 148,            // set by the fight's end
+    LadyFallShown = 149,         // set by the defeat animation; the scene after it runs
+    RoseLockOpen = 151,          // room 141's lower door
+    GreatDoorFirstSeen = 152,    // room 149's first conversation
+    GreatDoorOpen = 159,         // room 149's great door to room 152
+    DeepMeetingSeen = 183,       // room 148's meeting with ギョクロ and ココア
+};
+}
+
+// Room 137, story stage 19: リベロ presses the captive princess; ホロ hears
+// someone at the back entrance.
+extern const TalkTable kThroneAudienceTalk;
+// Room 137, story stage 21: the friends burst in, the hero drops from above,
+// じい turns on everyone and carries ルナ off.
+extern const TalkTable kThroneRescueTalk;
+// Room 138, story stage 21: the quake of the weapon waking, and the way to it.
+extern const TalkTable kCorridorQuakeTalk;
+// Room 138: ミミィ's remark at the corridor's right edge.
+extern const TalkTable kCorridorEdgeTalk;
+
+// ---- The hangar and the deep layer (deep_layer.cpp) -----------------------------
+
+// Room 140, story stage 21: the hangar found empty, the weapon rising into
+// the sky, and リベロ's offer of a flying vehicle.
+extern const TalkTable kHangarSceneTalk;
+// Room 140 after that scene: the first and later talks of ココ, じいや, the
+// king and リベロ (whose answer takes the party aboard).
+extern const TalkTable kHangarKokoTalk;
+extern const TalkTable kHangarKokoLaterTalk;
+extern const TalkTable kHangarJiiyaTalk;
+extern const TalkTable kHangarJiiyaLaterTalk;
+extern const TalkTable kHangarKingTalk;
+extern const TalkTable kHangarKingLaterTalk;
+extern const TalkTable kHangarLiberoTalk;
+extern const TalkTable kHangarLiberoLaterTalk;
+// Room 141: the lower door's lock, without and with レディ's rose.
+extern const TalkTable kRoseLockTalk;
+extern const TalkTable kRoseLockOpensTalk;
+// Room 146: ギョクロ reads the records of the humans and of マザー.
+extern const TalkTable kRecordsRoomTalk;
+// Room 147: レディ wakes and attacks; after her defeat, the rose.
+extern const TalkTable kLadyMeetingTalk;
+extern const TalkTable kLadyAfterTalk;
+// Room 148: ギョクロ and ココア turn out to have followed the party.
+extern const TalkTable kDeepMeetingTalk;
+// Room 149: the great door found shut, and opened by the two flowers.
+extern const TalkTable kGreatDoorFirstTalk;
+extern const TalkTable kGreatDoorOpensTalk;
+// ---- The deep core (deep_core.cpp) ------------------------------------------
+
+// Room 150: the companions wake the knight, who takes up the fight.
+extern const TalkTable kKnightIntroTalk;
+// Room 150: the beaten knight's last words, the gift and the way home.
+extern const TalkTable kKnightAfterTalk;
+// Room 153: the companions call the mother out and she breaks down.
+extern const TalkTable kMotherIntroTalk;
+// Room 153: the mother laid to rest, the carnation and two farewells.
+extern const TalkTable kMotherAfterTalk;
+
+// ---- The sky fortress (sky_fortress.cpp) --------------------------------------
+
+// Room 156: the party's talk on the night flight to the fortress.
+extern const TalkTable kNightFlightTalk;
+// Room 157: リベロ's orders at the landing place.
+extern const TalkTable kLandingTalk;
+// Room 157: リベロ by the vehicle, who offers the flight back.
+extern const TalkTable kLiberoAtTheGateTalk;
+// Room 170: じい, ルナ and the war machine he climbs into.
+extern const TalkTable kLastHallIntroTalk;
+// Room 170: the beaten machine's last charge and the rescue from above.
+extern const TalkTable kLastHallAfterTalk;
+// Room 171: the reunion on the deck, ホロ wounded and the hero's leap.
+extern const TalkTable kDeckIntroTalk;
+// Room 171: the beaten machine's last charge before the rescue.
+extern const TalkTable kDeckEndingTalk;
+// Room 175: the party's talk on the flight home, into the staff roll.
+extern const TalkTable kEndingFlightTalk;
+
+// ---- All of them ----------------------------------------------------------------
+
+extern const TalkTable* const kAllTalkTables[];
+extern const int32_t kAllTalkTableCount;
