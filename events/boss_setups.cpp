@@ -5,6 +5,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -152,43 +153,43 @@ const BossRecord kBossRecords[kBossRecordCount] = {
 // room, stage, flag set, flag clear, hero x, pause, story boss, clears
 // bullets, first record, records, maxHp slots
 const BossSetup kBossSetups[kBossSetupCount] = {
-    {10, 21, 144, 143, kNone, false, true, false, 0, 1, 1},      // SetupTrainerRematch
-    {15, 4, 9, kNone, kNone, false, true, false, 1, 1, 1},       // SetupEggBoss
-    {25, 7, 20, kNone, kNone, false, true, false, 2, 5, 1},      // SetupBatBoss
-    {33, 9, 30, kNone, kNone, false, true, false, 7, 1, 1},      // SetupRobot
-    {53, 11, 48, kNone, kNone, false, true, false, 8, 1, 1},     // SetupRuinsBoss
-    {54, 7, kNone, 40, kNone, false, false, false, 9, 1, 1},     // SetupGuardian54
-    {55, 9, kNone, 42, kNone, false, false, false, 10, 2, 2},    // SetupGuardian55
-    {56, 9, kNone, 44, kNone, false, false, false, 12, 2, 2},    // SetupGuardian56
-    {57, 11, kNone, 46, kNone, false, false, false, 14, 2, 1},   // SetupGuardian57
-    {64, 13, kNone, 60, kNone, false, false, false, 16, 2, 2},   // SetupGuardian64
-    {67, 13, kNone, 62, kNone, false, false, false, 18, 2, 1},   // SetupGuardian67
-    {69, 13, 64, kNone, kNone, false, true, false, 20, 9, 1},    // SetupPeko
-    {74, 15, kNone, 77, kNone, false, false, false, 29, 1, 1},   // SetupGuardian74
-    {75, 15, kNone, 79, kNone, false, false, false, 30, 1, 1},   // SetupGuardian75
-    {76, 15, kNone, 81, kNone, false, false, false, 31, 5, 1},   // SetupGuardian76
-    {78, 15, kNone, 83, kNone, false, false, false, 36, 3, 3},   // SetupGuardian78
-    {79, 15, kNone, 85, kNone, false, false, false, 39, 4, 4},   // SetupGuardian79
-    {80, 15, kNone, 87, kNone, false, false, false, 43, 2, 1},   // SetupGuardian80
-    {81, 15, kNone, 89, kNone, false, false, false, 45, 1, 1},   // SetupGuardian81
-    {83, 15, kNone, 91, kNone, false, false, false, 46, 1, 1},   // SetupGuardian83
-    {84, 15, kNone, 93, kNone, false, false, false, 47, 1, 1},   // SetupGuardian84
-    {86, 15, 95, kNone, kNone, false, true, false, 48, 1, 1},    // SetupGuardRobot
-    {96, 17, kNone, 105, 320, false, false, false, 49, 4, 4},    // SetupGuardian96
-    {97, 17, kNone, 107, 320, false, false, false, 53, 1, 1},    // SetupGuardian97
-    {98, 17, kNone, 109, kNone, false, false, false, 54, 1, 1},  // SetupGuardian98
-    {102, 17, 111, kNone, kNone, false, true, false, 55, 3, 1},  // SetupSpider
-    {135, 19, 124, kNone, kNone, false, true, false, 58, 1, 1},  // SetupWarrior
-    {147, kNone, 147, 148, kNone, false, true, true, 59, 4, 1},  // SetupLady
-    {150, kNone, 153, 154, kNone, false, true, true, 63, 1, 1},  // SetupKnightFirst
-    {150, kNone, 154, 155, kNone, true, false, true, 64, 1, 1},  // SetupKnightSecond
-    {150, kNone, 155, 156, kNone, true, false, true, 65, 3, 1},  // SetupKnightFinal
-    {153, kNone, 160, 161, kNone, false, true, true, 68, 1, 1},  // SetupMother
-    {163, 21, kNone, 169, kNone, false, false, false, 69, 1, 1}, // SetupGuardian163
-    {165, 21, kNone, 171, kNone, false, false, false, 70, 1, 1}, // SetupGuardian165
-    {170, kNone, 173, 174, kNone, false, true, true, 71, 1, 1},  // SetupLastBossFirst
-    {170, kNone, 174, 175, kNone, true, false, true, 72, 1, 1},  // SetupLastBossSecond
-    {171, kNone, 178, 179, kNone, false, true, true, 73, 1, 1},  // SetupLastBossThird
+    {10, 21, StoryFlag::TrainerDuel, StoryFlag::TrainerBeaten, kNone, false, true, false, 0, 1, 1},                    // SetupTrainerRematch
+    {15, 4, StoryFlag::EggIntroSeen, kNone, kNone, false, true, false, 1, 1, 1},                                       // SetupEggBoss
+    {25, 7, StoryFlag::BatIntroSeen, kNone, kNone, false, true, false, 2, 5, 1},                                       // SetupBatBoss
+    {33, 9, StoryFlag::GanymedeIntroSeen, kNone, kNone, false, true, false, 7, 1, 1},                                  // SetupRobot
+    {53, 11, StoryFlag::RuinsBossIntroSeen, kNone, kNone, false, true, false, 8, 1, 1},                                // SetupRuinsBoss
+    {54, 7, kNone, StoryFlag::Guardian54Beaten, kNone, false, false, false, 9, 1, 1},                                  // SetupGuardian54
+    {55, 9, kNone, StoryFlag::Guardian55Beaten, kNone, false, false, false, 10, 2, 2},                                 // SetupGuardian55
+    {56, 9, kNone, StoryFlag::Guardian56Beaten, kNone, false, false, false, 12, 2, 2},                                 // SetupGuardian56
+    {57, 11, kNone, StoryFlag::Guardian57Beaten, kNone, false, false, false, 14, 2, 1},                                // SetupGuardian57
+    {64, 13, kNone, StoryFlag::Guardian64Beaten, kNone, false, false, false, 16, 2, 2},                                // SetupGuardian64
+    {67, 13, kNone, StoryFlag::Guardian67Beaten, kNone, false, false, false, 18, 2, 1},                                // SetupGuardian67
+    {69, 13, StoryFlag::PekoTalkSeen, kNone, kNone, false, true, false, 20, 9, 1},                                     // SetupPeko
+    {74, 15, kNone, StoryFlag::Guardian74Beaten, kNone, false, false, false, 29, 1, 1},                                // SetupGuardian74
+    {75, 15, kNone, StoryFlag::Guardian75Beaten, kNone, false, false, false, 30, 1, 1},                                // SetupGuardian75
+    {76, 15, kNone, StoryFlag::Guardian76Beaten, kNone, false, false, false, 31, 5, 1},                                // SetupGuardian76
+    {78, 15, kNone, StoryFlag::Guardian78Beaten, kNone, false, false, false, 36, 3, 3},                                // SetupGuardian78
+    {79, 15, kNone, StoryFlag::Guardian79Beaten, kNone, false, false, false, 39, 4, 4},                                // SetupGuardian79
+    {80, 15, kNone, StoryFlag::Guardian80Beaten, kNone, false, false, false, 43, 2, 1},                                // SetupGuardian80
+    {81, 15, kNone, StoryFlag::Guardian81Beaten, kNone, false, false, false, 45, 1, 1},                                // SetupGuardian81
+    {83, 15, kNone, StoryFlag::Guardian83Beaten, kNone, false, false, false, 46, 1, 1},                                // SetupGuardian83
+    {84, 15, kNone, StoryFlag::Guardian84Beaten, kNone, false, false, false, 47, 1, 1},                                // SetupGuardian84
+    {86, 15, StoryFlag::GuardRobotMeetingSeen, kNone, kNone, false, true, false, 48, 1, 1},                            // SetupGuardRobot
+    {96, 17, kNone, StoryFlag::Guardian96Beaten, 320, false, false, false, 49, 4, 4},                                  // SetupGuardian96
+    {97, 17, kNone, StoryFlag::Guardian97Beaten, 320, false, false, false, 53, 1, 1},                                  // SetupGuardian97
+    {98, 17, kNone, StoryFlag::Guardian98Beaten, kNone, false, false, false, 54, 1, 1},                                // SetupGuardian98
+    {102, 17, StoryFlag::SpiderSceneSeen, kNone, kNone, false, true, false, 55, 3, 1},                                 // SetupSpider
+    {135, 19, StoryFlag::WarriorIntroSeen, kNone, kNone, false, true, false, 58, 1, 1},                                // SetupWarrior
+    {147, kNone, StoryFlag::LadyMeetingSeen, StoryFlag::LadyBeaten, kNone, false, true, true, 59, 4, 1},               // SetupLady
+    {150, kNone, StoryFlag::KnightIntroSeen, StoryFlag::KnightFirstBeaten, kNone, false, true, true, 63, 1, 1},        // SetupKnightFirst
+    {150, kNone, StoryFlag::KnightFirstBeaten, StoryFlag::KnightSecondBeaten, kNone, true, false, true, 64, 1, 1},     // SetupKnightSecond
+    {150, kNone, StoryFlag::KnightSecondBeaten, StoryFlag::KnightFinalBeaten, kNone, true, false, true, 65, 3, 1},     // SetupKnightFinal
+    {153, kNone, StoryFlag::MotherIntroSeen, StoryFlag::MotherBeaten, kNone, false, true, true, 68, 1, 1},             // SetupMother
+    {163, 21, kNone, StoryFlag::Guardian163Beaten, kNone, false, false, false, 69, 1, 1},                              // SetupGuardian163
+    {165, 21, kNone, StoryFlag::Guardian165Beaten, kNone, false, false, false, 70, 1, 1},                              // SetupGuardian165
+    {170, kNone, StoryFlag::LastHallIntroSeen, StoryFlag::LastBossFirstBeaten, kNone, false, true, true, 71, 1, 1},    // SetupLastBossFirst
+    {170, kNone, StoryFlag::LastBossFirstBeaten, StoryFlag::LastBossSecondBeaten, kNone, true, false, true, 72, 1, 1}, // SetupLastBossSecond
+    {171, kNone, StoryFlag::LastBattleBegun, StoryFlag::LastBossThirdBeaten, kNone, false, true, true, 73, 1, 1},      // SetupLastBossThird
 };
 
 bool BossSetupGuardHolds(const BossSetup& setup) {

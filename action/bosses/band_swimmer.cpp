@@ -5,6 +5,7 @@
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ constexpr BossBehaviour kBehaviours[] = {
 };
 
 constexpr GuardianRow kGuardian = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0,
-                                   .zeroLast = 0, .flag = 109, .bulletsCleared = 100};
+                                   .zeroLast = 0, .flag = StoryFlag::Guardian98Beaten, .bulletsCleared = 100};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kBandSwimmerRoom, .bulletRule = ApplyColumnRule, .guardian = &kGuardian},

@@ -10,6 +10,7 @@
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
+#include "frame/story_flags.h"
 
 NinjaFlashValues ninjaFlash;
 
@@ -303,7 +304,7 @@ constexpr BossBehaviour kBehaviours[] = {
 };
 
 constexpr GuardianRow kGuardian = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0,
-                                   .zeroLast = 0, .flag = 93, .bulletsCleared = 100};
+                                   .zeroLast = 0, .flag = StoryFlag::Guardian84Beaten, .bulletsCleared = 100};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kDroppingGuardianRoom, .bulletRule = ApplyBulletRule, .bulletGone = NeverLeavesArena,

@@ -11,6 +11,7 @@
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 float streamAimA = 0.0f;
 float streamAimB = 0.0f;
@@ -1064,15 +1065,17 @@ constexpr BossBehaviour kBehaviours[] = {
 // Room 170 counts by flags: the first phase's death goes on to the second
 // set-up, the second's ends the fight.
 constexpr RoomKillRow kFirstRoomKills[] = {
-    {kNoEntry, 174, PhaseWon, 0, true},
-    {174, 175, FightWon, 0, true},
+    {kNoEntry, StoryFlag::LastBossFirstBeaten, PhaseWon, 0, true},
+    {StoryFlag::LastBossFirstBeaten, StoryFlag::LastBossSecondBeaten, FightWon, 0, true},
 };
 constexpr RoomKillRow kFinalRoomKills[] = {
-    {kNoEntry, 179, FightWon, 0, true},
+    {kNoEntry, StoryFlag::LastBossThirdBeaten, FightWon, 0, true},
 };
 
-constexpr RoomDefeatRow kFirstRoomDefeat = {175, 176, RoomLastPictureOnce, {kImgEnemyLastBoss2, 6, 1, 1.0f}, 0.0f};
-constexpr RoomDefeatRow kFinalRoomDefeat = {179, 180, RoomLastPictureOnce, {kImgEnemyLastBoss3, 0, 1, 1.0f}, 0.0f};
+constexpr RoomDefeatRow kFirstRoomDefeat = {StoryFlag::LastBossSecondBeaten, StoryFlag::LastHallDefeatShown, RoomLastPictureOnce,
+                                            {kImgEnemyLastBoss2, 6, 1, 1.0f}, 0.0f};
+constexpr RoomDefeatRow kFinalRoomDefeat = {StoryFlag::LastBossThirdBeaten, StoryFlag::DeckDefeatShown, RoomLastPictureOnce,
+                                            {kImgEnemyLastBoss3, 0, 1, 1.0f}, 0.0f};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kLastBossRoom, .bulletScript = RunFirstRoomScript, .bulletGone = NeverLeavesArena,

@@ -7,6 +7,7 @@
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -355,23 +356,23 @@ constexpr BossBehaviour kBehaviours[] = {
 };
 
 constexpr GuardianRow kRoom74 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,
-                                 .flag = 77, .bulletsCleared = 300};
+                                 .flag = StoryFlag::Guardian74Beaten, .bulletsCleared = 300};
 constexpr GuardianRow kRoom75 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,
-                                 .flag = 79, .bulletsCleared = 300};
+                                 .flag = StoryFlag::Guardian75Beaten, .bulletsCleared = 300};
 // The train's head takes its cars with it.
 constexpr GuardianRow kRoom76 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 4,
-                                 .flag = 81};
+                                 .flag = StoryFlag::Guardian76Beaten};
 constexpr GuardianRow kRoom78 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 2, .zeroFirst = 0, .zeroLast = 2,
-                                 .flag = 83};
+                                 .flag = StoryFlag::Guardian78Beaten};
 constexpr GuardianRow kRoom79 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 3, .zeroFirst = 0, .zeroLast = 3,
-                                 .flag = 85};
+                                 .flag = StoryFlag::Guardian79Beaten};
 // The core takes its blade with it.
 constexpr GuardianRow kRoom80 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 1,
-                                 .flag = 87, .bulletsCleared = 50};
+                                 .flag = StoryFlag::Guardian80Beaten, .bulletsCleared = 50};
 constexpr GuardianRow kRoom81 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,
-                                 .flag = 89, .bulletsCleared = 50};
+                                 .flag = StoryFlag::Guardian81Beaten, .bulletsCleared = 50};
 constexpr GuardianRow kRoom83 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,
-                                 .flag = 91};
+                                 .flag = StoryFlag::Guardian83Beaten};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = 74, .bulletGone = LeavesMeteorArena, .guardian = &kRoom74},

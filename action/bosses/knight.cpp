@@ -11,6 +11,7 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -536,12 +537,13 @@ constexpr BossBehaviour kBehaviours[] = {
 // One kill wins one phase: the first two go on to the next set-up, the
 // third ends the fight with its arms.
 constexpr RoomKillRow kKills[] = {
-    {kNoEntry, 154, PhaseWon, 0, false},
-    {154, 155, PhaseWon, 0, false},
-    {155, 156, FightWon, 2, true},
+    {kNoEntry, StoryFlag::KnightFirstBeaten, PhaseWon, 0, false},
+    {StoryFlag::KnightFirstBeaten, StoryFlag::KnightSecondBeaten, PhaseWon, 0, false},
+    {StoryFlag::KnightSecondBeaten, StoryFlag::KnightFinalBeaten, FightWon, 2, true},
 };
 
-constexpr RoomDefeatRow kDefeat = {156, 157, RoomLastPictureOnce, {kImgEnemyKnightFinalForm, 0, 1, 1.0f}, 0.0f};
+constexpr RoomDefeatRow kDefeat = {StoryFlag::KnightFinalBeaten, StoryFlag::KnightDefeatShown, RoomLastPictureOnce,
+                                   {kImgEnemyKnightFinalForm, 0, 1, 1.0f}, 0.0f};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kKnightRoom, .bulletScript = RunBulletScript, .bulletGone = NeverLeavesArena, .kills = kKills,

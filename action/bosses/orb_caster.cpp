@@ -14,6 +14,7 @@
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -510,11 +511,12 @@ constexpr BossBehaviour kBehaviours[] = {
 
 // Her fight counts by flags; her orbs leave play with her.
 constexpr RoomKillRow kKills[] = {
-    {kNoEntry, 148, FightWon, 3, true},
+    {kNoEntry, StoryFlag::LadyBeaten, FightWon, 3, true},
 };
 
 // She drops to the floor where she was beaten.
-constexpr RoomDefeatRow kDefeat = {148, 149, RoomFigureLands, {kImgLady, 0, 2, 6.0f}, 418.0f};
+constexpr RoomDefeatRow kDefeat = {StoryFlag::LadyBeaten, StoryFlag::LadyFallShown, RoomFigureLands,
+                                   {kImgLady, 0, 2, 6.0f}, 418.0f};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kOrbCasterRoom, .bulletScript = RunBulletScript, .bulletGone = NeverLeavesArena, .kills = kKills,

@@ -11,6 +11,7 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 float pillarColumns[6] = {};
 
@@ -576,10 +577,11 @@ constexpr BossBehaviour kBehaviours[] = {
 };
 
 constexpr RoomKillRow kKills[] = {
-    {kNoEntry, 161, FightWon, 0, true},
+    {kNoEntry, StoryFlag::MotherBeaten, FightWon, 0, true},
 };
 
-constexpr RoomDefeatRow kDefeat = {161, 162, RoomLastPictureOnce, {kImgEnemyMother, 0, 1, 1.0f}, 0.0f};
+constexpr RoomDefeatRow kDefeat = {StoryFlag::MotherBeaten, StoryFlag::MotherDefeatShown, RoomLastPictureOnce,
+                                   {kImgEnemyMother, 0, 1, 1.0f}, 0.0f};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kPillarStormRoom, .bulletScript = RunBulletScript, .bulletGone = NeverLeavesArena, .kills = kKills,

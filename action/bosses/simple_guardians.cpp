@@ -4,6 +4,7 @@
 #include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -49,22 +50,22 @@ constexpr BossKind kKinds[] = {
 
 // Room 54's single shuttle wins as it dies.
 constexpr GuardianRow kRoom54 = {.test = DyingIsOfKind, .dyingKind = EnemyKind::Blue04, .zeroDying = true,
-                                 .flag = 40};
+                                 .flag = StoryFlag::Guardian54Beaten};
 // The pairs of rooms 55 and 56 win when both are down; the last one dies
 // cleared, both leave play.
 constexpr GuardianRow kRoom55 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 1, .zeroDying = true,
-                                 .offFirst = 0, .offLast = 1, .flag = 42};
+                                 .offFirst = 0, .offLast = 1, .flag = StoryFlag::Guardian55Beaten};
 constexpr GuardianRow kRoom56 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 1, .zeroDying = true,
-                                 .offFirst = 0, .offLast = 1, .flag = 44};
+                                 .offFirst = 0, .offLast = 1, .flag = StoryFlag::Guardian56Beaten};
 // Room 57's guardian takes its blade with it.
 constexpr GuardianRow kRoom57 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 1,
-                                 .flag = 46};
+                                 .flag = StoryFlag::Guardian57Beaten};
 constexpr GuardianRow kRoom64 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 1, .zeroFirst = 0, .zeroLast = 1,
-                                 .flag = 60};
+                                 .flag = StoryFlag::Guardian64Beaten};
 constexpr GuardianRow kRoom96 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 3, .zeroFirst = 0, .zeroLast = 3,
-                                 .flag = 105, .bulletsCleared = 100};
+                                 .flag = StoryFlag::Guardian96Beaten, .bulletsCleared = 100};
 constexpr GuardianRow kRoom163 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0,
-                                  .zeroLast = 0, .flag = 169, .bulletsCleared = 400};
+                                  .zeroLast = 0, .flag = StoryFlag::Guardian163Beaten, .bulletsCleared = 400};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = 54, .guardian = &kRoom54},

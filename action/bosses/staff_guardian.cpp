@@ -7,6 +7,7 @@
 #include "frame/assets.h"
 #include "frame/random.h"
 #include "frame/scene.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ constexpr BossBehaviour kBehaviours[] = {
 
 // The guardian takes its staff with it.
 constexpr GuardianRow kGuardian = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0,
-                                   .zeroLast = 1, .flag = 62, .bulletsCleared = 16};
+                                   .zeroLast = 1, .flag = StoryFlag::Guardian67Beaten, .bulletsCleared = 16};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kStaffGuardianRoom, .bulletScript = RunBulletScript, .guardian = &kGuardian},

@@ -11,6 +11,7 @@
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -984,11 +985,12 @@ constexpr BossBehaviour kBehaviours[] = {
 
 // Tekken's fight counts by flags: it falls where he died.
 constexpr RoomKillRow kTekkenKills[] = {
-    {kNoEntry, 143, FightWon, 0, true},
+    {kNoEntry, StoryFlag::TrainerBeaten, FightWon, 0, true},
 };
 
 // The beaten Tekken lands on the floor of the training ground.
-constexpr RoomDefeatRow kTekkenDefeat = {143, 145, RoomFigureLands, {kImgTekkenStanding, 0, 1, 1.0f}, 304.0f};
+constexpr RoomDefeatRow kTekkenDefeat = {StoryFlag::TrainerBeaten, StoryFlag::TrainerAfterDuel, RoomFigureLands,
+                                         {kImgTekkenStanding, 0, 1, 1.0f}, 304.0f};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kHoroRoom},

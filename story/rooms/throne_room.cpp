@@ -22,6 +22,7 @@
 #include "frame/input.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {
@@ -551,7 +552,7 @@ void RunRoom137Script() {
 
 void RunRoom138Script() {
     RunSavePoint(kCorridorSavePoint);
-    if (gameState.storyStage == kRescueStage && gameState.eventFlags[PalaceFlag::CorridorQuakeSeen] == 0) {
+    if (gameState.storyStage == kRescueStage && gameState.eventFlags[StoryFlag::CorridorQuakeSeen] == 0) {
         RunCorridorQuake();
     }
     RunDoors(kCorridorStairDoor);
