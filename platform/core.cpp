@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ struct Run {
     int lockFd = -1;
 };
 Run g_run;
+
+// Serialises the lines of Log.txt: the game's thread and the audio device's.
+std::mutex g_logLock;
 
 // Handle numbers are never handed out twice in the process, so a stale
 // number kept by the game can never name a newer object.
@@ -307,6 +311,8 @@ void Log(const char* format, ...) {
     va_start(args, format);
     vsnprintf(line, sizeof line, format, args);
     va_end(args);
+    // The audio device's thread logs too (a stream that ends early).
+    std::lock_guard<std::mutex> lock(g_logLock);
     g_run.logLines.emplace_back(line);
     if (g_run.log != nullptr) {
         fprintf(g_run.log, "%s\n", line);
