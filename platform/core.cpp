@@ -244,6 +244,41 @@ void ReleaseSingleInstanceLock() {
     }
 }
 
+// A reason the window cannot be shown, on the terminal and in Log.txt: the
+// game ends at once after it.
+void SayWhyNoWindow(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void SayWhyNoWindow(const char* format, ...) {
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    fprintf(stderr, "%s\n", line);
+    plat::Log("%s", line);
+}
+
+// The video library's drivers that show no window on any display.
+bool ShowsNothing(const char* driver) {
+    return driver != nullptr && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0 ||
+                                 SDL_strcasecmp(driver, "evdev") == 0);
+}
+
+// Whether the run named this driver in SDL_VIDEODRIVER (a comma list of
+// drivers to try), the library's own way to ask for one.
+bool AskedForDriver(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked == nullptr || driver == nullptr) return false;
+    const size_t length = strlen(driver);
+    for (const char* at = asked; *at != '\0';) {
+        const char* end = strchr(at, ',');
+        const size_t partLength = end != nullptr ? static_cast<size_t>(end - at) : strlen(at);
+        if (partLength == length && SDL_strncasecmp(at, driver, length) == 0) return true;
+        if (end == nullptr) break;
+        at = end + 1;
+    }
+    return false;
+}
+
 // The window shows our frames through its own surface, which SDL keeps in
 // shared memory with the display server: one copy per frame and nothing
 // else to start. (A renderer would load the whole OpenGL stack first, the
@@ -253,19 +288,30 @@ bool OpenWindow() {
     // The surface must not be backed by an accelerated renderer either.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
-        plat::Log("The window system could not be started: %s", SDL_GetError());
+        SayWhyNoWindow("The window system could not be started: %s", SDL_GetError());
+        return false;
+    }
+    // With no display to reach, the video library falls back on a driver
+    // that shows nothing, and the game would run unseen until killed. Only
+    // a run that asked for such a driver by name gets one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (ShowsNothing(driver) && !AskedForDriver(driver)) {
+        SayWhyNoWindow("No display can show the game's window (none is reached through DISPLAY or WAYLAND_DISPLAY, "
+                       "and the video library found only its \"%s\" driver, which shows nothing): the game ends. "
+                       "To run it unseen all the same, set SDL_VIDEODRIVER=%s.",
+                       driver, driver);
         return false;
     }
     g_run.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
                                     SDL_WINDOW_SHOWN);
     if (g_run.window == nullptr) {
-        plat::Log("The window could not be opened: %s", SDL_GetError());
+        SayWhyNoWindow("The window could not be opened: %s", SDL_GetError());
         return false;
     }
     plat::SetGameTitle(g_run.window, plat::Cp932ToUtf8(g_settings.title.c_str()));
     plat::SetGameIcon(g_run.window);
     if (SDL_GetWindowSurface(g_run.window) == nullptr) {
-        plat::Log("The window cannot show pictures: %s", SDL_GetError());
+        SayWhyNoWindow("The window cannot show pictures: %s", SDL_GetError());
         return false;
     }
     SDL_JoystickEventState(SDL_ENABLE);
