@@ -527,7 +527,12 @@ bool StartRun() {
 void EndRun() {
     if (!g_settings.headless) {
         CloseWindow();
-        SDL_Quit();
+        // Not SDL_Quit: ending the audio subsystem waits for the sound
+        // library's device watcher to finish one more scan of the devices
+        // (on a busy machine 1 to 2 s), device or none. The sound device is
+        // closed by now; the watcher is left to the end of the process,
+        // which main ends without running any library's teardown.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS);
         ReleaseSingleInstanceLock();
     }
     if (g_run.log != nullptr) fclose(g_run.log);
