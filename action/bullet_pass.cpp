@@ -14,7 +14,6 @@
 #include "action/bosses/pillar_storm.h"
 #include "action/bosses/registry.h"
 #include "action/bosses/sword_masters.h"
-#include "action/enemy_kinds.h"
 #include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
@@ -23,6 +22,7 @@
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 
 namespace {

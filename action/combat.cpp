@@ -25,7 +25,6 @@
 #include "action/bosses/registry.h"
 #include "action/effects.h"
 #include "action/enemy_bullets.h"
-#include "action/enemy_kinds.h"
 #include "action/player_hurt.h"
 #include "action/player_move.h"
 #include "action/shots.h"
@@ -37,6 +36,7 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 #include "world/room_enemies.h"
 

@@ -10,13 +10,12 @@
 
 #include <cmath>
 
-#include "action/enemy_kinds.h"
-
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 #include "world/room_enemies.h"
 

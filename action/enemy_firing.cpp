@@ -5,11 +5,11 @@
 
 #include "action/bosses/registry.h"
 #include "action/bullet_patterns.h"
-#include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/menu_state.h"
 #include "frame/scene.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 
 namespace {

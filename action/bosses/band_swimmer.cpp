@@ -1,10 +1,10 @@
 // The band swimmer of room 98.
 #include "action/bosses/band_swimmer.h"
 
-#include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

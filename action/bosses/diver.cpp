@@ -2,10 +2,10 @@
 #include "action/bosses/diver.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
+#include "world/enemy_kinds.h"
 
 NinjaFlashValues ninjaFlash;
 

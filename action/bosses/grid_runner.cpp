@@ -2,9 +2,9 @@
 #include "action/bosses/grid_runner.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/random.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include "action/bosses/guardian_movers.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

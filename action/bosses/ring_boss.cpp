@@ -2,13 +2,13 @@
 #include "action/bosses/ring_boss.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/geometry.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

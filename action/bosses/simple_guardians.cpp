@@ -1,9 +1,9 @@
 // The guardians that fight with the simple routines.
 #include "action/bosses/simple_guardians.h"
 
-#include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include "action/bosses/staff_guardian.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "frame/assets.h"
 #include "frame/random.h"
 #include "frame/scene.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

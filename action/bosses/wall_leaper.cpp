@@ -3,9 +3,9 @@
 
 #include "action/bosses/boss_effects.h"
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include "action/bosses/wall_runner.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
