@@ -61,10 +61,10 @@ void UpdateEnemyRespawn() {
             if (!IsInsideStreamingBox(enemy.x, enemy.y)) memset(&enemy, 0, sizeof enemy);
             continue;
         }
-        if (enemy.kind != 0 && enemy.respawnArmed == 0 && IsInsideStreamingBox(enemy.x, enemy.y)) {
+        if (enemy.kind != EnemyKind::None && enemy.respawnArmed == 0 && IsInsideStreamingBox(enemy.x, enemy.y)) {
             enemy.state = EnemyActive;
         }
-        if (home.kind == 0) continue;
+        if (home.kind == EnemyKind::None) continue;
         const bool homeInside = IsInsideStreamingBox(home.x, home.y);
         if (!homeInside) {
             enemy.respawnArmed = 1;

@@ -377,7 +377,7 @@ void FireSpider(const FiringPass& f) {
     }
     if (s == CrusherStomped && c <= 250) {
         Rearm(f, 200);
-        FireFallingFromRandomX(BulletStart{320.0f, 130.0f, 20.0f, 19, 20}, 320.0, 290.0f, 100.0, false, kAll);
+        FireFallingFromRandomX(BulletStart{320.0f, 130.0f, 20.0f, kBulletBlade, 20}, 320.0, 290.0f, 100.0, false, kAll);
     }
     if ((s == CrusherPatrolBob || s == CrusherCharge) && c <= 540) {
         Rearm(f, 2000);

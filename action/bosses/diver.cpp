@@ -177,13 +177,14 @@ void FireDiver(const FiringPass& f) {
     if (s == DiverSweep) {
         // Straight down, then straight up.
         Rearm(f, 500);
-        FireFan(BulletStart{e.x, e.y, 10.0f, 1, 15}, 2, kFireHalfPi, -2.0f * kFireHalfPi, 550.0f, false, kAll);
+        FireFan(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 2, kFireHalfPi, -2.0f * kFireHalfPi, 550.0f, false,
+                kAll);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == DiverQuake && t <= 400) {
         // Stones raining from above the view.
         Rearm(f, 80);
-        FireFallingFromRandomX(BulletStart{500.0f, -10.0f, 10.0f, 5, 10}, 500.0, 240.0f, 100.0, false, 30);
+        FireFallingFromRandomX(BulletStart{500.0f, -10.0f, 10.0f, kBulletStone, 10}, 500.0, 240.0f, 100.0, false, 30);
     }
     if (s == DiverStalk) {
         // The four diagonals.
@@ -193,7 +194,7 @@ void FireDiver(const FiringPass& f) {
         for (float direction : kDiagonals) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletStart{e.x, e.y, 10.0f, 1, 15}, 260.0f, direction, false);
+            LaunchBullet(slot, BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 260.0f, direction, false);
         }
         PlayFieldSound(kSndGanymedeDash);
     }

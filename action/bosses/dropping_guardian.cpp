@@ -237,7 +237,8 @@ void FireNinja(const FiringPass& f) {
     if ((landingAtAnEnd || s == NinjaDropOnChoice || s == NinjaLanded) && c == 15) {
         // Three shuriken fanning away from the middle of the room.
         const float step = e.x > kArenaMiddle ? 0.2617993950843811f : -0.2617993950843811f;
-        FireFan(BulletStart{e.x, e.y, 8.0f, 13, 15}, 3, AimAtHero(e.x, e.y), step, 550.0f, false, kShotSlots);
+        FireFan(BulletStart{e.x, e.y, 8.0f, kBulletShuriken, 15}, 3, AimAtHero(e.x, e.y), step, 550.0f, false,
+                kShotSlots);
         PlayFieldSound(kSndSamuraiAttack);
         return;
     }
@@ -262,7 +263,7 @@ void FireNinja(const FiringPass& f) {
         for (float y : kHeights) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletStart{x, y, 100.0f, 14, 40}, 500.0f, direction, false);
+            LaunchBullet(slot, BulletStart{x, y, 100.0f, kBulletMeiru, 40}, 500.0f, direction, false);
         }
         PlayFieldSound(kSndMeiruFall);
     } else if (t == NinjaFlashYellow) {

@@ -755,7 +755,7 @@ void FireLaserFan(const RoomEnemy& e, int32_t damage) {
     const bool heroRight = hero.playerX > e.x;
     const float start = heroRight ? aim - 0.897597909f : aim + 0.897597909f;
     const float step = heroRight ? 0.157079637f : -0.157079637f;
-    FireFan(BulletStart{e.x, e.y, 2.0f, 3, damage}, 8, start, step, 600.0f, true, kAll);
+    FireFan(BulletStart{e.x, e.y, 2.0f, kBulletLaser, damage}, 8, start, step, 600.0f, true, kAll);
     PlayFieldSound(kSndLaser);
 }
 
@@ -769,18 +769,19 @@ void FireLastBossFirst(const FiringPass& f) {
     }
     if (s == FirstSlashWait) {
         Rearm(f, 500);
-        FireOne(BulletStart{e.x, e.y, 16.0f, 33, 35}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 16.0f, kBulletSlashWave, 35}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
         PlayFieldSound(kSndSpecialSamurai);
     }
     static constexpr int32_t kWindows[][2] = {{30, 59},   {90, 119},  {150, 179}, {210, 239},
                                               {270, 299}, {330, 359}, {390, 419}};
     if (s == FirstLaserStreams && InWindows(t, kWindows)) {
         if ((t - 30) % 60 == 0) streamAimA = AimAtHero(e.x, e.y);
-        FireOne(BulletStart{e.x, e.y, 2.0f, 3, 30}, 900.0f, streamAimA, true, kAll);
+        FireOne(BulletStart{e.x, e.y, 2.0f, kBulletLaser, 30}, 900.0f, streamAimA, true, kAll);
     }
     if (s == FirstArcs) {
         Rearm(f, 1200);
-        FireFan(BulletStart{e.x, e.y, 2.0f, 3, 30}, 12, AimAtHero(e.x, e.y), 0.5235987901687622f, 400.0f, true, kAll);
+        FireFan(BulletStart{e.x, e.y, 2.0f, kBulletLaser, 30}, 12, AimAtHero(e.x, e.y), 0.5235987901687622f, 400.0f,
+                true, kAll);
         PlayFieldSound(kSndLaser);
     }
     if (s == FirstDarkness) {
@@ -799,7 +800,7 @@ void FireLastBossFirst(const FiringPass& f) {
         } else {
             return;
         }
-        FireOne(BulletStart{x, y, 75.0f, 32, 70}, 550.0f, AimAtHero(x, y), true, kAll);
+        FireOne(BulletStart{x, y, 75.0f, kBulletBlackPhoenix, 70}, 550.0f, AimAtHero(x, y), true, kAll);
         PlayFieldSound(kSndHoroPhoenix);
     }
 }
@@ -844,14 +845,15 @@ void FireLastBossSecond(const FiringPass& f) {
     }
     if (s == SecondGlide) {
         Rearm(f, 1200);
-        FireFan(BulletStart{e.x, e.y, 2.0f, 3, 30}, 16, AimAtHero(e.x, e.y), 0.39269909262657166f, 400.0f, true, kAll);
+        FireFan(BulletStart{e.x, e.y, 2.0f, kBulletLaser, 30}, 16, AimAtHero(e.x, e.y), 0.39269909262657166f, 400.0f,
+                true, kAll);
         PlayFieldSound(kSndLaser);
     }
     if (s == SecondStalk && t >= 90) {
         Rearm(f, 1400);
         const float x = e.facing == 1 ? e.x - 100.0f : e.x + 100.0f;
         const float direction = e.x < hero.playerX ? 0.0f : kFirePi;
-        FireOne(BulletStart{x, e.y, 70.0f, 23, 40}, 600.0f, direction, true, kAll);
+        FireOne(BulletStart{x, e.y, 70.0f, kBulletShockwave, 40}, 600.0f, direction, true, kAll);
         PlayFieldSound(kSndHoroShockwave);
     }
     if (s == SecondBob) {
@@ -881,7 +883,7 @@ void FireLastBossSecond(const FiringPass& f) {
         // A row of standing pillars on the side it faces.
         const RoomEnemy& body = field.roomEnemies[0];
         const bool left = e.facing == 1;
-        const BulletStart first{left ? body.x - 100.0f : body.x + 100.0f, body.y, 50.0f, 34, 100};
+        const BulletStart first{left ? body.x - 100.0f : body.x + 100.0f, body.y, 50.0f, kBulletLastMedo, 100};
         BulletCursor cursor = BulletRange(kAll);
         FireLine(cursor, first, 8, left ? -50.0f : 50.0f, 0.0f, 0.0f, left ? kFirePi : 0.0f, true);
     }
@@ -920,19 +922,21 @@ void FireLastBossFinal(const FiringPass& f) {
     }
     if (s == FinalSlashesLeft) {
         Rearm(f, 530);
-        FireOne(BulletStart{e.x, e.y - 30.0f, 16.0f, 33, 30}, 800.0f, AimAtHero(e.x, e.y - 30.0f), true, kAll);
+        FireOne(BulletStart{e.x, e.y - 30.0f, 16.0f, kBulletSlashWave, 30}, 800.0f, AimAtHero(e.x, e.y - 30.0f), true,
+                kAll);
         PlayFieldSound(kSndSpecialSamurai);
     }
     if (s == FinalStreams) FireFinalStream(e, streamAimD, 3);
     if (s == FinalRiseAndRings) {
         Rearm(f, 1200);
-        FireFan(BulletStart{e.x, e.y, 16.0f, 17, 25}, 10, AimAtHero(e.x, e.y), 0.6283185482025146f, 600.0f, true, kAll);
+        FireFan(BulletStart{e.x, e.y, 16.0f, kBulletGun3, 25}, 10, AimAtHero(e.x, e.y), 0.6283185482025146f, 600.0f,
+                true, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
     static constexpr int32_t kWaves[][2] = {{30, 60}, {100, 130}, {170, 200}, {240, 270}, {310, 340}, {380, 410}};
     if (s == FinalWaves && InWindows(t, kWaves)) {
         const float x = e.facing == 0 ? e.x + 70.0f : e.x - 70.0f;
-        FireOne(BulletStart{x, e.y - 30.0f, 18.0f, 21, 25}, 560.0f, AimAtHero(x, e.y - 30.0f), true, kAll);
+        FireOne(BulletStart{x, e.y - 30.0f, 18.0f, kBulletHadou, 25}, 560.0f, AimAtHero(x, e.y - 30.0f), true, kAll);
     }
     if (s == FinalTornadoes) {
         // Tornadoes rising from below the arena.
@@ -940,27 +944,29 @@ void FireLastBossFinal(const FiringPass& f) {
         const int32_t slot = FirstFreeBullet(kAll);
         if (slot >= 0) {
             const float x = static_cast<float>(RandomInt(620, 1140));
-            LaunchBullet(slot, BulletStart{x, 900.0f, 55.0f, 22, 30}, 300.0f, -kFireHalfPi, true);
+            LaunchBullet(slot, BulletStart{x, 900.0f, 55.0f, kBulletKamaitachi, 30}, 300.0f, -kFireHalfPi, true);
         }
         PlayFieldSound(kSndHoroTornado);
     }
     if (s == FinalMeteors) {
         // Meteors slanting down over the arena.
         Rearm(f, 300);
-        FireFromRandomX(BulletStart{960.0f, 360.0f, 16.0f, 7, 20}, 400.0, 370.0f, 1.96349549f, false, kAll);
+        FireFromRandomX(BulletStart{960.0f, 360.0f, 16.0f, kBulletMeteor, 20}, 400.0, 370.0f, 1.96349549f, false, kAll);
     }
     if (s == FinalShockwaves) {
         Rearm(f, 1800);
-        FireOne(BulletStart{e.x, e.y, 75.0f, 23, 40}, 650.0f, AimAtHero(e.x, e.y), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 75.0f, kBulletShockwave, 40}, 650.0f, AimAtHero(e.x, e.y), true, kAll);
         PlayFieldSound(kSndHoroShockwave);
     }
     if (s == FinalPillarRow && t == 40) {
         const RoomEnemy& body = field.roomEnemies[0];
         BulletCursor cursor = BulletRange(kAll);
-        FireLine(cursor, BulletStart{body.x + 100.0f, body.y, 50.0f, 34, 80}, 11, 50.0f, 0.0f, 0.0f, 0.0f, true);
+        FireLine(cursor, BulletStart{body.x + 100.0f, body.y, 50.0f, kBulletLastMedo, 80}, 11, 50.0f, 0.0f, 0.0f, 0.0f,
+                 true);
     }
     if (s == FinalPhoenix && e.aiCount2 == 255) {
-        FireOne(BulletStart{540.0f, 380.0f, 100.0f, 32, 60}, 550.0f, AimAtHero(540.0f, 380.0f), true, kAll);
+        FireOne(BulletStart{540.0f, 380.0f, 100.0f, kBulletBlackPhoenix, 60}, 550.0f, AimAtHero(540.0f, 380.0f), true,
+                kAll);
     }
 }
 

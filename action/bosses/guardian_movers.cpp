@@ -253,7 +253,8 @@ void DrawBouncingBox(int32_t slot) {
 // The meteor core: meteors fall slantwise from above the view.
 void FireMeteors(const FiringPass& f) {
     Rearm(f, 180);
-    FireFromRandomX(BulletStart{400.0f, -32.0f, 16.0f, 7, 15}, 440.0, 300.0f, 1.96349549f, false, kEnemyBulletSlots);
+    FireFromRandomX(BulletStart{400.0f, -32.0f, 16.0f, kBulletMeteor, 15}, 440.0, 300.0f, 1.96349549f, false,
+                    kEnemyBulletSlots);
 }
 
 // The volcano core: lumps thrown up from above its centre, in the first 50
@@ -264,7 +265,7 @@ void FireLava(const FiringPass& f) {
     if (slot < 0) return;
     const float vx2 = Spread(300.0);
     const float vy2 = Spread(300.0) - 320.0f;
-    const BulletStart from{f.e.x, f.e.y - 30.0f, 10.0f, 8 + GetRand(3), 10};
+    const BulletStart from{f.e.x, f.e.y - 30.0f, 10.0f, kBulletMixedFirst + GetRand(3), 10};
     ThrowBullet(slot, from, vx2, vy2);
 }
 
@@ -305,7 +306,7 @@ bool LeavesMeteorArena(const EnemyBullet& b) {
 
 // Room 75: the lava falls.
 void RunLavaScript(const RoomEnemy&) {
-    MoveThrownBullets(50, -1);
+    MoveThrownBullets(50, kEveryBulletKind);
 }
 
 // Room 80: everything bursts at the pool's surface.

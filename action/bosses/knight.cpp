@@ -51,7 +51,8 @@ void BehaveFirstForm(int32_t slot) {
 
 // A ring of six large shots at the hero.
 constexpr SimplePattern kFirstFormRing = {
-    EnemyKind::KnightFirstForm, 0.0f, 1700, 0, 6, 1.04719758f, FireAtHero, 100.0f, 20.0f, 29, 35, kSndFfbHoming};
+    EnemyKind::KnightFirstForm, 0.0f, 1700, 0, 6, 1.04719758f, FireAtHero, 100.0f, 20.0f, kBulletLargeShot, 35,
+    kSndFfbHoming};
 
 void FireFirstForm(const FiringPass& f) {
     FireSimplePattern(f, kFirstFormRing);
@@ -246,7 +247,7 @@ void FireSecondForm(const FiringPass& f) {
         PlayFieldSound(kSndFfbIgnite);
     }
     if (s == KnightRelease && e.aiTimer == 252) {
-        FireOne(BulletStart{e.x, e.y, 75.0f, 23, 60}, 850.0f, AimAtHero(e.x, e.y), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 75.0f, kBulletShockwave, 60}, 850.0f, AimAtHero(e.x, e.y), true, kAll);
         PlayFieldSound(kSndHoroShockwave);
     }
 }
@@ -298,7 +299,8 @@ void FireFinalForm(const FiringPass& f) {
                                                        {360, 390}, {480, 510}, {600, 630}};
         static constexpr int32_t kLeftStreams[][2] = {{60, 90}, {180, 210}, {300, 330}, {420, 450}, {540, 570}};
         if (IsLiveSlot(kRightArmSlot) && InWindows(t, kRightStreams)) {
-            FireOne(BulletStart{right.x, right.y, 18.0f, 27, 30}, 400.0f, AimAtHero(right.x, right.y), true, kAll);
+            FireOne(BulletStart{right.x, right.y, 18.0f, kBulletBeamCannon, 30}, 400.0f, AimAtHero(right.x, right.y),
+                    true, kAll);
         } else if (IsLiveSlot(kLeftArmSlot) && InWindows(t, kLeftStreams)) {
             FireOne(BulletStart{left.x, left.y, 15.0f, kBulletFfb, 30}, 400.0f, AimAtHero(left.x, left.y), true, kAll);
         }
@@ -306,7 +308,7 @@ void FireFinalForm(const FiringPass& f) {
     if (s == KnightPurpleWash && e.aiCount == 1) {
         // A column of standing pillars through its x.
         BulletCursor cursor = BulletRange(kAll);
-        FireLine(cursor, BulletStart{field.roomEnemies[0].x, 50.0f, 50.0f, 28, 100}, 8, 0.0f, 100.0f, 0.0f,
+        FireLine(cursor, BulletStart{field.roomEnemies[0].x, 50.0f, 50.0f, kBulletMedo, 100}, 8, 0.0f, 100.0f, 0.0f,
                  kFireHalfPi, true);
     }
 }

@@ -253,8 +253,8 @@ void FireLapRunner(const FiringPass& f) {
     const int32_t t = e.aiTimer;
     if ((s == LapRun || s == LapRunBack) && t == LapLegCeiling) {
         Rearm(f, 150);
-        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 15}, 360.0f, AimAtHero(e.x, e.y) + Spread(0.392699081698725), false,
-                kShotSlots);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 360.0f,
+                AimAtHero(e.x, e.y) + Spread(0.392699081698725), false, kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == LapThrowBombs) {
@@ -273,24 +273,26 @@ void FireLapRunner(const FiringPass& f) {
     if (s == LapSpray) {
         Rearm(f, 200);
         const float direction = AimAtHero(e.x, e.y) + Spread(0.17453292519943334);
-        FireOne(BulletStart{e.x, e.y, 10.0f, 8 + GetRand(3), 15}, 280.0f, direction, false, kShotSlots);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletMixedFirst + GetRand(3), 15}, 280.0f, direction, false, kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == LapSlowShots && t <= 150) {
         Rearm(f, 150);
-        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 20}, 130.0f, kFirePi + Spread(0.0872664626), false, kShotSlots);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 20}, 130.0f, kFirePi + Spread(0.0872664626), false,
+                kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     } else if (s == LapSlowShots && t >= 151 && t <= 240) {
         // Warp balls: they send the hero back instead of hurting him.
         Rearm(f, 200);
         const float direction = AimAtHero(e.x, e.y) + Spread(0.174532925);
-        FireOne(BulletStart{e.x, e.y, 28.0f, 15, 0}, 260.0f + Spread(100.0), direction, false, kShotSlots);
+        FireOne(BulletStart{e.x, e.y, 28.0f, kBulletDimensionBall, 0}, 260.0f + Spread(100.0), direction, false,
+                kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == LapFlicker) {
         Rearm(f, 120);
         const float direction = Spread(0.174532925);
-        FireOne(BulletStart{e.x, e.y, 10.0f, 8 + GetRand(3), 15}, 500.0f, direction, false, kShotSlots);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletMixedFirst + GetRand(3), 15}, 500.0f, direction, false, kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == LapBlast && (t == 2 || e.aiCount == 123)) FireCurtain(e);
@@ -319,7 +321,7 @@ void RunBulletScript(const RoomEnemy& enemy) {
 // arena's edges.
 void ApplyBulletRule(EnemyBullet& b) {
     const int32_t state = field.roomEnemies[0].aiState;
-    if (b.kind >= 8 && b.kind <= 11 && (state == LapSpray || state == LapSlowShots)) {
+    if (b.kind >= kBulletMixedFirst && b.kind <= kBulletYellow && (state == LapSpray || state == LapSlowShots)) {
         if (b.y >= 470.0f) {
             b.kind = kBulletRed;
             PlayFieldSound(kSndGanymedeDash);

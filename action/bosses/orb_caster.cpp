@@ -405,10 +405,10 @@ void FireLady(const FiringPass& f) {
     }
     if (s == LadyBlueOrb && t <= 200) {
         Rearm(f, 100);
-        FireFallingFromRandomX(BulletStart{400.0f, -40.0f, 16.0f, 26, 30}, 340.0, 400.0f, 100.0, true, kAll);
+        FireFallingFromRandomX(BulletStart{400.0f, -40.0f, 16.0f, kBulletIce, 30}, 340.0, 400.0f, 100.0, true, kAll);
     } else if (s == LadyBlueOrb) {
         Rearm(f, 250);
-        FireOne(BulletStart{e.x, e.y - 40.0f, 16.0f, 26, 30}, 530.0f, AimAtHero(e.x, e.y - 40.0f), true, kAll);
+        FireOne(BulletStart{e.x, e.y - 40.0f, 16.0f, kBulletIce, 30}, 530.0f, AimAtHero(e.x, e.y - 40.0f), true, kAll);
         PlayFieldSound(kSndHoroToEdge);
     }
     if (s == LadyRetreat) {
@@ -431,11 +431,12 @@ void FireLady(const FiringPass& f) {
     }
     static constexpr int32_t kRings[] = {40, 130, 220, 310, 400};
     if (s == LadyBlinks && FiresAt(t, kRings)) {
-        FireFan(BulletStart{e.x, e.y, 16.0f, 27, 30}, 12, AimAtHero(e.x, e.y), 0.5235987901687622f, 200.0f, true, kAll);
+        FireFan(BulletStart{e.x, e.y, 16.0f, kBulletBeamCannon, 30}, 12, AimAtHero(e.x, e.y), 0.5235987901687622f,
+                200.0f, true, kAll);
     }
     if (s == LadyChase) {
         Rearm(f, 750);
-        FireOne(BulletStart{e.x, e.y - 40.0f, 16.0f, 26, 30}, 450.0f, AimAtHero(e.x, e.y - 40.0f), true, kAll);
+        FireOne(BulletStart{e.x, e.y - 40.0f, 16.0f, kBulletIce, 30}, 450.0f, AimAtHero(e.x, e.y - 40.0f), true, kAll);
         PlayFieldSound(kSndHoroToEdge);
     }
     if (s == LadyShielded && t >= 30) {
@@ -455,8 +456,8 @@ void FireLady(const FiringPass& f) {
     if (s == LadyPurpleWash && e.aiCount == 20) {
         // A row of standing pillars across her height.
         BulletCursor cursor = BulletRange(kAll);
-        FireLine(cursor, BulletStart{50.0f, field.roomEnemies[0].y, 50.0f, 28, 100}, 8, 100.0f, 0.0f, 0.0f, kFirePi,
-                 true);
+        FireLine(cursor, BulletStart{50.0f, field.roomEnemies[0].y, 50.0f, kBulletMedo, 100}, 8, 100.0f, 0.0f, 0.0f,
+                 kFirePi, true);
     }
 }
 

@@ -457,7 +457,7 @@ void FireMother(const FiringPass& f) {
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == MotherGale && FiresAt(t, kVolleys)) {
-        FireOne(BulletStart{muzzleX, e.y, 60.0f, 22, 40}, 300.0f, AimAtHero(muzzleX, e.y), true, kAll);
+        FireOne(BulletStart{muzzleX, e.y, 60.0f, kBulletKamaitachi, 40}, 300.0f, AimAtHero(muzzleX, e.y), true, kAll);
         PlayFieldSound(kSndHoroTornado);
     }
     if (s == MotherThrows) {
@@ -500,10 +500,11 @@ void FireMother(const FiringPass& f) {
         Rearm(f, 400);
         // A hero high up meets a shockwave; one lower down a slow warp orb.
         if (hero.playerY < 150.0f) {
-            FireOne(BulletStart{e.x, e.y, 75.0f, 23, 80}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
+            FireOne(BulletStart{e.x, e.y, 75.0f, kBulletShockwave, 80}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
             PlayFieldSound(kSndHoroShockwave);
         } else {
-            FireOne(BulletStart{muzzleX, e.y, 28.0f, 15, 0}, 300.0f, AimAtHero(muzzleX, e.y), true, kAll);
+            FireOne(BulletStart{muzzleX, e.y, 28.0f, kBulletDimensionBall, 0}, 300.0f, AimAtHero(muzzleX, e.y), true,
+                    kAll);
             PlayFieldSound(kSndFfbHoming);
         }
     }
@@ -516,7 +517,7 @@ void FireMother(const FiringPass& f) {
         // The storm: standing pillars in six columns of eight.
         BulletCursor cursor = BulletRange(kAll);
         for (float x : pillarColumns) {
-            FireLine(cursor, BulletStart{x, 50.0f, 50.0f, 28, 150}, 8, 0.0f, 100.0f, 0.0f, kFireHalfPi, true);
+            FireLine(cursor, BulletStart{x, 50.0f, 50.0f, kBulletMedo, 150}, 8, 0.0f, 100.0f, 0.0f, kFireHalfPi, true);
         }
         PlayFieldSound(kSndHoroPhoenix);
     }

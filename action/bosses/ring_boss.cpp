@@ -237,7 +237,7 @@ void FireRingBoss(const FiringPass& f) {
     if ((s == RingWheelLow || s == RingWheelHigh) && t >= 15 && t <= 134) {
         // Three arms of a turning wheel.
         Rearm(f, 80);
-        FireFan(BulletStart{e.x, e.y, 10.0f, 6, 15}, 3, t * 0.5f, 2.09439516f, 400.0f, false, kAll);
+        FireFan(BulletStart{e.x, e.y, 10.0f, kBulletGreen, 15}, 3, t * 0.5f, 2.09439516f, 400.0f, false, kAll);
         PlayFieldSound(kSndGanymedeDash);
     }
     static constexpr int32_t kBursts[] = {60, 180, 300, 420, 540, 660, 780, 900};

@@ -111,12 +111,12 @@ void FireStaffGuardian(const FiringPass& f) {
     Rearm(f, 200);
     const float vx2 = Spread(300.0) - 400.0f;
     const float vy2 = Spread(300.0) - 320.0f;
-    ThrowOne(BulletStart{e.x, e.y - 60.0f, 10.0f, 6, 20}, vx2, vy2, kThrownSlots);
+    ThrowOne(BulletStart{e.x, e.y - 60.0f, 10.0f, kBulletGreen, 20}, vx2, vy2, kThrownSlots);
     PlayFieldSound(kSndBombThrow);
 }
 
 void RunBulletScript(const RoomEnemy& enemy) {
-    if (enemy.aiState == StaffThrow) MoveThrownBullets(kThrownSlots, -1);
+    if (enemy.aiState == StaffThrow) MoveThrownBullets(kThrownSlots, kEveryBulletKind);
 }
 
 bool KeepsFacingWhileCharging(const RoomEnemy& e) {

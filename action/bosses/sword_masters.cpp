@@ -433,27 +433,28 @@ void FireHoro(const FiringPass& f) {
         // Straight waves, and at 80 and 185 waves slanting down.
         float direction = e.facing == 1 ? kFirePi : 0.0f;
         if (t == 80 || t == 185) direction = e.facing == 1 ? 3.926991f : 5.4977875f;
-        FireOne(BulletStart{e.x, e.y, 16.0f, 21, 25}, 550.0f, direction, true, kAll);
+        FireOne(BulletStart{e.x, e.y, 16.0f, kBulletHadou, 25}, 550.0f, direction, true, kAll);
         PlayFieldSound(kSndHadouBeam);
     }
     static constexpr int32_t kSlashes[] = {30, 90, 150, 210};
     if (s == HoroTornadoes && FiresAt(t, kSlashes)) {
         const int32_t slot = FirstFreeBullet(kAll);
         if (slot >= 0) {
-            LaunchBullet(slot, BulletStart{e.x, e.y, 55.0f, 22, 40}, 450.0f + Spread(100.0), AimAtHero(e.x, e.y), true);
+            LaunchBullet(slot, BulletStart{e.x, e.y, 55.0f, kBulletKamaitachi, 40}, 450.0f + Spread(100.0),
+                         AimAtHero(e.x, e.y), true);
         }
     }
     const bool shockwave = s == HoroShockwave && e.aiCount == 0;
     const bool lastDropLanded = s == HoroFiveDrops && e.aiCount == kHoroDrops;
     if ((shockwave || lastDropLanded) && t == 30) {
-        FireOne(BulletStart{e.x, e.y, 75.0f, 23, 40}, 500.0f, SideOf(e), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 75.0f, kBulletShockwave, 40}, 500.0f, SideOf(e), true, kAll);
     }
     if (s == HoroHover && t >= 65 && t <= 269) {
         Rearm(f, 230);
         const int32_t slot = FirstFreeBullet(kAll);
         if (slot >= 0) {
             const float direction = AimAtHero(e.x, e.y) + Spread(0.17453292519943334);
-            LaunchBullet(slot, BulletStart{e.x, e.y, 16.0f, 21, 25}, 550.0f + Spread(100.0), direction, true);
+            LaunchBullet(slot, BulletStart{e.x, e.y, 16.0f, kBulletHadou, 25}, 550.0f + Spread(100.0), direction, true);
         }
         PlayFieldSound(kSndHadouBeam);
     }
@@ -947,23 +948,23 @@ void FireTekken(const FiringPass& f) {
         PlayFieldSound(kSndBombThrow);
     }
     if (s == TekkenLeaps && e.y == 304.0f && (t == TekkenLeapBack || e.aiCount2 == 1)) {
-        FireOne(BulletStart{e.x, e.y, 20.0f, 21, 30}, 500.0f, e.facing == 1 ? kFirePi : 0.0f, true, kAll);
+        FireOne(BulletStart{e.x, e.y, 20.0f, kBulletHadou, 30}, 500.0f, e.facing == 1 ? kFirePi : 0.0f, true, kAll);
         PlayFieldSound(kSndHadouBeam);
     }
     if (s == TekkenRedWash) {
         Rearm(f, 20);
-        FireOne(BulletStart{e.x, e.y, 20.0f, 21, 30}, 460.0f, kFirePi + Spread(3.14159265), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 20.0f, kBulletHadou, 30}, 460.0f, kFirePi + Spread(3.14159265), true, kAll);
     }
     if (s == TekkenRest && t == 1) {
         BulletCursor cursor = BulletRange(400);
         for (int32_t column = 0; column < 5; ++column) {
-            const BulletStart bottom{80.0f + 120.0f * column, 464.0f, 20.0f, 21, 25};
+            const BulletStart bottom{80.0f + 120.0f * column, 464.0f, 20.0f, kBulletHadou, 25};
             FireLine(cursor, bottom, kRisingColumns[column], 0.0f, 40.0f, 550.0f, -kFireHalfPi, true);
         }
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == TekkenRest && t == 130) {
-        FireOne(BulletStart{320.0f, -180.0f, 200.0f, 25, 80}, 470.0f, kFireHalfPi, false, kAll);
+        FireOne(BulletStart{320.0f, -180.0f, 200.0f, kBulletHugeBigBall, 80}, 470.0f, kFireHalfPi, false, kAll);
         PlayFieldSound(kSndBombThrow);
     }
 }

@@ -294,7 +294,8 @@ void FireWallRunner(const FiringPass& f) {
     const int32_t s = e.aiState;
     if ((s == RunnerBoxRun || s == RunnerBoxRunBack) && e.aiTimer == RunLegDownWall) {
         Rearm(f, 70);
-        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 15}, 260.0f, AimAtHero(e.x, e.y) + Spread(0.392699082), false, 12);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 260.0f, AimAtHero(e.x, e.y) + Spread(0.392699082),
+                false, 12);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == RunnerThrowRight || s == RunnerThrowLeft) {
@@ -308,7 +309,7 @@ void FireWallRunner(const FiringPass& f) {
         Rearm(f, 150);
         const float direction =
             e.x > hero.playerX ? 2.3561945f + Spread(0.523598776) : 0.785398185f + Spread(0.523598776);
-        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 12}, 300.0f, direction, false, 15);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 12}, 300.0f, direction, false, 15);
         PlayFieldSound(kSndGanymedeDash);
     }
 }
@@ -322,7 +323,7 @@ constexpr int32_t kThrownSlots = 12;
 void RunBulletScript(const RoomEnemy& enemy) {
     if (IsOneOf(enemy.aiState, {RunnerWait, RunnerThrowRight, RunnerWaitForBullets, RunnerDash, RunnerThrowLeft,
                                 RunnerRecover})) {
-        MoveThrownBullets(kThrownSlots, -1);
+        MoveThrownBullets(kThrownSlots, kEveryBulletKind);
     }
 }
 
