@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
@@ -235,7 +236,7 @@ void BehaveDropper(int32_t slot) {
 void BehaveAimedMinion(int32_t slot) {
     RoomEnemy& e = field.roomEnemies[slot];
     // The spread is drawn every frame, aiming or not.
-    const double aim = AimFrom(e) + RandomSpread(0.39269908169872414);
+    const double aim = AimFrom(e) + RandomSpread(kEighthPi);
     const float a = static_cast<float>(aim);
     if (e.aiTimer <= 2) {
         e.vx = 170.0f * std::cos(a);

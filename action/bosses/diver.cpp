@@ -2,6 +2,7 @@
 #include "action/bosses/diver.h"
 
 #include "action/bosses/boss_kit.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
@@ -170,14 +171,14 @@ void FireDiver(const FiringPass& f) {
     const int32_t t = e.aiTimer;
     if (s == DiverVolley || s == DiverVolleyAgain) {
         Rearm(f, 70);
-        FireOne(BulletStart{e.x, e.y, 15.0f, kBulletFfb, 15}, 320.0f, AimAtHero(e.x, e.y) + Spread(0.523598776), false,
-                25);
+        FireOne(BulletStart{e.x, e.y, 15.0f, kBulletFfb, 15}, 320.0f, AimAtHero(e.x, e.y) + Spread(kSpread30Deg9),
+                false, 25);
         PlayFieldSound(kSndFfbIgnite);
     }
     if (s == DiverSweep) {
         // Straight down, then straight up.
         Rearm(f, 500);
-        FireFan(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 2, kFireHalfPi, -2.0f * kFireHalfPi, 550.0f, false,
+        FireFan(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 2, kHalfPiF, -2.0f * kHalfPiF, 550.0f, false,
                 kAll);
         PlayFieldSound(kSndGanymedeDash);
     }
@@ -188,7 +189,7 @@ void FireDiver(const FiringPass& f) {
     }
     if (s == DiverStalk) {
         // The four diagonals.
-        static constexpr float kDiagonals[4] = {0.785398185f, 2.3561945f, -0.785398185f, -2.3561945f};
+        static constexpr float kDiagonals[4] = {kQuarterPiF, kThreeQuarterPiF, -kQuarterPiF, -kThreeQuarterPiF};
         Rearm(f, 1000);
         BulletCursor cursor = BulletRange(kAll);
         for (float direction : kDiagonals) {
@@ -204,7 +205,7 @@ void FireDiver(const FiringPass& f) {
         Rearm(f, 50);
         const bool left = e.x > hero.playerX;
         const BulletStart from{left ? e.x - 80.0f : e.x + 80.0f, e.y + 16.0f, 15.0f, kBulletFfb, 12};
-        FireOne(from, 550.0f, left ? kFirePi : 0.0f, false, 20);
+        FireOne(from, 550.0f, left ? kPiF : 0.0f, false, 20);
         PlayFieldSound(kSndFfbIgnite);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "action/bosses/boss_kit.h"
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
@@ -253,7 +254,7 @@ void DrawBouncingBox(int32_t slot) {
 // The meteor core: meteors fall slantwise from above the view.
 void FireMeteors(const FiringPass& f) {
     Rearm(f, 180);
-    FireFromRandomX(BulletStart{400.0f, -32.0f, 16.0f, kBulletMeteor, 15}, 440.0, 300.0f, 1.96349549f, false,
+    FireFromRandomX(BulletStart{400.0f, -32.0f, 16.0f, kBulletMeteor, 15}, 440.0, 300.0f, kMeteorSlantF, false,
                     kEnemyBulletSlots);
 }
 
@@ -276,7 +277,7 @@ void FireThunderColumn(const FiringPass& f) {
     Rearm(f, 1000);
     const float x = kColumns[GetRand(3)];
     BulletCursor cursor = BulletRange(50);
-    FireLine(cursor, BulletStart{x, 16.0f, 16.0f, kBulletThunder, 20}, 6, 0.0f, -32.0f, 430.0f, kFireHalfPi, false);
+    FireLine(cursor, BulletStart{x, 16.0f, 16.0f, kBulletThunder, 20}, 6, 0.0f, -32.0f, 430.0f, kHalfPiF, false);
     PlayFieldSound(kSndGanymedeDash);
 }
 

@@ -6,6 +6,7 @@
 #include "action/bosses/boss_effects.h"
 #include "action/bosses/boss_kit.h"
 #include "action/enemy_pictures.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
@@ -39,7 +40,7 @@ void BehaveFirstForm(int32_t slot) {
         if (there) e.aiState = KnightCircle;
     } else {
         // A loop of about 191 px radius once every 120 frames.
-        const float a = static_cast<float>(frameCounter % 120) * 3.14159265f / 60.0f;
+        const float a = static_cast<float>(frameCounter % 120) * kPiF / 60.0f;
         e.x += 10.0f * std::cos(a);
         e.y += 10.0f * std::sin(a);
     }
@@ -51,7 +52,7 @@ void BehaveFirstForm(int32_t slot) {
 
 // A ring of six large shots at the hero.
 constexpr SimplePattern kFirstFormRing = {
-    EnemyKind::KnightFirstForm, 0.0f, 1700, 0, 6, 1.04719758f, FireAtHero, 100.0f, 20.0f, kBulletLargeShot, 35,
+    EnemyKind::KnightFirstForm, 0.0f, 1700, 0, 6, kThirdPiF, FireAtHero, 100.0f, 20.0f, kBulletLargeShot, 35,
     kSndFfbHoming};
 
 void FireFirstForm(const FiringPass& f) {
@@ -237,7 +238,7 @@ void FireSecondForm(const FiringPass& f) {
     if (s == KnightBob) {
         Rearm(f, 1000);
         const float a = SideOrEqual(e);
-        FireFan(ball, 3, a - 0.2617993950843811f, 0.2617993950843811f, 550.0f, false, kAll);
+        FireFan(ball, 3, a - kTwelfthPiF, kTwelfthPiF, 550.0f, false, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == KnightStalkFast || s == KnightZigzag) {
@@ -260,7 +261,7 @@ void FireFinalForm(const FiringPass& f) {
     const int32_t t = e.aiTimer;
     const RoomEnemy& right = field.roomEnemies[kRightArmSlot];
     const RoomEnemy& left = field.roomEnemies[kLeftArmSlot];
-    constexpr float kRingStep = 0.6283185482025146f;
+    constexpr float kRingStep = kFifthPiF;
     if (s == KnightRings || s == KnightLeftArmDashes || s == KnightRise) {
         Rearm(f, 1500);
         FireFan(BulletStart{e.x, e.y, 20.0f, kBulletLargeShot, 35}, 10, AimAtHero(e.x, e.y), kRingStep,
@@ -269,7 +270,7 @@ void FireFinalForm(const FiringPass& f) {
     }
     if (s == KnightRightArmDashes && left.state == EnemyActive) {
         Rearm(f, 900);
-        const float direction = AimAtHero(left.x, left.y) + Spread(0.17453292519943334);
+        const float direction = AimAtHero(left.x, left.y) + Spread(kSpread10Deg17);
         FireOne(BulletStart{left.x, left.y, 20.0f, kBulletLargeShot, 35}, 500.0f, direction, false, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
@@ -309,7 +310,7 @@ void FireFinalForm(const FiringPass& f) {
         // A column of standing pillars through its x.
         BulletCursor cursor = BulletRange(kAll);
         FireLine(cursor, BulletStart{field.roomEnemies[0].x, 50.0f, 50.0f, kBulletMedo, 100}, 8, 0.0f, 100.0f, 0.0f,
-                 kFireHalfPi, true);
+                 kHalfPiF, true);
     }
 }
 

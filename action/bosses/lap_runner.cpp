@@ -3,6 +3,7 @@
 
 #include "action/bosses/boss_kit.h"
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
@@ -240,7 +241,7 @@ void FireCurtain(const RoomEnemy& e) {
         const BulletStart top = fromAbove ? BulletStart{40.0f + 100.0f * column, 16.0f, 16.0f, kBulletThunder, 25}
                                           : BulletStart{90.0f + 100.0f * column, 464.0f, 16.0f, kBulletThunder, 25};
         const float rowStep = fromAbove ? -32.0f : 32.0f;
-        const float direction = fromAbove ? kFireHalfPi : -kFireHalfPi;
+        const float direction = fromAbove ? kHalfPiF : -kHalfPiF;
         if (!FireLine(cursor, top, kCurtainColumns[column], 0.0f, rowStep, 490.0f, direction, false)) break;
     }
     // The sound plays also when the curtain is cut short.
@@ -254,7 +255,7 @@ void FireLapRunner(const FiringPass& f) {
     if ((s == LapRun || s == LapRunBack) && t == LapLegCeiling) {
         Rearm(f, 150);
         FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 360.0f,
-                AimAtHero(e.x, e.y) + Spread(0.392699081698725), false, kShotSlots);
+                AimAtHero(e.x, e.y) + Spread(kSpread22HalfDeg15), false, kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == LapThrowBombs) {
@@ -266,32 +267,31 @@ void FireLapRunner(const FiringPass& f) {
     }
     if (s == LapRingVolleys) {
         Rearm(f, 800);
-        FireFan(BulletStart{e.x, e.y, 10.0f, kBulletFfb, 25}, 10, AimAtHero(e.x, e.y), 0.6283185482025146f, 200.0f,
-                false, kAll);
+        FireFan(BulletStart{e.x, e.y, 10.0f, kBulletFfb, 25}, 10, AimAtHero(e.x, e.y), kFifthPiF, 200.0f, false, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == LapSpray) {
         Rearm(f, 200);
-        const float direction = AimAtHero(e.x, e.y) + Spread(0.17453292519943334);
+        const float direction = AimAtHero(e.x, e.y) + Spread(kSpread10Deg17);
         FireOne(BulletStart{e.x, e.y, 10.0f, kBulletMixedFirst + GetRand(3), 15}, 280.0f, direction, false, kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == LapSlowShots && t <= 150) {
         Rearm(f, 150);
-        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 20}, 130.0f, kFirePi + Spread(0.0872664626), false,
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 20}, 130.0f, kPiF + Spread(kSpread5Deg10), false,
                 kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     } else if (s == LapSlowShots && t >= 151 && t <= 240) {
         // Warp balls: they send the hero back instead of hurting him.
         Rearm(f, 200);
-        const float direction = AimAtHero(e.x, e.y) + Spread(0.174532925);
+        const float direction = AimAtHero(e.x, e.y) + Spread(kSpread10Deg9);
         FireOne(BulletStart{e.x, e.y, 28.0f, kBulletDimensionBall, 0}, 260.0f + Spread(100.0), direction, false,
                 kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == LapFlicker) {
         Rearm(f, 120);
-        const float direction = Spread(0.174532925);
+        const float direction = Spread(kSpread10Deg9);
         FireOne(BulletStart{e.x, e.y, 10.0f, kBulletMixedFirst + GetRand(3), 15}, 500.0f, direction, false, kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     }

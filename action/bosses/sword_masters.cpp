@@ -4,6 +4,7 @@
 #include "action/bosses/boss_effects.h"
 #include "action/bosses/boss_kit.h"
 #include "action/enemy_pictures.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/hero.h"
@@ -431,8 +432,8 @@ void FireHoro(const FiringPass& f) {
     static constexpr int32_t kWaves[] = {50, 80, 155, 185};
     if ((s == HoroBlinks || s == HoroBlinksAgain) && FiresAt(t, kWaves)) {
         // Straight waves, and at 80 and 185 waves slanting down.
-        float direction = e.facing == 1 ? kFirePi : 0.0f;
-        if (t == 80 || t == 185) direction = e.facing == 1 ? 3.926991f : 5.4977875f;
+        float direction = e.facing == 1 ? kPiF : 0.0f;
+        if (t == 80 || t == 185) direction = e.facing == 1 ? kWaveUpLeftF : kWaveUpRightF;
         FireOne(BulletStart{e.x, e.y, 16.0f, kBulletHadou, 25}, 550.0f, direction, true, kAll);
         PlayFieldSound(kSndHadouBeam);
     }
@@ -453,7 +454,7 @@ void FireHoro(const FiringPass& f) {
         Rearm(f, 230);
         const int32_t slot = FirstFreeBullet(kAll);
         if (slot >= 0) {
-            const float direction = AimAtHero(e.x, e.y) + Spread(0.17453292519943334);
+            const float direction = AimAtHero(e.x, e.y) + Spread(kSpread10Deg17);
             LaunchBullet(slot, BulletStart{e.x, e.y, 16.0f, kBulletHadou, 25}, 550.0f + Spread(100.0), direction, true);
         }
         PlayFieldSound(kSndHadouBeam);
@@ -461,7 +462,7 @@ void FireHoro(const FiringPass& f) {
     if (s == HoroPhoenixWash && e.aiCount2 == 255) {
         // The phoenix from beyond the edge of the room away from the hero.
         const float x = hero.playerX < e.x ? 740.0f : -100.0f;
-        const float direction = AimAtHero(x, 302.0f) + Spread(0.17453292519943334);
+        const float direction = AimAtHero(x, 302.0f) + Spread(kSpread10Deg17);
         FireOne(BulletStart{x, 302.0f, 125.0f, kBulletPhoenix, 70}, 600.0f, direction, true, kAll);
     }
 }
@@ -948,23 +949,23 @@ void FireTekken(const FiringPass& f) {
         PlayFieldSound(kSndBombThrow);
     }
     if (s == TekkenLeaps && e.y == 304.0f && (t == TekkenLeapBack || e.aiCount2 == 1)) {
-        FireOne(BulletStart{e.x, e.y, 20.0f, kBulletHadou, 30}, 500.0f, e.facing == 1 ? kFirePi : 0.0f, true, kAll);
+        FireOne(BulletStart{e.x, e.y, 20.0f, kBulletHadou, 30}, 500.0f, e.facing == 1 ? kPiF : 0.0f, true, kAll);
         PlayFieldSound(kSndHadouBeam);
     }
     if (s == TekkenRedWash) {
         Rearm(f, 20);
-        FireOne(BulletStart{e.x, e.y, 20.0f, kBulletHadou, 30}, 460.0f, kFirePi + Spread(3.14159265), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 20.0f, kBulletHadou, 30}, 460.0f, kPiF + Spread(kSpread180Deg8), true, kAll);
     }
     if (s == TekkenRest && t == 1) {
         BulletCursor cursor = BulletRange(400);
         for (int32_t column = 0; column < 5; ++column) {
             const BulletStart bottom{80.0f + 120.0f * column, 464.0f, 20.0f, kBulletHadou, 25};
-            FireLine(cursor, bottom, kRisingColumns[column], 0.0f, 40.0f, 550.0f, -kFireHalfPi, true);
+            FireLine(cursor, bottom, kRisingColumns[column], 0.0f, 40.0f, 550.0f, -kHalfPiF, true);
         }
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == TekkenRest && t == 130) {
-        FireOne(BulletStart{320.0f, -180.0f, 200.0f, kBulletHugeBigBall, 80}, 470.0f, kFireHalfPi, false, kAll);
+        FireOne(BulletStart{320.0f, -180.0f, 200.0f, kBulletHugeBigBall, 80}, 470.0f, kHalfPiF, false, kAll);
         PlayFieldSound(kSndBombThrow);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "action/bosses/boss_kit.h"
 #include "action/enemy_pictures.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
@@ -294,8 +295,8 @@ void FireWallRunner(const FiringPass& f) {
     const int32_t s = e.aiState;
     if ((s == RunnerBoxRun || s == RunnerBoxRunBack) && e.aiTimer == RunLegDownWall) {
         Rearm(f, 70);
-        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 260.0f, AimAtHero(e.x, e.y) + Spread(0.392699082),
-                false, 12);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 260.0f,
+                AimAtHero(e.x, e.y) + Spread(kSpread22HalfDeg9), false, 12);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == RunnerThrowRight || s == RunnerThrowLeft) {
@@ -308,7 +309,7 @@ void FireWallRunner(const FiringPass& f) {
     if (s == RunnerHover) {
         Rearm(f, 150);
         const float direction =
-            e.x > hero.playerX ? 2.3561945f + Spread(0.523598776) : 0.785398185f + Spread(0.523598776);
+            e.x > hero.playerX ? kThreeQuarterPiF + Spread(kSpread30Deg9) : kQuarterPiF + Spread(kSpread30Deg9);
         FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 12}, 300.0f, direction, false, 15);
         PlayFieldSound(kSndGanymedeDash);
     }

@@ -16,6 +16,7 @@
 #include "story/rooms/room_scripts.h"
 #include "story/talk/talks.h"
 #include "events/triggers.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/geometry.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr float kDegree = 3.14159265f / 180.0f;
+constexpr float kDegree = kPiF / 180.0f;
 constexpr float kStillFps = 1.0f;
 constexpr float kWalkFps = 8.0f;
 const unsigned int kWhite = 0xFFFFFF;
