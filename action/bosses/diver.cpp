@@ -18,7 +18,7 @@ constexpr int32_t kAll = kEnemyBulletSlots;
 constexpr float kArenaLow = -150.0f;
 constexpr float kArenaHigh = 1150.0f;
 
-constexpr int32_t kChargeAimFrom = 30;    // frames of aiCount before it aims
+constexpr int32_t kChargeAimFrom = 30;    // the aiCount from which it aims
 constexpr int32_t kChargeAimFrames = 3;   // frames it aims (aiTimer 0..2)
 constexpr float kChargeSpeed = 250.0f;
 constexpr float kDropInX = 218.0f;

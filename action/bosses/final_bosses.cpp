@@ -785,7 +785,8 @@ void FireLastBossFirst(const FiringPass& f) {
         PlayFieldSound(kSndLaser);
     }
     if (s == FirstDarkness) {
-        // Phoenixes from three corners of the arena.
+        // Phoenixes from beyond the top-left and bottom-right corners of the
+        // arena and from below its middle.
         float x = 0.0f;
         float y = 0.0f;
         if (e.aiCount == 254) {

@@ -27,8 +27,9 @@ constexpr float kCeilingY = 213.0f;
 constexpr float kFloorY = 456.0f;
 constexpr float kLapStep = 8.0f;
 
-// Its laps, a leg a quarter turn: from the floor anticlockwise, back along
-// the floor to the left wall; and the same the other way round.
+// Its laps, a leg a quarter turn: from the floor clockwise (as the screen
+// shows it, y downward), back along the floor to the left wall; and the same
+// the other way round.
 constexpr ArenaLeg kLap[5] = {{true, kLeftX, -kLapStep},
                               {false, kCeilingY, -kLapStep},
                               {true, kRightX, kLapStep},

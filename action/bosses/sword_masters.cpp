@@ -129,7 +129,9 @@ void HoroSlash(RoomEnemy& e, int32_t t, int32_t t0) {
 }
 
 void HoroJumpSlashesStep(RoomEnemy& e) {
-    // Each jump goes toward the side the hero is on as it starts.
+    // Each jump goes toward the side the hero is on at aiTimer 0 and 100:
+    // for the first jump as it starts, for the second ten frames before it
+    // starts at 110.
     if (e.aiTimer == 0 || e.aiTimer == 100) e.aiCount = hero.playerX > e.x ? 0 : 1;
     e.aiTimer += 1;
     const int32_t t = e.aiTimer;
@@ -431,7 +433,8 @@ void FireHoro(const FiringPass& f) {
     const int32_t t = e.aiTimer;
     static constexpr int32_t kWaves[] = {50, 80, 155, 185};
     if ((s == HoroBlinks || s == HoroBlinksAgain) && FiresAt(t, kWaves)) {
-        // Straight waves, and at 80 and 185 waves slanting down.
+        // Straight waves, and at 80 and 185 waves slanting up, away from the
+        // floor.
         float direction = e.facing == 1 ? kPiF : 0.0f;
         if (t == 80 || t == 185) direction = e.facing == 1 ? kWaveUpLeftF : kWaveUpRightF;
         FireOne(BulletStart{e.x, e.y, 16.0f, kBulletHadou, 25}, 550.0f, direction, true, kAll);
@@ -697,9 +700,9 @@ void TekkenTripleSlashStep(RoomEnemy& e) {
     }
 }
 
-// The run to the middle (TekkenRunToMiddle): a dash to the wall on his side
-// of the hero (aiTimer 0), a walk back to the middle (aiTimer 1), where
-// aiCount2 counts the frames he stands.
+// The run to the middle (TekkenRunToMiddle): a dash past the hero to the
+// wall on the hero's side of him (aiTimer 0), a walk back to the middle
+// (aiTimer 1), where aiCount2 counts the frames he stands.
 void TekkenRunToMiddleStep(RoomEnemy& e) {
     if (e.aiCount == TekkenRunUnchosen) e.aiCount = hero.playerX <= e.x ? TekkenRunFromLeft : TekkenRunFromRight;
     const bool fromRight = e.aiCount == TekkenRunFromRight;

@@ -51,9 +51,9 @@ constexpr int32_t kWallShakeFrames = 40;
 constexpr int32_t kSlamShakeFrames = 60;
 constexpr int32_t kShakePixels = 5;
 
-// The runs around the box, a leg a quarter turn: state 1 anticlockwise
-// from the right end of the floor, state 13 clockwise from wherever it came
-// down.
+// The runs around the box, a leg a quarter turn: state 1 clockwise (as the
+// screen shows it, y downward) from the right end of the floor, state 13
+// anticlockwise from wherever it came down.
 constexpr ArenaLeg kRunAround[4] = {
     {true, kBoxLeft, -kRunStep}, {false, kBoxTop, -kRunStep}, {true, kBoxRight, kRunStep}, {false, kFloor, kRunStep}};
 constexpr ArenaLeg kRunAroundBack[4] = {
