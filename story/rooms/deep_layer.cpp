@@ -383,10 +383,8 @@ void RunHangarOwnStep(int32_t step) {
 }
 
 void RunHangarScene() {
-    hero.playerMoveX = 0.0f;
-    hero.playerVelocityY = 0.0f;
+    FreezeHero();
     MarkEventFrame();
-    hero.playerSpeedX = 0.0f;
     hero.playerY = kHangarFloorY;
     const int32_t step = eventState.eventStep;
     TurnForHangarLine(step);
