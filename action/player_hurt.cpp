@@ -11,10 +11,10 @@
 // their knockback velocity, and when it runs out they recover.
 #include "action/player_hurt.h"
 
-#include "action/enemy_kinds.h"
 #include "frame/geometry.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 #include "world/room_enemies.h"
 

@@ -12,12 +12,12 @@
 
 #include <cmath>
 
-#include "action/enemy_kinds.h"
 #include "action/player_move.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 #include "world/probes.h"
 #include "world/terrain.h"

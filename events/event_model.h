@@ -9,9 +9,9 @@
 
 // ---- Actor slots ------------------------------------------------------------------
 
-// 0..9: the characters and props of a room's events (0 the lead of most
-// scenes).
-constexpr int32_t kFirstCastSlot = 0;
+// Slots 0..9 hold the characters and props of a room's events (0 the lead
+// of most scenes).
+
 // The save point's place, written every frame (one room keeps it in 17).
 // The weapon upgrade and the coin exchange borrow it for their cursors.
 constexpr int32_t kSavePointSlot = 10;

@@ -664,7 +664,6 @@ int GetRand(int max) {
 // ---- headless control ---------------------------------------------------------
 
 void PlatformSetHeadless(bool headless) { g_settings.headless = headless; }
-bool PlatformIsHeadless() { return g_settings.headless; }
 
 void HeadlessSetClock(uint32_t ms) {
     g_settings.clockStart = ms;
@@ -678,10 +677,6 @@ void HeadlessAdvanceClock(uint32_t ms) { g_run.virtualClock += ms; }
 uint32_t HeadlessClock() { return g_run.virtualClock; }
 
 void HeadlessSetInput(const HeadlessInput& input) { g_run.input = input; }
-void HeadlessSetKey(int keyCode, bool down) {
-    if (keyCode >= 0 && keyCode < 256) g_run.input.keys[keyCode] = down ? 1 : 0;
-}
-void HeadlessSetPad(int mask) { g_run.input.pad = mask; }
 void HeadlessQueueInput(const HeadlessInput& input) { g_run.inputQueue.push_back(input); }
 size_t HeadlessQueuedInputs() { return g_run.inputQueue.size(); }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
@@ -237,7 +238,6 @@ constexpr int32_t kArrowDrop = 3;
 constexpr int32_t kArrowY = 115;
 
 constexpr int32_t kBackingAlpha = 220;
-constexpr double kTurn = 6.2831853071796;
 
 // Two full-width digits of a page number.
 constexpr const char* kFullWidthDigits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
@@ -246,7 +246,9 @@ float& ArrowTimer() { return eventState.actorX[15]; }
 
 void DrawLayer(const BestiaryLayer& layer) {
     double angle = 0.0;
-    if (layer.spinPeriod > 0) angle = static_cast<double>(frameCounter % layer.spinPeriod) * kTurn / layer.spinPeriod;
+    if (layer.spinPeriod > 0) {
+        angle = static_cast<double>(frameCounter % layer.spinPeriod) * kTwoPi13 / layer.spinPeriod;
+    }
     DrawAnimAtWorld(static_cast<float>(layer.x), static_cast<float>(layer.y), layer.mirrored,
                     StripHandles(layer.strip) + layer.firstFrame, layer.frameCount, layer.fps, layer.scale, angle);
 }

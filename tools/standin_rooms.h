@@ -13,6 +13,7 @@
 #include "story/rooms/fixture_registry.h"
 #include "tools/standin_draw.h"
 #include "tools/standin_terrain.h"
+#include "world/enemy_kinds.h"
 #include "world/lifts.h"
 #include "world/room_arrival.h"
 #include "world/room_enemies.h"
@@ -146,7 +147,7 @@ inline std::vector<StandPoint> FightPoints(const RoomRow& row) {
     for (const BossSetup& setup : kBossSetups) {
         if (setup.roomId != row.roomId) continue;
         const BossRecord& r = kBossRecords[setup.firstRecord];
-        const bool still = r.state == 1 && r.behaviour == 0 && r.hp > 0 && r.positionSlot == kNoTest;
+        const bool still = r.state == 1 && r.behaviour == EnemyBehaviour::Still && r.hp > 0 && r.positionSlot == kNoTest;
         const bool inside = 0 <= r.x && r.x < row.width && 0 <= r.y && r.y < row.height;
         if (!still || !inside || r.y + r.radius >= onMainFloor - kDoubleJumpReach) continue;
         int x = r.x - r.radius - kBesideGuardian;

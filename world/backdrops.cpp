@@ -14,6 +14,7 @@
 #include "world/backdrops.h"
 
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/event_state.h"
@@ -96,7 +97,7 @@ constexpr LayerCopy C(Axis x, Axis y) {
 }
 // Upside down.
 constexpr LayerCopy BTurned(Axis x, Axis y) {
-    return LayerCopy{LayerB, x, y, 3.1415926535898};
+    return LayerCopy{LayerB, x, y, kPi13};
 }
 
 // ---- The arrangements, by room ---------------------------------------------

@@ -1,11 +1,12 @@
 // The band swimmer of room 98.
 #include "action/bosses/band_swimmer.h"
 
-#include "action/enemy_kinds.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void FireGroundRunner(const FiringPass& f) {
     BulletCursor cursor = BulletRange(kEnemyBulletSlots);
     int32_t slot = TakeFreeBullet(cursor);
     if (slot >= 0) {
-        LaunchBullet(slot, BulletStart{e.x, e.y + 30.0f, 10.0f, kBulletYellow, 15}, 150.0f, kFireHalfPi, false);
+        LaunchBullet(slot, BulletStart{e.x, e.y + 30.0f, 10.0f, kBulletYellow, 15}, 150.0f, kHalfPiF, false);
         slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
             LaunchBullet(slot, BulletStart{e.x, e.y, 15.0f, kBulletSmallBigBall, 20}, 350.0f, SideOf(e), false);

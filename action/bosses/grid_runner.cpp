@@ -2,10 +2,10 @@
 #include "action/bosses/grid_runner.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/random.h"
 #include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

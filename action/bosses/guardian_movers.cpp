@@ -2,12 +2,13 @@
 #include "action/bosses/guardian_movers.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
 #include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -254,7 +255,8 @@ void DrawBouncingBox(int32_t slot) {
 // The meteor core: meteors fall slantwise from above the view.
 void FireMeteors(const FiringPass& f) {
     Rearm(f, 180);
-    FireFromRandomX(BulletStart{400.0f, -32.0f, 16.0f, 7, 15}, 440.0, 300.0f, 1.96349549f, false, kEnemyBulletSlots);
+    FireFromRandomX(BulletStart{400.0f, -32.0f, 16.0f, kBulletMeteor, 15}, 440.0, 300.0f, kMeteorSlantF, false,
+                    kEnemyBulletSlots);
 }
 
 // The volcano core: lumps thrown up from above its centre, in the first 50
@@ -265,7 +267,7 @@ void FireLava(const FiringPass& f) {
     if (slot < 0) return;
     const float vx2 = Spread(300.0);
     const float vy2 = Spread(300.0) - 320.0f;
-    const BulletStart from{f.e.x, f.e.y - 30.0f, 10.0f, 8 + GetRand(3), 10};
+    const BulletStart from{f.e.x, f.e.y - 30.0f, 10.0f, kBulletMixedFirst + GetRand(3), 10};
     ThrowBullet(slot, from, vx2, vy2);
 }
 
@@ -276,7 +278,7 @@ void FireThunderColumn(const FiringPass& f) {
     Rearm(f, 1000);
     const float x = kColumns[GetRand(3)];
     BulletCursor cursor = BulletRange(50);
-    FireLine(cursor, BulletStart{x, 16.0f, 16.0f, kBulletThunder, 20}, 6, 0.0f, -32.0f, 430.0f, kFireHalfPi, false);
+    FireLine(cursor, BulletStart{x, 16.0f, 16.0f, kBulletThunder, 20}, 6, 0.0f, -32.0f, 430.0f, kHalfPiF, false);
     PlayFieldSound(kSndGanymedeDash);
 }
 
@@ -306,7 +308,7 @@ bool LeavesMeteorArena(const EnemyBullet& b) {
 
 // Room 75: the lava falls.
 void RunLavaScript(const RoomEnemy&) {
-    MoveThrownBullets(50, -1);
+    MoveThrownBullets(50, kEveryBulletKind);
 }
 
 // Room 80: everything bursts at the pool's surface.

@@ -1,10 +1,11 @@
 // The guardians that fight with the simple routines.
 #include "action/bosses/simple_guardians.h"
 
-#include "action/enemy_kinds.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -12,12 +13,13 @@ namespace {
 
 // The lasers of the shuttles, sideways, faster below half their hit points.
 constexpr SimplePattern kShuttleLaser = {
-    EnemyKind::Blue04, 0.0f, 1000, 500, 1, 0.0f, FireSideways, 350.0f, 2.0f, 3, 18, kSndLaser};
+    EnemyKind::Blue04, 0.0f, 1000, 500, 1, 0.0f, FireSideways, 350.0f, 2.0f, kBulletLaser, 18, kSndLaser};
 constexpr SimplePattern kDt3Laser = {
-    EnemyKind::Dt3, 0.0f, 700, 400, 1, 0.0f, FireSideways, 350.0f, 2.0f, 3, 50, kSndLaser};
+    EnemyKind::Dt3, 0.0f, 700, 400, 1, 0.0f, FireSideways, 350.0f, 2.0f, kBulletLaser, 50, kSndLaser};
 // The still guardian of room 57: a fan of ten at a hero within 300 px.
 constexpr SimplePattern kStillGuardianFan = {
-    EnemyKind::Blue03, kRange300, 1700, 0, 10, 0.628318548f, FireAtHero, 250.0f, 10.0f, 1, 15, kSndGanymedeDash};
+    EnemyKind::Blue03, kRange300, 1700, 0, 10, kFifthPiF, FireAtHero, 250.0f, 10.0f, kBulletSmallBall2, 15,
+    kSndGanymedeDash};
 
 // The shuttles of rooms 64 and 96 hit harder.
 constexpr int32_t kHardLaserDamage = 30;

@@ -3,10 +3,10 @@
 
 #include "action/bosses/boss_effects.h"
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/shake.h"
 #include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

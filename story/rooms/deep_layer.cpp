@@ -16,6 +16,7 @@
 #include "story/rooms/room_scripts.h"
 #include "story/talk/talks.h"
 #include "events/triggers.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/geometry.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr float kDegree = 3.14159265f / 180.0f;
+constexpr float kDegree = kPiF / 180.0f;
 constexpr float kStillFps = 1.0f;
 constexpr float kWalkFps = 8.0f;
 const unsigned int kWhite = 0xFFFFFF;
@@ -383,10 +384,8 @@ void RunHangarOwnStep(int32_t step) {
 }
 
 void RunHangarScene() {
-    hero.playerMoveX = 0.0f;
-    hero.playerVelocityY = 0.0f;
+    FreezeHero();
     MarkEventFrame();
-    hero.playerSpeedX = 0.0f;
     hero.playerY = kHangarFloorY;
     const int32_t step = eventState.eventStep;
     TurnForHangarLine(step);

@@ -276,8 +276,9 @@ void DrawRobotScene() {
         if (step >= DropInStep::TalkStarts && step <= RobotStep::Challenge) DrawFriendsStanding(kBossRoomCast);
     }
     // ガニメデ stands until he has rebounded (up to step 21), stands dazed
-    // through the talk (22 to 59, 167, 168), runs from the challenge on (60
-    // to 65), and is not drawn while ミミィ praises the hero (161 to 166).
+    // through the talk (22 to 59, 167, 168), runs after the challenge (60 to
+    // 65), and is not drawn at 160, while ミミィ praises the hero (161 to 166)
+    // or at the challenge itself (169).
     const bool dazed = (step >= RobotStep::LunaTurns && step <= 59) || step == 167 || step == RobotStep::MimiiRuns;
     if (step <= 21) {
         DrawActor(kRobotSlot, kImgGanymede, kRobotStill, 1, 1.0f);

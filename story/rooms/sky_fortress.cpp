@@ -12,6 +12,7 @@
 #include "story/rooms/room_scripts.h"
 #include "story/talk/talks.h"
 #include "events/triggers.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
@@ -28,8 +29,6 @@ constexpr int32_t kFinalStage = 21;
 constexpr float kDeckFloorY = 524.0f;
 constexpr float kWalkFps = 6.0f;
 constexpr int32_t kFullAlpha = 255;
-constexpr double kQuarterTurn = 1.5707963267948966;
-constexpr double kEighthTurn = 0.39269908169872414;
 
 unsigned int White() { return GetColor(255, 255, 255); }
 
@@ -255,7 +254,7 @@ enum : int32_t {
 // The machine's tilt while it charges its beam: leaning away from where it
 // faces.
 double MachineTilt() {
-    return eventState.actorFacing[kBeatenSlot] == 1 ? kEighthTurn : -kEighthTurn;
+    return eventState.actorFacing[kBeatenSlot] == 1 ? kEighthPi : -kEighthPi;
 }
 
 void RunLastHallAfterStep() {
@@ -387,7 +386,7 @@ void DrawLastHallAfter() {
     if (e.actorY[kHoroSlot] == machineY - 30.0f) DrawFigure(kImgWhiteLastBoss, 0, machineX, bobbedY, facing);
     if (frameCounter % 2 == 0) {
         DrawFigure(kImgBulletPhoenix, 0, e.actorX[kPhoenixSlot], e.actorY[kPhoenixSlot], e.actorFacing[kPhoenixSlot],
-                   1.0, kQuarterTurn);
+                   1.0, kHalfPi);
     }
     if (step == LastHallAfter::GanymedeLifts) {
         DrawActor(kHoroSlot, kImgHoro, 6, 2, 8.0f);
@@ -650,7 +649,7 @@ void DrawDeckIntro() {
     const float machineY = Bobbed(e.actorY[kMachineSlot], 5.0f, 200);
     const int32_t machineFacing = e.actorFacing[kMachineSlot];
     if (step == DeckIntro::Leap && (phase == Leap::MachineFlung || phase == Leap::Fall)) {
-        DrawFigure(kImgEnemyLastBoss3, 3, e.actorX[kMachineSlot], machineY, machineFacing, 1.0, kQuarterTurn);
+        DrawFigure(kImgEnemyLastBoss3, 3, e.actorX[kMachineSlot], machineY, machineFacing, 1.0, kHalfPi);
     } else if (step >= DeckIntro::PanToCharge && step <= DeckIntro::Leap && phase <= Leap::Strike) {
         DrawFigure(kImgEnemyLastBoss3, 4, e.actorX[kMachineSlot], machineY, machineFacing);
     } else if (step >= DeckIntro::Leap) {

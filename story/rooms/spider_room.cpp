@@ -106,11 +106,9 @@ void DrawScene() {
 }
 
 void RunSpiderScene() {
-    hero.playerMoveX = 0.0f;
+    FreezeHero();
     MarkEventFrame();
-    hero.playerVelocityY = 0.0f;
     hero.playerFacing = 0;
-    hero.playerSpeedX = 0.0f;
     const int32_t step = eventState.eventStep;
     // Where ミミィ turns while she speaks.
     if (step == 14) eventState.actorFacing[kMimiiSlot] = 1;

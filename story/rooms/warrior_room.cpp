@@ -82,11 +82,9 @@ void DrawIntro() {
 }
 
 void RunIntro() {
-    hero.playerMoveX = 0.0f;
+    FreezeHero();
     MarkEventFrame();
-    hero.playerVelocityY = 0.0f;
     hero.playerFacing = 0;
-    hero.playerSpeedX = 0.0f;
     if (!RunTalkStep(kWarriorIntroTalk)) {
         float& horoX = eventState.actorX[kHoroSlot];
         switch (eventState.eventStep) {
@@ -170,10 +168,8 @@ void RunAfterFight() {
     const bool horoRight = eventState.actorX[kBeatenHoroSlot] > hero.playerX;
     eventState.actorFacing[kBeatenHoroSlot] = horoRight ? 1 : 0;
     hero.playerFacing = horoRight ? 0 : 1;
-    hero.playerMoveX = 0.0f;
-    hero.playerVelocityY = 0.0f;
+    FreezeHero();
     MarkEventFrame();
-    hero.playerSpeedX = 0.0f;
     if (!RunTalkStep(kWarriorAfterTalk)) {
         switch (eventState.eventStep) {
         case AfterTalkSound:
