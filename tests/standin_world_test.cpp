@@ -13,8 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "action/field_steps.h"
+#include "action/player_move.h"
 #include "story/rooms/fixture_registry.h"
 #include "frame/assets.h"
+#include "frame/camera.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "frame/input.h"
+#include "frame/scene.h"
 #include "headless_fixture.h"
 #include "standin_folder.h"
 #include "text_convert.h"
@@ -247,7 +254,8 @@ int FloorUnder(const RoomModel& model, const Arrival& a) {
 
 // Every room's terrain file exists, holds only "x1,y1,x2,y2" lines ended by
 // CR LF, and reads whole into the table: between 1 and 500 lines, each
-// inside the room or (fillers before a lift's index) wholly outside it.
+// inside the room, or a side wall that rises from the room's bottom over its
+// top, or (fillers before a lift's index) wholly outside it.
 TEST_F(StandInWorldTest, EveryTerrainFileIsWellFormedAndFitsTheTable) {
     int files = 0;
     for (const RoomRow& row : kRoomRows) {
@@ -273,7 +281,9 @@ TEST_F(StandInWorldTest, EveryTerrainFileIsWellFormedAndFitsTheTable) {
             bool inside = std::min(l.x1, l.x2) >= 0 && std::max(l.x1, l.x2) <= row.width - 1 &&
                           std::min(l.y1, l.y2) >= 0 && std::max(l.y1, l.y2) <= row.height - 1;
             bool outside = std::max(l.x1, l.x2) < 0 && std::max(l.y1, l.y2) < 0;
-            EXPECT_TRUE(inside || outside) << name << " line " << i;
+            bool sideWall = l.x1 == l.x2 && (l.x1 == 0 || l.x1 == row.width - 1) && std::min(l.y1, l.y2) < 0 &&
+                            std::max(l.y1, l.y2) == row.height - 1;
+            EXPECT_TRUE(inside || outside || sideWall) << name << " line " << i;
         }
     }
     EXPECT_EQ(files, kRoomRowCount - 2);  // all but rooms 156 and 175
@@ -410,6 +420,98 @@ TEST_F(StandInWorldTest, EveryTriggerOfTheRoomScriptsIsReachedAndLeft) {
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// ---- Jumps from every arrival ---------------------------------------------------
+
+// The hero's own physics in a room with nothing else in it: its terrain
+// lines, its bounds, its push zones, no enemies and no events. One pass with
+// the logical button `side` (none when negative) held, and Z when z.
+void PhysicsPass(int32_t side, bool z) {
+    HeadlessInput input{};
+    if (side >= 0) input.keys[kButtonKeys[side]] = 1;
+    if (z) input.keys[kButtonKeys[LogicalButton::Z]] = 1;
+    HeadlessSetInput(input);
+    UpdateKeyHoldCounts();
+    UpdatePadHoldCounts();
+    BeginFrameMotion();
+    RunPhysics();
+    FollowPlayerWithCamera(hero.playerX, hero.playerY);
+}
+
+// How a hero who has every jump (story stage 21: the mid-air jump and the
+// air dashes) jumps as high as he can from where he stands: Z held through
+// the rise, let go, and held again for the mid-air jump at the top, while
+// Left, nothing or Right is held throughout and on after he lands; to either
+// side also with an air dash after the mid-air jump (the direction let go,
+// pressed, let go and pressed again).
+struct JumpPattern {
+    int32_t side;  // the direction held, -1 for none
+    bool dash;
+    const char* name;
+};
+
+constexpr JumpPattern kJumpPatterns[] = {
+    {LogicalButton::Left, false, "left"}, {LogicalButton::Left, true, "left with a dash"}, {-1, false, "up"},
+    {LogicalButton::Right, false, "right"}, {LogicalButton::Right, true, "right with a dash"},
+};
+
+// One jump from arrival `a` of `row` in passes of `ms`: the side walls keep
+// the hero inside the room at the end of every pass, and he comes down into
+// it again: he never ends on top of the room, and leaves it at the bottom
+// only through a drop hole.
+void ExpectJumpStaysInside(const RoomRow& row, const Arrival& a, const JumpPattern& jump, int ms) {
+    const std::string where = Where(row, a) + ", " + jump.name + ", " + std::to_string(ms) + " ms";
+    ResetGameState();
+    hero = Hero{};
+    playerStatus = PlayerStatus{};
+    ClearField();
+    SetDefaultPadMap();
+    ASSERT_EQ(LoadTerrainLines(row.terrainFile), 0) << where;
+    gameState.roomId = row.roomId;
+    gameState.storyStage = 21;
+    sceneId = SceneId::InGame;
+    const float w = static_cast<float>(row.width), h = static_cast<float>(row.height);
+    worldBounds = WorldRect{0.0f, 0.0f, w - 1.0f, h - 1.0f, w, h};
+    frameDelta = static_cast<float>(ms / 1000.0);
+    hero.playerX = static_cast<float>(a.x);
+    hero.playerY = static_cast<float>(a.y);
+    cameraX = cameraY = 0.0f;
+    FollowPlayerWithCamera(hero.playerX, hero.playerY);
+    // Until he has fallen out at the bottom, if he does.
+    for (int pass = 0; pass < 120 && hero.playerY < h; pass++) {
+        const bool z = (pass >= 5 && pass < 25) || (pass >= 26 && pass < 46);
+        const bool letGo = pass < 5 || (jump.dash && (pass == 46 || pass == 48));
+        PhysicsPass(letGo ? -1 : jump.side, z);
+        ASSERT_TRUE(hero.playerX > 0.0f && hero.playerX < w - 1.0f)
+            << where << ": out at (" << hero.playerX << ", " << hero.playerY << ") in pass " << pass;
+    }
+    if (hero.playerY >= h) {
+        bool inHole = false;
+        for (const standin::DropHole& hole : standin::DropHoles(row.roomId, row.width)) {
+            inHole = inHole || (hole.x1 <= hero.playerX && hero.playerX < hole.x2);
+        }
+        EXPECT_TRUE(inHole) << where << ": fell out at (" << hero.playerX << ", " << hero.playerY << ")";
+    } else {
+        EXPECT_GE(hero.playerY, 0.0f) << where << ": ends above the room at x " << hero.playerX;
+    }
+}
+
+// Every jump from every arrival of every room, in passes of 17 and of 30 ms.
+TEST_F(StandInWorldTest, AJumpFromEveryArrivalKeepsTheHeroInside) {
+    int jumps = 0;
+    for (const RoomRow& row : kRoomRows) {
+        if (row.terrainFile == nullptr) continue;
+        for (const Arrival& a : ArrivalsOf(row)) {
+            for (const JumpPattern& jump : kJumpPatterns) {
+                for (int ms : {17, 30}) {
+                    ExpectJumpStaysInside(row, a, jump, ms);
+                    jumps++;
+                }
+            }
+        }
+    }
+    EXPECT_GT(jumps, 0);
 }
 
 // Where the main floor runs through a floor zone that hurts whoever stands
