@@ -668,6 +668,104 @@ TEST_F(StandInWorldTest, LayersTreasuresAndBoardsLoad) {
     }
 }
 
+// ---- Boards and menu rows --------------------------------------------------------
+
+// A picture as the game loads it, with a count of its ink (the opaque pure
+// black or white of letters, digits and outlines: no fill colour is either)
+// in a rectangle given in screen pixels, for a picture drawn with its
+// top-left corner at (left, top).
+struct LoadedPicture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    int left = 0, top = 0;
+
+    int InkIn(int x1, int y1, int x2, int y2) const {  // [x1, x2) x [y1, y2)
+        int n = 0;
+        for (int y = std::max(y1 - top, 0); y < std::min(y2 - top, height); y++) {
+            for (int x = std::max(x1 - left, 0); x < std::min(x2 - left, width); x++) {
+                uint32_t p = pixels[static_cast<size_t>(y) * width + x];
+                n += p == 0xFF000000u || p == 0xFFFFFFFFu;
+            }
+        }
+        return n;
+    }
+};
+
+LoadedPicture Load(const char* path) {
+    LoadedPicture picture;
+    int handle = LoadGraph(path);
+    EXPECT_GT(handle, 0) << Name(path);
+    EXPECT_TRUE(HeadlessGraphPixels(handle, &picture.width, &picture.height, &picture.pixels)) << Name(path);
+    DeleteGraph(handle);
+    return picture;
+}
+
+// The pictures whose real ones carry the texts of a screen's rows have them
+// where the screen puts its cursor, bar or box: the title's rows right of
+// the cursor (x 223, rows at y 273, 309, 348, 385, the logo centred at
+// (320, 240)); the game-over menu's rows inside their bars ((252, 217)-(404,
+// 232) and (252, 260)-(404, 274), the board at (0, 190)); the options
+// screen's six rows left of their boxes (x 261..365, 30 high from y 130, 45
+// apart), clear of the box where the game writes the pad bit, and its two
+// choices inside theirs; the controls card holds a line for every control.
+TEST_F(StandInWorldTest, BoardsAndMenuRowsCarryTheirLabelsWhereTheScreensPutThem) {
+    LoadedPicture logo = Load(kImageTable[kImgTitleLogo].path);
+    logo.left = 320 - logo.width / 2;
+    logo.top = 240 - logo.height / 2;
+    const int rows[] = {273, 309, 348, 385};
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(rows[i]);
+        EXPECT_GE(logo.InkIn(241, rows[i] - 4, 420, rows[i] + 4), 20) << "a label right of the cursor";
+        EXPECT_EQ(logo.InkIn(logo.left + 2, rows[i] - 16, 240, rows[i] + 16), 0) << "nothing under the cursor";
+        if (i < 3) {
+            EXPECT_EQ(logo.InkIn(241, rows[i] + 9, 420, rows[i + 1] - 9), 0) << "the label is centred on its row";
+        }
+    }
+
+    LoadedPicture retry = Load(kImageTable[kImgGameOverBoard].path);
+    retry.top = 190;
+    EXPECT_GE(retry.InkIn(252, 217, 405, 233), 20);
+    EXPECT_GE(retry.InkIn(252, 260, 405, 275), 20);
+    EXPECT_EQ(retry.InkIn(252, 233, 405, 260), 0);
+
+    LoadedPicture options = Load(kRunTimeFiles[kFileOptionsBoard]);
+    ASSERT_EQ(options.width, 640);
+    for (int row = 0; row < 6; row++) {
+        SCOPED_TRACE(row);
+        const int top = 130 + 45 * row;
+        EXPECT_GE(options.InkIn(2, top, 259, top + 31), 20) << "a label left of the row's box";
+        EXPECT_EQ(options.InkIn(261, top, 366, top + 31), 0) << "the box is clear for the pad bit";
+    }
+    EXPECT_GE(options.InkIn(239, 446, 306, 465), 20) << "start";
+    EXPECT_GE(options.InkIn(335, 447, 404, 465), 20) << "back";
+
+    // Lines of text: runs of pixel rows with ink between blank ones, the
+    // outline's columns aside.
+    LoadedPicture controls = Load(kRunTimeFiles[kFileControlsBoard]);
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 1; y < controls.height - 1; y++) {
+        bool ink = controls.InkIn(1, y, controls.width - 1, y + 1) > 0;
+        lines += ink && !inLine;
+        inLine = ink;
+    }
+    EXPECT_GE(lines, 12) << "a heading and a line for each control";
+}
+
+// A picture's number stands in its top right corner, clear of what the
+// game writes over the picture: on the message window (480 x 120 at (80,
+// 350)) the speaker's plate from (200, 362) and the three rows from
+// (200, 382), (200, 411) and (200, 440) find no ink under them.
+TEST_F(StandInWorldTest, APicturesNumberLeavesItsTextClear) {
+    LoadedPicture window = Load(kImageTable[kImgMessageWindow].path);
+    ASSERT_EQ(window.width, 480);
+    ASSERT_EQ(window.height, 120);
+    window.left = 80;
+    window.top = 350;
+    EXPECT_EQ(window.InkIn(81, 362, 559, 469), 0);
+    EXPECT_GT(window.InkIn(540, 351, 559, 361), 0) << "the number in the top right corner";
+}
+
 // Every room music file plays on for a few seconds past its loop point, so
 // the loop point lies inside it.
 TEST_F(StandInWorldTest, RoomMusicRunsPastItsLoopPoint) {
