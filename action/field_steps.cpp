@@ -83,6 +83,7 @@ void RunPhysics() {
     UpdateRoomPushZones();
     RunPlayerMovementSteps();
     UpdateHurtKnockback();
+    CheckHeroAlongLongPass();
     MoveRoomEnemies();
 }
 

@@ -227,6 +227,10 @@ inline std::vector<DropHole> DropHoles(int32_t roomId, int width) {
     return holes;
 }
 
+// The village square: the one room where a rise goes on against a line
+// over the hero's head instead of bumping it.
+constexpr int32_t kVillageSquare = 2;
+
 // One terrain file and the rooms that read it.
 struct TerrainFile {
     const char* path;  // code page 932
@@ -257,6 +261,9 @@ inline std::vector<TerrainFile> TerrainFiles(std::vector<std::string>* notes) {
         }
         file.rooms.push_back(&row);
         if (const RoomFixtures* fixtures = FindRoomFixtures(row.roomId)) file.plan.openTop |= fixtures->openTop;
+        // In the village square a rise goes on against a ceiling line: he
+        // would come through it and stand on the room's roof.
+        file.plan.openTop |= row.roomId == kVillageSquare;
         file.plan.floorY = std::max(file.plan.floorY, StandInFloorY(row.roomId));
         for (const StandPoint& p : ArrivalPoints(row)) {
             file.plan.points.push_back(p);
