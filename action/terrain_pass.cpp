@@ -139,16 +139,20 @@ bool BlockHeroAtWall(const TerrainLine& wall) {
     return true;
 }
 
+// An air dash that meets a floor or ceiling ends there: its motion stops and
+// the run speed halves.
+void EndAirDashAtLine() {
+    frameMotion.vx = 0.0f;
+    frameMotion.vy = 0.0f;
+    playerStatus.airDashing = 0;
+    hero.playerSpeedX *= 0.5f;
+    hero.playerMoveX = 0.0f;
+}
+
 void RespondToHeroFloor(int32_t result, const TerrainLine& line) {
     if (result != ProbeFromBelow) hero.playerMoveX = 0.0f;
     if (hero.playerJumping == 1) {
-        if (playerStatus.airDashing != 0) {
-            frameMotion.vx = 0.0f;
-            frameMotion.vy = 0.0f;
-            playerStatus.airDashing = 0;
-            hero.playerSpeedX *= 0.5f;
-            hero.playerMoveX = 0.0f;
-        }
+        if (playerStatus.airDashing != 0) EndAirDashAtLine();
         if (hero.playerVelocityY > 0.0f && result == ProbeStanding) {
             hero.playerJumping = 0;
             LandHero(line);
@@ -339,11 +343,7 @@ bool MeetFloorMidPass(int32_t result, const TerrainLine& line) {
     }
     bool changed = false;
     if (playerStatus.airDashing != 0) {
-        frameMotion.vx = 0.0f;
-        frameMotion.vy = 0.0f;
-        playerStatus.airDashing = 0;
-        hero.playerSpeedX *= 0.5f;
-        hero.playerMoveX = 0.0f;
+        EndAirDashAtLine();
         changed = true;
     }
     if (hero.playerVelocityY > 0.0f && result == ProbeStanding) {
