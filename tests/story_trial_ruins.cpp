@@ -41,35 +41,35 @@ const std::string kWellClimbUnbrokenKeys = WellClimbUnbrokenKeys();
 // still running (the item screen stops the field, not his speed; a reload
 // would have stood him still), so he slides on past the chest before he can
 // turn back, and the bats and the cannon of the maze have been at him all
-// the while instead of waiting at their places. He walks on 30 passes
-// longer to stand at the ledge's end under the ladder as the chained leg
-// does, then climbs it one tread at a time from a standstill, firing all
-// the while: each hop a short walk toward the gap between the treads, a
-// stop, a jump with the way held at first and Z alone after, and a rest.
-// On the middle floor he walks left down its step to the wall by the save
-// point, back to the save point (Up; the screen left with Z), and hops on
-// along the floor to the door the twin guardians opened.
+// the while instead of waiting at their places: on the way back along the
+// ledge a shot strikes him and throws him back, and he comes to a stop
+// short of the ledge's end. A hop to the left (a short walk, then a jump
+// with Left held at first) takes him from there onto the ladder's lowest
+// tread; he climbs on tread by tread as the chained leg does, with the gun
+// firing all the while against the bats that have followed him (one walk
+// a pass longer, as he stands a pixel further right). On the middle floor
+// he walks left down its step to the wall by the save point, back to the
+// save point (Up; the screen left with Z), and hops on along the floor to
+// the door the twin guardians opened, with Up pressed every third pass as
+// he slows down over the door's step.
 std::string MazeClimbUnbrokenKeys() {
-    struct Hop {
-        const char* way;
-        int walk, lean, rise;  // passes: the walk, the way held in the jump, then Z alone
-    };
-    static const Hop kHops[] = {{"left", 8, 4, 6},  {"right", 8, 4, 0},  {"left", 8, 4, 6}, {"right", 4, 10, 0},
-                                {"left", 8, 6, 0},  {"right", 6, 8, 0},  {"left", 6, 10, 0}};
-    KeyScript script({{1, "left,x"}, {299, "x"}});
-    int pass = 344;
-    for (const Hop& hop : kHops) {
-        const std::string way = hop.way;
-        script.At(pass, way + ",x").At(pass + hop.walk, "x");
-        const int jump = pass + hop.walk + 3;
-        script.At(jump, way + ",z,x").At(jump + hop.lean, "z,x").At(jump + hop.lean + hop.rise, "x");
-        pass = jump + hop.lean + hop.rise + 60;
-    }
-    script.Hold(pass, pass + 110, "left").Hold(pass + 115, pass + 130, "right").Hold(pass + 133, pass + 135, "up");
-    script.Hold(pass + 155, pass + 157, "z");
-    const int hops = pass + 170;
-    for (int k = 0; k < 9; ++k) script.At(hops + 16 * k, "left,x,z").At(hops + 16 * k + 6, "left,x");
-    return script.Hold(hops + 145, hops + 147, "up").Text();
+    KeyScript script({{1, "left,x"}, {299, "x"},
+                      // the hop onto the lowest tread
+                      {344, "left,x"}, {352, "x"}, {355, "left,z,x"}, {359, "z,x"}, {365, "x"},
+                      // tread by tread
+                      {425, "z,right,x"}, {435, "z,x"}, {437, "x"},
+                      {465, "z,left,x"}, {471, "z,x"}, {473, "z,left,x"}, {477, "x"},
+                      {505, "z,left,x"}, {511, "z,x"}, {513, "z,left,x"}, {515, "x"},
+                      {555, "z,right,x"}, {565, "z,x"}, {567, "x"},
+                      {585, "left,x"}, {591, "x"},
+                      {605, "z,left,x"}, {611, "z,x"}, {613, "z,left,x"}, {615, "x"},
+                      {645, "z,right,x"}, {655, "z,x"}, {657, "x"},
+                      {685, "left,x"}, {692, "x"},
+                      {705, "z,left,x"}, {711, "z,x"}, {713, "z,left,x"}, {715, "x"}});
+    script.Hold(755, 865, "left").Hold(870, 885, "right").Hold(895, 897, "up").Hold(910, 912, "z");
+    for (int k = 0; k < 8; ++k) script.At(925 + 16 * k, "left,x,z").At(931 + 16 * k, "left,x");
+    for (int pass = 1050; pass < 1130; pass += 3) script.Hold(pass, pass + 1, "up");
+    return script.Text();
 }
 const std::string kMazeClimbUnbrokenKeys = MazeClimbUnbrokenKeys();
 
