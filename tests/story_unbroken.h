@@ -23,6 +23,8 @@
 
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <map>
 #include <span>
 #include <sstream>
 #include <string>
@@ -119,7 +121,7 @@ protected:
         for (const UnbrokenStretch& stretch : stretches) {
             for (const Leg& leg : stretch.legs) {
                 const std::string n = std::to_string(legs.size());
-                Write("keys" + n + ".txt", leg.unbrokenKeys != nullptr ? leg.unbrokenKeys : leg.keys);
+                Write("keys" + n + ".txt", FirstPassHoldsNothing(leg.unbrokenKeys != nullptr ? leg.unbrokenKeys : leg.keys));
                 lines += "--input " + dir_ + "/keys" + n + ".txt --dump " + dir_ + "/leg" + n + ".json " +
                          (leg.unbrokenOptions != nullptr ? leg.unbrokenOptions : leg.options) + "\n";
                 legs.push_back(&leg);
@@ -155,6 +157,30 @@ protected:
         ExpectRoomChangesCarryOn(passes);
         ExpectEventsLeaveNothingBehind(passes);
         return dumps;
+    }
+
+    // A leg's script with nothing held in its first pass. The scripts count
+    // their first pass as the one that loads the leg's room, as it is after a
+    // reload; in one unbroken game a leg that starts in the middle of play
+    // gets that pass as a pass of play, in which the hero then stands, so
+    // that from the second pass on the script acts at the same moments of
+    // the hero's play as after a reload. (Where the leg starts with a room's
+    // load, the load reads no button.)
+    static std::string FirstPassHoldsNothing(const std::string& script) {
+        std::istringstream lines(script);
+        std::map<int, std::string> byPass;
+        for (std::string line; std::getline(lines, line);) {
+            const size_t space = line.find(' ');
+            if (space == std::string::npos) continue;
+            byPass[std::stoi(line.substr(0, space))] = line.substr(space + 1);
+        }
+        auto heldAt2 = byPass.upper_bound(2);
+        const std::string second = heldAt2 == byPass.begin() ? "-" : std::prev(heldAt2)->second;
+        byPass[1] = "-";
+        byPass.try_emplace(2, second);
+        std::string out;
+        for (const auto& [pass, keys] : byPass) out += std::to_string(pass) + " " + keys + "\n";
+        return out;
     }
 
     // The failures the test has reported so far.
