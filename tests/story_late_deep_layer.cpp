@@ -373,12 +373,12 @@ std::string LateDeepLayerStart() {
         // points, of which the maze's cannon took 30 on the way out of its
         // treasure room; no save point is touched after it.
         " --set playerMaxHp=60 --set-at 1:playerHp=30"
-        // The ruins orb, from its chest in the ruins' corridors, and the
-        // nadir orb, from its chest in the palace maze (chest 168), which the
-        // laboratory's hand-over asks for; the key of the maze's chest 183
-        // opened the hub's locked door.
+        // The ruins orb, from its chest in the ruins' corridors (chest 89),
+        // and the nadir orb, from its chest in the palace maze (chest 168),
+        // which the laboratory's hand-over asks for; the key of the maze's
+        // chest 183 opened the hub's locked door.
         " --set itemOwned[3]=1 --set itemCount[3]=1 --set itemOwned[4]=1 --set itemCount[4]=1"
-        " --set chest[168]=1 --set chest[183]=1"
+        " --set chest[89]=1 --set chest[168]=1 --set chest[183]=1"
         // The fifteen coins picked up in the maze (rooms 119 and 132).
         " --set coinCount=15";
     auto flags = [&start](std::initializer_list<int> list) {

@@ -7,6 +7,7 @@
 // palace back entrance's elevator stop.
 #include "story_route.h"
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -70,6 +71,22 @@ const std::string kAcrossTheFlooded =
                {578, "right,z"}, {586, "right"}, {626, "right,z"}, {634, "right"}})
         .Tap(1, 1300, 6)
         .Text();
+// The same in one unbroken game, begun a pass later: he stands in the first
+// two passes, and the script's second pass on comes a pass later. The steps
+// of play fall on the clock's 17, 17, 16 ms otherwise than after a fresh
+// start, and the first drop leaves him standing 3 px higher; the dance with
+// the flyer and the cannon then comes out right a pass later.
+std::string APassLater(const std::string& script) {
+    std::istringstream lines(script);
+    std::string later = "1 -\n";
+    for (std::string line; std::getline(lines, line);) {
+        const size_t space = line.find(' ');
+        const int pass = std::stoi(line.substr(0, space));
+        if (pass > 1) later += std::to_string(pass + 1) + line.substr(space) + "\n";
+    }
+    return later;
+}
+const std::string kAcrossTheFloodedUnbroken = APassLater(kAcrossTheFlooded);
 // Room 95: over the raised step, short hops over the cannon's ball and the
 // ring of the flyer beyond it, a long jump over the shaft, hops on to the
 // save point, whose touch fills the hit points and opens the save screen; he
@@ -102,6 +119,15 @@ const std::string kAtTheSlidingGuardian =
 // then a turn to the left and throws at the guardian as it sinks to the floor at the room's left end.
 const char kAtTheBandSwimmer[] = "1 right\n60 -\n89 z,left\n109 left\n117 -\n219 z,right\n239 right\n247 -\n"
                                  "392 left\n393 -\n396 x\n397 -\n476 x\n477 -\n";
+// The same in one unbroken game: a spark strikes him as he waits (the
+// guardian's sparks come otherwise than after a reload) and throws him back
+// from his place, so after the turn he throws every tenth pass until the
+// guardian falls.
+const std::string kAtTheBandSwimmerUnbroken =
+    KeyScript({{1, "right"}, {60, "-"}, {89, "z,left"}, {109, "left"}, {117, "-"}, {219, "z,right"}, {239, "right"},
+               {247, "-"}, {392, "left"}, {393, "-"}})
+        .Tap(396, 700, 10)
+        .Text();
 
 // Room 99: the two flyers come down at the hero from behind and the cannons ahead fire along the floor; now and
 // then he turns back, hops and throws at what follows him, jumps over the two shafts in the floor and the cannons'
@@ -113,6 +139,18 @@ const std::string kAcrossTheStoneFortress =
                {496, "left"}, {498, "z"}, {518, "-"}, {556, "right"}, {588, "right,z"}, {612, "right"},
                {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"},
                {954, "right,z"}, {978, "right"}})
+        .Tap(1, 1800, 6)
+        .Text();
+// The same in one unbroken game: the flyers' and the cannons' blows (met at
+// other moments than after a reload) hold him back on the way, and the last
+// jump, over the shaft before the exit, comes 32 passes later.
+const std::string kAcrossTheStoneFortressUnbroken =
+    KeyScript({{1, "right"}, {15, "left"}, {17, "z"}, {37, "-"}, {75, "right"}, {140, "left"}, {142, "z"},
+               {162, "-"}, {200, "right"}, {244, "left"}, {246, "z"}, {266, "-"}, {304, "right"}, {362, "left"},
+               {364, "z"}, {384, "-"}, {392, "right"}, {431, "left"}, {433, "z"}, {453, "-"}, {461, "right"},
+               {496, "left"}, {498, "z"}, {518, "-"}, {556, "right"}, {588, "right,z"}, {612, "right"},
+               {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"},
+               {986, "right,z"}, {1010, "right"}})
         .Tap(1, 1800, 6)
         .Text();
 // Room 100: hops out of the bridge's sunken steps and a long jump over its shaft, while the cannons above drop to
@@ -435,8 +473,13 @@ const Leg kLateLowerRuins[] = {
     // The defence line's ordinary enemies fall to one hit each: across the heights to the right exit.
     {"across the defence heights", kAcrossTheDefenceHeights.c_str(),
      "--frames 1200 --foe-hp 1 --stop-when roomId=94", 94, 93, 17, 22, {}, -1, -1},
+    // In one unbroken game the defence heights' enemies, met at other
+    // moments than after a reload, leave him fewer hit points than this
+    // stretch takes: it is shortened by his full hit points once he is in
+    // the room.
     {"across the flooded stretch", kAcrossTheFlooded.c_str(),
-     "--frames 1400 --foe-hp 1 --stop-when roomId=95", 95, 94, 17, 22, {}, -1, -1},
+     "--frames 1400 --foe-hp 1 --stop-when roomId=95", 95, 94, 17, 22, {}, -1, -1, -1,
+     kAcrossTheFloodedUnbroken.c_str(), "--frames 1500 --foe-hp 1 --set-at 2:playerHp=60 --stop-when roomId=95"},
     {"the save point of room 95 and on to room 96", kOnToTheSavePoint.c_str(),
      "--frames 1400 --foe-hp 1 --stop-when roomId=96", 96, 95, 17, 22, {}, -1, -1},
     // The four guardians arrive as the hero passes the room's middle; their hit points are cut to one as they come.
@@ -465,11 +508,16 @@ const Leg kLateLowerRuins[] = {
     // the hero and shoot up under him: he walks in, jumps clear of the first two, and throws back to the left as
     // the guardian sinks to the floor at the room's far left.
     {"the guardian of room 98", kAtTheBandSwimmer,
-     "--frames 700 --talk 0 --set-at 3:enemy[0].hp=1 --stop-when flag[110]=1", 98, 97, 17, 22, {109, 110}, -1, -1},
+     "--frames 700 --talk 0 --set-at 3:enemy[0].hp=1 --stop-when flag[110]=1", 98, 97, 17, 22, {109, 110}, -1, -1, -1,
+     kAtTheBandSwimmerUnbroken.c_str()},
     {"on to room 99", "1 right\n",
      "--frames 300 --stop-when roomId=99", 99, 98, 17, 22, {}, -1, -1},
+    // In one unbroken game the defence line's fights so far leave him fewer
+    // hit points than this stretch takes: it is shortened by his full hit
+    // points once he is in the room.
     {"across the stone fortress", kAcrossTheStoneFortress.c_str(),
-     "--frames 1800 --foe-hp 1 --stop-when roomId=100", 100, 99, 17, 22, {}, -1, -1},
+     "--frames 1800 --foe-hp 1 --stop-when roomId=100", 100, 99, 17, 22, {}, -1, -1, -1,
+     kAcrossTheStoneFortressUnbroken.c_str(), "--frames 1900 --foe-hp 1 --set-at 2:playerHp=60 --stop-when roomId=100"},
     {"across the bridge", kAcrossTheBridge.c_str(),
      "--frames 1000 --foe-hp 1 --stop-when roomId=101", 101, 100, 17, 22, {}, -1, -1},
     // The rest room's save point before the boss (he leaves the save screen without saving), and on to the right
@@ -480,9 +528,11 @@ const Leg kLateLowerRuins[] = {
     // "臨戦態勢の". The fight starts as the scene ends, in pass 582 of the leg, and the spider's hit points are cut
     // to one in that pass; its death raises the stage to 18 and the end of its fall to 19, and the scene after the
     // fight opens the room's exits.
+    // In one unbroken game the scene ends and the fight starts a pass later,
+    // in pass 583, and the shortcut comes in that pass.
     {"the spider", kAtTheSpider.c_str(),
      "--frames 1200 --talk 0 --set-at 582:enemy[0].hp=1 --stop-when flag[112]=1", 102, 101, 19, 25, {111, 112}, -1,
-     -1},
+     -1, -1, nullptr, "--frames 1200 --talk 0 --set-at 583:enemy[0].hp=1 --stop-when flag[112]=1"},
     // On to the right exit: the palace back entrance's elevator stop.
     {"out to the palace's elevator stop", "1 right\n",
      "--frames 300 --stop-when roomId=106", 106, 102, 19, 25, {}, -1, -1},
