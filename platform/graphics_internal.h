@@ -1,6 +1,7 @@
 // What the software renderer's files share: decoded pictures and the pixel
-// arithmetic of drawing. Only graphics.cpp, image_decode.cpp and blend.cpp
-// include it.
+// arithmetic of drawing. Only the renderer's files of platform/ (graphics,
+// the decode pool, the draw list, image decoding and blending), the tests
+// and the benchmarks include it.
 #pragma once
 
 #include <algorithm>
@@ -185,6 +186,11 @@ struct Pen {
     bool Plain() const { return !additive && level == 255 && bright[0] == 255 && bright[1] == 255 && bright[2] == 255; }
     bool Invisible() const { return level == 0; }
 };
+
+inline bool SamePen(const Pen& a, const Pen& b) {
+    return a.additive == b.additive && a.level == b.level && a.bright[0] == b.bright[0] &&
+           a.bright[1] == b.bright[1] && a.bright[2] == b.bright[2];
+}
 
 // The row kernels' ways of computing, all with the same results: one pixel
 // at a time, four (SSE2) or eight (AVX2). The widest the processor has is
