@@ -188,18 +188,32 @@ void WriteOps(int begin, int end, bool clear) {
     for (int band = 0; band < kBands; band++) {
         const int bandTop = band * kBandRows, bandBottom = std::min(bandTop + kBandRows, kH);
         int startOp[kBandRows];
+        int latestStart = begin;  // an op from here on draws all its rows of the band
         for (int y = bandTop; y < bandBottom; y++) {
             int& start = startOp[y - bandTop];
             start = firstOp[y] >= 0 ? firstOp[y] : begin;
             if (firstOp[y] > begin) g_drawCounts.rowsHidden++;
             if (clear && firstOp[y] < 0) start = ClearRow(bandOps[band], bandCount[band], y, end);
+            latestStart = std::max(latestStart, start);
         }
         for (int k = 0; k < bandCount[band]; k++) {
             const int i = bandOps[band][k];
             const DrawOp& op = g_ops[i];
             const int from = std::max(op.top, bandTop), to = std::min(op.bottom, bandBottom);
-            for (int y = from; y < to; y++) {
-                if (i >= startOp[y - bandTop]) DrawOpRow(op, g_back, y);
+            if (i >= latestStart) {
+                DrawOpRows(op, g_back, from, to);
+                continue;
+            }
+            // The op's rows of the band that it draws, in runs.
+            for (int y = from; y < to;) {
+                if (i < startOp[y - bandTop]) {
+                    y++;
+                    continue;
+                }
+                int end = y + 1;
+                while (end < to && i >= startOp[end - bandTop]) end++;
+                DrawOpRows(op, g_back, y, end);
+                y = end;
             }
         }
     }
@@ -287,10 +301,11 @@ bool SameOp(const DrawOp& a, const DrawOp& b) {
            SamePen(a.pen, b.pen) && a.pixels == b.pixels && a.stride == b.stride && a.left == b.left &&
            a.picTop == b.picTop && a.width == b.width && a.from == b.from && a.to == b.to &&
            a.inkPicture == b.inkPicture && a.inkX == b.inkX && a.inkY == b.inkY && a.packedRuns == b.packedRuns &&
-           a.useAlpha == b.useAlpha &&
+           a.inkEverywhere == b.inkEverywhere && a.useAlpha == b.useAlpha &&
            a.mirror == b.mirror && a.rowX == b.rowX && a.rowY == b.rowY && a.stepRowX == b.stepRowX &&
            a.stepRowY == b.stepRowY && a.ux == b.ux && a.uy == b.uy && a.limitX == b.limitX &&
-           a.limitY == b.limitY && a.opaqueBits == b.opaqueBits && a.wholeRows == b.wholeRows &&
+           a.limitY == b.limitY && a.opaqueBits == b.opaqueBits && a.wholeRows == b.wholeRows && a.fitsLanes == b.fitsLanes &&
+           a.lowX == b.lowX && a.lowY == b.lowY && a.inkLimitX == b.inkLimitX && a.inkLimitY == b.inkLimitY &&
            a.colour == b.colour;
 }
 
@@ -329,12 +344,39 @@ int LeadingLargeOps(int first) {
     return k;
 }
 
+// ---- pen copies ------------------------------------------------------------------
+//
+// Small pictures turned many times with one pen (bullets) are drawn from a
+// copy with the pen applied, made once: an additive pen then only adds.
+
+constexpr int kCopyPixels = 1 << 16;
+constexpr int kMaxCopyPixels = 64 * 64;
+constexpr int kMaxCopies = 32;
+struct PenCopyEntry {
+    const uint32_t* pixels;
+    int stride, w, h;
+    Pen pen;
+    uint32_t opaqueBits;
+    int at;  // in g_copies
+};
+alignas(64) uint32_t g_copies[kCopyPixels];
+PenCopyEntry g_copyEntries[kMaxCopies];
+int g_copyCount = 0;
+int g_copyPixelsUsed = 0;
+
+void ForgetBackground() {
+    g_drawCounts.backgroundsForgotten++;
+    g_seenCount = 0;
+    g_keptValid = false;
+    g_backNearKept = false;
+}
+
 }  // namespace
 
 uint32_t* BackPixels() { return g_back; }
 
 void ResetDrawList() {
-    ForgetBackground();
+    ForgetPictures();
     memset(g_back, 0, sizeof g_back);
     g_clearPending = false;
     g_opCount = 0;
@@ -429,11 +471,38 @@ uint32_t* BackForWritingIn(int top, int bottom, int x0, int x1) {
     return g_back;
 }
 
-void ForgetBackground() {
-    g_drawCounts.backgroundsForgotten++;
-    g_seenCount = 0;
-    g_keptValid = false;
-    g_backNearKept = false;
+void ForgetPictures() {
+    ForgetBackground();
+    g_copyCount = 0;
+    g_copyPixelsUsed = 0;
+}
+
+const uint32_t* PenCopy(const uint32_t* pixels, int stride, int w, int h, const Pen& pen, uint32_t opaqueBits,
+                        Pen* applied) {
+    if (int64_t(w) * h > kMaxCopyPixels) return nullptr;
+    *applied = Pen{};
+    applied->additive = pen.additive;
+    for (int i = g_copyCount - 1; i >= 0; i--) {
+        const PenCopyEntry& e = g_copyEntries[i];
+        if (e.pixels == pixels && e.stride == stride && e.w == w && e.h == h && SamePen(e.pen, pen) &&
+            e.opaqueBits == opaqueBits) {
+            g_drawCounts.penCopiesUsed++;
+            return g_copies + e.at;
+        }
+    }
+    if (g_copyCount == kMaxCopies || g_copyPixelsUsed + w * h > kCopyPixels) {
+        // Noted ops may draw from the copies, and the ops the still
+        // background was kept for may name them.
+        g_drawCounts.penCopiesRenewed++;
+        FlushDraws();
+        ForgetPictures();
+    }
+    PenCopyEntry& e = g_copyEntries[g_copyCount++];
+    e = PenCopyEntry{pixels, stride, w, h, pen, opaqueBits, g_copyPixelsUsed};
+    g_copyPixelsUsed += w * h;
+    for (int y = 0; y < h; y++) ApplyPen(g_copies + e.at + size_t(y) * w, pixels + size_t(y) * stride, w, pen, opaqueBits);
+    g_drawCounts.penCopiesUsed++;
+    return g_copies + e.at;
 }
 
 }  // namespace plat::gfx

@@ -36,6 +36,7 @@ struct DrawOp {
     const Picture* inkPicture = nullptr;
     int inkX = 0, inkY = 0;
     bool packedRuns = false;  // inkPicture has its runs: draw from them
+    bool inkEverywhere = false;  // every block the graph covers is inked: draw every pixel
     bool useAlpha = false, mirror = false;
     // Transformed: sample i of bounding-box row j lies at
     // (rowX + j * stepRowX + i * ux, rowY + j * stepRowY + i * uy).
@@ -43,6 +44,10 @@ struct DrawOp {
     double inverseUx = 0.0, inverseUy = 0.0;  // 1 / ux and 1 / uy (0 for a step of 0)
     uint32_t opaqueBits = 0;
     bool wholeRows = false;
+    bool fitsLanes = false;  // every sample coordinate of the op fits in 32 bits (BlendTurnedRows)
+    // Where the picture holds anything that shows: samples outside
+    // [lowX, inkLimitX) x [lowY, inkLimitY) change nothing.
+    int32_t lowX = 0, lowY = 0, inkLimitX = 0, inkLimitY = 0;
     // Fill: the colour.
     uint32_t colour = 0;
 };
@@ -72,9 +77,16 @@ const uint32_t* FinishedBack();
 // The same for a caller that writes only into the rectangle
 // [x0, x1) x [top, bottom).
 uint32_t* BackForWritingIn(int top, int bottom, int x0, int x1);
-// Forgets the still background: a picture's pixels changed or one was
-// released, so the ops kept may no longer draw what they drew.
-void ForgetBackground();
+// Forgets all that is kept from pictures' pixels, the still background and
+// the pen copies: a picture's pixels changed or one was released (and a new
+// one may take its memory). Called with nothing noted.
+void ForgetPictures();
+// A copy of a small graph's pixels with the pen applied (ApplyPen), kept
+// until pictures are forgotten: drawn with *applied, honouring its alpha,
+// it gives what the graph drawn with `pen` and opaqueBits gives. nullptr
+// when the graph is too large for one. Making one may write the list out.
+const uint32_t* PenCopy(const uint32_t* pixels, int stride, int w, int h, const Pen& pen, uint32_t opaqueBits,
+                        Pen* applied);
 
 // How often each shortcut of the list was taken, for the tests to see that
 // they exercise all of them. Counted per op or per row, never per pixel.
@@ -94,6 +106,9 @@ struct DrawListCounters {
     int64_t packedRunRows;         // rows drawn from packed runs
     int64_t inkBlockRows;          // rows drawn by their inked blocks
     int64_t wholeRowTurns;         // turned rows read straight from a picture row
+    int64_t turnedRowsAtOnce;      // turned rows sampled and blended eight pixels at a time
+    int64_t penCopiesUsed;         // turned draws of a copy with the pen applied
+    int64_t penCopiesRenewed;      // copies dropped to make room
     int64_t backgroundsForgotten;
 };
 extern DrawListCounters g_drawCounts;
@@ -101,8 +116,10 @@ inline DrawListCounters DrawListCounts() { return g_drawCounts; }
 
 // ---- draw_ops.cpp ----------------------------------------------------------
 
-// Draws op's pixels of screen row y (one of its rows) onto `back`.
-void DrawOpRow(const DrawOp& op, uint32_t* back, int y);
+// Draws op's pixels of the screen rows [from, to) (some of its rows) onto
+// `back`, row by row.
+void DrawOpRows(const DrawOp& op, uint32_t* back, int from, int to);
+inline void DrawOpRow(const DrawOp& op, uint32_t* back, int y) { DrawOpRows(op, back, y, y + 1); }
 // Writes an unmirrored unscaled op's columns of screen row y as they would
 // come out over black: clear blocks of the picture become black without
 // being read.

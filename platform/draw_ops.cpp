@@ -28,7 +28,7 @@ void BlendUnscaled(const DrawOp& op, uint32_t* back, int row, int64_t from, int6
 
 void DrawUnscaledRow(const DrawOp& op, uint32_t* back, int y) {
     const int row = static_cast<int>(y - op.picTop);
-    if (op.inkPicture == nullptr) {
+    if (op.inkPicture == nullptr || op.inkEverywhere) {
         BlendUnscaled(op, back, row, op.from, op.to);
         return;
     }
@@ -112,6 +112,37 @@ void DrawTransformedRow(const DrawOp& op, uint32_t* back, int y) {
     BlendRow(dst, row, n, op.pen, true);
 }
 
+// Turned rows, through BlendTurnedRows where the op's coordinates allow and
+// the processor has it, else sampled row by row.
+void DrawTransformedRows(const DrawOp& op, uint32_t* back, int from, int to) {
+    if (op.fitsLanes && !op.wholeRows) {
+        const int64_t j = from - op.top;
+        TurnedRows rows;
+        rows.dst = back + size_t(from) * kW + op.x0;
+        rows.dstStride = kW;
+        rows.width = op.x1 - op.x0;
+        rows.rows = to - from;
+        rows.x = op.rowX + op.stepRowX * j;
+        rows.y = op.rowY + op.stepRowY * j;
+        rows.stepRowX = op.stepRowX;
+        rows.stepRowY = op.stepRowY;
+        rows.ux = static_cast<int32_t>(op.ux);
+        rows.uy = static_cast<int32_t>(op.uy);
+        rows.lowX = op.lowX;
+        rows.lowY = op.lowY;
+        rows.limitX = static_cast<int32_t>(op.inkLimitX);
+        rows.limitY = static_cast<int32_t>(op.inkLimitY);
+        rows.pixels = op.pixels;
+        rows.stride = op.stride;
+        rows.opaqueBits = op.opaqueBits;
+        if (BlendTurnedRows(rows, op.pen)) {
+            g_drawCounts.turnedRowsAtOnce += to - from;
+            return;
+        }
+    }
+    for (int y = from; y < to; y++) DrawTransformedRow(op, back, y);
+}
+
 // Each pixel blends on its own, so the column's pixel repeated across the
 // op's columns gives what each one-column draw would.
 void DrawColumnRow(const DrawOp& op, uint32_t* back, int y) {
@@ -124,12 +155,28 @@ void DrawColumnRow(const DrawOp& op, uint32_t* back, int y) {
 
 }  // namespace
 
-void DrawOpRow(const DrawOp& op, uint32_t* back, int y) {
+void DrawOpRows(const DrawOp& op, uint32_t* back, int from, int to) {
     switch (op.kind) {
-    case OpKind::Unscaled: DrawUnscaledRow(op, back, y); break;
-    case OpKind::Column: DrawColumnRow(op, back, y); break;
-    case OpKind::Transformed: DrawTransformedRow(op, back, y); break;
-    case OpKind::Fill: FillRow(back + size_t(y) * kW + op.x0, op.x1 - op.x0, op.colour, op.pen); break;
+    case OpKind::Unscaled:
+        if (op.inkPicture == nullptr || op.inkEverywhere) {
+            // Graph column c lands on screen column left + c, or mirrored
+            // on left + width - 1 - c.
+            const int64_t row = from - op.picTop;
+            const int64_t screenFrom = op.mirror ? op.left + op.width - op.to : op.left + op.from;
+            const uint32_t* src = op.pixels + size_t(row) * op.stride + (op.mirror ? op.to - 1 : op.from);
+            BlendRows(back + size_t(from) * kW + screenFrom, kW, src, op.stride, static_cast<int>(op.to - op.from),
+                      to - from, op.pen, op.useAlpha, op.mirror);
+        } else {
+            for (int y = from; y < to; y++) DrawUnscaledRow(op, back, y);
+        }
+        break;
+    case OpKind::Column:
+        for (int y = from; y < to; y++) DrawColumnRow(op, back, y);
+        break;
+    case OpKind::Transformed: DrawTransformedRows(op, back, from, to); break;
+    case OpKind::Fill:
+        for (int y = from; y < to; y++) FillRow(back + size_t(y) * kW + op.x0, op.x1 - op.x0, op.colour, op.pen);
+        break;
     }
 }
 
@@ -137,7 +184,7 @@ void WriteRowOverBlack(const DrawOp& op, uint32_t* back, int y) {
     const int row = static_cast<int>(y - op.picTop);
     uint32_t* dst = back + size_t(y) * kW;
     const uint32_t* src = op.pixels + size_t(row) * op.stride;
-    if (op.inkPicture == nullptr) {
+    if (op.inkPicture == nullptr || op.inkEverywhere) {
         BlendRowOverBlack(dst + op.x0, src + op.from, op.x1 - op.x0);
         return;
     }

@@ -66,8 +66,16 @@ struct Graph {
     std::shared_ptr<Source> source;
     int x0 = 0, y0 = 0, w = 0, h = 0;
     int frame = -1;            // index in its strip, -1 for whole pictures
-    bool alphaKnown = false;   // hasAlpha holds (set on the first draw)
+    bool alphaKnown = false;   // hasAlpha and inkEverywhere hold (set on the first draw)
     bool hasAlpha = false;     // some pixel of the rectangle is not opaque
+    // Every block of the picture's ink marks that the rectangle covers is
+    // inked, so a draw gains nothing by looking for clear ones.
+    bool inkEverywhere = false;
+    // The least rectangle [inkLeft, inkRight) x [inkTop, inkBottom) of the
+    // graph outside which every pixel is clear (found at its first turned
+    // draw).
+    bool inkBoundsKnown = false;
+    int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
 
     uint32_t* Pixels() const {
         return source->picture.pixels.data() + size_t(y0) * source->width + x0;
@@ -87,6 +95,17 @@ struct State {
     PixmanImage backImage;
 };
 State g_state;
+
+// The graphs found last, by handle: a draw finds its graph here without
+// hashing. The table's entries stay where they are while others are added,
+// and this is emptied whenever one is dropped.
+struct RecentGraph {
+    int handle;
+    Graph* graph;
+};
+RecentGraph g_recent[64];
+
+void ForgetRecentGraphs() { std::fill(std::begin(g_recent), std::end(g_recent), RecentGraph{0, nullptr}); }
 
 int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
@@ -114,6 +133,7 @@ void DropFailedSource(Source* source) {
     for (auto it = g_state.graphs.begin(); it != g_state.graphs.end();) {
         it = it->second.source.get() == source ? g_state.graphs.erase(it) : std::next(it);
     }
+    ForgetRecentGraphs();
 }
 
 // Takes note of the pictures whose decoding has ended, without waiting:
@@ -134,8 +154,12 @@ void SettleDecoded() {
 
 Graph* FindGraph(int handle) {
     if (!g_state.ready) return nullptr;
+    RecentGraph& recent = g_recent[static_cast<unsigned>(handle) % 64];
+    if (recent.graph != nullptr && recent.handle == handle) return recent.graph;
     auto it = g_state.graphs.find(handle);
-    return it == g_state.graphs.end() ? nullptr : &it->second;
+    if (it == g_state.graphs.end()) return nullptr;
+    recent = RecentGraph{handle, &it->second};
+    return recent.graph;
 }
 
 bool RectHasAlpha(const Graph& g) {
@@ -161,8 +185,36 @@ Graph* ReadyGraph(int handle) {
     if (!g->alphaKnown) {
         g->alphaKnown = true;
         g->hasAlpha = !source->picture.opaque && RectHasAlpha(*g);
+        const Picture& p = source->picture;
+        g->inkEverywhere = !p.ink.empty();
+        for (int y = 0; y < g->h && g->inkEverywhere; y++) {
+            g->inkEverywhere = plat::gfx::AllBlocksMarked(p, p.ink, g->y0 + y, g->x0, g->x0 + g->w);
+        }
     }
     return g;
+}
+
+// Finds the least rectangle outside which the graph is clear.
+void FindInkBounds(Graph* g) {
+    g->inkBoundsKnown = true;
+    int left = g->w, right = 0, top = g->h, bottom = 0;
+    for (int y = 0; y < g->h; y++) {
+        const uint32_t* row = g->Pixels() + size_t(y) * g->Stride();
+        int first = 0;
+        while (first < g->w && (row[first] >> 24) == 0) first++;
+        if (first == g->w) continue;
+        int last = g->w;
+        while ((row[last - 1] >> 24) == 0) last--;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (left >= right) left = right = top = bottom = 0;
+    g->inkLeft = left;
+    g->inkRight = right;
+    g->inkTop = top;
+    g->inkBottom = bottom;
 }
 
 // Registers a graph over a rectangle of the source.
@@ -303,14 +355,38 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
         op.inkX = g.x0;
         op.inkY = g.y0;
         op.packedRuns = !g.source->picture.runs.empty();
+        op.inkEverywhere = g.inkEverywhere && !op.packedRuns;
     }
 }
 
+// v in 16.16 fixed point, rounded to nearest with ties to even; false when
+// it does not fit. The rounding is nearbyint's in the default mode, done in
+// place: adding and taking away 1.5 * 2^52 leaves no fraction bits in a
+// double below 2^51 in size, and the library call cost each turned draw six
+// calls.
 bool ToFixed(double v, pixman_fixed_t* out) {
-    double f = std::nearbyint(v * 65536.0);
+    const double scaled = v * 65536.0;
+    if (!(scaled > -2147483648.0 && scaled < 2147483648.0)) return false;
+    constexpr double kRound = 6755399441055744.0;
+    const double f = (scaled + kRound) - kRound;
     if (!(f > -2147483647.0 && f < 2147483647.0)) return false;
     *out = static_cast<pixman_fixed_t>(f);
     return true;
+}
+
+// std::floor and std::ceil, in place of the library calls: a double of
+// 2^52 or more in size (or not finite) has no fraction, and below that its
+// truncation to a whole number is exact.
+double Floor(double v) {
+    if (!(std::fabs(v) < 4503599627370496.0)) return v;
+    const double t = static_cast<double>(static_cast<int64_t>(v));
+    return t > v ? t - 1.0 : t;
+}
+
+double Ceil(double v) {
+    if (!(std::fabs(v) < 4503599627370496.0)) return v;
+    const double t = static_cast<double>(static_cast<int64_t>(v));
+    return t < v ? t + 1.0 : t;
 }
 
 // Draws a graph centred at (cx, cy), scaled and turned clockwise by angle,
@@ -325,14 +401,14 @@ bool ToFixed(double v, pixman_fixed_t* out) {
 // point on a pixel edge takes the pixel to the left or above), done here
 // row by row, straight into the blend, with the same integer steps pixman's
 // nearest affine fetch takes, so the result is pixman's to the bit.
-void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle, bool trans, bool mirror) {
+void BlitTransformed(Graph& g, int cx, int cy, double scale, double angle, bool trans, bool mirror) {
     if (!std::isfinite(scale) || !std::isfinite(angle) || scale == 0.0) return;
     const double cs = std::cos(angle), sn = std::sin(angle);
     const double hw = g.w * 0.5 * std::fabs(scale), hh = g.h * 0.5 * std::fabs(scale);
     const double ex = std::fabs(hw * cs) + std::fabs(hh * sn);
     const double ey = std::fabs(hw * sn) + std::fabs(hh * cs);
-    double fx0 = std::floor(cx - ex), fx1 = std::ceil(cx + ex);
-    double fy0 = std::floor(cy - ey), fy1 = std::ceil(cy + ey);
+    double fx0 = Floor(cx - ex), fx1 = Ceil(cx + ex);
+    double fy0 = Floor(cy - ey), fy1 = Ceil(cy + ey);
     if (fx1 <= 0 || fy1 <= 0 || fx0 >= kW || fy0 >= kH) return;
     const int bx0 = fx0 < 0 ? 0 : static_cast<int>(fx0);
     const int by0 = fy0 < 0 ? 0 : static_cast<int>(fy0);
@@ -370,21 +446,29 @@ void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle,
     // outside the picture are not touched either way.
     const uint32_t opaqueBits = trans ? 0u : 0xFF000000u;
     if (g_state.pen.Invisible()) return;
-    DrawOp& op = plat::gfx::NoteOp(g_state.pen);
+    // A small picture under a pen that changes its pixels is drawn from a
+    // copy with the pen applied (made first: making it may write the list
+    // out).
+    Pen pen = g_state.pen;
+    const uint32_t* pixels = g.Pixels();
+    int stride = g.Stride();
+    const uint32_t* copy = nullptr;
+    if (!pen.Plain()) copy = plat::gfx::PenCopy(pixels, stride, g.w, g.h, g_state.pen, opaqueBits, &pen);
+    DrawOp& op = plat::gfx::NoteOp(pen);
     op.kind = OpKind::Transformed;
     op.top = by0;
     op.bottom = by1;
     op.x0 = bx0;
     op.x1 = bx1;
-    op.pixels = g.Pixels();
-    op.stride = g.Stride();
+    op.pixels = copy != nullptr ? copy : pixels;
+    op.stride = copy != nullptr ? g.w : stride;
     // At scale 1 turned by half a turn (mirrored or not), each row of the
     // draw is a run of one picture row read forwards or backwards: it is
     // blended straight from the picture. Ignoring the alpha gives what
     // forcing it opaque gives, so trans stands in for opaqueBits there.
     op.wholeRows = uy == 0 && t.matrix[0][1] == 0 && (ux == pixman_fixed_1 || ux == -pixman_fixed_1);
-    op.useAlpha = trans;
-    op.opaqueBits = opaqueBits;
+    op.useAlpha = trans || copy != nullptr;  // a copy's alpha holds what the pen made of it
+    op.opaqueBits = copy != nullptr ? 0u : opaqueBits;
     // Sample i of row j lies at (x + i * ux, y + i * uy), less one unit so
     // that a point on a pixel edge falls to the left or above; the pixel is
     // that >> 16. Only the run of samples inside the picture is read.
@@ -398,6 +482,28 @@ void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle,
     op.limitY = limitY;
     op.inverseUx = ux != 0 ? 1.0 / static_cast<double>(ux) : 0.0;
     op.inverseUy = uy != 0 ? 1.0 / static_cast<double>(uy) : 0.0;
+    // Drawn honouring the alpha, samples outside the part of the picture
+    // that holds anything change nothing.
+    op.lowX = 0;
+    op.lowY = 0;
+    op.inkLimitX = static_cast<int32_t>(limitX);
+    op.inkLimitY = static_cast<int32_t>(limitY);
+    if (trans) {
+        if (!g.inkBoundsKnown) FindInkBounds(&g);
+        op.lowX = g.inkLeft << 16;
+        op.lowY = g.inkTop << 16;
+        op.inkLimitX = g.inkRight << 16;
+        op.inkLimitY = g.inkBottom << 16;
+    }
+    // The coordinates are affine in the row and the column, so they lie
+    // between those of the box's corners.
+    op.fitsLanes = true;
+    for (int64_t j : {int64_t(0), int64_t(bh - 1)}) {
+        for (int64_t i : {int64_t(0), int64_t(bw - 1)}) {
+            const int64_t x = op.rowX + j * op.stepRowX + i * ux, y = op.rowY + j * op.stepRowY + i * uy;
+            op.fitsLanes = op.fitsLanes && x >= INT32_MIN && x <= INT32_MAX && y >= INT32_MIN && y <= INT32_MAX;
+        }
+    }
 }
 
 // Fills the screen rectangle [x0, x1) x [top, bottom) with an opaque colour
@@ -448,7 +554,8 @@ void GraphicsShutdown() {
     gfx::StopDecoding();
     g_state.inFlight.clear();
     g_state.graphs.clear();
-    gfx::ForgetBackground();
+    ForgetRecentGraphs();
+    gfx::ForgetPictures();
     g_state.backImage.reset();
     g_state.ready = false;
     ResetDrawState();
@@ -575,9 +682,11 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
                              ch);
     g->alphaKnown = true;
     g->hasAlpha = RectHasAlpha(*g);
+    g->inkEverywhere = false;
+    g->inkBoundsKnown = false;
     // The copy made clear pixels opaque: the blocks and runs no longer hold.
     g->source->picture.DropMarks();
-    plat::gfx::ForgetBackground();
+    plat::gfx::ForgetPictures();
     return 0;
 }
 
@@ -590,7 +699,8 @@ int DeleteGraph(int handle, int) {
     if (it != g_state.graphs.end()) {
         plat::gfx::FlushDraws();  // noted draws may read the picture it may free
         g_state.graphs.erase(it);
-        plat::gfx::ForgetBackground();
+        ForgetRecentGraphs();
+        plat::gfx::ForgetPictures();
         result = 0;
     }
     RecordLoad("DeleteGraph", file, handle, 0, 0, result);
