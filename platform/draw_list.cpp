@@ -276,18 +276,41 @@ void ClearToBlack() {
     std::fill(g_dirty, g_dirty + kH, uint64_t(0));
 }
 
-// Makes the back buffer the kept background again: only the columns
-// changed since it last was are copied back, when they are known.
-void RestoreKept() {
+// Whether the op sets every pixel it draws without reading it: an opaque
+// fill, or a picture drawn without its alpha under a pen that neither adds
+// nor lets anything through.
+bool SetsWithoutReading(const DrawOp& op) {
+    if (op.pen.additive || op.pen.level != 255) return false;
+    return op.kind == OpKind::Fill || ((op.kind == OpKind::Unscaled || op.kind == OpKind::Column) && !op.useAlpha);
+}
+
+// Makes the back buffer the kept background again, to draw the ops
+// [begin, end) over: only the columns changed since it last was are copied
+// back, when they are known, and of those only the blocks that none of
+// the ops sets whole without reading (a dialogue window, say): whatever is
+// under such an op does not show.
+void RestoreKept(int begin, int end) {
     if (!g_backNearKept || g_nearBlack) {
         memcpy(g_back, g_kept, sizeof g_back);
     } else {
         g_drawCounts.blockCopiesBack++;
+        static uint64_t covered[kH];
+        std::fill(covered, covered + kH, uint64_t(0));
+        for (int i = begin; i < end; i++) {
+            const DrawOp& op = g_ops[i];
+            if (!SetsWithoutReading(op)) continue;
+            // The blocks wholly inside the op's columns.
+            const int first = (op.x0 + kDirtyBlock - 1) / kDirtyBlock, last = op.x1 / kDirtyBlock;
+            if (first >= last) continue;
+            const uint64_t bits = (last >= 64 ? ~uint64_t(0) : (uint64_t(1) << last) - 1) & ~((uint64_t(1) << first) - 1);
+            for (int y = op.top; y < op.bottom; y++) covered[y] |= bits;
+        }
         for (int y = 0; y < kH; y++) {
+            if ((g_dirty[y] & covered[y]) != 0) g_drawCounts.blocksLeftToOps++;
             // Block by block: a copy of a fixed size becomes a few vector
             // moves, where one of a run's varying size became a string move
             // whose start-up cost more than the copy of a block or two.
-            for (uint64_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
+            for (uint64_t bits = g_dirty[y] & ~covered[y]; bits != 0; bits &= bits - 1) {
                 const size_t at = size_t(y) * kW + size_t(__builtin_ctzll(bits)) * kDirtyBlock;
                 memcpy(g_back + at, g_kept + at, kDirtyBlock * sizeof(uint32_t));
             }
@@ -406,7 +429,7 @@ void FlushDraws() {
         if (same && (g_keptValid || g_stillPasses >= 2)) {
             if (g_keptValid) {
                 g_drawCounts.stillBackgroundsUsed++;
-                RestoreKept();
+                RestoreKept(first + k, g_opCount);
             } else {
                 g_drawCounts.stillBackgroundsKept++;
                 WriteOps(first, first + k, true);

@@ -101,6 +101,7 @@ struct DrawListCounters {
     int64_t stillBackgroundsKept;  // kept backgrounds written
     int64_t stillBackgroundsUsed;  // passes started from a kept background
     int64_t blockCopiesBack;       // of those, passes that copied back only drawn blocks
+    int64_t blocksLeftToOps;       // rows of those whose blocks an opaque op sets again
     int64_t blockClears;           // passes of small draws that cleared only drawn blocks
     int64_t columnsMerged;         // one-column draws widening the op before
     int64_t packedRunRows;         // rows drawn from packed runs

@@ -775,6 +775,7 @@ TEST_F(DrawListTest, RandomPassesComeOutAsEachDrawWrittenAtOnce) {
         {"still backgrounds kept", &plat::gfx::DrawListCounters::stillBackgroundsKept},
         {"still backgrounds used", &plat::gfx::DrawListCounters::stillBackgroundsUsed},
         {"drawn blocks copied back", &plat::gfx::DrawListCounters::blockCopiesBack},
+        {"drawn blocks left to opaque ops", &plat::gfx::DrawListCounters::blocksLeftToOps},
         {"drawn blocks cleared", &plat::gfx::DrawListCounters::blockClears},
         {"columns merged", &plat::gfx::DrawListCounters::columnsMerged},
         {"rows from packed runs", &plat::gfx::DrawListCounters::packedRunRows},
