@@ -374,8 +374,9 @@ private:
         std::vector<Call> out;
         out.push_back(Mode(0, 0));
         out.push_back({Op::Bright, 0, {255, 255, 255}});
-        switch (Below(7)) {
-        case 0: break;  // small draws only
+        switch (Below(8)) {
+        case 0:
+        case 7: break;  // small draws only
         case 1: out.push_back(Draw(kRoom, 0, 0, Below(2))); break;
         case 2: out.push_back(Draw(kWide, -Below(161), 0, 1)); break;
         case 3:  // drawn over by a whole-screen picture or box
@@ -391,6 +392,7 @@ private:
         case 5: out.push_back({Op::Box, 0, {-Below(5), -Below(5), kW + Below(5), kH, int(Colour()), 1}}); break;
         default: out.push_back(Draw(kVeil, Between(-30, 30), Between(-30, 30))); break;
         }
+        if (out.size() == 2) return out;  // no large draw, nor layers
         for (int n = Below(4); n > 0; n--) {
             const int pic = std::vector<int>{kLayer, kVeil, kHills, kWide}[Below(4)];
             if (Below(4) == 0) out.push_back(Mode(1, Between(1, 254)));
@@ -744,7 +746,7 @@ std::vector<uint32_t> SeedsToRun(bool* all) {
         *all = false;
         return {static_cast<uint32_t>(std::strtoul(one, nullptr, 10))};
     }
-    int count = 60;
+    int count = 80;
     if (const char* n = std::getenv("ZORNE_DRAW_LIST_SEQUENCES")) count = std::atoi(n);
     std::vector<uint32_t> seeds;
     for (int s = 1; s <= count; s++) seeds.push_back(static_cast<uint32_t>(s));
