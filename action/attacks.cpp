@@ -9,10 +9,10 @@
 // special rules of the form.
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 #include "action/shots.h"
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/game_state.h"
@@ -23,8 +23,6 @@
 #include "world/field.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // What each form fires with. Constant data, indexed by PlayerForm.
 struct FormWeapon {

@@ -19,9 +19,9 @@
 #include "action/boss_defeat.h"
 
 #include <cstring>
-#include <numbers>
 
 #include "action/bosses/registry.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
@@ -31,8 +31,6 @@
 #include "world/room_enemies.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // The beaten boss, whatever the room.
 constexpr int32_t kBossSlot = 0;

@@ -14,7 +14,6 @@
 #include "action/bosses/pillar_storm.h"
 #include "action/bosses/registry.h"
 #include "action/bosses/sword_masters.h"
-#include "action/enemy_kinds.h"
 #include "dxlib.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
@@ -23,6 +22,7 @@
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 
 namespace {
@@ -117,7 +117,7 @@ void DrawMedoPicture(const EnemyBullet& b, int32_t k, double scale) {
     DrawAnimAtWorld(b.x, b.y, 0, StripHandles(kImgBulletMedo) + (k - 1), 1, 1.0f, scale, b.angle);
 }
 
-// The standing pillars of kind 28 show only while three boss phases run;
+// The standing pillars (kBulletMedo) show only while three boss phases run;
 // elsewhere they are invisible but still hurt.
 void DrawMedo(const EnemyBullet& b) {
     const RoomEnemy& boss = field.roomEnemies[0];
@@ -199,42 +199,42 @@ void DrawSpecialBullet(const BulletLook& look, const EnemyBullet& b) {
     const RoomEnemy& boss = field.roomEnemies[0];
     const int32_t room = gameState.roomId;
     switch (b.kind) {
-    case 10: {
+    case kBulletRed: {
         double scale = look.scale;
         if (room == kPillarStormRoom && boss.aiTimer >= 470) scale = boss.aiCount2 / 100.0;
         DrawLook(look, b.x, b.y, 0, scale, LookAngle(look, b));
         return;
     }
-    case 14:
+    case kBulletMeiru:
         DrawLook(look, b.x, b.y, boss.x >= 320.0f ? 1 : 0, look.scale, 0.0);
         return;
-    case 22:
+    case kBulletKamaitachi:
         DrawLook(look, b.x + RandomSpread(3.0), b.y + RandomSpread(3.0), 0, look.scale, b.angle);
         if (EvenFrame()) DrawLook(look, b.x + RandomSpread(3.0), b.y + RandomSpread(3.0), 0, look.scale, b.angle);
         return;
-    case 23: {
+    case kBulletShockwave: {
         if (room == kLastBossFinalRoom && !EvenFrame()) return;
         DrawLook(look, b.x, b.y, 0, look.scale, b.angle);
         static constexpr float kGaps[2] = {30.0f, 70.0f};
         if (room == kHoroRoom || room == kLastBossRoom) DrawTrail(look, b, kGaps, 2);
         return;
     }
-    case 24: {
+    case kBulletPhoenix: {
         DrawLook(look, b.x, b.y, 0, look.scale, b.angle);
         static constexpr float kGaps[3] = {80.0f, 150.0f, 260.0f};
         DrawTrail(look, b, kGaps, 3);
         return;
     }
-    case 28:
+    case kBulletMedo:
         DrawMedo(b);
         return;
-    case 29:
+    case kBulletLargeShot:
         DrawLook(look, b.x, b.y, 0, LargeShotScale(boss), LookAngle(look, b));
         return;
-    case 32:
+    case kBulletBlackPhoenix:
         if (EvenFrame()) DrawLook(look, b.x, b.y, 0, look.scale, b.angle);
         return;
-    case 34:
+    case kBulletLastMedo:
         DrawLastMedo(look, b);
         return;
     default:

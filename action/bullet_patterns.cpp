@@ -1,6 +1,7 @@
 // The bullet patterns the enemy kinds fire from.
 #include "action/bullet_patterns.h"
 
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
@@ -44,7 +45,7 @@ void FireFallingFromRandomX(const BulletStart& from, double xSpread, float speed
     if (slot < 0) return;
     BulletStart at = from;
     at.x = from.x + Spread(xSpread);
-    LaunchBullet(slot, at, speed + Spread(speedSpread), kFireHalfPi, aimedByAngle);
+    LaunchBullet(slot, at, speed + Spread(speedSpread), kHalfPiF, aimedByAngle);
 }
 
 bool FireLine(BulletCursor& cursor, const BulletStart& first, int32_t count, float stepX, float stepY, float speed,
@@ -61,11 +62,11 @@ bool FireLine(BulletCursor& cursor, const BulletStart& first, int32_t count, flo
 }
 
 float SideOf(const RoomEnemy& e) {
-    return e.x > hero.playerX ? kFirePi : 0.0f;
+    return e.x > hero.playerX ? kPiF : 0.0f;
 }
 
 float SideOrEqual(const RoomEnemy& e) {
-    return e.x >= hero.playerX ? kFirePi : 0.0f;
+    return e.x >= hero.playerX ? kPiF : 0.0f;
 }
 
 float Spread(double r) {

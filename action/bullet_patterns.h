@@ -10,10 +10,6 @@
 #include "action/enemy_bullets.h"
 #include "world/field.h"
 
-// π and π/2 as the patterns' floats.
-constexpr float kFirePi = 3.14159274f;
-constexpr float kFireHalfPi = 1.57079637f;
-
 // One pass of the firing gate: the enemy, the clock it used and its squared
 // distance from the hero. Lifetime: one call of FireRoomEnemy.
 struct FiringPass {

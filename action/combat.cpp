@@ -25,7 +25,6 @@
 #include "action/bosses/registry.h"
 #include "action/effects.h"
 #include "action/enemy_bullets.h"
-#include "action/enemy_kinds.h"
 #include "action/player_hurt.h"
 #include "action/player_move.h"
 #include "action/shots.h"
@@ -37,6 +36,7 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 #include "world/room_enemies.h"
 
@@ -336,16 +336,17 @@ enum ShotOutcome : int32_t {
     ShotShielded,  // a guard or a heal: the whole call ends
 };
 
-// The warp bullet of the room-153 boss sends the hero back to the start of
-// the room instead of hurting him.
-constexpr int32_t kWarpBulletKind = 15;
+// The dimension ball (of the bosses of rooms 86 and 153) sends the hero back
+// to the start of the room instead of hurting him; room 153 has a start of
+// its own.
 constexpr int32_t kWarpRoom = 153;
 constexpr float kWarpX153 = 400.0f, kWarpY153 = 40.0f;
 constexpr float kWarpX = 100.0f, kWarpY = 215.0f;
 
 // Bullets the tonfa cannot parry: beams, walls and other bullets that are
 // not objects in flight.
-constexpr int32_t kUnparriableKinds[] = {14, 22, 23, 24, 25, 28, 32};
+constexpr int32_t kUnparriableKinds[] = {kBulletMeiru,       kBulletKamaitachi, kBulletShockwave,   kBulletPhoenix,
+                                         kBulletHugeBigBall, kBulletMedo,       kBulletBlackPhoenix};
 
 bool IsParriable(int32_t kind) {
     for (int32_t k : kUnparriableKinds) {
@@ -516,7 +517,7 @@ bool HitHeroWithBullets() {
     for (const EnemyBullet& bullet : field.enemyBullets) {
         if (playerStatus.playerHurt != 0) break;
         if (bullet.active != 1 || !Touches(bullet.x, bullet.y, bullet.radius)) continue;
-        if (bullet.kind == kWarpBulletKind) {
+        if (bullet.kind == kBulletDimensionBall) {
             Warp(bullet);
         } else {
             PlayFieldSound(kSndHurt);

@@ -14,9 +14,8 @@
 // (or the guardians' summed) hit points are of their maximum.
 #include "action/effects.h"
 
-#include <numbers>
-
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/event_state.h"
@@ -29,8 +28,6 @@
 #include "world/room_enemies.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // Blend modes of SetDrawBlendMode.
 constexpr int kBlendNone = 0;

@@ -14,9 +14,9 @@
 #include "action/enemy_bullets.h"
 #include "action/enemy_drawing.h"
 #include "action/enemy_firing.h"
-#include "action/enemy_kinds.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 #include "world/room_enemies.h"
 

@@ -10,13 +10,13 @@
 
 #include <cmath>
 
-#include "action/enemy_kinds.h"
-
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 #include "world/room_enemies.h"
 
@@ -236,7 +236,7 @@ void BehaveDropper(int32_t slot) {
 void BehaveAimedMinion(int32_t slot) {
     RoomEnemy& e = field.roomEnemies[slot];
     // The spread is drawn every frame, aiming or not.
-    const double aim = AimFrom(e) + RandomSpread(0.39269908169872414);
+    const double aim = AimFrom(e) + RandomSpread(kEighthPi);
     const float a = static_cast<float>(aim);
     if (e.aiTimer <= 2) {
         e.vx = 170.0f * std::cos(a);

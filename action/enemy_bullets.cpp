@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "action/effects.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/geometry.h"
 #include "frame/hero.h"
@@ -103,9 +104,8 @@ void ReAimAtHero(EnemyBullet& b, float speed) {
 
 namespace {
 
-// Straight up, as the rooms send bullets they turn: 3π/2 as the float the
-// arenas use.
-constexpr float kStraightUp = 4.71238899f;
+// Straight up, as the rooms send bullets they turn.
+constexpr float kStraightUp = kThreeHalvesPiF;
 
 // The explosion picture, shown for a quarter of a second.
 constexpr int32_t kExplosionMs = 250;

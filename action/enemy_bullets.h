@@ -8,24 +8,49 @@
 #include "frame/assets.h"
 #include "world/field.h"
 
-// Bullet kinds that code other than the drawing names.
+// The bullet kinds, by picture (see kBulletLooks in bullet_pass.cpp) and
+// by what the code does with them.
 enum BulletKind : int32_t {
-    kBulletBomb = 2,          // thrown bombs of rooms 33 and 86
-    kBulletFfb = 4,           // the ring of room 86, the turning shots of room 84
-    kBulletRed = 10,          // what rooms 81, 86 and 98 turn bullets into
+    kBulletSmallBall8 = 0,      // the fake flowers' shot
+    kBulletSmallBall2 = 1,      // the common small shot
+    kBulletBomb = 2,            // thrown bombs of rooms 33 and 86
+    kBulletLaser = 3,           // drawn at its own angle
+    kBulletFfb = 4,             // the ring of room 86, the turning shots of room 84
+    kBulletStone = 5,           // the falling stones of room 53
+    kBulletGreen = 6,
+    kBulletMeteor = 7,
+    // 8..11: the four balls (small, green, red, yellow) a mixed volley picks from.
+    kBulletMixedFirst = 8,      // the small ball's picture again
+    kBulletMixedGreen = 9,      // only ever picked by a mixed volley
+    kBulletRed = 10,            // what rooms 81, 86 and 98 turn bullets into
     kBulletYellow = 11,
     kBulletThunder = 12,
-    kBulletBigBall = 16,      // bursts at the floor of room 102
-    kBulletSmallBigBall = 18, // left alone by room 98's column
-    kBulletTinyBigBall = 20,  // the burst pieces of room 102
-    kBulletPhoenix = 24,      // freed only far left or right of the view
+    kBulletShuriken = 13,
+    kBulletMeiru = 14,          // faces the boss's side
+    kBulletDimensionBall = 15,  // sends the hero back instead of hurting him
+    kBulletBigBall = 16,        // bursts at the floor of room 102
+    kBulletGun3 = 17,
+    kBulletSmallBigBall = 18,   // left alone by room 98's column
+    kBulletBlade = 19,          // the falling blades of room 102
+    kBulletTinyBigBall = 20,    // the burst pieces of room 102
+    kBulletHadou = 21,
+    kBulletKamaitachi = 22,     // trembles, drawn twice on even frames
+    kBulletShockwave = 23,      // trails in rooms 135 and 170
+    kBulletPhoenix = 24,        // freed only far left or right of the view
+    kBulletHugeBigBall = 25,
     kBulletIce = 26,
+    kBulletBeamCannon = 27,
+    kBulletMedo = 28,           // the standing pillars, seen only in three boss phases
     kBulletLargeShot = 29,
     kBulletFfbBlue = 30,
+    kBulletFfbBlueStill = 31,   // the second picture of the blue strip only
+    kBulletBlackPhoenix = 32,   // drawn every second frame
+    kBulletSlashWave = 33,
+    kBulletLastMedo = 34,       // the last boss's pillars, seen only in two of its phases
     kBulletBigSmallBall = 35,
     kBulletSecondFormArm = 36,
     kBulletThirdFormArm = 37,
-    kBulletKindCount = 38     // kinds 0..37 have a picture
+    kBulletKindCount = 38       // kinds 0..37 have a picture
 };
 
 
@@ -79,7 +104,8 @@ void MoveBySecondVelocity(EnemyBullet& b);
 // Thrown motion: falls under gravity along the second velocity.
 void MoveThrown(EnemyBullet& b);
 // Thrown motion for the active bullets among the first `limit` slots, of
-// one kind or (kind < 0) of every kind.
+// one kind or (kEveryBulletKind, or any kind < 0) of every kind.
+constexpr int32_t kEveryBulletKind = -1;
 void MoveThrownBullets(int32_t limit, int32_t kind);
 // (vx, vy) = speed x (cos, sin)(direction); the angle is left as it was.
 void SetCourse(EnemyBullet& b, float speed, float direction);

@@ -9,9 +9,9 @@
 #include "action/enemy_drawing.h"
 
 #include "action/bosses/registry.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "frame/scene.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 
 namespace {

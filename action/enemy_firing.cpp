@@ -5,24 +5,25 @@
 
 #include "action/bosses/registry.h"
 #include "action/bullet_patterns.h"
-#include "action/enemy_kinds.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/menu_state.h"
 #include "frame/scene.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 
 namespace {
 
 // The plain kinds that fire one simple pattern each.
 constexpr SimplePattern kSimplePatterns[] = {
-    {EnemyKind::FakeFlower, kRange260, 4000, 0, 1, 0.0f, FireAtHero, 100.0f, 8.0f, 0, 8, -1},
-    {EnemyKind::FakeFlowerLv2, kRange260, 2500, 0, 1, 0.0f, FireAtHero, 150.0f, 8.0f, 0, 12, -1},
-    {EnemyKind::Blue03Draft21, kRange300, 2300, 0, 8, 0.785398185f, FireAtHero, 140.0f, 10.0f, 1, 12, kSndGanymedeDash},
-    {EnemyKind::Blue05, kRange300, 2000, 0, 1, 0.0f, FireSideways, 350.0f, 2.0f, 3, 10, kSndLaser},
-    {EnemyKind::KingdomPizza, kRange300, 2000, 0, 12, 0.52359879f, FireAtHero, 160.0f, 10.0f, 17, 20, kSndGanymedeDash},
-    {EnemyKind::FakeFlowerLv3, kRange260, 2000, 0, 1, 0.0f, FireAtHero, 230.0f, 8.0f, 0, 20, -1},
-    {EnemyKind::SkySeahorse, kRange260, 2000, 0, 1, 0.0f, FireAtHero, 230.0f, 8.0f, 31, 25, kSndFfbIgnite},
+    {EnemyKind::FakeFlower, kRange260, 4000, 0, 1, 0.0f, FireAtHero, 100.0f, 8.0f, kBulletSmallBall8, 8, -1},
+    {EnemyKind::FakeFlowerLv2, kRange260, 2500, 0, 1, 0.0f, FireAtHero, 150.0f, 8.0f, kBulletSmallBall8, 12, -1},
+    {EnemyKind::Blue03Draft21, kRange300, 2300, 0, 8, kQuarterPiF, FireAtHero, 140.0f, 10.0f, kBulletSmallBall2, 12, kSndGanymedeDash},
+    {EnemyKind::Blue05, kRange300, 2000, 0, 1, 0.0f, FireSideways, 350.0f, 2.0f, kBulletLaser, 10, kSndLaser},
+    {EnemyKind::KingdomPizza, kRange300, 2000, 0, 12, kSixthPiF, FireAtHero, 160.0f, 10.0f, kBulletGun3, 20, kSndGanymedeDash},
+    {EnemyKind::FakeFlowerLv3, kRange260, 2000, 0, 1, 0.0f, FireAtHero, 230.0f, 8.0f, kBulletSmallBall8, 20, -1},
+    {EnemyKind::SkySeahorse, kRange260, 2000, 0, 1, 0.0f, FireAtHero, 230.0f, 8.0f, kBulletFfbBlueStill, 25, kSndFfbIgnite},
 };
 
 const SimplePattern* FindSimplePattern(int32_t kind) {

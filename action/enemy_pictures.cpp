@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "frame/angles.h"
 #include "frame/geometry.h"
 #include "frame/scene.h"
 
@@ -16,16 +17,16 @@ void DrawEnemyFrame(ImageId strip, float x, float y, int32_t flip, int32_t frame
 }
 
 double SpinAngle(int32_t period) {
-    return (frameCounter % period) * 6.2831853071796 / period;
+    return (frameCounter % period) * kTwoPi13 / period;
 }
 
 float BobOffset() {
     // The product is rounded to a float before the sine.
-    const float phase = static_cast<float>(frameCounter % 120) * 0.0523598790f;
+    const float phase = static_cast<float>(frameCounter % 120) * kSixtiethPiF;
     return 10.0f * std::sin(phase);
 }
 
 float SlowBobOffset() {
-    const float phase = static_cast<float>(frameCounter % 200) * 0.0314159281551838f;
+    const float phase = static_cast<float>(frameCounter % 200) * kHundredthPiF;
     return 5.0f * std::sin(phase);
 }

@@ -23,16 +23,16 @@
 #include "frame/input.h"
 #include "frame/menu_state.h"
 #include "frame/scene.h"
+#include "frame/story_flags.h"
 #include "world/backdrops.h"
 #include "world/conveyors.h"
 #include "world/lifts.h"
 
 namespace {
 
-// The last room's arena: while its last stage runs the view and the world
+// The last room's arena: once its battle has begun the view and the world
 // begin at x 560 and the cull rectangle ends at 1199.
 constexpr int32_t kFinalRoom = 171;
-constexpr int32_t kFinalArenaFlag = 178;
 constexpr float kFinalArenaLeft = 560.0f;
 constexpr float kFinalArenaCullRight = 1199.0f;
 
@@ -58,7 +58,7 @@ void Die() {
 }  // namespace
 
 void KeepFinalArenaBounds() {
-    if (gameState.roomId != kFinalRoom || gameState.eventFlags[kFinalArenaFlag] != 1) return;
+    if (gameState.roomId != kFinalRoom || gameState.eventFlags[StoryFlag::LastBattleBegun] != 1) return;
     RaiseTo(cameraX, kFinalArenaLeft);
     RaiseTo(cullRect.left, kFinalArenaLeft);
     RaiseTo(worldBounds.left, kFinalArenaLeft);
@@ -83,6 +83,7 @@ void RunPhysics() {
     UpdateRoomPushZones();
     RunPlayerMovementSteps();
     UpdateHurtKnockback();
+    CheckHeroAlongLongPass();
     MoveRoomEnemies();
 }
 
@@ -124,7 +125,9 @@ void DrawHeroAndForeground() {
 }
 
 void SwitchForms() {
-    if (EventRuns() || playerStatus.specialActive != 0 || gameState.eventFlags[kFlagFormSwitchEnabled] != 1) return;
+    if (EventRuns() || playerStatus.specialActive != 0 || gameState.eventFlags[StoryFlag::FormSwitchEnabled] != 1) {
+        return;
+    }
     int32_t form = HeroForm();
     if (IsButtonPressed(LogicalButton::S)) {
         form = (form + 1) % kPlayerFormCount;

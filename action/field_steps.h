@@ -13,7 +13,8 @@ void KeepFinalArenaBounds();
 void UpdateWorldBehindHero();
 // The hero and the enemies against the terrain: run control, the lines
 // near the view, the probes and both responses, the push zones, the
-// hero's movement steps, the hurt knockback and the enemies' motion.
+// hero's movement steps, the hurt knockback, in a long pass the hero's
+// probes again along his motion, and the enemies' motion.
 void RunPhysics();
 // Only in play with no event running: the held attack or the gun's
 // repeat, the special a released full gauge fires, then the shots' update.

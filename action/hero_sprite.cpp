@@ -20,6 +20,7 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 #include "world/room_loader.h"
 
@@ -71,19 +72,19 @@ struct StandingPoseRow {
 };
 
 constexpr StandingPoseRow kStandingPoses[] = {
-    {2, kAny, 66, 1, 67, 0, kAny, kAny, kAny, PoseHidden, 0},
-    {137, kAny, 127, 0, kAny, 0, kAny, kAny, kAny, PoseHiddenNoForeground, 0},
-    {170, kAny, 176, 1, 177, 0, 16, kStepMax, kAny, PoseHiddenNoForeground, 0},
-    {171, kAny, 178, 0, kAny, 0, kAny, kAny, kAny, PoseHiddenNoForeground, 0},
+    {2, kAny, StoryFlag::TrialEndSeen, 1, StoryFlag::VillageMeetingSeen, 0, kAny, kAny, kAny, PoseHidden, 0},
+    {137, kAny, StoryFlag::ThroneRescueSeen, 0, kAny, 0, kAny, kAny, kAny, PoseHiddenNoForeground, 0},
+    {170, kAny, StoryFlag::LastHallDefeatShown, 1, StoryFlag::FinalFormsAfterSeen, 0, 16, kStepMax, kAny, PoseHiddenNoForeground, 0},
+    {171, kAny, StoryFlag::LastBattleBegun, 0, kAny, 0, kAny, kAny, kAny, PoseHiddenNoForeground, 0},
     {33, kAny, kAny, 0, kAny, 0, 54, 54, kAny, PoseRunning, 0},
     {33, kAny, kAny, 0, kAny, 0, 17, 17, kAny, PoseFrame, HeroAttackA},
     {33, kAny, kAny, 0, kAny, 0, 18, 19, kAny, PoseFrame, HeroAttackB},
-    {70, kAny, 66, 0, kAny, 0, 78, 78, kAny, PoseRunning, 0},
+    {70, kAny, StoryFlag::TrialEndSeen, 0, kAny, 0, 78, 78, kAny, PoseRunning, 0},
     {70, kAny, kAny, 0, kAny, 0, 86, kStepMax, 100, PoseFrame, HeroDefeated},
-    {135, 19, 124, 0, kAny, 0, 1, 1, kAny, PoseRunning, 0},
-    {135, 19, 124, 0, kAny, 0, 17, 17, kAny, PoseFrame, HeroAttackB},
-    {135, 19, 124, 0, kAny, 0, 18, 18, kAny, PoseFrame, HeroAttackA},
-    {140, 21, 129, 0, kAny, 0, 1, 1, kAny, PoseRunning, 0},
+    {135, 19, StoryFlag::WarriorIntroSeen, 0, kAny, 0, 1, 1, kAny, PoseRunning, 0},
+    {135, 19, StoryFlag::WarriorIntroSeen, 0, kAny, 0, 17, 17, kAny, PoseFrame, HeroAttackB},
+    {135, 19, StoryFlag::WarriorIntroSeen, 0, kAny, 0, 18, 18, kAny, PoseFrame, HeroAttackA},
+    {140, 21, StoryFlag::HangarSceneSeen, 0, kAny, 0, 1, 1, kAny, PoseRunning, 0},
 };
 
 bool FlagIs(int16_t flag, uint8_t value) {
@@ -229,8 +230,8 @@ ForegroundRule DrawAirborneHero() {
     }
     // The hero is out of sight in these two story rooms until their events
     // bring him in.
-    if ((gameState.roomId == 137 && gameState.eventFlags[127] == 0) ||
-        (gameState.roomId == 171 && gameState.eventFlags[178] == 0)) {
+    if ((gameState.roomId == 137 && gameState.eventFlags[StoryFlag::ThroneRescueSeen] == 0) ||
+        (gameState.roomId == 171 && gameState.eventFlags[StoryFlag::LastBattleBegun] == 0)) {
         return SkipForeground;
     }
     const bool falling = hero.playerVelocityY == kDryMotion.fallLimit;
@@ -290,7 +291,7 @@ void DrawForegroundLayerOfRoom() {
         DrawAtWorld(worldBounds.width / 2 + shakeX, worldBounds.height / 2 + shakeY + row.lift, handle);
     }
     // Room 171 while its last stage opens: three copies rise and wrap.
-    if (room == 171 && gameState.eventFlags[178] == 1 && eventState.eventStep < 5) {
+    if (room == 171 && gameState.eventFlags[StoryFlag::LastBattleBegun] == 1 && eventState.eventStep < 5) {
         const int32_t t = frameCounter;
         DrawAtWorld(550.0f + shakeX, static_cast<float>(1110 - 6 * (t % 227)) + shakeY, field.roomLayerB);
         DrawAtWorld(900.0f + shakeX, static_cast<float>(1100 - 3 * (t % 454)) + shakeY, field.roomLayerB);

@@ -11,10 +11,11 @@
 // their knockback velocity, and when it runs out they recover.
 #include "action/player_hurt.h"
 
-#include "action/enemy_kinds.h"
+#include "action/player_move.h"
 #include "frame/geometry.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 #include "world/room_enemies.h"
 
@@ -36,6 +37,8 @@ void UpdateHeroHurt() {
             float vx = playerStatus.knockbackSide == 1 ? kKnockbackSpeed - hero.knockbackRamp : hero.knockbackRamp - kKnockbackSpeed;
             float vy = hero.knockbackRampY - kKnockbackSpeed;
             Vec2 moved = VecAddScaled(hero.playerX, hero.playerY, vx, vy);
+            frameMotion.knockbackVx = vx;
+            frameMotion.knockbackVy = vy;
             hero.playerX = moved.x;
             hero.playerY = moved.y;
         }

@@ -25,7 +25,7 @@ const MotionRules& CurrentMotionRules() {
 }
 
 void BeginFrameMotion() {
-    frameMotion = FrameMotion{0.0f, 0.0f, 0, ProbeNone, -1, ProbeNone, -1};
+    frameMotion = FrameMotion{0.0f, 0.0f, 0, ProbeNone, -1, ProbeNone, -1, 0, hero.playerX, hero.playerY, 0.0f, 0.0f};
 }
 
 namespace {
@@ -295,6 +295,8 @@ void ApplyGravityAndMoveHero() {
         hero.playerSpeedX = 0.0f;
         hero.playerMoveX = 0.0f;
     }
+    frameMotion.moveStartX = hero.playerX;
+    frameMotion.moveStartY = hero.playerY;
     hero.playerX += frameMotion.vx * frameDelta;
     hero.playerY += frameMotion.vy * frameDelta;
 }

@@ -68,6 +68,12 @@ struct FrameMotion {
     int32_t floorLine;    // its line, -1 for none
     int32_t wallResult;   // ProbeResult of the hero's wall scan
     int32_t wallLine;
+    uint8_t stoppedByWall;  // a wall ahead stopped the hero in this frame
+    // Where the hero's motion of this frame began (after the collision
+    // response, before the frame velocity moves him), and the velocity the
+    // hurt knockback moved him by after it, px/s (0 when it did not).
+    float moveStartX, moveStartY;
+    float knockbackVx, knockbackVy;
 };
 
 extern FrameMotion frameMotion;

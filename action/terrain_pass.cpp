@@ -12,12 +12,12 @@
 
 #include <cmath>
 
-#include "action/enemy_kinds.h"
 #include "action/player_move.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 #include "world/probes.h"
 #include "world/terrain.h"
@@ -107,7 +107,8 @@ void LandHero(const TerrainLine& line) {
 }
 
 // A wall ahead stops the hero; a dash or slide into it bounces him back.
-void BlockHeroAtWall(const TerrainLine& wall) {
+// Whether it stopped him.
+bool BlockHeroAtWall(const TerrainLine& wall) {
     const float x = hero.playerX;
     const float y = hero.playerY;
     const TerrainLine ahead[4] = {
@@ -123,7 +124,8 @@ void BlockHeroAtWall(const TerrainLine& wall) {
             break;
         }
     }
-    if (!blocked) return;
+    if (!blocked) return false;
+    frameMotion.stoppedByWall = 1;
     frameMotion.vx = 0.0f;
     frameMotion.vy = 0.0f;
     hero.playerSpeedX *= 0.5f;
@@ -134,18 +136,23 @@ void BlockHeroAtWall(const TerrainLine& wall) {
     playerStatus.airDashing = 0;
     playerStatus.playerSliding = 0;
     hero.slideFrames = kSlideFramesIdle;
+    return true;
+}
+
+// An air dash that meets a floor or ceiling ends there: its motion stops and
+// the run speed halves.
+void EndAirDashAtLine() {
+    frameMotion.vx = 0.0f;
+    frameMotion.vy = 0.0f;
+    playerStatus.airDashing = 0;
+    hero.playerSpeedX *= 0.5f;
+    hero.playerMoveX = 0.0f;
 }
 
 void RespondToHeroFloor(int32_t result, const TerrainLine& line) {
     if (result != ProbeFromBelow) hero.playerMoveX = 0.0f;
     if (hero.playerJumping == 1) {
-        if (playerStatus.airDashing != 0) {
-            frameMotion.vx = 0.0f;
-            frameMotion.vy = 0.0f;
-            playerStatus.airDashing = 0;
-            hero.playerSpeedX *= 0.5f;
-            hero.playerMoveX = 0.0f;
-        }
+        if (playerStatus.airDashing != 0) EndAirDashAtLine();
         if (hero.playerVelocityY > 0.0f && result == ProbeStanding) {
             hero.playerJumping = 0;
             LandHero(line);
@@ -277,7 +284,132 @@ void RespondToEnemyWall(int32_t slot, const TerrainLine& wall) {
     }
 }
 
+// ---- A long pass ----------------------------------------------------------------
+//
+// The probes reach 5 to 17 px around the hero's centre. In a pass of 17 ms
+// or less no motion carries him further than a probe's reach, so whatever
+// his motion runs into touches him at the start of some pass. A longer pass
+// (up to 30 ms) can carry him through a wall or a floor: there his motion is
+// split into stretches of at most 17 ms, and before each stretch after the
+// first the probes and the hero's collision response run again where he
+// then stands. What acts once per pass (input, timers, gravity, the slide
+// and dash rules, a lift's carry) is not repeated.
+
+// No stretch of the hero's motion is longer than this, in seconds.
+constexpr float kLongestMotionStretch = 0.017f;
+
+// The velocity of the rest of this pass's motion: the frame velocity, and
+// the knockback's while it goes on.
+float RestVelocityX() {
+    return frameMotion.vx + (playerStatus.knockbackActive != 0 ? frameMotion.knockbackVx : 0.0f);
+}
+
+float RestVelocityY() {
+    return frameMotion.vy + (playerStatus.knockbackActive != 0 ? frameMotion.knockbackVy : 0.0f);
+}
+
+// A landing half-way: the fall ends there and the rest of the motion runs
+// along the line, as from a landing at a pass's start.
+void LandHeroMidPass(const TerrainLine& line) {
+    frameMotion.vy = 0.0f;
+    LandHero(line);
+    hero.playerMoveX = frameMotion.vx;
+}
+
+// A wall met half-way. The knockback ends; a wall ahead stops the hero's
+// run, slide or dash there (once a pass: a hero stopped already does not
+// lose half his speed again), while his rise or fall goes on for the rest
+// of the pass as it would in the next one. Whether it changed his motion.
+bool MeetWallMidPass(const TerrainLine& wall) {
+    bool changed = playerStatus.knockbackActive != 0 && (frameMotion.knockbackVx != 0.0f || frameMotion.knockbackVy != 0.0f);
+    playerStatus.knockbackActive = 0;
+    const float vy = frameMotion.vy;
+    if (frameMotion.stoppedByWall == 0 && BlockHeroAtWall(wall)) {
+        frameMotion.vy = vy;
+        changed = true;
+    }
+    return changed;
+}
+
+// A floor or ceiling met half-way by a hero who did not stand at the pass's
+// start: a landing, a head bump, or a dash ended by the line. A hero who
+// stood then was turned along his floor and carried by it already.
+bool MeetFloorMidPass(int32_t result, const TerrainLine& line) {
+    if (frameMotion.standing != 0) return false;
+    if (hero.playerJumping != 1) {
+        if (result != ProbeStanding) return false;
+        LandHeroMidPass(line);
+        return true;
+    }
+    bool changed = false;
+    if (playerStatus.airDashing != 0) {
+        EndAirDashAtLine();
+        changed = true;
+    }
+    if (hero.playerVelocityY > 0.0f && result == ProbeStanding) {
+        hero.playerJumping = 0;
+        LandHeroMidPass(line);
+        return true;
+    }
+    if (hero.playerVelocityY < 0.0f && result == ProbeFromBelow && gameState.roomId != 2) {
+        hero.playerVelocityY = -hero.playerVelocityY / 3.0f;
+        playerStatus.knockbackActive = 0;
+        playerStatus.airDashing = 0;
+        frameMotion.vy = hero.playerVelocityY;
+        return true;
+    }
+    return changed;
+}
+
+// The probes where the hero stands half-way through the pass, and his
+// response to what they find. Whether his position or motion changed.
+bool MeetTerrainMidPass() {
+    frameMotion.floorResult = ProbeNone;
+    frameMotion.floorLine = -1;
+    frameMotion.wallResult = ProbeNone;
+    frameMotion.wallLine = -1;
+    const float y = hero.playerY;
+    ScanHero();
+    bool changed = hero.playerY != y;  // a probe sunk into a line pushed him out
+    if (IsWallResult(frameMotion.wallResult)) changed = MeetWallMidPass(field.terrainLines[frameMotion.wallLine]) || changed;
+    if (IsFloorResult(frameMotion.floorResult)) {
+        changed = MeetFloorMidPass(frameMotion.floorResult, field.terrainLines[frameMotion.floorLine]) || changed;
+    }
+    return changed;
+}
+
 }  // namespace
+
+void CheckHeroAlongLongPass() {
+    if (!(frameDelta > kLongestMotionStretch)) return;
+    const int32_t stretches = static_cast<int32_t>(std::ceil(frameDelta / kLongestMotionStretch));
+    const float stretch = frameDelta / static_cast<float>(stretches);
+    // Where the pass has put him: he stays there unless a probe on the way
+    // finds something.
+    const float endX = hero.playerX;
+    const float endY = hero.playerY;
+    float x = frameMotion.moveStartX;
+    float y = frameMotion.moveStartY;
+    bool changed = false;
+    for (int32_t k = 1; k < stretches; ++k) {
+        x += RestVelocityX() * stretch;
+        y += RestVelocityY() * stretch;
+        hero.playerX = x;
+        hero.playerY = y;
+        if (MeetTerrainMidPass()) {
+            changed = true;
+            x = hero.playerX;
+            y = hero.playerY;
+        }
+    }
+    if (!changed) {
+        hero.playerX = endX;
+        hero.playerY = endY;
+        return;
+    }
+    hero.playerX = x + RestVelocityX() * stretch;
+    hero.playerY = y + RestVelocityY() * stretch;
+}
 
 int32_t TestedLineCount() {
     int32_t n = field.terrainLineCount;

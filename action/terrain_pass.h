@@ -38,3 +38,9 @@ void RespondToPlayerTerrain();
 void RespondToEnemyTerrain();
 // The enemies' motion: live enemies move by their velocity.
 void MoveRoomEnemies();
+// In a pass longer than 17 ms, after the hero's motion and knockback: his
+// probes and collision response again after every 17 ms or less of that
+// motion, so a long pass never carries him through a wall or a floor that
+// shorter passes would have stopped him at. A pass of 17 ms or less is left
+// as it is.
+void CheckHeroAlongLongPass();

@@ -39,6 +39,7 @@
 #include "game/in_game_frame.h"
 #include "frame/scene.h"
 #include "headless.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 #include "world/room_enemies.h"
 #include "world/room_loader.h"
@@ -96,8 +97,8 @@ void PutMotherInHerStorm() {
     RoomEnemy& mother = field.roomEnemies[0];
     mother = RoomEnemy{};
     mother.state = EnemyActive;
-    mother.kind = 58;
-    mother.behaviour = 44;
+    mother.kind = EnemyKind::Mother;
+    mother.behaviour = EnemyBehaviour::PillarStorm;
     mother.x = 900.0f;
     mother.y = 400.0f;
     mother.radius = 62.0f;
@@ -133,8 +134,8 @@ void BuildField(bool inTheStorm) {
     for (int i = 0; i < kRoomEnemySlots; ++i) {
         RoomEnemy& e = field.roomEnemies[i];
         e.state = EnemyActive;
-        e.kind = 1 + i % 20;
-        e.behaviour = 1;
+        e.kind = EnemyKind::MinorEgg + i % 20;
+        e.behaviour = EnemyBehaviour::SlowChaser;
         e.x = 580.0f + i * 16.0f;
         e.y = i % 2 == 0 ? 584.0f : 450.0f;
         e.radius = 16.0f;

@@ -10,6 +10,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/input.h"
+#include "frame/story_flags.h"
 
 Dialogue dialogue;
 
@@ -31,7 +32,6 @@ constexpr int32_t kOrbX = 125, kOrbY = 392;
 // The one message that shows the oblivion orb in the window: room 10's
 // reward after the duel, step 5 while the duel's flag is up.
 constexpr int32_t kDuelRoom = 10;
-constexpr int32_t kDuelFlag = 144;
 constexpr int32_t kOrbMessageStep = 5;
 
 // The highlight of each choice row and where Up and Down lead from it.
@@ -168,7 +168,7 @@ void DrawMessageWindow() {
     if (dialogue.speakerFace >= 0 && dialogue.speakerFace < kFaceCount) {
         DrawGraph(kFaceX, kFaceY, faceImages[dialogue.speakerFace], 0);
     }
-    if (gameState.roomId == kDuelRoom && gameState.eventFlags[kDuelFlag] == 1 &&
+    if (gameState.roomId == kDuelRoom && gameState.eventFlags[StoryFlag::TrainerDuel] == 1 &&
         eventState.eventStep == kOrbMessageStep) {
         DrawGraph(kOrbX, kOrbY, itemIcons[ItemKind::OblivionOrb], 1);
     }

@@ -49,7 +49,7 @@ struct GameState {
     uint8_t itemOwned[10];      // by ItemKind
     uint8_t padding0[2];        // written to save files as it stands
     int32_t itemCounts[10];     // by ItemKind
-    uint8_t eventFlags[200];
+    uint8_t eventFlags[200];    // by StoryFlag (frame/story_flags.h)
     int32_t roomId;             // 0..175
     int32_t previousRoomId;
     uint8_t chestOpened[205];
@@ -80,9 +80,6 @@ static_assert(offsetof(GameState, coinTaken) == 601);
 static_assert(offsetof(GameState, padding1) == 6601);
 static_assert(offsetof(GameState, coinCount) == 6604);
 static_assert(offsetof(GameState, entryPointId) == 6608);
-
-// Event flags that more than one part of the game reads or writes.
-constexpr int kFlagFormSwitchEnabled = 11;
 
 extern GameState gameState;
 

@@ -24,14 +24,6 @@ void DrawAnimAtWorld(float x, float y, int32_t flip, const int32_t* handles, int
                   1, flip);
 }
 
-Vec2 VecAdd(float ax, float ay, float bx, float by) {
-    return Vec2{ax + bx, ay + by};
-}
-
-Vec2 VecSub(float ax, float ay, float bx, float by) {
-    return Vec2{ax - bx, ay - by};
-}
-
 Vec2 VecAddScaled(float px, float py, float vx, float vy) {
     float sx = vx * frameDelta;
     float sy = vy * frameDelta;

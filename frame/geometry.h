@@ -20,8 +20,6 @@ struct Vec2 {
 void DrawAnimAtWorld(float x, float y, int32_t flip, const int32_t* handles, int32_t count, float fps,
                      double scale, double angle);
 
-Vec2 VecAdd(float ax, float ay, float bx, float by);
-Vec2 VecSub(float ax, float ay, float bx, float by);
 // A position moved by a velocity in px/s for one frame (frameDelta).
 Vec2 VecAddScaled(float px, float py, float vx, float vy);
 // Divides by the length without a zero test; callers never pass (0, 0).

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ struct Run {
     int lockFd = -1;
 };
 Run g_run;
+
+// Serialises the lines of Log.txt: the game's thread and the audio device's.
+std::mutex g_logLock;
 
 // Handle numbers are never handed out twice in the process, so a stale
 // number kept by the game can never name a newer object.
@@ -240,6 +244,41 @@ void ReleaseSingleInstanceLock() {
     }
 }
 
+// A reason the window cannot be shown, on the terminal and in Log.txt: the
+// game ends at once after it.
+void SayWhyNoWindow(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void SayWhyNoWindow(const char* format, ...) {
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    fprintf(stderr, "%s\n", line);
+    plat::Log("%s", line);
+}
+
+// The video library's drivers that show no window on any display.
+bool ShowsNothing(const char* driver) {
+    return driver != nullptr && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0 ||
+                                 SDL_strcasecmp(driver, "evdev") == 0);
+}
+
+// Whether the run named this driver in SDL_VIDEODRIVER (a comma list of
+// drivers to try), the library's own way to ask for one.
+bool AskedForDriver(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked == nullptr || driver == nullptr) return false;
+    const size_t length = strlen(driver);
+    for (const char* at = asked; *at != '\0';) {
+        const char* end = strchr(at, ',');
+        const size_t partLength = end != nullptr ? static_cast<size_t>(end - at) : strlen(at);
+        if (partLength == length && SDL_strncasecmp(at, driver, length) == 0) return true;
+        if (end == nullptr) break;
+        at = end + 1;
+    }
+    return false;
+}
+
 // The window shows our frames through its own surface, which SDL keeps in
 // shared memory with the display server: one copy per frame and nothing
 // else to start. (A renderer would load the whole OpenGL stack first, the
@@ -249,19 +288,30 @@ bool OpenWindow() {
     // The surface must not be backed by an accelerated renderer either.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
-        plat::Log("The window system could not be started: %s", SDL_GetError());
+        SayWhyNoWindow("The window system could not be started: %s", SDL_GetError());
+        return false;
+    }
+    // With no display to reach, the video library falls back on a driver
+    // that shows nothing, and the game would run unseen until killed. Only
+    // a run that asked for such a driver by name gets one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (ShowsNothing(driver) && !AskedForDriver(driver)) {
+        SayWhyNoWindow("No display can show the game's window (none is reached through DISPLAY or WAYLAND_DISPLAY, "
+                       "and the video library found only its \"%s\" driver, which shows nothing): the game ends. "
+                       "To run it unseen all the same, set SDL_VIDEODRIVER=%s.",
+                       driver, driver);
         return false;
     }
     g_run.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
                                     SDL_WINDOW_SHOWN);
     if (g_run.window == nullptr) {
-        plat::Log("The window could not be opened: %s", SDL_GetError());
+        SayWhyNoWindow("The window could not be opened: %s", SDL_GetError());
         return false;
     }
     plat::SetGameTitle(g_run.window, plat::Cp932ToUtf8(g_settings.title.c_str()));
     plat::SetGameIcon(g_run.window);
     if (SDL_GetWindowSurface(g_run.window) == nullptr) {
-        plat::Log("The window cannot show pictures: %s", SDL_GetError());
+        SayWhyNoWindow("The window cannot show pictures: %s", SDL_GetError());
         return false;
     }
     SDL_JoystickEventState(SDL_ENABLE);
@@ -307,6 +357,8 @@ void Log(const char* format, ...) {
     va_start(args, format);
     vsnprintf(line, sizeof line, format, args);
     va_end(args);
+    // The audio device's thread logs too (a stream that ends early).
+    std::lock_guard<std::mutex> lock(g_logLock);
     g_run.logLines.emplace_back(line);
     if (g_run.log != nullptr) {
         fprintf(g_run.log, "%s\n", line);
@@ -475,7 +527,12 @@ bool StartRun() {
 void EndRun() {
     if (!g_settings.headless) {
         CloseWindow();
-        SDL_Quit();
+        // Not SDL_Quit: ending the audio subsystem waits for the sound
+        // library's device watcher to finish one more scan of the devices
+        // (on a busy machine 1 to 2 s), device or none. The sound device is
+        // closed by now; the watcher is left to the end of the process,
+        // which main ends without running any library's teardown.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS);
         ReleaseSingleInstanceLock();
     }
     if (g_run.log != nullptr) fclose(g_run.log);
@@ -607,7 +664,6 @@ int GetRand(int max) {
 // ---- headless control ---------------------------------------------------------
 
 void PlatformSetHeadless(bool headless) { g_settings.headless = headless; }
-bool PlatformIsHeadless() { return g_settings.headless; }
 
 void HeadlessSetClock(uint32_t ms) {
     g_settings.clockStart = ms;
@@ -621,10 +677,6 @@ void HeadlessAdvanceClock(uint32_t ms) { g_run.virtualClock += ms; }
 uint32_t HeadlessClock() { return g_run.virtualClock; }
 
 void HeadlessSetInput(const HeadlessInput& input) { g_run.input = input; }
-void HeadlessSetKey(int keyCode, bool down) {
-    if (keyCode >= 0 && keyCode < 256) g_run.input.keys[keyCode] = down ? 1 : 0;
-}
-void HeadlessSetPad(int mask) { g_run.input.pad = mask; }
 void HeadlessQueueInput(const HeadlessInput& input) { g_run.inputQueue.push_back(input); }
 size_t HeadlessQueuedInputs() { return g_run.inputQueue.size(); }
 

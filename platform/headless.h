@@ -17,7 +17,6 @@
 // followed by DxLib_Init starts a fresh run (handles, drawing state, close
 // flag, clock and records are dropped).
 void PlatformSetHeadless(bool headless);
-bool PlatformIsHeadless();
 
 // ---- Virtual clock ---------------------------------------------------------
 
@@ -37,8 +36,6 @@ struct HeadlessInput {
 };
 // Sets the state every later read sees (when the queue is empty).
 void HeadlessSetInput(const HeadlessInput& input);
-void HeadlessSetKey(int keyCode, bool down);
-void HeadlessSetPad(int mask);
 // Queues a state for one frame-loop read: each GetHitKeyStateAll call takes
 // the next queued state (and the GetJoypadInputState calls after it read its
 // pad mask); when the queue is empty the last state stays.

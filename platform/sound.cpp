@@ -127,6 +127,17 @@ void RecordCall(const char* call, int handle, int a = 0, int b = 0) {
 
 std::map<int, std::unique_ptr<Sound>>& SoundTable() { return g_sound.table; }
 
+void LogCutShort(const Sound& sound, int64_t statedFrames, int64_t frames) {
+    const double rate = sound.format.rate;
+    if (statedFrames <= 0) {
+        Log("%s is cut short: its stream stops without its end, after %.2f s of sound; what there is plays.",
+            sound.file.c_str(), static_cast<double>(frames) / rate);
+        return;
+    }
+    Log("%s is cut short: it holds %.2f s of sound where its header states %.2f s; what there is plays.",
+        sound.file.c_str(), static_cast<double>(frames) / rate, static_cast<double>(statedFrames) / rate);
+}
+
 void SoundInit(bool openDevice) {
     MixerClose();
     g_sound.table.clear();
@@ -172,6 +183,8 @@ int LoadSoundMem(const char* path, int bufferNum, int) {
     std::unique_ptr<plat::SoundSource> source = plat::OpenSoundSource(plat::ResolvePath(path), &error);
     auto sound = std::make_unique<Sound>();
     bool ok = source != nullptr;
+    const int64_t statedFrames = ok ? source->statedFrames : 0;
+    const bool cutAtEnd = ok && source->cutAtEnd;
     if (ok && streamed) {
         sound->format = source->format;
         sound->source = std::move(source);
@@ -187,6 +200,12 @@ int LoadSoundMem(const char* path, int bufferNum, int) {
         sound->streamed = streamed;
         const int voices = streamed ? 1 : std::clamp(bufferNum, 1, plat::kEffectVoices);
         sound->voices.resize(static_cast<size_t>(voices));
+        // A file that holds less than its header states keeps what it holds.
+        if (sound->format.frames < statedFrames) {
+            plat::LogCutShort(*sound, statedFrames, sound->format.frames);
+        } else if (cutAtEnd) {
+            plat::LogCutShort(*sound, 0, sound->format.frames);
+        }
         plat::MixerGuard lock;
         plat::g_sound.table.emplace(handle, std::move(sound));
         plat::g_sound.files.emplace(handle, file);

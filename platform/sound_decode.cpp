@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "sound_internal.h"
 
@@ -46,6 +47,7 @@ public:
         uint32_t rate = 0;
         long dataOffset = 0;
         uint32_t dataBytes = 0;
+        uint32_t statedBytes = 0;
         unsigned char chunk[8];
         long at = 12;
         while (!(haveFormat && haveData) && at + 8 <= fileSize) {
@@ -68,6 +70,7 @@ public:
                 dataOffset = body;
                 const long left = fileSize - body;
                 dataBytes = static_cast<long>(size) > left ? static_cast<uint32_t>(left) : size;
+                statedBytes = size;
                 haveData = true;
             }
             // Chunks are padded to an even size.
@@ -85,6 +88,7 @@ public:
         format.rate = static_cast<int>(rate);
         format.channels = static_cast<int>(channels);
         format.frames = dataBytes / static_cast<uint32_t>(frameBytes_);
+        statedFrames = statedBytes / static_cast<uint32_t>(frameBytes_);
         if (format.frames == 0) return Fail(error, "holds no sound");
         return fseek(file_, dataOffset_, SEEK_SET) == 0 || Fail(error, "cannot be read");
     }
@@ -144,8 +148,9 @@ public:
     }
 
     bool Open(FILE* file, std::string* error) {
+        cutAtEnd = !EndsWithLastPage(file);
         // On success libvorbisfile owns the FILE and closes it in ov_clear.
-        if (ov_open_callbacks(file, &file_, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
+        if (fseek(file, 0, SEEK_SET) != 0 || ov_open_callbacks(file, &file_, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
             fclose(file);
             *error = "is not a valid Ogg Vorbis file";
             return false;
@@ -168,6 +173,7 @@ public:
         format.rate = static_cast<int>(info->rate);
         format.channels = info->channels;
         format.frames = total;
+        statedFrames = total;
         return true;
     }
 
@@ -206,6 +212,36 @@ public:
     }
 
 private:
+    // Whether the file ends with the stream's last page, whole: an Ogg
+    // stream states no length of its own, so a file whose end is gone is, to
+    // the decoder, a shorter stream; only its missing end-of-stream page
+    // tells it was cut. A page is at most 65307 bytes long, so the last one
+    // lies within the file's last 64 KiB.
+    static bool EndsWithLastPage(FILE* file) {
+        constexpr long kTail = 65536;
+        if (fseek(file, 0, SEEK_END) != 0) return false;
+        const long size = ftell(file);
+        const long start = size > kTail ? size - kTail : 0;
+        std::vector<unsigned char> tail(static_cast<size_t>(size - start));
+        if (fseek(file, start, SEEK_SET) != 0 || fread(tail.data(), 1, tail.size(), file) != tail.size()) return false;
+        // The last page: a capture pattern whose header and body end exactly
+        // at the end of the file.
+        const size_t n = tail.size();
+        for (size_t at = n >= 27 ? n - 27 : 0; n >= 27; --at) {
+            const unsigned char* page = tail.data() + at;
+            if (memcmp(page, "OggS", 4) == 0 && page[4] == 0) {
+                const size_t segments = page[26];
+                if (at + 27 + segments <= n) {
+                    size_t body = 0;
+                    for (size_t k = 0; k < segments; ++k) body += page[27 + k];
+                    if (at + 27 + segments + body == n) return (page[5] & 0x04) != 0;  // end of stream
+                }
+            }
+            if (at == 0) break;
+        }
+        return false;
+    }
+
     OggVorbis_File file_{};
     bool open_ = false;
 };

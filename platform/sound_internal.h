@@ -35,6 +35,13 @@ public:
 
     PcmFormat format;
     int64_t position = 0;  // the next frame Read returns
+    // The length the file's header states: a WAV's data size, an Ogg's last
+    // granule position. A WAV whose data was cut has fewer frames in
+    // format.frames; a stream can also end before it on reading.
+    int64_t statedFrames = 0;
+    // An Ogg file that ends without its stream's last page: cut, though its
+    // last whole page states the length of what there is.
+    bool cutAtEnd = false;
 };
 
 // Opens a PCM WAV (8 or 16 bits, mono or stereo) or an Ogg Vorbis file,
@@ -80,7 +87,15 @@ struct Sound {
     int lastType = -1;      // play type of the last PlaySoundMem
     int64_t resumeFrame = 0;  // where a play with top 0 starts
     std::vector<Voice> voices;  // 3 for decoded effects, 1 for streams
+    // The stream ended before its stated length while it played, and
+    // Log.txt has said so (once per sound). Mixer locked.
+    bool endedEarly = false;
 };
+
+// The Log.txt line of a sound that holds less than its header states: the
+// file, what it states and what there is (statedFrames 0: a file that ends
+// without its stream's end); what there is plays.
+void LogCutShort(const Sound& sound, int64_t statedFrames, int64_t frames);
 
 // Where a looping play resumes after the end: the loop point, or 0 when none
 // is set or it lies at or past the end.

@@ -97,7 +97,12 @@ int ReadVoice(Sound* s, Voice* v, int16_t* out, int maxFrames) {
             v->frame += got;
             return got;
         }
-        // The file ended before its stated length: treat that as the end.
+        // The file ended before its stated length (cut, or unreadable from
+        // here on): what was there has played, and this is its end.
+        if (!s->endedEarly) {
+            s->endedEarly = true;
+            LogCutShort(*s, len, v->frame);
+        }
         v->frame = len;
     }
     return 0;

@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/geometry.h"
 #include "frame/input.h"
 #include "frame/scene.h"
+#include "frame/story_flags.h"
 
 // Pages in book order: name, stats line, the three lines about the
 // creature, the text column, whether the name comes before the pictures,
@@ -221,13 +223,12 @@ struct StageReach {
 constexpr StageReach kStageReach[] = {
     {7, 6}, {9, 8}, {11, 13}, {13, 20}, {15, 25}, {17, 35}, {19, 44},
 };
-// At the last stage the book reaches NO.48, and NO.57 once the mother's
-// battle is over and the deep core has been reached.
+// At the last stage the book reaches NO.48, and NO.57 once the scene after
+// the mother's battle has run and the hero has reached the fortress's last
+// save room.
 constexpr int32_t kFinalStage = 21;
 constexpr int32_t kFinalStageLastPage = 47;
 constexpr int32_t kWholeBookLastPage = kBestiaryPageCount - 1;
-constexpr int32_t kFlagAfterMotherBattle = 163;
-constexpr int32_t kFlagDeepCoreReached = 168;
 
 // The arrows bob 3 pixels down and back, 45 passes each way.
 constexpr float kArrowLowerAt = 45.0f;
@@ -237,7 +238,6 @@ constexpr int32_t kArrowDrop = 3;
 constexpr int32_t kArrowY = 115;
 
 constexpr int32_t kBackingAlpha = 220;
-constexpr double kTurn = 6.2831853071796;
 
 // Two full-width digits of a page number.
 constexpr const char* kFullWidthDigits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
@@ -246,7 +246,9 @@ float& ArrowTimer() { return eventState.actorX[15]; }
 
 void DrawLayer(const BestiaryLayer& layer) {
     double angle = 0.0;
-    if (layer.spinPeriod > 0) angle = static_cast<double>(frameCounter % layer.spinPeriod) * kTurn / layer.spinPeriod;
+    if (layer.spinPeriod > 0) {
+        angle = static_cast<double>(frameCounter % layer.spinPeriod) * kTwoPi13 / layer.spinPeriod;
+    }
     DrawAnimAtWorld(static_cast<float>(layer.x), static_cast<float>(layer.y), layer.mirrored,
                     StripHandles(layer.strip) + layer.firstFrame, layer.frameCount, layer.fps, layer.scale, angle);
 }
@@ -292,7 +294,8 @@ int32_t BestiaryLastPage() {
         if (reach.stage == stage) return reach.lastPage;
     }
     if (stage == kFinalStage) {
-        const bool whole = gameState.eventFlags[kFlagAfterMotherBattle] == 1 && gameState.eventFlags[kFlagDeepCoreReached] == 1;
+        const bool whole = gameState.eventFlags[StoryFlag::MotherAfterSeen] == 1 &&
+                           gameState.eventFlags[StoryFlag::LastSaveRoomReached] == 1;
         return whole ? kWholeBookLastPage : kFinalStageLastPage;
     }
     return 0;

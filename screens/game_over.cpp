@@ -20,6 +20,7 @@
 #include "frame/input.h"
 #include "frame/menu_state.h"
 #include "frame/scene.h"
+#include "frame/story_flags.h"
 #include "screens/leave_field.h"
 #include "world/field.h"
 
@@ -35,9 +36,11 @@ const RetryRoom kRetryRooms[kRetryRoomCount] = {
     {102, 316.0f, 431.0f, "./dat/music/ボス戦.ogg", 2060, 0, {}},
     {135, 240.0f, 425.0f, "./dat/music/ナイト戦.ogg", 1280, 0, {}},
     {147, 335.0f, 425.0f, "./dat/music/レディ戦.ogg", 19725, 0, {}},
-    {150, 330.0f, 524.0f, "./dat/music/ナイト戦.ogg", 1280, 3, {154, 155, 156}},
+    {150, 330.0f, 524.0f, "./dat/music/ナイト戦.ogg", 1280, 3,
+     {StoryFlag::KnightFirstBeaten, StoryFlag::KnightSecondBeaten, StoryFlag::KnightFinalBeaten}},
     {153, 400.0f, 524.0f, "./dat/music/マザー戦.ogg", 24720, 0, {}},
-    {170, 400.0f, 524.0f, "./dat/music/ラスボス１･２.ogg", 8550, 2, {174, 175}},
+    {170, 400.0f, 524.0f, "./dat/music/ラスボス１･２.ogg", 8550, 2,
+     {StoryFlag::LastBossFirstBeaten, StoryFlag::LastBossSecondBeaten}},
     {171, 1086.0f, 684.0f, "./dat/music/ラスボス3.ogg", 22250, 0, {}},
 };
 

@@ -1,7 +1,6 @@
 // The save files, the area names and the parts the slot screens share.
 #include "screens/save_files.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -11,7 +10,9 @@
 #include "events/epithets.h"
 #include "frame/assets.h"
 #include "frame/input.h"
+#include "read_file.h"
 #include "replace_file.h"
+#include "world/room_coins.h"
 #include "world/room_table.h"
 
 const char* const kSlotFiles[kSlotCount] = {"save.dat", "save2.dat", "save3.dat"};
@@ -58,6 +59,7 @@ enum : int32_t {
     Fine = 0,
     ShortFile,
     Unreadable,
+    NotAFile,
     LongFile,
     OutOfRange,
 };
@@ -70,32 +72,124 @@ bool IsNewFinding(int32_t slot, int32_t finding) {
     return finding != Finding::Fine;
 }
 
-// The first value of the record that lies outside its range: its name, with
-// the value and the highest value allowed (the lowest is 0 for all).
-const char* FirstValueOutOfRange(const GameState& record, int32_t* value, int32_t* highest) {
-    if (record.currentForm < 0 || record.currentForm >= kPlayerFormCount) {
-        *value = record.currentForm;
-        *highest = kPlayerFormCount - 1;
-        return "form";
+// ---- what a game can write into a record ----------------------------------------
+
+// Maximum HP starts at 60 in a new game and only ever grows: by 5 with each
+// life fragment, and by 50 once, when the whole collection of treasures is
+// shown at the family house. The game's chests hold 38 life fragments.
+constexpr int32_t kNewGameMaxHp = 60;
+constexpr int32_t kLifeFragmentChests = 38;
+constexpr int32_t kLifeFragmentMaxHp = 5;
+constexpr int32_t kCollectionRewardMaxHp = 50;
+constexpr int32_t kHighestMaxHp = kNewGameMaxHp + kLifeFragmentChests * kLifeFragmentMaxHp + kCollectionRewardMaxHp;
+static_assert(kHighestMaxHp <= 999, "the HUD shows three digits of maximum HP");
+
+constexpr int32_t kHighestStoryStage = 21;
+constexpr int32_t kHighestWeaponLevel = 2;
+// Doors name entry points 0 to 9 (the door mazes of the ruins).
+constexpr int32_t kHighestEntryPoint = 9;
+
+// The goods of the coin exchange (the metals and the dumplings) have no cap
+// of their own: each purchase adds one, whatever the count. A count above
+// this would take at least twenty million coins, picked up one by one at
+// most 999 at a time, which no game comes near; a count up to it leaves room
+// for every addition the game makes.
+constexpr int32_t kHighestBoughtCount = 999999;
+
+// By ItemKind: the most a game can hold. The orbs come once each (the
+// training ground's gift, one chest in the ruins, one in the palace); no
+// chest or gift records a costume set; a life fragment comes only from its
+// chests.
+constexpr int32_t kHighestItemCount[kItemKindCount] = {
+    kHighestBoughtCount,  // RareMetal
+    kHighestBoughtCount,  // SecondMetal
+    1,                    // OblivionOrb
+    1,                    // RuinsOrb
+    1,                    // NadirOrb
+    kHighestBoughtCount,  // Dango
+    kHighestBoughtCount,  // SuperDango
+    kHighestBoughtCount,  // ManDango
+    0,                    // CostumeSet
+    kLifeFragmentChests,  // LifeFragment
+};
+
+// The first value of a record that no game can write there.
+struct RangeFault {
+    char field[40];   // the record's field, with the entry's index for a table ("itemCounts[5]")
+    int32_t value;
+    int32_t lowest;
+    int32_t highest;
+    bool unterminated;  // a text without its terminating zero inside its field (of `highest` bytes)
+};
+
+bool OutsideRange(const char* field, int32_t index, int32_t value, int32_t lowest, int32_t highest,
+                  RangeFault* fault) {
+    if (value >= lowest && value <= highest) return false;
+    if (index < 0) {
+        snprintf(fault->field, sizeof fault->field, "%s", field);
+    } else {
+        snprintf(fault->field, sizeof fault->field, "%s[%d]", field, index);
     }
-    for (int32_t level : record.weaponLevels) {
-        if (level < 0 || level > 2) {
-            *value = level;
-            *highest = 2;
-            return "weapon level";
-        }
+    fault->value = value;
+    fault->lowest = lowest;
+    fault->highest = highest;
+    fault->unterminated = false;
+    return true;
+}
+
+template <size_t N>
+bool AnyFlagOutside(const char* field, const uint8_t (&flags)[N], RangeFault* fault) {
+    for (size_t k = 0; k < N; ++k) {
+        if (OutsideRange(field, static_cast<int32_t>(k), flags[k], 0, 1, fault)) return true;
     }
-    if (record.roomId < 0 || record.roomId >= kRoomIdCount) {
-        *value = record.roomId;
-        *highest = kRoomIdCount - 1;
-        return "room";
+    return false;
+}
+
+template <size_t N>
+bool Unterminated(const char* field, const char (&text)[N], RangeFault* fault) {
+    if (memchr(text, '\0', N) != nullptr) return false;
+    snprintf(fault->field, sizeof fault->field, "%s", field);
+    fault->unterminated = true;
+    fault->value = 0;
+    fault->lowest = 0;
+    fault->highest = static_cast<int32_t>(N);  // the field's size
+    return true;
+}
+
+// Every field the game reads from a loaded record, in the record's order;
+// the unused bytes are not read and may hold anything.
+bool FindRangeFault(const GameState& record, RangeFault* fault) {
+    if (OutsideRange("epithetIndex", -1, record.epithetIndex, 0, kEpithetCount - 1, fault)) return true;
+    if (OutsideRange("storyStage", -1, record.storyStage, 0, kHighestStoryStage, fault)) return true;
+    if (OutsideRange("playerMaxHp", -1, record.playerMaxHp, kNewGameMaxHp, kHighestMaxHp, fault)) return true;
+    if (OutsideRange("currentForm", -1, record.currentForm, 0, kPlayerFormCount - 1, fault)) return true;
+    for (int32_t form = 0; form < kPlayerFormCount; ++form) {
+        if (OutsideRange("weaponLevels", form, record.weaponLevels[form], 0, kHighestWeaponLevel, fault)) return true;
     }
-    if (EpithetText(record.epithetIndex) == nullptr) {
-        *value = record.epithetIndex;
-        *highest = kEpithetCount - 1;
-        return "epithet";
+    if (AnyFlagOutside("itemOwned", record.itemOwned, fault)) return true;
+    for (int32_t kind = 0; kind < kItemKindCount; ++kind) {
+        if (OutsideRange("itemCounts", kind, record.itemCounts[kind], 0, kHighestItemCount[kind], fault)) return true;
     }
-    return nullptr;
+    if (AnyFlagOutside("eventFlags", record.eventFlags, fault)) return true;
+    if (OutsideRange("roomId", -1, record.roomId, 0, kRoomIdCount - 1, fault)) return true;
+    if (OutsideRange("previousRoomId", -1, record.previousRoomId, 0, kRoomIdCount - 1, fault)) return true;
+    if (AnyFlagOutside("chestOpened", record.chestOpened, fault)) return true;
+    if (Unterminated("epithetText", record.epithetText, fault)) return true;
+    if (Unterminated("areaName", record.areaName, fault)) return true;
+    if (AnyFlagOutside("coinTaken", record.coinTaken, fault)) return true;
+    if (OutsideRange("coinCount", -1, record.coinCount, 0, kMaxCarriedCoins, fault)) return true;
+    return OutsideRange("entryPointId", -1, record.entryPointId, 0, kHighestEntryPoint, fault);
+}
+
+void LogRangeFault(const char* name, const RangeFault& fault) {
+    if (fault.unterminated) {
+        ErrorLogFmtAdd("%s holds %s with no terminating zero inside its %d bytes: the slot shows NO DATA and cannot "
+                       "be loaded.",
+                       name, fault.field, fault.highest);
+    } else {
+        ErrorLogFmtAdd("%s holds %s %d, outside %d..%d: the slot shows NO DATA and cannot be loaded.", name,
+                       fault.field, fault.value, fault.lowest, fault.highest);
+    }
 }
 
 // ---- drawing -------------------------------------------------------------------
@@ -191,43 +285,40 @@ void SetAreaNameFromRoom() {
 
 int32_t ReadSlotFile(int32_t slot, GameState* record) {
     const char* name = kSlotFiles[slot];
-    FILE* file = fopen(name, "rb");
-    if (file == nullptr) {
+    GameState image;
+    FileHead head = ReadFileHead(name, &image, sizeof image);
+    switch (head.result) {
+    case FileHeadRead::Missing:
         IsNewFinding(slot, Finding::Fine);
         return SaveFileRead::Missing;
-    }
-    GameState image;
-    errno = 0;
-    size_t bytes = fread(&image, 1, sizeof image, file);
-    int readError = ferror(file) != 0 ? (errno != 0 ? errno : EIO) : 0;
-    bool longer = readError == 0 && bytes == sizeof image && fgetc(file) != EOF;
-    fclose(file);
-
-    if (readError != 0) {
+    case FileHeadRead::NotAFile:
+        if (IsNewFinding(slot, Finding::NotAFile)) {
+            ErrorLogFmtAdd("%s is %s, not a file: the slot shows NO DATA and cannot be loaded.", name, head.kind);
+        }
+        return SaveFileRead::NotAFile;
+    case FileHeadRead::Failed:
         if (IsNewFinding(slot, Finding::Unreadable)) {
             ErrorLogFmtAdd("%s could not be read (%s): the slot shows NO DATA and cannot be loaded.", name,
-                           strerror(readError));
+                           strerror(head.error));
         }
         return SaveFileRead::Short;
+    default:
+        break;
     }
-    if (bytes < sizeof image) {
+    if (head.bytes < sizeof image) {
         if (IsNewFinding(slot, Finding::ShortFile)) {
             ErrorLogFmtAdd("%s holds %zu bytes, fewer than the %zu of a save: the slot shows NO DATA and cannot be loaded.",
-                           name, bytes, sizeof image);
+                           name, head.bytes, sizeof image);
         }
         return SaveFileRead::Short;
     }
-    *record = image;
-    int32_t value = 0;
-    int32_t highest = 0;
-    const char* what = FirstValueOutOfRange(image, &value, &highest);
-    if (what != nullptr) {
-        if (IsNewFinding(slot, Finding::OutOfRange)) {
-            ErrorLogFmtAdd("%s holds the %s %d, outside 0..%d: the slot cannot be loaded.", name, what, value, highest);
-        }
+    RangeFault fault;
+    if (FindRangeFault(image, &fault)) {
+        if (IsNewFinding(slot, Finding::OutOfRange)) LogRangeFault(name, fault);
         return SaveFileRead::OutOfRange;
     }
-    if (longer) {
+    *record = image;
+    if (head.longer) {
         if (IsNewFinding(slot, Finding::LongFile)) {
             ErrorLogFmtAdd("%s is longer than the %zu bytes of a save: its first %zu bytes are used.", name,
                            sizeof image, sizeof image);
@@ -276,8 +367,9 @@ void DrawSlotList(const SlotColours& colours) {
     SetDrawBlendMode(0, 0);
     for (int32_t slot = 0; slot < kSlotCount; ++slot) {
         int32_t y = kSlotRowSpacing * slot;
-        int32_t read = ReadSlotFile(slot, &gameState);
-        if (read == SaveFileRead::Missing || read == SaveFileRead::Short) {
+        // Only a whole record the game can use is shown; any other slot
+        // looks empty and leaves the live record as it was.
+        if (ReadSlotFile(slot, &gameState) != SaveFileRead::Whole) {
             DrawFormatStringToHandle(kNoDataX, kNoDataY + y, colours.white, cardFont, "NO DATA");
             continue;
         }

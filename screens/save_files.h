@@ -39,18 +39,24 @@ void SetAreaNameFromRoom();
 namespace SaveFileRead {
 enum : int32_t {
     Whole = 0,   // a whole record the game can use (a longer file: its first 6612 bytes)
-    Missing,     // the file does not open: an empty slot
-    Short,       // fewer than 6612 bytes (an empty file included) or unreadable
-    OutOfRange,  // a whole record with a value the game cannot use
+    Missing,     // nothing at the path: an empty slot
+    Short,       // fewer than 6612 bytes (an empty file included), or unreadable
+    OutOfRange,  // a whole record with a value no game can write there
+    NotAFile,    // a named pipe, a device, a folder or a socket at the path
 };
 }
 
-// Reads a slot's file into `record`: the whole record for Whole and
-// OutOfRange (form 0..4, weapon levels 0..2, room 0..175 and an epithet of
-// the list are what the game can use), nothing for Missing and Short, so a
-// short file is never mixed with other data. What makes a file unusable is
-// written to Log.txt once a visit of the slot screens, and again when the
-// file changes.
+// Reads a slot's file into `record`, only when it is Whole: any other slot
+// leaves `record` as it was, so a damaged file is never mixed with other
+// data. What can be used: every value within what a game can write there
+// (maximum HP 60..300, story stage 0..21, coins 0..999, each item count up
+// to what its chests, gifts and purchases can give, every flag and chest
+// byte 0 or 1, each text ended inside its field, ...). The path is looked
+// at before it is opened and nothing is opened in a way that can wait, so
+// a named pipe or a device at a slot's path never holds the game. What
+// makes a file unusable (the field, its value and the range) is written to
+// Log.txt once a visit of the slot screens, and again when the finding
+// changes.
 int32_t ReadSlotFile(int32_t slot, GameState* record);
 
 // Replaces a file with the record's image. 0 when written; otherwise the
@@ -105,8 +111,9 @@ struct SlotColours {
 SlotColours MakeSlotColours();
 
 // The slot boards, the highlight of slotCursor and each slot's summary. Each
-// slot's file is read into the live record with its texts recomputed; an
-// empty, short or unreadable slot shows "NO DATA" and leaves the live record.
+// slot's file is read into the live record with its texts recomputed; a
+// slot that cannot be loaded (empty, short, unreadable, out of range, not a
+// file) shows "NO DATA" and leaves the live record.
 void DrawSlotList(const SlotColours& colours);
 // Up and Down move slotCursor with wrap-around, each with the cursor sound.
 void MoveSlotCursor();

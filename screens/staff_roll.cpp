@@ -2,6 +2,7 @@
 #include "screens/staff_roll.h"
 
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/event_state.h"
@@ -131,15 +132,14 @@ constexpr StaffRollSprite kStaffRollSprites[] = {
 };
 
 constexpr int32_t kFullAlpha = 255;
-constexpr double kWholeTurn = 6.2831853071796;
 
 int32_t& Counter(int32_t which) { return eventState.eventCounters[which]; }
 
 double SpriteAngle(Turn turn) {
     switch (turn) {
-    case Turn::Per250: return (frameCounter % 250) * kWholeTurn / 250;
-    case Turn::Per150: return (frameCounter % 150) * kWholeTurn / 150;
-    case Turn::Eighth: return (frameCounter % 8) * kWholeTurn * 0.125;
+    case Turn::Per250: return (frameCounter % 250) * kTwoPi13 / 250;
+    case Turn::Per150: return (frameCounter % 150) * kTwoPi13 / 150;
+    case Turn::Eighth: return (frameCounter % 8) * kTwoPi13 * 0.125;
     case Turn::None: break;
     }
     return 0.0;

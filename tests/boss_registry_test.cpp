@@ -7,7 +7,7 @@
 #include <set>
 
 #include "action/bosses/registry.h"
-#include "action/enemy_kinds.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "action/bosses/ring_boss.h"
 #include "action/bosses/staff_guardian.h"
 #include "action/bosses/wall_runner.h"
-#include "action/enemy_kinds.h"
 #include "boss_fight_fixture.h"
 #include "dxlib.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 // and the runner's trace of motion.
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -492,6 +493,7 @@ TEST_F(InGameTest, TheLastRoomKeepsItsArenaOnTheRightOfTheDeck) {
 TEST(FieldTrace, RunnerTraceCarriesMotionFields) {
     char pattern[] = "/tmp/zorne-trace-XXXXXX";
     std::string dir = mkdtemp(pattern);
+    std::filesystem::create_directory(dir + "/dat");  // no data: room 16 plays on without its files
     std::ofstream(dir + "/in.txt") << "1 right\n";
     std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir +
                           " --frames 3 --frame-ms 20 --seed 1 --set sceneId=3 --set roomId=16 --set playerX=300 --set playerY=100"

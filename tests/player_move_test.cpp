@@ -233,27 +233,30 @@ TEST_F(PlayerMoveTest, SlideStartSpeedByFacingAndWater) {
     }
 }
 
-// A slide toward a wall 40 pixels ahead: the frames move 9.3, 9.2, 9.1 and
-// 9.0 pixels (speeds 465, 460, 455, 450), so the hero stands at +36.6 when
-// his right head probe (x + 7, radius 5) first meets the wall at +40. His
-// look-ahead crosses it, so the frame is stopped and the slide bounces him
+// A slide toward a wall 40 pixels ahead. A pass of 20 ms is longer than
+// 17 ms, so it moves the hero in two halves with his probes run again
+// between them. The passes move 9.3, 9.2 and 9.1 pixels (speeds 465, 460,
+// 455), to +27.6, the halves never within reach of the wall; in the next
+// (450) the first half of 4.5 pixels brings him to +32.1, where his right
+// head probe (x + 7, radius 5) meets the wall at +40. His look-ahead
+// crosses it, so the rest of that pass is stopped and the slide bounces him
 // back at 200 px/s, away from his facing; friction then takes 5 a frame.
 TEST_F(PlayerMoveTest, SlideBouncesOffAWall) {
     StandHeroOnFloor(200.0f, 300);
     AddLine(240, 100, 240, 400);
     Step();
     Step({LogicalButton::Down, LogicalButton::Z});
-    StepFor(4);
+    StepFor(3);
     ASSERT_EQ(playerStatus.playerSliding, 1);
-    EXPECT_NEAR(hero.playerX, 236.6f, 1e-3);
+    EXPECT_NEAR(hero.playerX, 227.6f, 1e-3);
     Step();
     EXPECT_EQ(playerStatus.playerSliding, 0);
     EXPECT_EQ(hero.slideFrames, 20);
     EXPECT_EQ(hero.playerSpeedX, -200.0f);
-    EXPECT_NEAR(hero.playerX, 236.6f, 1e-3) << "the blocked frame does not move";
+    EXPECT_NEAR(hero.playerX, 232.1f, 1e-3) << "the rest of the blocked pass does not move him";
     Step();
     EXPECT_EQ(hero.playerSpeedX, -195.0f);
-    EXPECT_NEAR(hero.playerX, 236.6f - 3.9f, 1e-3);
+    EXPECT_NEAR(hero.playerX, 232.1f - 3.9f, 1e-3);
 }
 
 // Running into a wall: while the hero touches it the look-ahead crosses it

@@ -21,7 +21,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
+    // A run without the game's data gets an empty dat/: every file fails
+    // to load, and the game plays on.
     int Run(const std::string& args) {
+        std::filesystem::create_directory(dir_ + "/dat");
         std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ + " " + args +
                               " >" + dir_ + "/out.txt 2>&1";
         int status = system(command.c_str());
@@ -78,6 +81,26 @@ TEST_F(ReplayTest, BadOptionsAndScriptsAreRefused) {
     EXPECT_EQ(Run("--input " + dir_ + "/bad.txt"), 2);
     Write("short.dat", "abc");
     EXPECT_EQ(Run("--state " + dir_ + "/short.dat"), 2);
+}
+
+// --help prints the usage and every option on the standard output and
+// exits 0; a folder without dat/ is refused before the game starts, with a
+// line that says so, instead of a run that draws black pictures.
+TEST_F(ReplayTest, HelpAndAFolderWithoutDataAreAnswered) {
+    const std::string runner = std::string(ZORNE_BUILD_DIR) + "/zorne-replay";
+    int status = system((runner + " --help >" + dir_ + "/help.txt 2>" + dir_ + "/err.txt").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string help = Read("help.txt");
+    EXPECT_EQ(help.rfind("usage: zorne-replay", 0), 0u) << help;
+    for (const char* option : {"--dir", "--frames", "--input", "--frame-ms", "--dump", "--stop-when", "--foe-hp"}) {
+        EXPECT_NE(help.find(std::string("  ") + option), std::string::npos) << option;
+    }
+    EXPECT_EQ(Read("err.txt"), "");
+    status = system((runner + " --dir " + dir_ + " --frames 3 --dump " + dir_ + "/d.json >" + dir_ + "/out.txt 2>&1").c_str());
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_NE(Read("out.txt").find("no dat/ folder"), std::string::npos) << Read("out.txt");
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/d.json"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/Log.txt")) << "the game never started";
 }
 
 // One --stop-when option ends the run once all its conditions hold; of

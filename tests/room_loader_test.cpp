@@ -5,6 +5,7 @@
 // test's working directory; the last test loads every room on the generated
 // stand-in world.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -580,7 +581,9 @@ protected:
         dir_ = mkdtemp(pattern);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
+    // The rooms load from an empty dat/: every file fails, the room plays on.
     int Run(const std::string& args) {
+        std::filesystem::create_directory(dir_ + "/dat");
         std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ + " " + args + " >" +
                               dir_ + "/out.txt 2>&1";
         return WEXITSTATUS(system(command.c_str()));

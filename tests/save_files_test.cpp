@@ -1,6 +1,9 @@
 // The area names of the slot summaries and the summary of one slot.
 #include "screens_fixture.h"
 
+#include <set>
+
+#include "story/rooms/fixture_registry.h"
 #include "text_convert.h"
 
 namespace {
@@ -69,15 +72,16 @@ TEST(AreaNames, SetAreaNameKeepsTheBytesBehindTheText) {
 
 // A summary shows the slot's own epithet and area, recomputed from its
 // numbers, the form picture mirrored, the coins, the maximum HP and each
-// weapon level plus one; a text without a terminator is printed only up to
-// the end of its field.
+// weapon level plus one; a stored text that ends on its field's last byte
+// is printed whole.
 TEST_F(SlotSummaryTest, SummaryOfOneSlot) {
     GameState record = SampleRecord(44, 95);
     record.currentForm = PlayerForm::Mafia;
     WriteFile("save.dat", Image(record));
     GameState unnamed = SampleRecord(140, 70);
     unnamed.epithetIndex = 32;
-    memset(unnamed.areaName, 'A', sizeof unnamed.areaName);
+    memset(unnamed.areaName, 'A', sizeof unnamed.areaName - 1);
+    unnamed.areaName[sizeof unnamed.areaName - 1] = '\0';
     WriteFile("save3.dat", Image(unnamed));
     OpenLoadScreen();
     Pass();
@@ -94,5 +98,24 @@ TEST_F(SlotSummaryTest, SummaryOfOneSlot) {
     EXPECT_TRUE(DrewText(100, 110 + kSlotRowSpacing, "NO DATA"));
     int y = 2 * kSlotRowSpacing;
     EXPECT_TRUE(DrewText(100, 62 + y, U8(u8"称号：最終決戦のzud　　cキーでキャンセル")));
-    EXPECT_TRUE(DrewText(100, 82 + y, U8(u8"現在位置：") + std::string(50, 'A')));
+    EXPECT_TRUE(DrewText(100, 82 + y, U8(u8"現在位置：") + std::string(49, 'A')));
+}
+
+// The chests hold what a loaded save is allowed to show: every chest opens
+// once, and among them are 38 life fragments (so maximum HP reaches at most
+// 60 + 38 x 5 + 50 = 300, the bound a load checks), one ruins orb, one nadir
+// orb and no oblivion orb (the training ground's master gives that one).
+TEST(SaveRanges, TheChestsGiveNoMoreThanALoadAccepts) {
+    int32_t counts[kItemKindCount] = {};
+    std::set<int32_t> chestIds;
+    for (const RoomFixtures* fixtures : AllRoomFixtures()) {
+        for (const ChestFixture& chest : fixtures->chests) {
+            EXPECT_TRUE(chestIds.insert(chest.chestId).second) << "chest " << chest.chestId << " listed twice";
+            if (chest.itemIndex >= 0 && chest.itemIndex < kItemKindCount) ++counts[chest.itemIndex];
+        }
+    }
+    EXPECT_EQ(counts[ItemKind::LifeFragment], 38);
+    EXPECT_EQ(counts[ItemKind::OblivionOrb], 0);
+    EXPECT_EQ(counts[ItemKind::RuinsOrb], 1);
+    EXPECT_EQ(counts[ItemKind::NadirOrb], 1);
 }

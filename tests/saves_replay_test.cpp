@@ -1,6 +1,7 @@
 // Starting, saving, loading and going back to the title, played through the
 // replay runner on the stand-in data.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -27,9 +28,12 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    int Run(const std::string& args) {
-        std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ + " --seed 1 " + args +
-                              " --dump " + dir_ + "/d.json >" + dir_ + "/out.txt 2>&1";
+    // The runner's exit status; 124 when it was stopped after `limit`
+    // seconds, so a run that hangs fails its test.
+    int Run(const std::string& args, int limit = 300) {
+        std::string command = "timeout " + std::to_string(limit) + " " + std::string(ZORNE_BUILD_DIR) +
+                              "/zorne-replay --dir " + dir_ + " --seed 1 " + args + " --dump " + dir_ +
+                              "/d.json >" + dir_ + "/out.txt 2>&1";
         int status = system(command.c_str());
         return WEXITSTATUS(status);
     }
@@ -97,6 +101,31 @@ TEST_F(SavesReplayTest, LoadOfARoomOneSavePlacesTheHeroAtTheSavePoint) {
     EXPECT_TRUE(DumpHas(reinterpret_cast<const char*>(u8"\"music\":\"./dat/music/村.ogg\"")));
     EXPECT_EQ(Read("save.dat"), SaveImage(1));
     EXPECT_EQ(Read("Log.txt"), "");
+}
+
+// The title's load choice with a named pipe at the top slot's path and a
+// save whose maximum HP no game reaches in the middle one: the load screen
+// opens at once, X on either of them is refused, Log.txt names both, and the
+// bottom slot still loads.
+TEST_F(SavesReplayTest, LoadChoiceNeverWaitsOnASlotAndRefusesDamagedOnes) {
+    ASSERT_EQ(mkfifo((dir_ + "/save.dat").c_str(), 0600), 0);
+    std::string huge = SaveImage(1);
+    const int32_t maxHp = 1000000000;
+    memcpy(&huge[offsetof(GameState, playerMaxHp)], &maxHp, sizeof maxHp);
+    Write("save2.dat", huge);
+    Write("save3.dat", SaveImage(1));
+    Write("in.txt", "2 x\n3 -\n4 x\n5 -\n6 down\n7 -\n8 x\n9 -\n10 down\n11 -\n12 x\n13 -\n14 x\n15 -\n");
+    ASSERT_EQ(Run("--frames 18 --input " + dir_ + "/in.txt", 60), 0) << Read("out.txt");
+    EXPECT_TRUE(DumpHas("\"sceneId\":3,\"roomId\":1,")) << Read("d.json");
+    EXPECT_TRUE(DumpHas("\"playerHp\":80,\"playerMaxHp\":80,"));
+    const std::string log = Read("Log.txt");
+    EXPECT_NE(log.find("save.dat is a named pipe, not a file: the slot shows NO DATA and cannot be loaded."),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("save2.dat holds playerMaxHp 1000000000, outside 60..300: the slot shows NO DATA and cannot "
+                       "be loaded."),
+              std::string::npos)
+        << log;
 }
 
 // The save screen over the live record: X, yes. The slot and the scratch

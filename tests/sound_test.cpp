@@ -3,6 +3,7 @@
 // on a buffer without a device.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,9 @@ void Le32(std::vector<unsigned char>* out, uint32_t v) {
     Le16(out, v & 0xFFFF);
     Le16(out, v >> 16);
 }
-void Tag(std::vector<unsigned char>* out, const char* tag) { out->insert(out->end(), tag, tag + 4); }
+void Tag(std::vector<unsigned char>* out, const char* tag) {
+    for (int k = 0; k < 4; k++) out->push_back(static_cast<unsigned char>(tag[k]));
+}
 
 // A WAV header with any format fields, followed by `dataBytes` bytes of
 // data (the data chunk's size field says `statedDataBytes`).
@@ -76,6 +79,42 @@ std::vector<unsigned char> WavBytes(unsigned formatTag, unsigned channels, uint3
     Le32(&out, statedDataBytes);
     out.insert(out.end(), dataBytes, fill);
     return out;
+}
+
+// A tone with noise over it: enough for Vorbis to write many pages.
+std::vector<int16_t> Noisy(int frames, int rate) {
+    std::vector<int16_t> out;
+    uint32_t seed = 12345;
+    for (int i = 0; i < frames; i++) {
+        seed = seed * 1664525u + 1013904223u;
+        const double v = 6000.0 * std::sin(2.0 * M_PI * 440.0 * i / rate) + static_cast<double>(seed >> 20) - 2048.0;
+        out.push_back(static_cast<int16_t>(v));
+        out.push_back(static_cast<int16_t>(-v));
+    }
+    return out;
+}
+
+std::vector<unsigned char> ReadBytes(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (f == nullptr) return bytes;
+    int c;
+    while ((c = fgetc(f)) != EOF) bytes.push_back(static_cast<unsigned char>(c));
+    fclose(f);
+    return bytes;
+}
+
+// An Ogg file with the body of its middle page scrambled: the decoder skips
+// that page, so the stream holds less than its last page states.
+std::vector<unsigned char> WithDamagedMiddlePage(std::vector<unsigned char> bytes) {
+    std::vector<size_t> pages;
+    for (size_t at = 0; at + 4 <= bytes.size(); at++) {
+        if (memcmp(&bytes[at], "OggS", 4) == 0) pages.push_back(at);
+    }
+    if (pages.size() < 5) return {};
+    const size_t page = pages[pages.size() / 2];
+    for (size_t at = page + 40; at < page + 240 && at < bytes.size(); at++) bytes[at] ^= 0x5A;
+    return bytes;
 }
 
 bool LogMentions(const std::string& name) {
@@ -214,12 +253,63 @@ TEST_F(SoundTest, BrokenFilesFailCleanly) {
     EXPECT_EQ(HeadlessGetCounters().liveSounds, 0);
 }
 
-TEST_F(SoundTest, WavCutShortKeepsTheFramesThatAreThere) {
-    // The header promises 1000 frames of 8-bit mono at 1000 Hz; 250 are there.
-    WriteBytes(Path("cut.wav"), WavBytes(1, 1, 1000, 8, 250, 1000));
-    const int h = LoadSoundMem("./cut.wav", 3, -1);
-    ASSERT_GT(h, 0);
-    EXPECT_EQ(HeadlessGetSound(h).lengthMs, 250);
+// A sound file that holds less than it should keeps what it holds, in
+// memory or streamed, and Log.txt says so in one line naming the file: a
+// WAV whose data chunk is shorter than its size field, an Ogg file whose end
+// is gone (its last whole page states the length of what is left, but the
+// stream's end page is missing), and an Ogg file damaged inside, which
+// decodes to less than its last page states (streamed, that shows only as
+// it plays: see the mixer's tests). Whole files say nothing.
+TEST_F(SoundTest, CutFilesKeepWhatTheyHoldWithALine) {
+    ASSERT_TRUE(EncodeOggVorbis(Path("whole.ogg").c_str(), Noisy(2 * 44100, 44100).data(), 2 * 44100, 44100, 2));
+    const std::vector<unsigned char> whole = ReadBytes(Path("whole.ogg"));
+    std::vector<unsigned char> tail = whole;
+    tail.resize(whole.size() / 2);
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        bool streamed;
+        const char* line;  // the start of the Log.txt line, or nullptr for none
+        int64_t lengthMs;  // -1: shorter than the whole 2 s, as the decoder finds it
+    };
+    const Case cases[] = {
+        {"cut.wav", WavBytes(1, 1, 1000, 8, 250, 1000), false,
+         "./cut.wav is cut short: it holds 0.25 s of sound where its header states 1.00 s; what there is plays.", 250},
+        {"cut.wav", WavBytes(1, 1, 1000, 8, 250, 1000), true,
+         "./cut.wav is cut short: it holds 0.25 s of sound where its header states 1.00 s; what there is plays.", 250},
+        {"whole.wav", WavBytes(1, 1, 1000, 8, 1000, 1000), false, nullptr, 1000},
+        {"tail.ogg", tail, false, "./tail.ogg is cut short: its stream stops without its end, after ", -1},
+        {"tail.ogg", tail, true, "./tail.ogg is cut short: its stream stops without its end, after ", -1},
+        {"hole.ogg", WithDamagedMiddlePage(whole), false, "./hole.ogg is cut short: it holds ", -1},
+        {"whole.ogg", whole, false, nullptr, 2000},
+        {"whole.ogg", whole, true, nullptr, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.streamed ? " streamed" : " in memory"));
+        WriteBytes(Path(c.name), c.bytes);
+        SetCreateSoundDataType(c.streamed ? 3 : 0);
+        const size_t lines = HeadlessLogLines().size();
+        const int h = LoadSoundMem((std::string("./") + c.name).c_str(), 3, -1);
+        ASSERT_GT(h, 0);
+        const int64_t length = HeadlessGetSound(h).lengthMs;
+        if (c.lengthMs >= 0) {
+            EXPECT_EQ(length, c.lengthMs);
+        } else {
+            EXPECT_GT(length, 0);
+            EXPECT_LT(length, 2000);
+        }
+        ASSERT_EQ(HeadlessLogLines().size(), lines + (c.line != nullptr ? 1 : 0));
+        if (c.line != nullptr) {
+            const std::string& line = HeadlessLogLines().back();
+            EXPECT_EQ(line.rfind(c.line, 0), 0u) << line;
+            EXPECT_NE(line.find("what there is plays."), std::string::npos) << line;
+        }
+        // What there is plays to its end.
+        const uint32_t before = HeadlessClock();
+        EXPECT_EQ(PlaySoundMem(h, 0, 1), 0);
+        EXPECT_EQ(HeadlessClock() - before, static_cast<uint32_t>(length));
+        DeleteSoundMem(h, 0);
+    }
 }
 
 TEST_F(SoundTest, FormatsDecodeToTheirLengths) {
@@ -724,6 +814,29 @@ TEST_F(SoundMixTest, StreamedOggMixesLikeTheDecodedOne) {
         if (fromMemory[2 * i] != 0.0f) last = i;
     }
     EXPECT_NEAR(last, 13061, 40);
+}
+
+// A stream that ends before its stated length while it plays (a damaged Ogg
+// file, streamed like the music) plays what there is and ends; Log.txt says
+// so once, however often it is played.
+TEST_F(SoundMixTest, AStreamEndingEarlyPlaysWhatThereIsAndSaysSoOnce) {
+    ASSERT_TRUE(EncodeOggVorbis(Path("whole.ogg").c_str(), Noisy(2 * 44100, 44100).data(), 2 * 44100, 44100, 2));
+    WriteBytes(Path("hole.ogg"), WithDamagedMiddlePage(ReadBytes(Path("whole.ogg"))));
+    SetCreateSoundDataType(3);
+    const size_t lines = HeadlessLogLines().size();
+    const int h = LoadSoundMem("./hole.ogg", 3, -1);
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(HeadlessLogLines().size(), lines) << "a stream shows its damage only as it plays";
+    for (int play = 0; play < 2; play++) {
+        PlaySoundMem(h, 1, 1);
+        const std::vector<float> out = Mix(3 * kRate);  // more than the 2 s it states
+        EXPECT_NE(out[2 * kRate / 2], 0.0f) << "what there is plays";
+        EXPECT_EQ(CheckSoundMem(h), 0) << "and then the play is over";
+    }
+    ASSERT_EQ(HeadlessLogLines().size(), lines + 1);
+    const std::string& line = HeadlessLogLines().back();
+    EXPECT_EQ(line.rfind("./hole.ogg is cut short: it holds ", 0), 0u) << line;
+    EXPECT_NE(line.find(" s of sound where its header states 2.00 s; what there is plays."), std::string::npos) << line;
 }
 
 TEST_F(SoundMixTest, ResamplingKeepsTheLevel) {

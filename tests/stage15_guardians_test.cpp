@@ -8,11 +8,11 @@
 #include "action/bosses/guardian_movers.h"
 #include "action/bosses/lap_runner.h"
 #include "action/enemy_behaviours.h"
-#include "action/enemy_kinds.h"
 #include "boss_fight_fixture.h"
 #include "dxlib.h"
 #include "frame/random.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

@@ -13,8 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "action/field_steps.h"
+#include "action/player_move.h"
 #include "story/rooms/fixture_registry.h"
 #include "frame/assets.h"
+#include "frame/camera.h"
+#include "frame/game_state.h"
+#include "frame/hero.h"
+#include "frame/input.h"
+#include "frame/scene.h"
 #include "headless_fixture.h"
 #include "standin_folder.h"
 #include "text_convert.h"
@@ -247,7 +254,8 @@ int FloorUnder(const RoomModel& model, const Arrival& a) {
 
 // Every room's terrain file exists, holds only "x1,y1,x2,y2" lines ended by
 // CR LF, and reads whole into the table: between 1 and 500 lines, each
-// inside the room or (fillers before a lift's index) wholly outside it.
+// inside the room, or a side wall that rises from the room's bottom over its
+// top, or (fillers before a lift's index) wholly outside it.
 TEST_F(StandInWorldTest, EveryTerrainFileIsWellFormedAndFitsTheTable) {
     int files = 0;
     for (const RoomRow& row : kRoomRows) {
@@ -273,7 +281,9 @@ TEST_F(StandInWorldTest, EveryTerrainFileIsWellFormedAndFitsTheTable) {
             bool inside = std::min(l.x1, l.x2) >= 0 && std::max(l.x1, l.x2) <= row.width - 1 &&
                           std::min(l.y1, l.y2) >= 0 && std::max(l.y1, l.y2) <= row.height - 1;
             bool outside = std::max(l.x1, l.x2) < 0 && std::max(l.y1, l.y2) < 0;
-            EXPECT_TRUE(inside || outside) << name << " line " << i;
+            bool sideWall = l.x1 == l.x2 && (l.x1 == 0 || l.x1 == row.width - 1) && std::min(l.y1, l.y2) < 0 &&
+                            std::max(l.y1, l.y2) == row.height - 1;
+            EXPECT_TRUE(inside || outside || sideWall) << name << " line " << i;
         }
     }
     EXPECT_EQ(files, kRoomRowCount - 2);  // all but rooms 156 and 175
@@ -410,6 +420,98 @@ TEST_F(StandInWorldTest, EveryTriggerOfTheRoomScriptsIsReachedAndLeft) {
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// ---- Jumps from every arrival ---------------------------------------------------
+
+// The hero's own physics in a room with nothing else in it: its terrain
+// lines, its bounds, its push zones, no enemies and no events. One pass with
+// the logical button `side` (none when negative) held, and Z when z.
+void PhysicsPass(int32_t side, bool z) {
+    HeadlessInput input{};
+    if (side >= 0) input.keys[kButtonKeys[side]] = 1;
+    if (z) input.keys[kButtonKeys[LogicalButton::Z]] = 1;
+    HeadlessSetInput(input);
+    UpdateKeyHoldCounts();
+    UpdatePadHoldCounts();
+    BeginFrameMotion();
+    RunPhysics();
+    FollowPlayerWithCamera(hero.playerX, hero.playerY);
+}
+
+// How a hero who has every jump (story stage 21: the mid-air jump and the
+// air dashes) jumps as high as he can from where he stands: Z held through
+// the rise, let go, and held again for the mid-air jump at the top, while
+// Left, nothing or Right is held throughout and on after he lands; to either
+// side also with an air dash after the mid-air jump (the direction let go,
+// pressed, let go and pressed again).
+struct JumpPattern {
+    int32_t side;  // the direction held, -1 for none
+    bool dash;
+    const char* name;
+};
+
+constexpr JumpPattern kJumpPatterns[] = {
+    {LogicalButton::Left, false, "left"}, {LogicalButton::Left, true, "left with a dash"}, {-1, false, "up"},
+    {LogicalButton::Right, false, "right"}, {LogicalButton::Right, true, "right with a dash"},
+};
+
+// One jump from arrival `a` of `row` in passes of `ms`: the side walls keep
+// the hero inside the room at the end of every pass, and he comes down into
+// it again: he never ends on top of the room, and leaves it at the bottom
+// only through a drop hole.
+void ExpectJumpStaysInside(const RoomRow& row, const Arrival& a, const JumpPattern& jump, int ms) {
+    const std::string where = Where(row, a) + ", " + jump.name + ", " + std::to_string(ms) + " ms";
+    ResetGameState();
+    hero = Hero{};
+    playerStatus = PlayerStatus{};
+    ClearField();
+    SetDefaultPadMap();
+    ASSERT_EQ(LoadTerrainLines(row.terrainFile), 0) << where;
+    gameState.roomId = row.roomId;
+    gameState.storyStage = 21;
+    sceneId = SceneId::InGame;
+    const float w = static_cast<float>(row.width), h = static_cast<float>(row.height);
+    worldBounds = WorldRect{0.0f, 0.0f, w - 1.0f, h - 1.0f, w, h};
+    frameDelta = static_cast<float>(ms / 1000.0);
+    hero.playerX = static_cast<float>(a.x);
+    hero.playerY = static_cast<float>(a.y);
+    cameraX = cameraY = 0.0f;
+    FollowPlayerWithCamera(hero.playerX, hero.playerY);
+    // Until he has fallen out at the bottom, if he does.
+    for (int pass = 0; pass < 120 && hero.playerY < h; pass++) {
+        const bool z = (pass >= 5 && pass < 25) || (pass >= 26 && pass < 46);
+        const bool letGo = pass < 5 || (jump.dash && (pass == 46 || pass == 48));
+        PhysicsPass(letGo ? -1 : jump.side, z);
+        ASSERT_TRUE(hero.playerX > 0.0f && hero.playerX < w - 1.0f)
+            << where << ": out at (" << hero.playerX << ", " << hero.playerY << ") in pass " << pass;
+    }
+    if (hero.playerY >= h) {
+        bool inHole = false;
+        for (const standin::DropHole& hole : standin::DropHoles(row.roomId, row.width)) {
+            inHole = inHole || (hole.x1 <= hero.playerX && hero.playerX < hole.x2);
+        }
+        EXPECT_TRUE(inHole) << where << ": fell out at (" << hero.playerX << ", " << hero.playerY << ")";
+    } else {
+        EXPECT_GE(hero.playerY, 0.0f) << where << ": ends above the room at x " << hero.playerX;
+    }
+}
+
+// Every jump from every arrival of every room, in passes of 17 and of 30 ms.
+TEST_F(StandInWorldTest, AJumpFromEveryArrivalKeepsTheHeroInside) {
+    int jumps = 0;
+    for (const RoomRow& row : kRoomRows) {
+        if (row.terrainFile == nullptr) continue;
+        for (const Arrival& a : ArrivalsOf(row)) {
+            for (const JumpPattern& jump : kJumpPatterns) {
+                for (int ms : {17, 30}) {
+                    ExpectJumpStaysInside(row, a, jump, ms);
+                    jumps++;
+                }
+            }
+        }
+    }
+    EXPECT_GT(jumps, 0);
 }
 
 // Where the main floor runs through a floor zone that hurts whoever stands
@@ -564,6 +666,104 @@ TEST_F(StandInWorldTest, LayersTreasuresAndBoardsLoad) {
         boards.push_back(pixels);
         DeleteGraph(handle);
     }
+}
+
+// ---- Boards and menu rows --------------------------------------------------------
+
+// A picture as the game loads it, with a count of its ink (the opaque pure
+// black or white of letters, digits and outlines: no fill colour is either)
+// in a rectangle given in screen pixels, for a picture drawn with its
+// top-left corner at (left, top).
+struct LoadedPicture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    int left = 0, top = 0;
+
+    int InkIn(int x1, int y1, int x2, int y2) const {  // [x1, x2) x [y1, y2)
+        int n = 0;
+        for (int y = std::max(y1 - top, 0); y < std::min(y2 - top, height); y++) {
+            for (int x = std::max(x1 - left, 0); x < std::min(x2 - left, width); x++) {
+                uint32_t p = pixels[static_cast<size_t>(y) * width + x];
+                n += p == 0xFF000000u || p == 0xFFFFFFFFu;
+            }
+        }
+        return n;
+    }
+};
+
+LoadedPicture Load(const char* path) {
+    LoadedPicture picture;
+    int handle = LoadGraph(path);
+    EXPECT_GT(handle, 0) << Name(path);
+    EXPECT_TRUE(HeadlessGraphPixels(handle, &picture.width, &picture.height, &picture.pixels)) << Name(path);
+    DeleteGraph(handle);
+    return picture;
+}
+
+// The pictures whose real ones carry the texts of a screen's rows have them
+// where the screen puts its cursor, bar or box: the title's rows right of
+// the cursor (x 223, rows at y 273, 309, 348, 385, the logo centred at
+// (320, 240)); the game-over menu's rows inside their bars ((252, 217)-(404,
+// 232) and (252, 260)-(404, 274), the board at (0, 190)); the options
+// screen's six rows left of their boxes (x 261..365, 30 high from y 130, 45
+// apart), clear of the box where the game writes the pad bit, and its two
+// choices inside theirs; the controls card holds a line for every control.
+TEST_F(StandInWorldTest, BoardsAndMenuRowsCarryTheirLabelsWhereTheScreensPutThem) {
+    LoadedPicture logo = Load(kImageTable[kImgTitleLogo].path);
+    logo.left = 320 - logo.width / 2;
+    logo.top = 240 - logo.height / 2;
+    const int rows[] = {273, 309, 348, 385};
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(rows[i]);
+        EXPECT_GE(logo.InkIn(241, rows[i] - 4, 420, rows[i] + 4), 20) << "a label right of the cursor";
+        EXPECT_EQ(logo.InkIn(logo.left + 2, rows[i] - 16, 240, rows[i] + 16), 0) << "nothing under the cursor";
+        if (i < 3) {
+            EXPECT_EQ(logo.InkIn(241, rows[i] + 9, 420, rows[i + 1] - 9), 0) << "the label is centred on its row";
+        }
+    }
+
+    LoadedPicture retry = Load(kImageTable[kImgGameOverBoard].path);
+    retry.top = 190;
+    EXPECT_GE(retry.InkIn(252, 217, 405, 233), 20);
+    EXPECT_GE(retry.InkIn(252, 260, 405, 275), 20);
+    EXPECT_EQ(retry.InkIn(252, 233, 405, 260), 0);
+
+    LoadedPicture options = Load(kRunTimeFiles[kFileOptionsBoard]);
+    ASSERT_EQ(options.width, 640);
+    for (int row = 0; row < 6; row++) {
+        SCOPED_TRACE(row);
+        const int top = 130 + 45 * row;
+        EXPECT_GE(options.InkIn(2, top, 259, top + 31), 20) << "a label left of the row's box";
+        EXPECT_EQ(options.InkIn(261, top, 366, top + 31), 0) << "the box is clear for the pad bit";
+    }
+    EXPECT_GE(options.InkIn(239, 446, 306, 465), 20) << "start";
+    EXPECT_GE(options.InkIn(335, 447, 404, 465), 20) << "back";
+
+    // Lines of text: runs of pixel rows with ink between blank ones, the
+    // outline's columns aside.
+    LoadedPicture controls = Load(kRunTimeFiles[kFileControlsBoard]);
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 1; y < controls.height - 1; y++) {
+        bool ink = controls.InkIn(1, y, controls.width - 1, y + 1) > 0;
+        lines += ink && !inLine;
+        inLine = ink;
+    }
+    EXPECT_GE(lines, 12) << "a heading and a line for each control";
+}
+
+// A picture's number stands in its top right corner, clear of what the
+// game writes over the picture: on the message window (480 x 120 at (80,
+// 350)) the speaker's plate from (200, 362) and the three rows from
+// (200, 382), (200, 411) and (200, 440) find no ink under them.
+TEST_F(StandInWorldTest, APicturesNumberLeavesItsTextClear) {
+    LoadedPicture window = Load(kImageTable[kImgMessageWindow].path);
+    ASSERT_EQ(window.width, 480);
+    ASSERT_EQ(window.height, 120);
+    window.left = 80;
+    window.top = 350;
+    EXPECT_EQ(window.InkIn(81, 362, 559, 469), 0);
+    EXPECT_GT(window.InkIn(540, 351, 559, 361), 0) << "the number in the top right corner";
 }
 
 // Every room music file plays on for a few seconds past its loop point, so

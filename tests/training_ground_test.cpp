@@ -11,7 +11,7 @@
 #include "event_fixture.h"
 #include "replay_scene_fixture.h"
 
-#include "events/event_model.h"
+#include "frame/story_flags.h"
 #include "story/rooms/room_scripts.h"
 #include "frame/game_state.h"
 #include "world/room_loader.h"

@@ -32,6 +32,7 @@
 //                        fight, every live enemy of the room holds at most N
 //                        hit points (also those that stream in fresh later):
 //                        the fights with ordinary enemies shortened at once
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -87,16 +88,50 @@ struct RunOptions {
     long foeHp = -1;  // -1: the room's ordinary enemies keep their hit points
 };
 
+constexpr const char* kUsage =
+    "usage: zorne-replay [--dir DIR] [--frames N] [--input FILE] [--state FILE] [--set NAME=VALUE]...\n"
+    "                    [--set-at PASS:NAME=VALUE]... [--seed N] [--clock-start MS] [--frame-ms MS]\n"
+    "                    [--shot PASS:FILE.png]...\n"
+    "                    [--dump FILE] [--trace FILE] [--log FILE] [--screen NAME] [--talk ROWS]\n"
+    "                    [--stop-when NAME=VALUE[,NAME=VALUE...]]... [--foe-hp N]\n";
+
+// The whole option list, for --help.
+constexpr const char* kOptionHelp =
+    "Runs the game headless from an input script and reports what happened.\n"
+    "  --dir DIR            working directory of the run: holds dat/ (the game's data, or the\n"
+    "                       stand-in data that zorne-standin-data DIR writes); saves and Log.txt land there\n"
+    "  --frames N           passes of the frame loop to run (0: until the game ends)\n"
+    "  --input FILE         lines \"PASS BUTTONS\": from that pass on hold BUTTONS, a comma list of\n"
+    "                       left,up,right,down,x,z,s,esc,c,a and pad:N, or \"-\" for none\n"
+    "  --state FILE         a 6612-byte game-state image copied in after start-up\n"
+    "  --set NAME=VALUE     before the first pass (repeatable); enemy[N].FIELD at the end of the\n"
+    "                       first in-game pass\n"
+    "  --set-at PASS:NAME=VALUE  at the end of that pass (repeatable)\n"
+    "  --seed N             seed of both random generators\n"
+    "  --clock-start MS     first value of the clock\n"
+    "  --frame-ms MS        clock step per flip (default: 17, 17, 16 repeating)\n"
+    "  --shot PASS:FILE.png the picture shown at the end of that pass (repeatable)\n"
+    "  --dump FILE          JSON of the state at the end\n"
+    "  --trace FILE         the same fields as one JSON line per pass\n"
+    "  --log FILE           the library's call log as JSON lines\n"
+    "  --screen NAME        a stand-in talk opening a village screen (upgrade, exchange, bestiary,\n"
+    "                       treasure-book) in place of the in-game frame\n"
+    "  --talk ROWS          confirm every message once typed, answer the choices by ROWS\n"
+    "  --stop-when NAME=VALUE[,NAME=VALUE...]  end after the first pass where all of one option's\n"
+    "                       conditions hold (repeatable)\n"
+    "  --foe-hp N           outside boss and guardian fights, every live enemy holds at most N hit points\n"
+    "  --help               this text\n"
+    "Report files are relative to where the runner was started.\n";
+
 [[noreturn]] void Usage(const char* message) {
-    fprintf(stderr, "zorne-replay: %s\n", message);
-    fprintf(stderr,
-            "usage: zorne-replay [--dir DIR] [--frames N] [--input FILE] [--state FILE] [--set NAME=VALUE]...\n"
-            "                    [--set-at PASS:NAME=VALUE]... [--seed N] [--clock-start MS] [--frame-ms MS]\n"
-            "                    [--shot PASS:FILE.png]...\n"
-            "                    [--dump FILE] [--trace FILE] [--log FILE] [--screen NAME] [--talk ROWS]\n"
-            "                    [--stop-when NAME=VALUE[,NAME=VALUE...]]... [--foe-hp N]\n");
+    fprintf(stderr, "zorne-replay: %s\n%s", message, kUsage);
     DxLib_End();  // a refused --set comes after the start: shut down cleanly
     exit(2);
+}
+
+[[noreturn]] void Help() {
+    printf("%s%s", kUsage, kOptionHelp);
+    exit(0);
 }
 
 long ParseNumber(const std::string& text, const char* what) {
@@ -170,7 +205,7 @@ RunOptions ParseOptions(int argc, char** argv) {
             o.foeHp = ParseNumber(value(), "--foe-hp");
             if (o.foeHp < 1) Usage("--foe-hp takes at least 1 hit point");
         }
-        else if (arg == "--help" || arg == "-h") Usage("help");
+        else if (arg == "--help" || arg == "-h") Help();
         else Usage(("unknown option " + arg).c_str());
     }
     return o;
@@ -665,6 +700,13 @@ int main(int argc, char** argv) {
     auto outPath = [&](const std::string& p) { return p.empty() || p[0] == '/' ? p : std::string(startDir) + "/" + p; };
     if (chdir(o.dir.c_str()) != 0) {
         fprintf(stderr, "zorne-replay: cannot enter %s\n", o.dir.c_str());
+        return 2;
+    }
+    // Without its data the game would only draw black pictures.
+    struct stat data {};
+    if (stat("dat", &data) != 0 || !S_ISDIR(data.st_mode)) {
+        fprintf(stderr, "zorne-replay: %s holds no dat/ folder: give --dir the folder of the game's data, or write\n"
+                        "the stand-in data there first with zorne-standin-data %s\n", o.dir.c_str(), o.dir.c_str());
         return 2;
     }
 

@@ -7,8 +7,9 @@
 //  - strips and pictures: PNG with alpha; each frame filled with a colour
 //    taken from a hash of the file name (shifted per frame), an opaque centre
 //    inside a half-transparent border band, a one-pixel outline and the frame
-//    number in small digits (a treasure picture or a tutorial board shows its
-//    index instead);
+//    number in small digits in the top right corner (a treasure picture or a
+//    tutorial board shows its index instead); the boards and menu rows whose
+//    real pictures carry texts get those as labels (standin_labels.h);
 //  - sound effects: WAV, one short tone per name (all well under 0.3 s, so
 //    the sounds the game waits for never hold it up);
 //  - music: Ogg Vorbis at 11025 Hz mono, a few notes per name, 3 s unless a
@@ -43,6 +44,7 @@
 #include "frame/assets.h"
 #include "screens/game_over.h"
 #include "text_convert.h"
+#include "tools/standin_labels.h"
 #include "tools/standin_rooms.h"
 #include "world/room_arrival.h"
 #include "world/room_table.h"
@@ -113,7 +115,7 @@ void CatalogueImageSize(ImageId id, int* width, int* height) {
     case kImgMenuPanel: size = {640, 420}; break;   // drawn at (0, 60)
     case kImgMenuFormFrame: size = {40, 40}; break;
     case kImgArrow: size = {32, 32}; break;
-    case kImgTitleLogo: size = {400, 300}; break;   // over the title backdrop
+    case kImgTitleLogo: size = {kTitleLogoWidth, kTitleLogoHeight}; break;  // over the title backdrop, down to its last row
     case kImgLogoBoard: size = {320, 240}; break;
     case kImgGameOverBoard: size = {640, 290}; break;  // drawn at (0, 190)
     // Title backdrop and event scenery: the layers scroll sideways, the
@@ -313,6 +315,13 @@ bool WritePicture(const std::string& file, const StandIn& s) {
         int row = frame / s.across;
         PaintFrame(&canvas, column * s.width, row * s.height, s.width, s.height, FrameColour(hash, frame),
                    s.number >= 0 ? s.number : frame);
+    }
+    // The texts a board or a menu's rows carry, over its opaque centre.
+    const uint32_t ink = 0xFF000000u | InkFor(FrameColour(hash, 0));
+    for (const Label& label : LabelsOf(s.path)) {
+        int width = TextWidth(label.text, label.scale);
+        int left = label.align == Align::Left ? label.x : label.align == Align::Centre ? label.x - width / 2 : label.x - width;
+        DrawText(&canvas, left, label.y - 7 * label.scale / 2, label.text, label.scale, ink);
     }
     bool ok;
     if (EndsWith(file, ".jpg")) {

@@ -64,6 +64,36 @@ constexpr uint8_t kDigitFont[10][5] = {
     {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
 };
 
+// Capital letters, digits and a few signs, five pixels wide and seven high;
+// bit 4 is the left column. For the labels of boards and menu rows.
+struct Glyph {
+    char c;
+    uint8_t rows[7];
+};
+
+constexpr Glyph kLetterFont[] = {
+    {'A', {14, 17, 17, 31, 17, 17, 17}}, {'B', {30, 17, 17, 30, 17, 17, 30}}, {'C', {14, 17, 16, 16, 16, 17, 14}},
+    {'D', {28, 18, 17, 17, 17, 18, 28}}, {'E', {31, 16, 16, 30, 16, 16, 31}}, {'F', {31, 16, 16, 30, 16, 16, 16}},
+    {'G', {14, 17, 16, 23, 17, 17, 15}}, {'H', {17, 17, 17, 31, 17, 17, 17}}, {'I', {14, 4, 4, 4, 4, 4, 14}},
+    {'J', {7, 2, 2, 2, 2, 18, 12}},      {'K', {17, 18, 20, 24, 20, 18, 17}}, {'L', {16, 16, 16, 16, 16, 16, 31}},
+    {'M', {17, 27, 21, 21, 17, 17, 17}}, {'N', {17, 17, 25, 21, 19, 17, 17}}, {'O', {14, 17, 17, 17, 17, 17, 14}},
+    {'P', {30, 17, 17, 30, 16, 16, 16}}, {'Q', {14, 17, 17, 17, 21, 18, 13}}, {'R', {30, 17, 17, 30, 20, 18, 17}},
+    {'S', {15, 16, 16, 14, 1, 1, 30}},   {'T', {31, 4, 4, 4, 4, 4, 4}},       {'U', {17, 17, 17, 17, 17, 17, 14}},
+    {'V', {17, 17, 17, 17, 17, 10, 4}},  {'W', {17, 17, 17, 21, 21, 21, 10}}, {'X', {17, 17, 10, 4, 10, 17, 17}},
+    {'Y', {17, 17, 17, 10, 4, 4, 4}},    {'Z', {31, 1, 2, 4, 8, 16, 31}},     {'0', {14, 17, 19, 21, 25, 17, 14}},
+    {'1', {4, 12, 4, 4, 4, 4, 14}},      {'2', {14, 17, 1, 2, 4, 8, 31}},     {'3', {31, 2, 4, 2, 1, 17, 14}},
+    {'4', {2, 6, 10, 18, 31, 2, 2}},     {'5', {31, 16, 30, 1, 1, 17, 14}},   {'6', {6, 8, 16, 30, 17, 17, 14}},
+    {'7', {31, 1, 2, 4, 8, 8, 8}},       {'8', {14, 17, 17, 14, 17, 17, 14}}, {'9', {14, 17, 17, 15, 1, 2, 12}},
+    {'+', {0, 4, 4, 31, 4, 4, 0}},       {'-', {0, 0, 0, 31, 0, 0, 0}},       {'/', {0, 1, 2, 4, 8, 16, 0}},
+    {':', {0, 12, 12, 0, 12, 12, 0}},    {',', {0, 0, 0, 0, 12, 4, 8}},       {'.', {0, 0, 0, 0, 0, 12, 12}},
+    {'(', {2, 4, 8, 8, 8, 4, 2}},        {')', {8, 4, 2, 2, 2, 4, 8}},
+};
+
+// Each character takes 6 columns of `scale` pixels, the last one blank.
+inline int TextWidth(const std::string& text, int scale) {
+    return text.empty() ? 0 : (static_cast<int>(text.size()) * 6 - 1) * scale;
+}
+
 // ---- Pictures -----------------------------------------------------------------
 
 struct Canvas {
@@ -120,7 +150,9 @@ inline void DrawNumber(Canvas* canvas, int x, int y, int number, int scale, uint
 }
 
 // One frame at (x0, y0): a half-transparent border band around an opaque
-// centre, a one-pixel outline and the frame number in the middle. Frames too
+// centre, a one-pixel outline and the frame number in the top right corner,
+// inside the band, where it stays clear of any text the game draws over the
+// picture (twice the size on pictures of 160 pixels and more). Frames too
 // small for a band or the digits get what fits.
 inline void PaintFrame(Canvas* canvas, int x0, int y0, int width, int height, uint32_t rgb, int frame) {
     int shortSide = width < height ? width : height;
@@ -144,10 +176,28 @@ inline void PaintFrame(Canvas* canvas, int x0, int y0, int width, int height, ui
     }
     int count = static_cast<int>(std::to_string(frame).size());
     int textWidth = count * 4 - 1;
-    int fit = std::min((width - 4) / textWidth, (height - 4) / 5);
-    if (fit < 1) return;
-    int scale = std::min(fit, 1 + shortSide / 48);
-    DrawNumber(canvas, x0 + (width - textWidth * scale) / 2, y0 + (height - 5 * scale) / 2, frame, scale, ink);
+    int scale = shortSide >= 160 ? 2 : 1;
+    if (textWidth * scale + 6 > width || 5 * scale + 6 > height) return;
+    DrawNumber(canvas, x0 + width - 3 - textWidth * scale, y0 + 3, frame, scale, ink);
+}
+
+// Writes `text` with its top-left corner at (x, y), each font pixel a
+// scale x scale block; small letters are drawn as capitals, and a character
+// the font lacks as a blank.
+inline void DrawText(Canvas* canvas, int x, int y, const std::string& text, int scale, uint32_t argb) {
+    for (size_t i = 0; i < text.size(); i++) {
+        char c = text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
+        for (const Glyph& g : kLetterFont) {
+            if (g.c != c) continue;
+            int left = x + static_cast<int>(i) * 6 * scale;
+            for (int row = 0; row < 7; row++) {
+                for (int column = 0; column < 5; column++) {
+                    if (g.rows[row] >> (4 - column) & 1) FillRect(canvas, left + column * scale, y + row * scale, scale, scale, argb);
+                }
+            }
+            break;
+        }
+    }
 }
 
 // A line from (x1, y1) to (x2, y2) with square pens of `thickness` pixels.

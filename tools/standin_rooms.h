@@ -13,6 +13,7 @@
 #include "story/rooms/fixture_registry.h"
 #include "tools/standin_draw.h"
 #include "tools/standin_terrain.h"
+#include "world/enemy_kinds.h"
 #include "world/lifts.h"
 #include "world/room_arrival.h"
 #include "world/room_enemies.h"
@@ -146,7 +147,7 @@ inline std::vector<StandPoint> FightPoints(const RoomRow& row) {
     for (const BossSetup& setup : kBossSetups) {
         if (setup.roomId != row.roomId) continue;
         const BossRecord& r = kBossRecords[setup.firstRecord];
-        const bool still = r.state == 1 && r.behaviour == 0 && r.hp > 0 && r.positionSlot == kNoTest;
+        const bool still = r.state == 1 && r.behaviour == EnemyBehaviour::Still && r.hp > 0 && r.positionSlot == kNoTest;
         const bool inside = 0 <= r.x && r.x < row.width && 0 <= r.y && r.y < row.height;
         if (!still || !inside || r.y + r.radius >= onMainFloor - kDoubleJumpReach) continue;
         int x = r.x - r.radius - kBesideGuardian;
@@ -226,6 +227,10 @@ inline std::vector<DropHole> DropHoles(int32_t roomId, int width) {
     return holes;
 }
 
+// The village square: the one room where a rise goes on against a line
+// over the hero's head instead of bumping it.
+constexpr int32_t kVillageSquare = 2;
+
 // One terrain file and the rooms that read it.
 struct TerrainFile {
     const char* path;  // code page 932
@@ -256,6 +261,9 @@ inline std::vector<TerrainFile> TerrainFiles(std::vector<std::string>* notes) {
         }
         file.rooms.push_back(&row);
         if (const RoomFixtures* fixtures = FindRoomFixtures(row.roomId)) file.plan.openTop |= fixtures->openTop;
+        // In the village square a rise goes on against a ceiling line: he
+        // would come through it and stand on the room's roof.
+        file.plan.openTop |= row.roomId == kVillageSquare;
         file.plan.floorY = std::max(file.plan.floorY, StandInFloorY(row.roomId));
         for (const StandPoint& p : ArrivalPoints(row)) {
             file.plan.points.push_back(p);

@@ -50,7 +50,11 @@
 // any line above his head. Walls close both sides of the room, a ceiling
 // line closes its top and a floor its bottom (but for the drop holes), so a
 // hero who slips through the terrain lands inside the room instead of
-// falling out of it. The risers
+// falling out of it. The walls rise kWallAboveTop pixels over the room's
+// top, higher than his highest jump from the highest place he stands on:
+// where the top is open, and in the village square, whose ceiling stops no
+// rise (there it would only be a roof to stand on, so it has none), a jump
+// over the top comes down into the room again. The risers
 // of the main floor reach at least as far down as the hero's look-ahead
 // against walls spans (14 px above his centre to 16 below), so a short step
 // cannot pass between its lines into the hollow under the step. Lift lines sit at the indexes the lift table names,
@@ -117,7 +121,9 @@ struct TerrainPlan {
     // down: each gets a well right above it (the hero goes down between its
     // ladder's columns) over a basement floor.
     std::vector<StandPoint> wells;
-    bool openTop = false;  // no ceiling: a scene brings the hero in from above
+    // No ceiling: a scene brings the hero in from above, a place to stand
+    // lies right under the top, or the room's ceiling would stop no rise.
+    bool openTop = false;
     // Where the main floor runs through one of these zones a bridge spans
     // it, so the hero crosses the room unhurt.
     std::vector<HazardZone> hazards;
@@ -146,6 +152,10 @@ constexpr int kLiftTravel = 130;      // farthest a lift glides from its start
 constexpr int kMaxTerrainLines = 500;
 constexpr int kMinMainRiser = 32;     // shortest riser of the main floor: past the look-ahead's 30 px
 constexpr int kShaftArmMin = 80;      // arms under the main floor hang at least this far below it
+// How far the side walls rise over the room's top: a jump with the mid-air
+// jump lifts the hero's centre less than 230 px, and no place to stand lies
+// higher than y 9, nor a lift's top higher than y 84.
+constexpr int kWallAboveTop = 320;
 
 namespace detail {
 
@@ -718,8 +728,8 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     std::vector<LaidLine> regular;
     for (const Piece& p : floors) regular.push_back({{p.x1, p.level, p.x2, p.level}, LineRole::Floor});
     for (const Segment& s : risers) regular.push_back({s, LineRole::Riser});
-    regular.push_back({{0, 0, 0, height - 1}, LineRole::Wall});
-    regular.push_back({{width - 1, 0, width - 1, height - 1}, LineRole::Wall});
+    regular.push_back({{0, -kWallAboveTop, 0, height - 1}, LineRole::Wall});
+    regular.push_back({{width - 1, -kWallAboveTop, width - 1, height - 1}, LineRole::Wall});
     if (!plan.openTop) regular.push_back({{0, 0, width - 1, 0}, LineRole::Ceiling});
 
     // Lift lines at their indexes: flat, given from left to right, under the

@@ -14,6 +14,7 @@
 #include "world/backdrops.h"
 
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/event_state.h"
@@ -22,6 +23,7 @@
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 #include "world/room_loader.h"
 
@@ -95,7 +97,7 @@ constexpr LayerCopy C(Axis x, Axis y) {
 }
 // Upside down.
 constexpr LayerCopy BTurned(Axis x, Axis y) {
-    return LayerCopy{LayerB, x, y, 3.1415926535898};
+    return LayerCopy{LayerB, x, y, kPi13};
 }
 
 // ---- The arrangements, by room ---------------------------------------------
@@ -310,7 +312,7 @@ constexpr LayerCopy kRoom161[] = {
     B(At(2250).Cam(1, 4).WholeDrift(715, -7, 2), At(250)),
 };
 constexpr LayerCopy kRoom170[] = {A(At(400), At(350))};
-// Room 171 before the last flag: eight clouds drift; y 3500 stands apart.
+// Room 171 before LastBattleBegun: eight clouds drift; y 3500 stands apart.
 constexpr LayerCopy kRoom171Waiting[] = {
     A(At(600), At(430)),
     B(At(1450).Cam(1, 4).Drift(567, -3), At(500)),
@@ -410,10 +412,10 @@ constexpr int32_t kMonitorPeriod = 120;
 constexpr int32_t kMonitorX = 145;
 constexpr int32_t kMonitorY = 67;
 
-// Room 171's copies by story state: waiting for flag 178, rising while the
-// last stage opens (event steps below 5), none after that.
+// Room 171's copies by story state: waiting for the last battle to begin,
+// rising while it opens (event steps below 5), none after that.
 CopyList Room171Copies() {
-    if (gameState.eventFlags[178] == 0) return List(kRoom171Waiting);
+    if (gameState.eventFlags[StoryFlag::LastBattleBegun] == 0) return List(kRoom171Waiting);
     if (eventState.eventStep < 5) return List(kRoom171Rising);
     return CopyList{nullptr, 0};
 }
@@ -469,7 +471,8 @@ void DrawMonitor() {
 
 // Room 153's layer turns once in about 50 seconds until the fight's end.
 void DrawTurningLayer() {
-    bool hidden = gameState.eventFlags[163] == 1 || (gameState.eventFlags[162] == 1 && eventState.eventStep >= 24);
+    bool hidden = gameState.eventFlags[StoryFlag::MotherAfterSeen] == 1 ||
+                  (gameState.eventFlags[StoryFlag::MotherDefeatShown] == 1 && eventState.eventStep >= 24);
     if (hidden) return;
     DrawCentred(field.roomLayerA, 400.0f, 300.0f, GetNowCount() / 8000.0);
 }

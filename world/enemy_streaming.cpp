@@ -16,6 +16,7 @@
 
 #include "frame/camera.h"
 #include "frame/game_state.h"
+#include "world/enemy_kinds.h"
 #include "world/field.h"
 #include "world/room_enemies.h"
 
@@ -33,9 +34,9 @@ bool StreamsIn(int32_t roomId) {
     return true;
 }
 
-// Kinds 7 and 8 are left alone wherever they are.
+// The egg boss and the boss bat are left alone wherever they are.
 bool NeverStreamed(int32_t kind) {
-    return kind == 7 || kind == 8;
+    return kind == EnemyKind::EggBoss || kind == EnemyKind::BossBat;
 }
 
 }  // namespace
@@ -60,10 +61,10 @@ void UpdateEnemyRespawn() {
             if (!IsInsideStreamingBox(enemy.x, enemy.y)) memset(&enemy, 0, sizeof enemy);
             continue;
         }
-        if (enemy.kind != 0 && enemy.respawnArmed == 0 && IsInsideStreamingBox(enemy.x, enemy.y)) {
+        if (enemy.kind != EnemyKind::None && enemy.respawnArmed == 0 && IsInsideStreamingBox(enemy.x, enemy.y)) {
             enemy.state = EnemyActive;
         }
-        if (home.kind == 0) continue;
+        if (home.kind == EnemyKind::None) continue;
         const bool homeInside = IsInsideStreamingBox(home.x, home.y);
         if (!homeInside) {
             enemy.respawnArmed = 1;

@@ -10,9 +10,10 @@
 
 namespace {
 
-// The f32 just below pi/2, and 20 degrees in radians: a line is floor-like
-// while its slope leaves at least 20 degrees to the vertical.
-constexpr float kQuarterTurn = 1.570796251296997f;
+// The float just below pi/2 (one below kHalfPiF), and 20 degrees in
+// radians: a line is floor-like while its slope leaves at least 20 degrees
+// to the vertical.
+constexpr float kJustBelowHalfPiF = 1.570796251296997f;
 constexpr double kSteepestFloorMargin = 0.3490658336215549;
 
 bool Touches(const ProbeCircle& circle, const TerrainLine& line) {
@@ -39,7 +40,7 @@ void Report(int32_t* reportedLine, int32_t result, int32_t lineIndex) {
 
 bool IsFloorLikeLine(const TerrainLine& line) {
     // Single-precision difference, double-precision comparison.
-    float margin = kQuarterTurn - std::fabs(line.angle);
+    float margin = kJustBelowHalfPiF - std::fabs(line.angle);
     return static_cast<double>(margin) >= kSteepestFloorMargin;
 }
 

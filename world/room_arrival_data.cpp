@@ -1,6 +1,8 @@
 // The arrival tables: music files, music rules, save points and entry rows.
 #include "world/room_arrival.h"
 
+#include "frame/story_flags.h"
+
 const MusicFile kMusicFiles[kMusicFileCount] = {
     {"./dat/music/城.ogg", 20095},  // MusicCastle
     {"./dat/music/村.ogg", 0},  // MusicVillage
@@ -56,16 +58,16 @@ const MusicRule kMusicRules[] = {
     {106, {FromRoom, 7, 0}, {StartMusic, MusicNadir, NoMusic, {Always, 0, 0}}},
     {108, {FromRoom, 110, 0}, {StartMusic, MusicNadir, NoMusic, {Always, 0, 0}}},
     {110, {FromRoom, 108, 0}, {StartMusic, MusicCastle, NoMusic, {Always, 0, 0}}},
-    {135, {FlagIs, 125, 0}, {StopMusic, NoMusic, NoMusic, {Always, 0, 0}}},  // until the scene after the fight has run
+    {135, {FlagIs, StoryFlag::WarriorAfterSeen, 0}, {StopMusic, NoMusic, NoMusic, {Always, 0, 0}}},  // until the scene after the fight has run
     {137, {FromRoom, 108, 0}, {StopMusic, NoMusic, NoMusic, {Always, 0, 0}}},
-    {137, {FlagIs, 127, 0}, {StopMusic, NoMusic, NoMusic, {Always, 0, 0}}},  // until the rescue has been seen
+    {137, {FlagIs, StoryFlag::ThroneRescueSeen, 0}, {StopMusic, NoMusic, NoMusic, {Always, 0, 0}}},  // until the rescue has been seen
     {140, {FromRoom, 157, 0}, {StartMusic, MusicCastle, NoMusic, {Always, 0, 0}}},  // the ambient loop follows on every entry
     {141, {FromRoom, 142, 0}, {StartMusic, MusicCastle, NoMusic, {Always, 0, 0}}},
     {142, {FromRoom, 141, 0}, {StartMusic, MusicDeepLayer, NoMusic, {Always, 0, 0}}},
     {146, {Always, 0, 0}, {StartMusic, MusicDeepLayer, NoMusic, {Always, 0, 0}}},
     {147, {Always, 0, 0}, {StartMusic, MusicRuins, NoMusic, {Always, 0, 0}}},
     {152, {FromRoom, 153, 0}, {StartMusic, MusicDeepLayer, NoMusic, {Always, 0, 0}}},
-    {153, {FlagIs, 163, 1}, {StartMusic, MusicRuins, NoMusic, {Always, 0, 0}}},  // after the mother's conversation
+    {153, {FlagIs, StoryFlag::MotherAfterSeen, 1}, {StartMusic, MusicRuins, NoMusic, {Always, 0, 0}}},  // after the mother's conversation
     {153, {Always, 0, 0}, {StopMusic, NoMusic, NoMusic, {Always, 0, 0}}},
     {156, {Always, 0, 0}, {StopMusic, NoMusic, NoMusic, {Always, 0, 0}}},  // the ambient loop plays
     {157, {Always, 0, 0}, {StopMusic, NoMusic, NoMusic, {Always, 0, 0}}},  // the ambient loop plays
@@ -103,7 +105,7 @@ const SavePoint kSavePoints[kSavePointCount] = {
     {101, 500, 343, 0, 0, {StartMusic, MusicNadir, NoMusic, {Always, 0, 0}}},
     {106, 545, 311, 0, 0, {StartMusic, MusicNadir, NoMusic, {Always, 0, 0}}},
     {111, 500, 402, 173, 163, {StartMusic, MusicCastle, NoMusic, {Always, 0, 0}}},
-    {138, 216, 367, 0, 0, {StartMusic, MusicTension, MusicCastle, {FlagIs, 129, 1}}},
+    {138, 216, 367, 0, 0, {StartMusic, MusicTension, MusicCastle, {FlagIs, StoryFlag::HangarSceneSeen, 1}}},
     {149, 690, 524, 160, 220, {StartMusic, MusicDeepLayer, NoMusic, {Always, 0, 0}}},
     {157, 465, 524, 0, 220, {KeepMusic, NoMusic, NoMusic, {Always, 0, 0}}},
     {167, 150, 304, 0, 0, {StartMusic, MusicFortress, NoMusic, {Always, 0, 0}}},
@@ -395,7 +397,7 @@ const EntryRow kEntryRows[] = {
     {135, {FromRoom, 136, 0}, 569, 425, 0, 0, 120, EntryGiven},
     {136, {FromRoom, 135, 0}, 64, 357, 0, 0, 0, EntryLaidOut},  // L: centre of its door back to room 135
     {136, {FromRoom, 137, 0}, 561, 357, 0, 0, 0, EntryLaidOut},  // L: centre of its door back to room 137
-    {137, {EitherFlagClear, 122, 127}, 600, 800, 0, 280, 120, EntryGiven},
+    {137, {EitherFlagClear, StoryFlag::ThroneAudienceSeen, StoryFlag::ThroneRescueSeen}, 600, 800, 0, 280, 120, EntryGiven},
     {137, {FromRoom, 136, 0}, 114, 424, 0, 0, 120, EntryGiven},
     {137, {FromRoom, 138, 0}, 1078, 424, 0, 560, 120, EntryGiven},
     {138, {FromRoom, 137, 0}, 80, 366, 0, 0, 0, EntryCameraLaidOut},  // L: camera follows the given position

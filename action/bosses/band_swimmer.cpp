@@ -1,10 +1,12 @@
 // The band swimmer of room 98.
 #include "action/bosses/band_swimmer.h"
 
-#include "action/enemy_kinds.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
+#include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ void FireGroundRunner(const FiringPass& f) {
     BulletCursor cursor = BulletRange(kEnemyBulletSlots);
     int32_t slot = TakeFreeBullet(cursor);
     if (slot >= 0) {
-        LaunchBullet(slot, BulletStart{e.x, e.y + 30.0f, 10.0f, kBulletYellow, 15}, 150.0f, kFireHalfPi, false);
+        LaunchBullet(slot, BulletStart{e.x, e.y + 30.0f, 10.0f, kBulletYellow, 15}, 150.0f, kHalfPiF, false);
         slot = TakeFreeBullet(cursor);
         if (slot >= 0) {
             LaunchBullet(slot, BulletStart{e.x, e.y, 15.0f, kBulletSmallBigBall, 20}, 350.0f, SideOf(e), false);
@@ -140,7 +142,7 @@ constexpr BossBehaviour kBehaviours[] = {
 };
 
 constexpr GuardianRow kGuardian = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0,
-                                   .zeroLast = 0, .flag = 109, .bulletsCleared = 100};
+                                   .zeroLast = 0, .flag = StoryFlag::Guardian98Beaten, .bulletsCleared = 100};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kBandSwimmerRoom, .bulletRule = ApplyColumnRule, .guardian = &kGuardian},

@@ -2,9 +2,9 @@
 #include "action/bosses/bat_boss.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/scene.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "action/enemy_pictures.h"
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/camera.h"
 #include "frame/hero.h"
 
@@ -31,10 +32,10 @@ void DrawTinted(const BossPose& p, int32_t greenBlue, int32_t first, int32_t cou
 }
 
 void DrawSomersault(const BossPose& p, const Somersault& roll, int32_t leg, bool reversed) {
-    double angles[4] = {0.0, kQuarterTurn, kHalfTurn, kThreeQuarterTurn};
+    double angles[4] = {0.0, kHalfPi13, kPi13, kThreeHalvesPi13};
     if (reversed) {
-        angles[1] = kThreeQuarterTurn;
-        angles[3] = kQuarterTurn;
+        angles[1] = kThreeHalvesPi13;
+        angles[3] = kHalfPi13;
     }
     const int32_t step = leg == 4 ? 0 : leg;
     if (step < 0 || step > 3) return;

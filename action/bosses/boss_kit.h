@@ -31,17 +31,6 @@ inline bool IsLiveSlot(int32_t slot) {
     return field.roomEnemies[slot].state == EnemyActive;
 }
 
-// Quarter turns, radians.
-constexpr double kQuarterTurn = 1.5707963267949;
-constexpr double kHalfTurn = 3.1415926535898;
-constexpr double kThreeQuarterTurn = 4.7123889803847;
-
-// π and 2π as the arenas' floats: a bullet bouncing off a wall mirrors its
-// angle about the vertical (π - a), off a floor or ceiling about the
-// horizontal (2π - a).
-constexpr float kArenaPi = 3.14159274f;
-constexpr float kArenaTwoPi = 6.28318548f;
-
 // The boss being drawn: its record, strip and picture height (with the bob
 // where the kind floats). Lifetime: one drawing.
 struct BossPose {

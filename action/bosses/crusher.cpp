@@ -2,9 +2,9 @@
 #include "action/bosses/crusher.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/geometry.h"
@@ -12,6 +12,7 @@
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -377,11 +378,11 @@ void FireSpider(const FiringPass& f) {
     }
     if (s == CrusherStomped && c <= 250) {
         Rearm(f, 200);
-        FireFallingFromRandomX(BulletStart{320.0f, 130.0f, 20.0f, 19, 20}, 320.0, 290.0f, 100.0, false, kAll);
+        FireFallingFromRandomX(BulletStart{320.0f, 130.0f, 20.0f, kBulletBlade, 20}, 320.0, 290.0f, 100.0, false, kAll);
     }
     if ((s == CrusherPatrolBob || s == CrusherCharge) && c <= 540) {
         Rearm(f, 2000);
-        FireOne(BulletStart{e.x, e.y + 40.0f, 25.0f, kBulletBigBall, 30}, 650.0f, kFireHalfPi, false, kAll);
+        FireOne(BulletStart{e.x, e.y + 40.0f, 25.0f, kBulletBigBall, 30}, 650.0f, kHalfPiF, false, kAll);
         PlayFieldSound(kSndSpecialTonfa);
     }
 }
@@ -390,7 +391,7 @@ void FireSpider(const FiringPass& f) {
 
 // The 5 pieces a big ball breaks into at the floor: 0, -π/4, ... -π.
 constexpr int32_t kBurstPieces = 5;
-constexpr float kBurstStep = 0.785398185f;
+constexpr float kBurstStep = kQuarterPiF;
 
 void BurstBigBall(float x) {
     BulletCursor cursor = BulletRange(kEnemyBulletSlots);

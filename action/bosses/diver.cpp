@@ -2,10 +2,11 @@
 #include "action/bosses/diver.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr int32_t kAll = kEnemyBulletSlots;
 constexpr float kArenaLow = -150.0f;
 constexpr float kArenaHigh = 1150.0f;
 
-constexpr int32_t kChargeAimFrom = 30;    // frames of aiCount before it aims
+constexpr int32_t kChargeAimFrom = 30;    // the aiCount from which it aims
 constexpr int32_t kChargeAimFrames = 3;   // frames it aims (aiTimer 0..2)
 constexpr float kChargeSpeed = 250.0f;
 constexpr float kDropInX = 218.0f;
@@ -170,30 +171,31 @@ void FireDiver(const FiringPass& f) {
     const int32_t t = e.aiTimer;
     if (s == DiverVolley || s == DiverVolleyAgain) {
         Rearm(f, 70);
-        FireOne(BulletStart{e.x, e.y, 15.0f, kBulletFfb, 15}, 320.0f, AimAtHero(e.x, e.y) + Spread(0.523598776), false,
-                25);
+        FireOne(BulletStart{e.x, e.y, 15.0f, kBulletFfb, 15}, 320.0f, AimAtHero(e.x, e.y) + Spread(kSpread30Deg9),
+                false, 25);
         PlayFieldSound(kSndFfbIgnite);
     }
     if (s == DiverSweep) {
         // Straight down, then straight up.
         Rearm(f, 500);
-        FireFan(BulletStart{e.x, e.y, 10.0f, 1, 15}, 2, kFireHalfPi, -2.0f * kFireHalfPi, 550.0f, false, kAll);
+        FireFan(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 2, kHalfPiF, -2.0f * kHalfPiF, 550.0f, false,
+                kAll);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == DiverQuake && t <= 400) {
         // Stones raining from above the view.
         Rearm(f, 80);
-        FireFallingFromRandomX(BulletStart{500.0f, -10.0f, 10.0f, 5, 10}, 500.0, 240.0f, 100.0, false, 30);
+        FireFallingFromRandomX(BulletStart{500.0f, -10.0f, 10.0f, kBulletStone, 10}, 500.0, 240.0f, 100.0, false, 30);
     }
     if (s == DiverStalk) {
         // The four diagonals.
-        static constexpr float kDiagonals[4] = {0.785398185f, 2.3561945f, -0.785398185f, -2.3561945f};
+        static constexpr float kDiagonals[4] = {kQuarterPiF, kThreeQuarterPiF, -kQuarterPiF, -kThreeQuarterPiF};
         Rearm(f, 1000);
         BulletCursor cursor = BulletRange(kAll);
         for (float direction : kDiagonals) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletStart{e.x, e.y, 10.0f, 1, 15}, 260.0f, direction, false);
+            LaunchBullet(slot, BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 260.0f, direction, false);
         }
         PlayFieldSound(kSndGanymedeDash);
     }
@@ -203,7 +205,7 @@ void FireDiver(const FiringPass& f) {
         Rearm(f, 50);
         const bool left = e.x > hero.playerX;
         const BulletStart from{left ? e.x - 80.0f : e.x + 80.0f, e.y + 16.0f, 15.0f, kBulletFfb, 12};
-        FireOne(from, 550.0f, left ? kFirePi : 0.0f, false, 20);
+        FireOne(from, 550.0f, left ? kPiF : 0.0f, false, 20);
         PlayFieldSound(kSndFfbIgnite);
     }
 }

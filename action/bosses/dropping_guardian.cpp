@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
+#include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 NinjaFlashValues ninjaFlash;
 
@@ -236,8 +238,9 @@ void FireNinja(const FiringPass& f) {
     const bool landingAtAnEnd = s == NinjaDrops && (t == NinjaFallLeft || t == NinjaFallRight);
     if ((landingAtAnEnd || s == NinjaDropOnChoice || s == NinjaLanded) && c == 15) {
         // Three shuriken fanning away from the middle of the room.
-        const float step = e.x > kArenaMiddle ? 0.2617993950843811f : -0.2617993950843811f;
-        FireFan(BulletStart{e.x, e.y, 8.0f, 13, 15}, 3, AimAtHero(e.x, e.y), step, 550.0f, false, kShotSlots);
+        const float step = e.x > kArenaMiddle ? kTwelfthPiF : -kTwelfthPiF;
+        FireFan(BulletStart{e.x, e.y, 8.0f, kBulletShuriken, 15}, 3, AimAtHero(e.x, e.y), step, 550.0f, false,
+                kShotSlots);
         PlayFieldSound(kSndSamuraiAttack);
         return;
     }
@@ -249,27 +252,27 @@ void FireNinja(const FiringPass& f) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
             LaunchBullet(slot, BulletStart{e.x, e.y, 10.0f, kBulletFfb, 15}, 400.0f,
-                         AimAtHero(e.x, e.y) + Spread(0.5235987755983), false);
+                         AimAtHero(e.x, e.y) + Spread(kSpread30Deg13), false);
         }
         PlayFieldSound(kSndFfbIgnite);
     } else if (t == NinjaFlashBlue && c == 15) {
         // Two waves of mail sweeping across the floor and the middle.
         const bool fromRight = e.x >= kArenaMiddle;
         const float x = fromRight ? 800.0f : -160.0f;
-        const float direction = fromRight ? kFirePi : 0.0f;
+        const float direction = fromRight ? kPiF : 0.0f;
         static constexpr float kHeights[2] = {280.0f, 480.0f};
         BulletCursor cursor = BulletRange(kShotSlots);
         for (float y : kHeights) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
-            LaunchBullet(slot, BulletStart{x, y, 100.0f, 14, 40}, 500.0f, direction, false);
+            LaunchBullet(slot, BulletStart{x, y, 100.0f, kBulletMeiru, 40}, 500.0f, direction, false);
         }
         PlayFieldSound(kSndMeiruFall);
     } else if (t == NinjaFlashYellow) {
         Rearm(f, 500);
         const float x = static_cast<float>(RandomInt(59, 581));
         BulletCursor cursor = BulletRange(kShotSlots);
-        FireLine(cursor, BulletStart{x, 16.0f, 16.0f, kBulletThunder, 20}, 8, 0.0f, -32.0f, 590.0f, kFireHalfPi, false);
+        FireLine(cursor, BulletStart{x, 16.0f, 16.0f, kBulletThunder, 20}, 8, 0.0f, -32.0f, 590.0f, kHalfPiF, false);
         PlayFieldSound(kSndGanymedeDash);
     }
 }
@@ -303,7 +306,7 @@ constexpr BossBehaviour kBehaviours[] = {
 };
 
 constexpr GuardianRow kGuardian = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0,
-                                   .zeroLast = 0, .flag = 93, .bulletsCleared = 100};
+                                   .zeroLast = 0, .flag = StoryFlag::Guardian84Beaten, .bulletsCleared = 100};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kDroppingGuardianRoom, .bulletRule = ApplyBulletRule, .bulletGone = NeverLeavesArena,

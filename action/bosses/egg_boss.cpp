@@ -2,12 +2,12 @@
 #include "action/bosses/egg_boss.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 

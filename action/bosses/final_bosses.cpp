@@ -3,14 +3,16 @@
 
 #include "action/bosses/boss_effects.h"
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 float streamAimA = 0.0f;
 float streamAimB = 0.0f;
@@ -674,19 +676,19 @@ void DrawFirstPhase(int32_t slot) {
     if (IsOneOf(s, {FirstFanWait, FirstLaserStreams, FirstToMiddle, FirstCharge, FirstDarkness, FirstReturn})) {
         Frame(p, 0);
     } else if (s == FirstSlashWait || s == FirstFanWaitAgain) {
-        Frame(p, 0, kHalfTurn);
+        Frame(p, 0, kPi13);
     } else if (s == FirstArcs) {
         Frame(p, 0, SpinAngle(50));
     } else if (c < 0) {
         return;
     } else if (s == FirstCornerRun) {
-        Frame(p, 0, c == 0 ? 0.0 : (c == 1 ? kQuarterTurn : kHalfTurn));
+        Frame(p, 0, c == 0 ? 0.0 : (c == 1 ? kHalfPi13 : kPi13));
     } else if (s == FirstBounce) {
-        Frame(p, 0, IsOneOf(c, {0, 2, 4}) ? -kHalfTurn : 0.0);
+        Frame(p, 0, IsOneOf(c, {0, 2, 4}) ? -kPi13 : 0.0);
     } else if (s == FirstRuns) {
-        Frame(p, 0, IsOneOf(c, {0, 2, 4}) ? kQuarterTurn : -kQuarterTurn);
+        Frame(p, 0, IsOneOf(c, {0, 2, 4}) ? kHalfPi13 : -kHalfPi13);
     } else if (s == FirstDropAndRun) {
-        Frame(p, 0, c == 0 ? -kQuarterTurn : 0.0);
+        Frame(p, 0, c == 0 ? -kHalfPi13 : 0.0);
     }
 }
 
@@ -753,9 +755,9 @@ constexpr int32_t kStreamWindows[][2] = {{30, 59}, {90, 119}, {150, 179}, {210, 
 void FireLaserFan(const RoomEnemy& e, int32_t damage) {
     const float aim = AimAtHero(e.x, e.y);
     const bool heroRight = hero.playerX > e.x;
-    const float start = heroRight ? aim - 0.897597909f : aim + 0.897597909f;
-    const float step = heroRight ? 0.157079637f : -0.157079637f;
-    FireFan(BulletStart{e.x, e.y, 2.0f, 3, damage}, 8, start, step, 600.0f, true, kAll);
+    const float start = heroRight ? aim - kTwoSeventhsPiF : aim + kTwoSeventhsPiF;
+    const float step = heroRight ? kTwentiethPiF : -kTwentiethPiF;
+    FireFan(BulletStart{e.x, e.y, 2.0f, kBulletLaser, damage}, 8, start, step, 600.0f, true, kAll);
     PlayFieldSound(kSndLaser);
 }
 
@@ -769,22 +771,23 @@ void FireLastBossFirst(const FiringPass& f) {
     }
     if (s == FirstSlashWait) {
         Rearm(f, 500);
-        FireOne(BulletStart{e.x, e.y, 16.0f, 33, 35}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 16.0f, kBulletSlashWave, 35}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
         PlayFieldSound(kSndSpecialSamurai);
     }
     static constexpr int32_t kWindows[][2] = {{30, 59},   {90, 119},  {150, 179}, {210, 239},
                                               {270, 299}, {330, 359}, {390, 419}};
     if (s == FirstLaserStreams && InWindows(t, kWindows)) {
         if ((t - 30) % 60 == 0) streamAimA = AimAtHero(e.x, e.y);
-        FireOne(BulletStart{e.x, e.y, 2.0f, 3, 30}, 900.0f, streamAimA, true, kAll);
+        FireOne(BulletStart{e.x, e.y, 2.0f, kBulletLaser, 30}, 900.0f, streamAimA, true, kAll);
     }
     if (s == FirstArcs) {
         Rearm(f, 1200);
-        FireFan(BulletStart{e.x, e.y, 2.0f, 3, 30}, 12, AimAtHero(e.x, e.y), 0.5235987901687622f, 400.0f, true, kAll);
+        FireFan(BulletStart{e.x, e.y, 2.0f, kBulletLaser, 30}, 12, AimAtHero(e.x, e.y), kSixthPiF, 400.0f, true, kAll);
         PlayFieldSound(kSndLaser);
     }
     if (s == FirstDarkness) {
-        // Phoenixes from three corners of the arena.
+        // Phoenixes from beyond the top-left and bottom-right corners of the
+        // arena and from below its middle.
         float x = 0.0f;
         float y = 0.0f;
         if (e.aiCount == 254) {
@@ -799,7 +802,7 @@ void FireLastBossFirst(const FiringPass& f) {
         } else {
             return;
         }
-        FireOne(BulletStart{x, y, 75.0f, 32, 70}, 550.0f, AimAtHero(x, y), true, kAll);
+        FireOne(BulletStart{x, y, 75.0f, kBulletBlackPhoenix, 70}, 550.0f, AimAtHero(x, y), true, kAll);
         PlayFieldSound(kSndHoroPhoenix);
     }
 }
@@ -844,14 +847,14 @@ void FireLastBossSecond(const FiringPass& f) {
     }
     if (s == SecondGlide) {
         Rearm(f, 1200);
-        FireFan(BulletStart{e.x, e.y, 2.0f, 3, 30}, 16, AimAtHero(e.x, e.y), 0.39269909262657166f, 400.0f, true, kAll);
+        FireFan(BulletStart{e.x, e.y, 2.0f, kBulletLaser, 30}, 16, AimAtHero(e.x, e.y), kEighthPiF, 400.0f, true, kAll);
         PlayFieldSound(kSndLaser);
     }
     if (s == SecondStalk && t >= 90) {
         Rearm(f, 1400);
         const float x = e.facing == 1 ? e.x - 100.0f : e.x + 100.0f;
-        const float direction = e.x < hero.playerX ? 0.0f : kFirePi;
-        FireOne(BulletStart{x, e.y, 70.0f, 23, 40}, 600.0f, direction, true, kAll);
+        const float direction = e.x < hero.playerX ? 0.0f : kPiF;
+        FireOne(BulletStart{x, e.y, 70.0f, kBulletShockwave, 40}, 600.0f, direction, true, kAll);
         PlayFieldSound(kSndHoroShockwave);
     }
     if (s == SecondBob) {
@@ -865,7 +868,7 @@ void FireLastBossSecond(const FiringPass& f) {
         }
         static constexpr int32_t kDrops[] = {60, 150, 240, 320};
         if (FiresAt(t, kDrops)) {
-            FireOne(BulletStart{e.x, e.y, 15.0f, kBulletBigSmallBall, 30}, 400.0f, kFireHalfPi, true, kAll);
+            FireOne(BulletStart{e.x, e.y, 15.0f, kBulletBigSmallBall, 30}, 400.0f, kHalfPiF, true, kAll);
             PlayFieldSound(kSndFfbHoming);
         }
     }
@@ -873,17 +876,17 @@ void FireLastBossSecond(const FiringPass& f) {
         const bool heroLeft = e.x > hero.playerX;
         BulletCursor cursor = BulletRange(kAll);
         int32_t slot = TakeFreeBullet(cursor);
-        if (slot >= 0) LaunchBullet(slot, armA, 330.0f, heroLeft ? -2.3561945f : -0.785398185f, true);
+        if (slot >= 0) LaunchBullet(slot, armA, 330.0f, heroLeft ? -kThreeQuarterPiF : -kQuarterPiF, true);
         if (slot >= 0) slot = TakeFreeBullet(cursor);
-        if (slot >= 0) LaunchBullet(slot, armB, 600.0f, heroLeft ? 2.3561945f : 0.785398185f, true);
+        if (slot >= 0) LaunchBullet(slot, armB, 600.0f, heroLeft ? kThreeQuarterPiF : kQuarterPiF, true);
     }
     if (s == SecondPillarRows && (t == 45 || t == 345)) {
         // A row of standing pillars on the side it faces.
         const RoomEnemy& body = field.roomEnemies[0];
         const bool left = e.facing == 1;
-        const BulletStart first{left ? body.x - 100.0f : body.x + 100.0f, body.y, 50.0f, 34, 100};
+        const BulletStart first{left ? body.x - 100.0f : body.x + 100.0f, body.y, 50.0f, kBulletLastMedo, 100};
         BulletCursor cursor = BulletRange(kAll);
-        FireLine(cursor, first, 8, left ? -50.0f : 50.0f, 0.0f, 0.0f, left ? kFirePi : 0.0f, true);
+        FireLine(cursor, first, 8, left ? -50.0f : 50.0f, 0.0f, 0.0f, left ? kPiF : 0.0f, true);
     }
 }
 
@@ -914,25 +917,25 @@ void FireLastBossFinal(const FiringPass& f) {
         Rearm(f, 700);
         const float x = static_cast<float>(RandomInt(578, 1181));
         BulletCursor cursor = BulletRange(kAll);
-        FireLine(cursor, BulletStart{x, 380.0f, 16.0f, kBulletThunder, 25}, 8, 0.0f, -32.0f, 590.0f, kFireHalfPi,
-                 false);
+        FireLine(cursor, BulletStart{x, 380.0f, 16.0f, kBulletThunder, 25}, 8, 0.0f, -32.0f, 590.0f, kHalfPiF, false);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == FinalSlashesLeft) {
         Rearm(f, 530);
-        FireOne(BulletStart{e.x, e.y - 30.0f, 16.0f, 33, 30}, 800.0f, AimAtHero(e.x, e.y - 30.0f), true, kAll);
+        FireOne(BulletStart{e.x, e.y - 30.0f, 16.0f, kBulletSlashWave, 30}, 800.0f, AimAtHero(e.x, e.y - 30.0f), true,
+                kAll);
         PlayFieldSound(kSndSpecialSamurai);
     }
     if (s == FinalStreams) FireFinalStream(e, streamAimD, 3);
     if (s == FinalRiseAndRings) {
         Rearm(f, 1200);
-        FireFan(BulletStart{e.x, e.y, 16.0f, 17, 25}, 10, AimAtHero(e.x, e.y), 0.6283185482025146f, 600.0f, true, kAll);
+        FireFan(BulletStart{e.x, e.y, 16.0f, kBulletGun3, 25}, 10, AimAtHero(e.x, e.y), kFifthPiF, 600.0f, true, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
     static constexpr int32_t kWaves[][2] = {{30, 60}, {100, 130}, {170, 200}, {240, 270}, {310, 340}, {380, 410}};
     if (s == FinalWaves && InWindows(t, kWaves)) {
         const float x = e.facing == 0 ? e.x + 70.0f : e.x - 70.0f;
-        FireOne(BulletStart{x, e.y - 30.0f, 18.0f, 21, 25}, 560.0f, AimAtHero(x, e.y - 30.0f), true, kAll);
+        FireOne(BulletStart{x, e.y - 30.0f, 18.0f, kBulletHadou, 25}, 560.0f, AimAtHero(x, e.y - 30.0f), true, kAll);
     }
     if (s == FinalTornadoes) {
         // Tornadoes rising from below the arena.
@@ -940,27 +943,30 @@ void FireLastBossFinal(const FiringPass& f) {
         const int32_t slot = FirstFreeBullet(kAll);
         if (slot >= 0) {
             const float x = static_cast<float>(RandomInt(620, 1140));
-            LaunchBullet(slot, BulletStart{x, 900.0f, 55.0f, 22, 30}, 300.0f, -kFireHalfPi, true);
+            LaunchBullet(slot, BulletStart{x, 900.0f, 55.0f, kBulletKamaitachi, 30}, 300.0f, -kHalfPiF, true);
         }
         PlayFieldSound(kSndHoroTornado);
     }
     if (s == FinalMeteors) {
         // Meteors slanting down over the arena.
         Rearm(f, 300);
-        FireFromRandomX(BulletStart{960.0f, 360.0f, 16.0f, 7, 20}, 400.0, 370.0f, 1.96349549f, false, kAll);
+        FireFromRandomX(BulletStart{960.0f, 360.0f, 16.0f, kBulletMeteor, 20}, 400.0, 370.0f, kMeteorSlantF, false,
+                        kAll);
     }
     if (s == FinalShockwaves) {
         Rearm(f, 1800);
-        FireOne(BulletStart{e.x, e.y, 75.0f, 23, 40}, 650.0f, AimAtHero(e.x, e.y), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 75.0f, kBulletShockwave, 40}, 650.0f, AimAtHero(e.x, e.y), true, kAll);
         PlayFieldSound(kSndHoroShockwave);
     }
     if (s == FinalPillarRow && t == 40) {
         const RoomEnemy& body = field.roomEnemies[0];
         BulletCursor cursor = BulletRange(kAll);
-        FireLine(cursor, BulletStart{body.x + 100.0f, body.y, 50.0f, 34, 80}, 11, 50.0f, 0.0f, 0.0f, 0.0f, true);
+        FireLine(cursor, BulletStart{body.x + 100.0f, body.y, 50.0f, kBulletLastMedo, 80}, 11, 50.0f, 0.0f, 0.0f, 0.0f,
+                 true);
     }
     if (s == FinalPhoenix && e.aiCount2 == 255) {
-        FireOne(BulletStart{540.0f, 380.0f, 100.0f, 32, 60}, 550.0f, AimAtHero(540.0f, 380.0f), true, kAll);
+        FireOne(BulletStart{540.0f, 380.0f, 100.0f, kBulletBlackPhoenix, 60}, 550.0f, AimAtHero(540.0f, 380.0f), true,
+                kAll);
     }
 }
 
@@ -975,7 +981,8 @@ void Flash() {
 
 // Room 170: the second phase turns every shot at the hero with a flash,
 // rolls its balls along the floor and bounces its arm parts inside the box
-// 70..730 x 68..535.
+// 70..730 x 68..535 (off a side the angle mirrors about the vertical, pi - a,
+// off the floor or the top about the horizontal, 2 pi - a).
 void RunFirstRoomScript(const RoomEnemy& enemy) {
     if (enemy.kind != EnemyKind::LastBossSecond) return;
     if (enemy.aiState == SecondSwords && enemy.aiTimer == 400) {
@@ -988,7 +995,7 @@ void RunFirstRoomScript(const RoomEnemy& enemy) {
         for (EnemyBullet& b : field.enemyBullets) {
             if (b.active != 1 || b.kind != kBulletBigSmallBall || !(b.y >= 525.0f)) continue;
             b.y = 523.0f;
-            b.angle = enemy.x > hero.playerX ? kArenaPi : 0.0f;
+            b.angle = enemy.x > hero.playerX ? kPiF : 0.0f;
             SetCourse(b, 800.0f, b.angle);
         }
     } else if (enemy.aiState == SecondArmsBounce || enemy.aiState == SecondCharge) {
@@ -996,17 +1003,17 @@ void RunFirstRoomScript(const RoomEnemy& enemy) {
             if (b.active != 1 || b.kind != kBulletSecondFormArm) continue;
             if (b.x < 70.0f) {
                 b.x = 70.0f;
-                b.angle = kArenaPi - b.angle;
+                b.angle = kPiF - b.angle;
             } else if (b.x > 730.0f) {
                 b.x = 730.0f;
-                b.angle = kArenaPi - b.angle;
+                b.angle = kPiF - b.angle;
             }
             if (b.y > 535.0f) {
                 b.y = 535.0f;
-                b.angle = kArenaTwoPi - b.angle;
+                b.angle = kTwoPiF - b.angle;
             } else if (b.y < 68.0f) {
                 b.y = 68.0f;
-                b.angle = kArenaTwoPi - b.angle;
+                b.angle = kTwoPiF - b.angle;
             }
             SetCourse(b, 330.0f, b.angle);
         }
@@ -1064,15 +1071,17 @@ constexpr BossBehaviour kBehaviours[] = {
 // Room 170 counts by flags: the first phase's death goes on to the second
 // set-up, the second's ends the fight.
 constexpr RoomKillRow kFirstRoomKills[] = {
-    {kNoEntry, 174, PhaseWon, 0, true},
-    {174, 175, FightWon, 0, true},
+    {kNoEntry, StoryFlag::LastBossFirstBeaten, PhaseWon, 0, true},
+    {StoryFlag::LastBossFirstBeaten, StoryFlag::LastBossSecondBeaten, FightWon, 0, true},
 };
 constexpr RoomKillRow kFinalRoomKills[] = {
-    {kNoEntry, 179, FightWon, 0, true},
+    {kNoEntry, StoryFlag::LastBossThirdBeaten, FightWon, 0, true},
 };
 
-constexpr RoomDefeatRow kFirstRoomDefeat = {175, 176, RoomLastPictureOnce, {kImgEnemyLastBoss2, 6, 1, 1.0f}, 0.0f};
-constexpr RoomDefeatRow kFinalRoomDefeat = {179, 180, RoomLastPictureOnce, {kImgEnemyLastBoss3, 0, 1, 1.0f}, 0.0f};
+constexpr RoomDefeatRow kFirstRoomDefeat = {StoryFlag::LastBossSecondBeaten, StoryFlag::LastHallDefeatShown, RoomLastPictureOnce,
+                                            {kImgEnemyLastBoss2, 6, 1, 1.0f}, 0.0f};
+constexpr RoomDefeatRow kFinalRoomDefeat = {StoryFlag::LastBossThirdBeaten, StoryFlag::DeckDefeatShown, RoomLastPictureOnce,
+                                            {kImgEnemyLastBoss3, 0, 1, 1.0f}, 0.0f};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kLastBossRoom, .bulletScript = RunFirstRoomScript, .bulletGone = NeverLeavesArena,

@@ -2,9 +2,10 @@
 #include "action/bosses/grid_runner.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/random.h"
+#include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ constexpr BossBehaviour kBehaviours[] = {
 };
 
 constexpr GuardianRow kGuardian = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0,
-                                   .zeroLast = 0, .flag = 107};
+                                   .zeroLast = 0, .flag = StoryFlag::Guardian97Beaten};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kGridRunnerRoom, .guardian = &kGuardian},

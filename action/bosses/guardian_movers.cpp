@@ -2,11 +2,13 @@
 #include "action/bosses/guardian_movers.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -253,7 +255,8 @@ void DrawBouncingBox(int32_t slot) {
 // The meteor core: meteors fall slantwise from above the view.
 void FireMeteors(const FiringPass& f) {
     Rearm(f, 180);
-    FireFromRandomX(BulletStart{400.0f, -32.0f, 16.0f, 7, 15}, 440.0, 300.0f, 1.96349549f, false, kEnemyBulletSlots);
+    FireFromRandomX(BulletStart{400.0f, -32.0f, 16.0f, kBulletMeteor, 15}, 440.0, 300.0f, kMeteorSlantF, false,
+                    kEnemyBulletSlots);
 }
 
 // The volcano core: lumps thrown up from above its centre, in the first 50
@@ -264,7 +267,7 @@ void FireLava(const FiringPass& f) {
     if (slot < 0) return;
     const float vx2 = Spread(300.0);
     const float vy2 = Spread(300.0) - 320.0f;
-    const BulletStart from{f.e.x, f.e.y - 30.0f, 10.0f, 8 + GetRand(3), 10};
+    const BulletStart from{f.e.x, f.e.y - 30.0f, 10.0f, kBulletMixedFirst + GetRand(3), 10};
     ThrowBullet(slot, from, vx2, vy2);
 }
 
@@ -275,7 +278,7 @@ void FireThunderColumn(const FiringPass& f) {
     Rearm(f, 1000);
     const float x = kColumns[GetRand(3)];
     BulletCursor cursor = BulletRange(50);
-    FireLine(cursor, BulletStart{x, 16.0f, 16.0f, kBulletThunder, 20}, 6, 0.0f, -32.0f, 430.0f, kFireHalfPi, false);
+    FireLine(cursor, BulletStart{x, 16.0f, 16.0f, kBulletThunder, 20}, 6, 0.0f, -32.0f, 430.0f, kHalfPiF, false);
     PlayFieldSound(kSndGanymedeDash);
 }
 
@@ -305,7 +308,7 @@ bool LeavesMeteorArena(const EnemyBullet& b) {
 
 // Room 75: the lava falls.
 void RunLavaScript(const RoomEnemy&) {
-    MoveThrownBullets(50, -1);
+    MoveThrownBullets(50, kEveryBulletKind);
 }
 
 // Room 80: everything bursts at the pool's surface.
@@ -355,23 +358,23 @@ constexpr BossBehaviour kBehaviours[] = {
 };
 
 constexpr GuardianRow kRoom74 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,
-                                 .flag = 77, .bulletsCleared = 300};
+                                 .flag = StoryFlag::Guardian74Beaten, .bulletsCleared = 300};
 constexpr GuardianRow kRoom75 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,
-                                 .flag = 79, .bulletsCleared = 300};
+                                 .flag = StoryFlag::Guardian75Beaten, .bulletsCleared = 300};
 // The train's head takes its cars with it.
 constexpr GuardianRow kRoom76 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 4,
-                                 .flag = 81};
+                                 .flag = StoryFlag::Guardian76Beaten};
 constexpr GuardianRow kRoom78 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 2, .zeroFirst = 0, .zeroLast = 2,
-                                 .flag = 83};
+                                 .flag = StoryFlag::Guardian78Beaten};
 constexpr GuardianRow kRoom79 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 3, .zeroFirst = 0, .zeroLast = 3,
-                                 .flag = 85};
+                                 .flag = StoryFlag::Guardian79Beaten};
 // The core takes its blade with it.
 constexpr GuardianRow kRoom80 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 1,
-                                 .flag = 87, .bulletsCleared = 50};
+                                 .flag = StoryFlag::Guardian80Beaten, .bulletsCleared = 50};
 constexpr GuardianRow kRoom81 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,
-                                 .flag = 89, .bulletsCleared = 50};
+                                 .flag = StoryFlag::Guardian81Beaten, .bulletsCleared = 50};
 constexpr GuardianRow kRoom83 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 0,
-                                 .flag = 91};
+                                 .flag = StoryFlag::Guardian83Beaten};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = 74, .bulletGone = LeavesMeteorArena, .guardian = &kRoom74},

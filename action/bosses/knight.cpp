@@ -5,12 +5,14 @@
 
 #include "action/bosses/boss_effects.h"
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ void BehaveFirstForm(int32_t slot) {
         if (there) e.aiState = KnightCircle;
     } else {
         // A loop of about 191 px radius once every 120 frames.
-        const float a = static_cast<float>(frameCounter % 120) * 3.14159265f / 60.0f;
+        const float a = static_cast<float>(frameCounter % 120) * kPiF / 60.0f;
         e.x += 10.0f * std::cos(a);
         e.y += 10.0f * std::sin(a);
     }
@@ -51,7 +53,8 @@ void BehaveFirstForm(int32_t slot) {
 
 // A ring of six large shots at the hero.
 constexpr SimplePattern kFirstFormRing = {
-    EnemyKind::KnightFirstForm, 0.0f, 1700, 0, 6, 1.04719758f, FireAtHero, 100.0f, 20.0f, 29, 35, kSndFfbHoming};
+    EnemyKind::KnightFirstForm, 0.0f, 1700, 0, 6, kThirdPiF, FireAtHero, 100.0f, 20.0f, kBulletLargeShot, 35,
+    kSndFfbHoming};
 
 void FireFirstForm(const FiringPass& f) {
     FireSimplePattern(f, kFirstFormRing);
@@ -236,7 +239,7 @@ void FireSecondForm(const FiringPass& f) {
     if (s == KnightBob) {
         Rearm(f, 1000);
         const float a = SideOrEqual(e);
-        FireFan(ball, 3, a - 0.2617993950843811f, 0.2617993950843811f, 550.0f, false, kAll);
+        FireFan(ball, 3, a - kTwelfthPiF, kTwelfthPiF, 550.0f, false, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == KnightStalkFast || s == KnightZigzag) {
@@ -246,7 +249,7 @@ void FireSecondForm(const FiringPass& f) {
         PlayFieldSound(kSndFfbIgnite);
     }
     if (s == KnightRelease && e.aiTimer == 252) {
-        FireOne(BulletStart{e.x, e.y, 75.0f, 23, 60}, 850.0f, AimAtHero(e.x, e.y), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 75.0f, kBulletShockwave, 60}, 850.0f, AimAtHero(e.x, e.y), true, kAll);
         PlayFieldSound(kSndHoroShockwave);
     }
 }
@@ -259,7 +262,7 @@ void FireFinalForm(const FiringPass& f) {
     const int32_t t = e.aiTimer;
     const RoomEnemy& right = field.roomEnemies[kRightArmSlot];
     const RoomEnemy& left = field.roomEnemies[kLeftArmSlot];
-    constexpr float kRingStep = 0.6283185482025146f;
+    constexpr float kRingStep = kFifthPiF;
     if (s == KnightRings || s == KnightLeftArmDashes || s == KnightRise) {
         Rearm(f, 1500);
         FireFan(BulletStart{e.x, e.y, 20.0f, kBulletLargeShot, 35}, 10, AimAtHero(e.x, e.y), kRingStep,
@@ -268,7 +271,7 @@ void FireFinalForm(const FiringPass& f) {
     }
     if (s == KnightRightArmDashes && left.state == EnemyActive) {
         Rearm(f, 900);
-        const float direction = AimAtHero(left.x, left.y) + Spread(0.17453292519943334);
+        const float direction = AimAtHero(left.x, left.y) + Spread(kSpread10Deg17);
         FireOne(BulletStart{left.x, left.y, 20.0f, kBulletLargeShot, 35}, 500.0f, direction, false, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
@@ -298,7 +301,8 @@ void FireFinalForm(const FiringPass& f) {
                                                        {360, 390}, {480, 510}, {600, 630}};
         static constexpr int32_t kLeftStreams[][2] = {{60, 90}, {180, 210}, {300, 330}, {420, 450}, {540, 570}};
         if (IsLiveSlot(kRightArmSlot) && InWindows(t, kRightStreams)) {
-            FireOne(BulletStart{right.x, right.y, 18.0f, 27, 30}, 400.0f, AimAtHero(right.x, right.y), true, kAll);
+            FireOne(BulletStart{right.x, right.y, 18.0f, kBulletBeamCannon, 30}, 400.0f, AimAtHero(right.x, right.y),
+                    true, kAll);
         } else if (IsLiveSlot(kLeftArmSlot) && InWindows(t, kLeftStreams)) {
             FireOne(BulletStart{left.x, left.y, 15.0f, kBulletFfb, 30}, 400.0f, AimAtHero(left.x, left.y), true, kAll);
         }
@@ -306,8 +310,8 @@ void FireFinalForm(const FiringPass& f) {
     if (s == KnightPurpleWash && e.aiCount == 1) {
         // A column of standing pillars through its x.
         BulletCursor cursor = BulletRange(kAll);
-        FireLine(cursor, BulletStart{field.roomEnemies[0].x, 50.0f, 50.0f, 28, 100}, 8, 0.0f, 100.0f, 0.0f,
-                 kFireHalfPi, true);
+        FireLine(cursor, BulletStart{field.roomEnemies[0].x, 50.0f, 50.0f, kBulletMedo, 100}, 8, 0.0f, 100.0f, 0.0f,
+                 kHalfPiF, true);
     }
 }
 
@@ -536,12 +540,13 @@ constexpr BossBehaviour kBehaviours[] = {
 // One kill wins one phase: the first two go on to the next set-up, the
 // third ends the fight with its arms.
 constexpr RoomKillRow kKills[] = {
-    {kNoEntry, 154, PhaseWon, 0, false},
-    {154, 155, PhaseWon, 0, false},
-    {155, 156, FightWon, 2, true},
+    {kNoEntry, StoryFlag::KnightFirstBeaten, PhaseWon, 0, false},
+    {StoryFlag::KnightFirstBeaten, StoryFlag::KnightSecondBeaten, PhaseWon, 0, false},
+    {StoryFlag::KnightSecondBeaten, StoryFlag::KnightFinalBeaten, FightWon, 2, true},
 };
 
-constexpr RoomDefeatRow kDefeat = {156, 157, RoomLastPictureOnce, {kImgEnemyKnightFinalForm, 0, 1, 1.0f}, 0.0f};
+constexpr RoomDefeatRow kDefeat = {StoryFlag::KnightFinalBeaten, StoryFlag::KnightDefeatShown, RoomLastPictureOnce,
+                                   {kImgEnemyKnightFinalForm, 0, 1, 1.0f}, 0.0f};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kKnightRoom, .bulletScript = RunBulletScript, .bulletGone = NeverLeavesArena, .kills = kKills,

@@ -2,13 +2,14 @@
 #include "action/bosses/lap_runner.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ constexpr float kCeilingY = 213.0f;
 constexpr float kFloorY = 456.0f;
 constexpr float kLapStep = 8.0f;
 
-// Its laps, a leg a quarter turn: from the floor anticlockwise, back along
-// the floor to the left wall; and the same the other way round.
+// Its laps, a leg a quarter turn: from the floor clockwise (as the screen
+// shows it, y downward), back along the floor to the left wall; and the same
+// the other way round.
 constexpr ArenaLeg kLap[5] = {{true, kLeftX, -kLapStep},
                               {false, kCeilingY, -kLapStep},
                               {true, kRightX, kLapStep},
@@ -240,7 +242,7 @@ void FireCurtain(const RoomEnemy& e) {
         const BulletStart top = fromAbove ? BulletStart{40.0f + 100.0f * column, 16.0f, 16.0f, kBulletThunder, 25}
                                           : BulletStart{90.0f + 100.0f * column, 464.0f, 16.0f, kBulletThunder, 25};
         const float rowStep = fromAbove ? -32.0f : 32.0f;
-        const float direction = fromAbove ? kFireHalfPi : -kFireHalfPi;
+        const float direction = fromAbove ? kHalfPiF : -kHalfPiF;
         if (!FireLine(cursor, top, kCurtainColumns[column], 0.0f, rowStep, 490.0f, direction, false)) break;
     }
     // The sound plays also when the curtain is cut short.
@@ -253,8 +255,8 @@ void FireLapRunner(const FiringPass& f) {
     const int32_t t = e.aiTimer;
     if ((s == LapRun || s == LapRunBack) && t == LapLegCeiling) {
         Rearm(f, 150);
-        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 15}, 360.0f, AimAtHero(e.x, e.y) + Spread(0.392699081698725), false,
-                kShotSlots);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 360.0f,
+                AimAtHero(e.x, e.y) + Spread(kSpread22HalfDeg15), false, kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == LapThrowBombs) {
@@ -266,31 +268,32 @@ void FireLapRunner(const FiringPass& f) {
     }
     if (s == LapRingVolleys) {
         Rearm(f, 800);
-        FireFan(BulletStart{e.x, e.y, 10.0f, kBulletFfb, 25}, 10, AimAtHero(e.x, e.y), 0.6283185482025146f, 200.0f,
-                false, kAll);
+        FireFan(BulletStart{e.x, e.y, 10.0f, kBulletFfb, 25}, 10, AimAtHero(e.x, e.y), kFifthPiF, 200.0f, false, kAll);
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == LapSpray) {
         Rearm(f, 200);
-        const float direction = AimAtHero(e.x, e.y) + Spread(0.17453292519943334);
-        FireOne(BulletStart{e.x, e.y, 10.0f, 8 + GetRand(3), 15}, 280.0f, direction, false, kShotSlots);
+        const float direction = AimAtHero(e.x, e.y) + Spread(kSpread10Deg17);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletMixedFirst + GetRand(3), 15}, 280.0f, direction, false, kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == LapSlowShots && t <= 150) {
         Rearm(f, 150);
-        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 20}, 130.0f, kFirePi + Spread(0.0872664626), false, kShotSlots);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 20}, 130.0f, kPiF + Spread(kSpread5Deg10), false,
+                kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     } else if (s == LapSlowShots && t >= 151 && t <= 240) {
         // Warp balls: they send the hero back instead of hurting him.
         Rearm(f, 200);
-        const float direction = AimAtHero(e.x, e.y) + Spread(0.174532925);
-        FireOne(BulletStart{e.x, e.y, 28.0f, 15, 0}, 260.0f + Spread(100.0), direction, false, kShotSlots);
+        const float direction = AimAtHero(e.x, e.y) + Spread(kSpread10Deg9);
+        FireOne(BulletStart{e.x, e.y, 28.0f, kBulletDimensionBall, 0}, 260.0f + Spread(100.0), direction, false,
+                kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == LapFlicker) {
         Rearm(f, 120);
-        const float direction = Spread(0.174532925);
-        FireOne(BulletStart{e.x, e.y, 10.0f, 8 + GetRand(3), 15}, 500.0f, direction, false, kShotSlots);
+        const float direction = Spread(kSpread10Deg9);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletMixedFirst + GetRand(3), 15}, 500.0f, direction, false, kShotSlots);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == LapBlast && (t == 2 || e.aiCount == 123)) FireCurtain(e);
@@ -319,7 +322,7 @@ void RunBulletScript(const RoomEnemy& enemy) {
 // arena's edges.
 void ApplyBulletRule(EnemyBullet& b) {
     const int32_t state = field.roomEnemies[0].aiState;
-    if (b.kind >= 8 && b.kind <= 11 && (state == LapSpray || state == LapSlowShots)) {
+    if (b.kind >= kBulletMixedFirst && b.kind <= kBulletYellow && (state == LapSpray || state == LapSlowShots)) {
         if (b.y >= 470.0f) {
             b.kind = kBulletRed;
             PlayFieldSound(kSndGanymedeDash);

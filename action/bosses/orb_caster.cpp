@@ -5,15 +5,17 @@
 
 #include "action/bosses/boss_effects.h"
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ constexpr float kLadyChaseSpeed = 110.0f;
 
 // Her float: the orb and the charge circle sway with a 120-frame sine.
 float OrbSway() {
-    const float phase = static_cast<float>(frameCounter % 120) * 3.14159265f / 60.0f;
+    const float phase = static_cast<float>(frameCounter % 120) * kPiF / 60.0f;
     return 10.0f * std::sin(phase);
 }
 
@@ -79,7 +81,7 @@ void DrawLadyChargeCircle(const RoomEnemy& e) {
 // The sway of her body: the sine (amplitude a, 90-frame period) and the
 // screen shake's horizontal offset are added to her height every frame.
 void Wobble(RoomEnemy& e, float a) {
-    const float phase = static_cast<float>(frameCounter % 90) * 3.14159265f / 45.0f;
+    const float phase = static_cast<float>(frameCounter % 90) * kPiF / 45.0f;
     e.y += static_cast<float>(screenShake.shakeOffsetX) + a * std::sin(phase);
 }
 
@@ -400,15 +402,15 @@ void FireLady(const FiringPass& f) {
             const bool fromRight = e.x >= hero.playerX;
             const float y = 242.0f + Spread(195.0);
             LaunchBullet(slot, BulletStart{fromRight ? 830.0f : -30.0f, y, 16.0f, kBulletFfb, 30},
-                         350.0f + Spread(200.0), fromRight ? kFirePi : 0.0f, false);
+                         350.0f + Spread(200.0), fromRight ? kPiF : 0.0f, false);
         }
     }
     if (s == LadyBlueOrb && t <= 200) {
         Rearm(f, 100);
-        FireFallingFromRandomX(BulletStart{400.0f, -40.0f, 16.0f, 26, 30}, 340.0, 400.0f, 100.0, true, kAll);
+        FireFallingFromRandomX(BulletStart{400.0f, -40.0f, 16.0f, kBulletIce, 30}, 340.0, 400.0f, 100.0, true, kAll);
     } else if (s == LadyBlueOrb) {
         Rearm(f, 250);
-        FireOne(BulletStart{e.x, e.y - 40.0f, 16.0f, 26, 30}, 530.0f, AimAtHero(e.x, e.y - 40.0f), true, kAll);
+        FireOne(BulletStart{e.x, e.y - 40.0f, 16.0f, kBulletIce, 30}, 530.0f, AimAtHero(e.x, e.y - 40.0f), true, kAll);
         PlayFieldSound(kSndHoroToEdge);
     }
     if (s == LadyRetreat) {
@@ -419,23 +421,24 @@ void FireLady(const FiringPass& f) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
             const BulletStart from{hero.playerX + Spread(40.0), 40.0f - 40.0f * j, 16.0f, kBulletFfb, 30};
-            LaunchBullet(slot, from, 550.0f, kFireHalfPi, true);
+            LaunchBullet(slot, from, 550.0f, kHalfPiF, true);
         }
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == LadyFreeze && t < 180) {
         Rearm(f, 150);
-        FireOne(BulletStart{e.x, e.y, 16.0f, kBulletFfb, 30}, 230.0f, AimAtHero(e.x, e.y) + Spread(0.785398163), true,
+        FireOne(BulletStart{e.x, e.y, 16.0f, kBulletFfb, 30}, 230.0f, AimAtHero(e.x, e.y) + Spread(kSpread45Deg9), true,
                 kAll);
         PlayFieldSound(kSndFfbIgnite);
     }
     static constexpr int32_t kRings[] = {40, 130, 220, 310, 400};
     if (s == LadyBlinks && FiresAt(t, kRings)) {
-        FireFan(BulletStart{e.x, e.y, 16.0f, 27, 30}, 12, AimAtHero(e.x, e.y), 0.5235987901687622f, 200.0f, true, kAll);
+        FireFan(BulletStart{e.x, e.y, 16.0f, kBulletBeamCannon, 30}, 12, AimAtHero(e.x, e.y), kSixthPiF, 200.0f, true,
+                kAll);
     }
     if (s == LadyChase) {
         Rearm(f, 750);
-        FireOne(BulletStart{e.x, e.y - 40.0f, 16.0f, 26, 30}, 450.0f, AimAtHero(e.x, e.y - 40.0f), true, kAll);
+        FireOne(BulletStart{e.x, e.y - 40.0f, 16.0f, kBulletIce, 30}, 450.0f, AimAtHero(e.x, e.y - 40.0f), true, kAll);
         PlayFieldSound(kSndHoroToEdge);
     }
     if (s == LadyShielded && t >= 30) {
@@ -455,8 +458,8 @@ void FireLady(const FiringPass& f) {
     if (s == LadyPurpleWash && e.aiCount == 20) {
         // A row of standing pillars across her height.
         BulletCursor cursor = BulletRange(kAll);
-        FireLine(cursor, BulletStart{50.0f, field.roomEnemies[0].y, 50.0f, 28, 100}, 8, 100.0f, 0.0f, 0.0f, kFirePi,
-                 true);
+        FireLine(cursor, BulletStart{50.0f, field.roomEnemies[0].y, 50.0f, kBulletMedo, 100}, 8, 100.0f, 0.0f, 0.0f,
+                 kPiF, true);
     }
 }
 
@@ -510,11 +513,12 @@ constexpr BossBehaviour kBehaviours[] = {
 
 // Her fight counts by flags; her orbs leave play with her.
 constexpr RoomKillRow kKills[] = {
-    {kNoEntry, 148, FightWon, 3, true},
+    {kNoEntry, StoryFlag::LadyBeaten, FightWon, 3, true},
 };
 
 // She drops to the floor where she was beaten.
-constexpr RoomDefeatRow kDefeat = {148, 149, RoomFigureLands, {kImgLady, 0, 2, 6.0f}, 418.0f};
+constexpr RoomDefeatRow kDefeat = {StoryFlag::LadyBeaten, StoryFlag::LadyFallShown, RoomFigureLands,
+                                   {kImgLady, 0, 2, 6.0f}, 418.0f};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kOrbCasterRoom, .bulletScript = RunBulletScript, .bulletGone = NeverLeavesArena, .kills = kKills,

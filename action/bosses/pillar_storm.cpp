@@ -5,12 +5,14 @@
 
 #include "action/bosses/boss_effects.h"
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 float pillarColumns[6] = {};
 
@@ -246,7 +248,7 @@ void MotherPillarStormStep(RoomEnemy& e) {
         DrawWhiteOverlay(e.aiTimer);
         const int32_t frame = e.aiCount2 < kStormDims ? 2 : 1;
         for (float x : pillarColumns) {
-            for (float y : kColumnHeights) DrawEnemyFrame(kImgBulletMedo, x, y, 0, frame, kQuarterTurn);
+            for (float y : kColumnHeights) DrawEnemyFrame(kImgBulletMedo, x, y, 0, frame, kHalfPi13);
         }
         return;
     }
@@ -363,7 +365,7 @@ void BehaveMother(int32_t slot) {
         break;
     case MotherCircle: {
         // A loop of about 255 px radius, clipped by the arena.
-        const float a = static_cast<float>(frameCounter % 160) * 3.14159265f / 80.0f;
+        const float a = static_cast<float>(frameCounter % 160) * kPiF / 80.0f;
         e.x += 10.0f * std::cos(a);
         e.y += 10.0f * std::sin(a);
         e.aiTimer += 1;
@@ -452,12 +454,12 @@ void FireMother(const FiringPass& f) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
             LaunchBullet(slot, BulletStart{e.x, e.y, 20.0f, kBulletLargeShot, 35}, 350.0f,
-                         1.5707964f + Spread(1.5707963), true);
+                         kHalfPiF + Spread(kSpread90Deg7), true);
         }
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == MotherGale && FiresAt(t, kVolleys)) {
-        FireOne(BulletStart{muzzleX, e.y, 60.0f, 22, 40}, 300.0f, AimAtHero(muzzleX, e.y), true, kAll);
+        FireOne(BulletStart{muzzleX, e.y, 60.0f, kBulletKamaitachi, 40}, 300.0f, AimAtHero(muzzleX, e.y), true, kAll);
         PlayFieldSound(kSndHoroTornado);
     }
     if (s == MotherThrows) {
@@ -473,13 +475,13 @@ void FireMother(const FiringPass& f) {
         const int32_t slot = FirstFreeBullet(kAll);
         if (slot >= 0) {
             LaunchBullet(slot, BulletStart{muzzleX, e.y + 10.0f, 25.0f, kBulletBigBall, 50}, 500.0f,
-                         e.facing == 1 ? kFirePi : 0.0f, false);
-            field.enemyBullets[slot].angle = kFirePi;
+                         e.facing == 1 ? kPiF : 0.0f, false);
+            field.enemyBullets[slot].angle = kPiF;
         }
         PlayFieldSound(kSndSpecialTonfa);
     }
     if (s == MotherRain && t >= 1 && t <= 59) {
-        FireOne(BulletStart{e.x, e.y - 30.0f, 15.0f, kBulletFfbBlue, 35}, 400.0f, -kFireHalfPi, true, kAll);
+        FireOne(BulletStart{e.x, e.y - 30.0f, 15.0f, kBulletFfbBlue, 35}, 400.0f, -kHalfPiF, true, kAll);
     } else if (s == MotherRain && t >= 100 && t <= 449) {
         Rearm(f, 130);
         FireFallingFromRandomX(BulletStart{500.0f, 30.0f, 16.0f, kBulletFfbBlue, 35}, 340.0, 300.0f, 100.0, false,
@@ -493,17 +495,18 @@ void FireMother(const FiringPass& f) {
             const int32_t slot = TakeFreeBullet(cursor);
             if (slot < 0) break;
             const BulletStart from{60.0f + 130.0f * j + e.aiCount2, 30.0f, 16.0f, kBulletFfb, 45};
-            LaunchBullet(slot, from, 400.0f, kFireHalfPi, false);
+            LaunchBullet(slot, from, 400.0f, kHalfPiF, false);
         }
     }
     if (s == MotherShockwaves && t >= 30) {
         Rearm(f, 400);
         // A hero high up meets a shockwave; one lower down a slow warp orb.
         if (hero.playerY < 150.0f) {
-            FireOne(BulletStart{e.x, e.y, 75.0f, 23, 80}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
+            FireOne(BulletStart{e.x, e.y, 75.0f, kBulletShockwave, 80}, 800.0f, AimAtHero(e.x, e.y), true, kAll);
             PlayFieldSound(kSndHoroShockwave);
         } else {
-            FireOne(BulletStart{muzzleX, e.y, 28.0f, 15, 0}, 300.0f, AimAtHero(muzzleX, e.y), true, kAll);
+            FireOne(BulletStart{muzzleX, e.y, 28.0f, kBulletDimensionBall, 0}, 300.0f, AimAtHero(muzzleX, e.y), true,
+                    kAll);
             PlayFieldSound(kSndFfbHoming);
         }
     }
@@ -516,7 +519,7 @@ void FireMother(const FiringPass& f) {
         // The storm: standing pillars in six columns of eight.
         BulletCursor cursor = BulletRange(kAll);
         for (float x : pillarColumns) {
-            FireLine(cursor, BulletStart{x, 50.0f, 50.0f, 28, 150}, 8, 0.0f, 100.0f, 0.0f, kFireHalfPi, true);
+            FireLine(cursor, BulletStart{x, 50.0f, 50.0f, kBulletMedo, 150}, 8, 0.0f, 100.0f, 0.0f, kHalfPiF, true);
         }
         PlayFieldSound(kSndHoroPhoenix);
     }
@@ -533,8 +536,8 @@ void RunBulletScript(const RoomEnemy& enemy) {
     for (EnemyBullet& b : field.enemyBullets) {
         if (b.active != 1) continue;
         if (b.kind == kBulletLargeShot) {
-            if (b.x < 67.0f || b.x > 733.0f) b.angle = kArenaPi - b.angle;
-            if (b.y > 520.0f) b.angle = kArenaTwoPi - b.angle;
+            if (b.x < 67.0f || b.x > 733.0f) b.angle = kPiF - b.angle;
+            if (b.y > 520.0f) b.angle = kTwoPiF - b.angle;
             SetCourse(b, 350.0f, b.angle);
         } else if (b.kind == kBulletRed) {
             if (b.y >= 540.0f) b.vy2 = -b.vy2;
@@ -576,10 +579,11 @@ constexpr BossBehaviour kBehaviours[] = {
 };
 
 constexpr RoomKillRow kKills[] = {
-    {kNoEntry, 161, FightWon, 0, true},
+    {kNoEntry, StoryFlag::MotherBeaten, FightWon, 0, true},
 };
 
-constexpr RoomDefeatRow kDefeat = {161, 162, RoomLastPictureOnce, {kImgEnemyMother, 0, 1, 1.0f}, 0.0f};
+constexpr RoomDefeatRow kDefeat = {StoryFlag::MotherBeaten, StoryFlag::MotherDefeatShown, RoomLastPictureOnce,
+                                   {kImgEnemyMother, 0, 1, 1.0f}, 0.0f};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kPillarStormRoom, .bulletScript = RunBulletScript, .bulletGone = NeverLeavesArena, .kills = kKills,

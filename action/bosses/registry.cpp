@@ -22,7 +22,7 @@
 #include "action/bosses/sword_masters.h"
 #include "action/bosses/wall_leaper.h"
 #include "action/bosses/wall_runner.h"
-#include "action/enemy_kinds.h"
+#include "world/enemy_kinds.h"
 #include "world/room_table.h"
 
 namespace {

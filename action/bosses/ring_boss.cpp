@@ -2,13 +2,14 @@
 #include "action/bosses/ring_boss.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "dxlib.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/geometry.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -237,19 +238,19 @@ void FireRingBoss(const FiringPass& f) {
     if ((s == RingWheelLow || s == RingWheelHigh) && t >= 15 && t <= 134) {
         // Three arms of a turning wheel.
         Rearm(f, 80);
-        FireFan(BulletStart{e.x, e.y, 10.0f, 6, 15}, 3, t * 0.5f, 2.09439516f, 400.0f, false, kAll);
+        FireFan(BulletStart{e.x, e.y, 10.0f, kBulletGreen, 15}, 3, t * 0.5f, kTwoThirdsPiF, 400.0f, false, kAll);
         PlayFieldSound(kSndGanymedeDash);
     }
     static constexpr int32_t kBursts[] = {60, 180, 300, 420, 540, 660, 780, 900};
     if (s == RingTour && FiresAt(t, kBursts)) {
         Rearm(f, 120);
-        FireFan(BulletStart{e.x, e.y, 15.0f, kBulletFfb, 15}, 15, AimAtHero(e.x, e.y), 0.418879032f, 300.0f, false,
+        FireFan(BulletStart{e.x, e.y, 15.0f, kBulletFfb, 15}, 15, AimAtHero(e.x, e.y), kTwoFifteenthsPiF, 300.0f, false,
                 kAll);
         PlayFieldSound(kSndFfbIgnite);
     }
     if (s == RingBlast && t <= 300) {
         Rearm(f, 50);
-        FireFan(BulletStart{e.x, e.y, 15.0f, kBulletFfb, 15}, 10, 0.0f, 0.628318548f, 300.0f, false, 400);
+        FireFan(BulletStart{e.x, e.y, 15.0f, kBulletFfb, 15}, 10, 0.0f, kFifthPiF, 300.0f, false, 400);
     }
 }
 

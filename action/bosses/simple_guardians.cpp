@@ -1,9 +1,11 @@
 // The guardians that fight with the simple routines.
 #include "action/bosses/simple_guardians.h"
 
-#include "action/enemy_kinds.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
+#include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -11,12 +13,13 @@ namespace {
 
 // The lasers of the shuttles, sideways, faster below half their hit points.
 constexpr SimplePattern kShuttleLaser = {
-    EnemyKind::Blue04, 0.0f, 1000, 500, 1, 0.0f, FireSideways, 350.0f, 2.0f, 3, 18, kSndLaser};
+    EnemyKind::Blue04, 0.0f, 1000, 500, 1, 0.0f, FireSideways, 350.0f, 2.0f, kBulletLaser, 18, kSndLaser};
 constexpr SimplePattern kDt3Laser = {
-    EnemyKind::Dt3, 0.0f, 700, 400, 1, 0.0f, FireSideways, 350.0f, 2.0f, 3, 50, kSndLaser};
+    EnemyKind::Dt3, 0.0f, 700, 400, 1, 0.0f, FireSideways, 350.0f, 2.0f, kBulletLaser, 50, kSndLaser};
 // The still guardian of room 57: a fan of ten at a hero within 300 px.
 constexpr SimplePattern kStillGuardianFan = {
-    EnemyKind::Blue03, kRange300, 1700, 0, 10, 0.628318548f, FireAtHero, 250.0f, 10.0f, 1, 15, kSndGanymedeDash};
+    EnemyKind::Blue03, kRange300, 1700, 0, 10, kFifthPiF, FireAtHero, 250.0f, 10.0f, kBulletSmallBall2, 15,
+    kSndGanymedeDash};
 
 // The shuttles of rooms 64 and 96 hit harder.
 constexpr int32_t kHardLaserDamage = 30;
@@ -49,22 +52,22 @@ constexpr BossKind kKinds[] = {
 
 // Room 54's single shuttle wins as it dies.
 constexpr GuardianRow kRoom54 = {.test = DyingIsOfKind, .dyingKind = EnemyKind::Blue04, .zeroDying = true,
-                                 .flag = 40};
+                                 .flag = StoryFlag::Guardian54Beaten};
 // The pairs of rooms 55 and 56 win when both are down; the last one dies
 // cleared, both leave play.
 constexpr GuardianRow kRoom55 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 1, .zeroDying = true,
-                                 .offFirst = 0, .offLast = 1, .flag = 42};
+                                 .offFirst = 0, .offLast = 1, .flag = StoryFlag::Guardian55Beaten};
 constexpr GuardianRow kRoom56 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 1, .zeroDying = true,
-                                 .offFirst = 0, .offLast = 1, .flag = 44};
+                                 .offFirst = 0, .offLast = 1, .flag = StoryFlag::Guardian56Beaten};
 // Room 57's guardian takes its blade with it.
 constexpr GuardianRow kRoom57 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0, .zeroLast = 1,
-                                 .flag = 46};
+                                 .flag = StoryFlag::Guardian57Beaten};
 constexpr GuardianRow kRoom64 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 1, .zeroFirst = 0, .zeroLast = 1,
-                                 .flag = 60};
+                                 .flag = StoryFlag::Guardian64Beaten};
 constexpr GuardianRow kRoom96 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 3, .zeroFirst = 0, .zeroLast = 3,
-                                 .flag = 105, .bulletsCleared = 100};
+                                 .flag = StoryFlag::Guardian96Beaten, .bulletsCleared = 100};
 constexpr GuardianRow kRoom163 = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0,
-                                  .zeroLast = 0, .flag = 169, .bulletsCleared = 400};
+                                  .zeroLast = 0, .flag = StoryFlag::Guardian163Beaten, .bulletsCleared = 400};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = 54, .guardian = &kRoom54},

@@ -2,11 +2,12 @@
 #include "action/bosses/staff_guardian.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
 #include "frame/assets.h"
 #include "frame/random.h"
 #include "frame/scene.h"
+#include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -111,12 +112,12 @@ void FireStaffGuardian(const FiringPass& f) {
     Rearm(f, 200);
     const float vx2 = Spread(300.0) - 400.0f;
     const float vy2 = Spread(300.0) - 320.0f;
-    ThrowOne(BulletStart{e.x, e.y - 60.0f, 10.0f, 6, 20}, vx2, vy2, kThrownSlots);
+    ThrowOne(BulletStart{e.x, e.y - 60.0f, 10.0f, kBulletGreen, 20}, vx2, vy2, kThrownSlots);
     PlayFieldSound(kSndBombThrow);
 }
 
 void RunBulletScript(const RoomEnemy& enemy) {
-    if (enemy.aiState == StaffThrow) MoveThrownBullets(kThrownSlots, -1);
+    if (enemy.aiState == StaffThrow) MoveThrownBullets(kThrownSlots, kEveryBulletKind);
 }
 
 bool KeepsFacingWhileCharging(const RoomEnemy& e) {
@@ -140,7 +141,7 @@ constexpr BossBehaviour kBehaviours[] = {
 
 // The guardian takes its staff with it.
 constexpr GuardianRow kGuardian = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0,
-                                   .zeroLast = 1, .flag = 62, .bulletsCleared = 16};
+                                   .zeroLast = 1, .flag = StoryFlag::Guardian67Beaten, .bulletsCleared = 16};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kStaffGuardianRoom, .bulletScript = RunBulletScript, .guardian = &kGuardian},

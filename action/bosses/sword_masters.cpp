@@ -3,14 +3,16 @@
 
 #include "action/bosses/boss_effects.h"
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -128,7 +130,9 @@ void HoroSlash(RoomEnemy& e, int32_t t, int32_t t0) {
 }
 
 void HoroJumpSlashesStep(RoomEnemy& e) {
-    // Each jump goes toward the side the hero is on as it starts.
+    // Each jump goes toward the side the hero is on at aiTimer 0 and 100:
+    // for the first jump as it starts, for the second ten frames before it
+    // starts at 110.
     if (e.aiTimer == 0 || e.aiTimer == 100) e.aiCount = hero.playerX > e.x ? 0 : 1;
     e.aiTimer += 1;
     const int32_t t = e.aiTimer;
@@ -430,37 +434,39 @@ void FireHoro(const FiringPass& f) {
     const int32_t t = e.aiTimer;
     static constexpr int32_t kWaves[] = {50, 80, 155, 185};
     if ((s == HoroBlinks || s == HoroBlinksAgain) && FiresAt(t, kWaves)) {
-        // Straight waves, and at 80 and 185 waves slanting down.
-        float direction = e.facing == 1 ? kFirePi : 0.0f;
-        if (t == 80 || t == 185) direction = e.facing == 1 ? 3.926991f : 5.4977875f;
-        FireOne(BulletStart{e.x, e.y, 16.0f, 21, 25}, 550.0f, direction, true, kAll);
+        // Straight waves, and at 80 and 185 waves slanting up, away from the
+        // floor.
+        float direction = e.facing == 1 ? kPiF : 0.0f;
+        if (t == 80 || t == 185) direction = e.facing == 1 ? kWaveUpLeftF : kWaveUpRightF;
+        FireOne(BulletStart{e.x, e.y, 16.0f, kBulletHadou, 25}, 550.0f, direction, true, kAll);
         PlayFieldSound(kSndHadouBeam);
     }
     static constexpr int32_t kSlashes[] = {30, 90, 150, 210};
     if (s == HoroTornadoes && FiresAt(t, kSlashes)) {
         const int32_t slot = FirstFreeBullet(kAll);
         if (slot >= 0) {
-            LaunchBullet(slot, BulletStart{e.x, e.y, 55.0f, 22, 40}, 450.0f + Spread(100.0), AimAtHero(e.x, e.y), true);
+            LaunchBullet(slot, BulletStart{e.x, e.y, 55.0f, kBulletKamaitachi, 40}, 450.0f + Spread(100.0),
+                         AimAtHero(e.x, e.y), true);
         }
     }
     const bool shockwave = s == HoroShockwave && e.aiCount == 0;
     const bool lastDropLanded = s == HoroFiveDrops && e.aiCount == kHoroDrops;
     if ((shockwave || lastDropLanded) && t == 30) {
-        FireOne(BulletStart{e.x, e.y, 75.0f, 23, 40}, 500.0f, SideOf(e), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 75.0f, kBulletShockwave, 40}, 500.0f, SideOf(e), true, kAll);
     }
     if (s == HoroHover && t >= 65 && t <= 269) {
         Rearm(f, 230);
         const int32_t slot = FirstFreeBullet(kAll);
         if (slot >= 0) {
-            const float direction = AimAtHero(e.x, e.y) + Spread(0.17453292519943334);
-            LaunchBullet(slot, BulletStart{e.x, e.y, 16.0f, 21, 25}, 550.0f + Spread(100.0), direction, true);
+            const float direction = AimAtHero(e.x, e.y) + Spread(kSpread10Deg17);
+            LaunchBullet(slot, BulletStart{e.x, e.y, 16.0f, kBulletHadou, 25}, 550.0f + Spread(100.0), direction, true);
         }
         PlayFieldSound(kSndHadouBeam);
     }
     if (s == HoroPhoenixWash && e.aiCount2 == 255) {
         // The phoenix from beyond the edge of the room away from the hero.
         const float x = hero.playerX < e.x ? 740.0f : -100.0f;
-        const float direction = AimAtHero(x, 302.0f) + Spread(0.17453292519943334);
+        const float direction = AimAtHero(x, 302.0f) + Spread(kSpread10Deg17);
         FireOne(BulletStart{x, 302.0f, 125.0f, kBulletPhoenix, 70}, 600.0f, direction, true, kAll);
     }
 }
@@ -695,9 +701,9 @@ void TekkenTripleSlashStep(RoomEnemy& e) {
     }
 }
 
-// The run to the middle (TekkenRunToMiddle): a dash to the wall on his side
-// of the hero (aiTimer 0), a walk back to the middle (aiTimer 1), where
-// aiCount2 counts the frames he stands.
+// The run to the middle (TekkenRunToMiddle): a dash past the hero to the
+// wall on the hero's side of him (aiTimer 0), a walk back to the middle
+// (aiTimer 1), where aiCount2 counts the frames he stands.
 void TekkenRunToMiddleStep(RoomEnemy& e) {
     if (e.aiCount == TekkenRunUnchosen) e.aiCount = hero.playerX <= e.x ? TekkenRunFromLeft : TekkenRunFromRight;
     const bool fromRight = e.aiCount == TekkenRunFromRight;
@@ -947,23 +953,23 @@ void FireTekken(const FiringPass& f) {
         PlayFieldSound(kSndBombThrow);
     }
     if (s == TekkenLeaps && e.y == 304.0f && (t == TekkenLeapBack || e.aiCount2 == 1)) {
-        FireOne(BulletStart{e.x, e.y, 20.0f, 21, 30}, 500.0f, e.facing == 1 ? kFirePi : 0.0f, true, kAll);
+        FireOne(BulletStart{e.x, e.y, 20.0f, kBulletHadou, 30}, 500.0f, e.facing == 1 ? kPiF : 0.0f, true, kAll);
         PlayFieldSound(kSndHadouBeam);
     }
     if (s == TekkenRedWash) {
         Rearm(f, 20);
-        FireOne(BulletStart{e.x, e.y, 20.0f, 21, 30}, 460.0f, kFirePi + Spread(3.14159265), true, kAll);
+        FireOne(BulletStart{e.x, e.y, 20.0f, kBulletHadou, 30}, 460.0f, kPiF + Spread(kSpread180Deg8), true, kAll);
     }
     if (s == TekkenRest && t == 1) {
         BulletCursor cursor = BulletRange(400);
         for (int32_t column = 0; column < 5; ++column) {
-            const BulletStart bottom{80.0f + 120.0f * column, 464.0f, 20.0f, 21, 25};
-            FireLine(cursor, bottom, kRisingColumns[column], 0.0f, 40.0f, 550.0f, -kFireHalfPi, true);
+            const BulletStart bottom{80.0f + 120.0f * column, 464.0f, 20.0f, kBulletHadou, 25};
+            FireLine(cursor, bottom, kRisingColumns[column], 0.0f, 40.0f, 550.0f, -kHalfPiF, true);
         }
         PlayFieldSound(kSndFfbHoming);
     }
     if (s == TekkenRest && t == 130) {
-        FireOne(BulletStart{320.0f, -180.0f, 200.0f, 25, 80}, 470.0f, kFireHalfPi, false, kAll);
+        FireOne(BulletStart{320.0f, -180.0f, 200.0f, kBulletHugeBigBall, 80}, 470.0f, kHalfPiF, false, kAll);
         PlayFieldSound(kSndBombThrow);
     }
 }
@@ -984,11 +990,12 @@ constexpr BossBehaviour kBehaviours[] = {
 
 // Tekken's fight counts by flags: it falls where he died.
 constexpr RoomKillRow kTekkenKills[] = {
-    {kNoEntry, 143, FightWon, 0, true},
+    {kNoEntry, StoryFlag::TrainerBeaten, FightWon, 0, true},
 };
 
 // The beaten Tekken lands on the floor of the training ground.
-constexpr RoomDefeatRow kTekkenDefeat = {143, 145, RoomFigureLands, {kImgTekkenStanding, 0, 1, 1.0f}, 304.0f};
+constexpr RoomDefeatRow kTekkenDefeat = {StoryFlag::TrainerBeaten, StoryFlag::TrainerAfterDuel, RoomFigureLands,
+                                         {kImgTekkenStanding, 0, 1, 1.0f}, 304.0f};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kHoroRoom},

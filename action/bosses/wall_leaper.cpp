@@ -3,9 +3,10 @@
 
 #include "action/bosses/boss_effects.h"
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "frame/assets.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ constexpr BossBehaviour kBehaviours[] = {
 };
 
 constexpr GuardianRow kGuardian = {.test = SlotsAllDown, .downFirst = 0, .downLast = 0, .zeroFirst = 0,
-                                   .zeroLast = 0, .flag = 171, .bulletsCleared = 400};
+                                   .zeroLast = 0, .flag = StoryFlag::Guardian165Beaten, .bulletsCleared = 400};
 
 constexpr BossRoom kRooms[] = {
     {.roomId = kWallLeaperRoom, .guardian = &kGuardian},

@@ -2,12 +2,13 @@
 #include "action/bosses/wall_runner.h"
 
 #include "action/bosses/boss_kit.h"
-#include "action/enemy_kinds.h"
 #include "action/enemy_pictures.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/hero.h"
 #include "frame/random.h"
 #include "frame/shake.h"
+#include "world/enemy_kinds.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ constexpr int32_t kWallShakeFrames = 40;
 constexpr int32_t kSlamShakeFrames = 60;
 constexpr int32_t kShakePixels = 5;
 
-// The runs around the box, a leg a quarter turn: state 1 anticlockwise
-// from the right end of the floor, state 13 clockwise from wherever it came
-// down.
+// The runs around the box, a leg a quarter turn: state 1 clockwise (as the
+// screen shows it, y downward) from the right end of the floor, state 13
+// anticlockwise from wherever it came down.
 constexpr ArenaLeg kRunAround[4] = {
     {true, kBoxLeft, -kRunStep}, {false, kBoxTop, -kRunStep}, {true, kBoxRight, kRunStep}, {false, kFloor, kRunStep}};
 constexpr ArenaLeg kRunAroundBack[4] = {
@@ -294,7 +295,8 @@ void FireWallRunner(const FiringPass& f) {
     const int32_t s = e.aiState;
     if ((s == RunnerBoxRun || s == RunnerBoxRunBack) && e.aiTimer == RunLegDownWall) {
         Rearm(f, 70);
-        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 15}, 260.0f, AimAtHero(e.x, e.y) + Spread(0.392699082), false, 12);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 15}, 260.0f,
+                AimAtHero(e.x, e.y) + Spread(kSpread22HalfDeg9), false, 12);
         PlayFieldSound(kSndGanymedeDash);
     }
     if (s == RunnerThrowRight || s == RunnerThrowLeft) {
@@ -307,8 +309,8 @@ void FireWallRunner(const FiringPass& f) {
     if (s == RunnerHover) {
         Rearm(f, 150);
         const float direction =
-            e.x > hero.playerX ? 2.3561945f + Spread(0.523598776) : 0.785398185f + Spread(0.523598776);
-        FireOne(BulletStart{e.x, e.y, 10.0f, 1, 12}, 300.0f, direction, false, 15);
+            e.x > hero.playerX ? kThreeQuarterPiF + Spread(kSpread30Deg9) : kQuarterPiF + Spread(kSpread30Deg9);
+        FireOne(BulletStart{e.x, e.y, 10.0f, kBulletSmallBall2, 12}, 300.0f, direction, false, 15);
         PlayFieldSound(kSndGanymedeDash);
     }
 }
@@ -322,7 +324,7 @@ constexpr int32_t kThrownSlots = 12;
 void RunBulletScript(const RoomEnemy& enemy) {
     if (IsOneOf(enemy.aiState, {RunnerWait, RunnerThrowRight, RunnerWaitForBullets, RunnerDash, RunnerThrowLeft,
                                 RunnerRecover})) {
-        MoveThrownBullets(kThrownSlots, -1);
+        MoveThrownBullets(kThrownSlots, kEveryBulletKind);
     }
 }
 

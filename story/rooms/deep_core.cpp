@@ -14,6 +14,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -88,16 +89,6 @@ bool FadeWhiteOut() {
 // ---- Room 150: the knight's chamber -------------------------------------------------
 
 constexpr int32_t kKnightRoom = 150;
-namespace KnightFlag {
-enum : int32_t {
-    IntroSeen = 153,
-    FirstBeaten = 154,
-    SecondBeaten = 155,
-    FinalBeaten = 156,
-    DefeatShown = 157,
-    AfterSeen = StoryFlag::KnightSceneSeen,
-};
-}
 constexpr float kKnightIntroX = 330.0f;
 constexpr float kKnightBob = 10.0f;
 constexpr int32_t kKnightBobPeriod = 120;
@@ -168,7 +159,7 @@ void RunKnightIntro() {
         SpreadCompanions(-1.0f, Reach::AtMost, hero.playerX, KnightIntro::End);
         break;
     case KnightIntro::End:
-        EndEventWithFlag(KnightFlag::IntroSeen);
+        EndEventWithFlag(StoryFlag::KnightIntroSeen);
         ChangeEventMusic(EventMusicKnightBattle);
         break;
     default: EndEvent(); break;
@@ -240,7 +231,7 @@ void RunKnightAfter() {
             break;
         case KnightAfter::GiftNotice: ShowGiftNotice(kKnightAfterTalk, KnightAfter::GiftMessage); break;
         case KnightAfter::End:
-            EndEventWithFlag(KnightFlag::AfterSeen);
+            EndEventWithFlag(StoryFlag::KnightSceneSeen);
             ChangeEventMusic(EventMusicDeepLayer);
             return;
         default: EndEvent(); return;
@@ -269,14 +260,6 @@ constexpr DoorFixture kAntechamberDoors[] = {
 // ---- Room 153: the mother's chamber ------------------------------------------------
 
 constexpr int32_t kMotherRoom = 153;
-namespace MotherFlag {
-enum : int32_t {
-    IntroSeen = 160,
-    Beaten = 161,
-    DefeatShown = 162,
-    AfterSeen = StoryFlag::MotherAfterSeen,
-};
-}
 constexpr float kMotherIntroX = 400.0f;
 constexpr float kMotherX = 560.0f, kMotherY = 430.0f;
 constexpr float kMotherBob = 10.0f;
@@ -356,7 +339,7 @@ void RunMotherIntro() {
         SpreadCompanions(-1.0f, Reach::AtMost, hero.playerX, MotherIntro::End);
         break;
     case MotherIntro::End:
-        EndEventWithFlag(MotherFlag::IntroSeen);
+        EndEventWithFlag(StoryFlag::MotherIntroSeen);
         ChangeEventMusic(EventMusicMotherBattle);
         break;
     default: EndEvent(); break;
@@ -417,7 +400,7 @@ void RunMotherAfter() {
         case MotherAfter::End:
             gameState.epithetIndex = kMotherEpithet;
             // The ruins music plays on.
-            EndEventWithFlag(MotherFlag::AfterSeen);
+            EndEventWithFlag(StoryFlag::MotherAfterSeen);
             return;
         default: EndEvent(); return;
         }
@@ -442,13 +425,13 @@ const RoomFixtures kRoom150Fixtures = {
 
 void RunRoom150Script() {
     const auto& flags = gameState.eventFlags;
-    if (flags[KnightFlag::IntroSeen] == 0) {
+    if (flags[StoryFlag::KnightIntroSeen] == 0) {
         if (hero.playerX >= kKnightIntroX) RunKnightIntro();
-        if (gameState.eventFlags[KnightFlag::IntroSeen] == 0) DrawKnightIntro();
+        if (gameState.eventFlags[StoryFlag::KnightIntroSeen] == 0) DrawKnightIntro();
     }
     RunKnightPhases();
-    if (flags[KnightFlag::DefeatShown] == 1 && flags[KnightFlag::AfterSeen] == 0) RunKnightAfter();
-    if (flags[KnightFlag::AfterSeen] == 1) RunDoors(kKnightDoors);
+    if (flags[StoryFlag::KnightDefeatShown] == 1 && flags[StoryFlag::KnightSceneSeen] == 0) RunKnightAfter();
+    if (flags[StoryFlag::KnightSceneSeen] == 1) RunDoors(kKnightDoors);
 }
 
 const RoomFixtures kRoom152Fixtures = {
@@ -467,11 +450,11 @@ void RunRoom152Script() {
 
 void RunRoom153Script() {
     const auto& flags = gameState.eventFlags;
-    if (flags[MotherFlag::IntroSeen] == 0) {
+    if (flags[StoryFlag::MotherIntroSeen] == 0) {
         RunMotherIntro();
-        if (flags[MotherFlag::IntroSeen] == 0) DrawMotherIntro();
+        if (flags[StoryFlag::MotherIntroSeen] == 0) DrawMotherIntro();
     }
     if (RunBossSetup(SetupMother) == BossSetupResult::Ran) DrawNewBossRecords();
-    if (flags[MotherFlag::DefeatShown] == 1 && flags[MotherFlag::AfterSeen] == 0) RunMotherAfter();
-    if (flags[MotherFlag::AfterSeen] == 1) RunDoors(kMotherDoors);
+    if (flags[StoryFlag::MotherDefeatShown] == 1 && flags[StoryFlag::MotherAfterSeen] == 0) RunMotherAfter();
+    if (flags[StoryFlag::MotherAfterSeen] == 1) RunDoors(kMotherDoors);
 }

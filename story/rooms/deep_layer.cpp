@@ -16,6 +16,7 @@
 #include "story/rooms/room_scripts.h"
 #include "story/talk/talks.h"
 #include "events/triggers.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/geometry.h"
@@ -25,12 +26,13 @@
 #include "frame/random.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 #include "world/room_coins.h"
 
 namespace {
 
-constexpr float kDegree = 3.14159265f / 180.0f;
+constexpr float kDegree = kPiF / 180.0f;
 constexpr float kStillFps = 1.0f;
 constexpr float kWalkFps = 8.0f;
 const unsigned int kWhite = 0xFFFFFF;
@@ -382,10 +384,8 @@ void RunHangarOwnStep(int32_t step) {
 }
 
 void RunHangarScene() {
-    hero.playerMoveX = 0.0f;
-    hero.playerVelocityY = 0.0f;
+    FreezeHero();
     MarkEventFrame();
-    hero.playerSpeedX = 0.0f;
     hero.playerY = kHangarFloorY;
     const int32_t step = eventState.eventStep;
     TurnForHangarLine(step);
@@ -433,12 +433,12 @@ void RunLiberoTalk(const TalkTable& talk, int32_t departureStep, int16_t flagOnD
 void RunHangarTalk() {
     const uint8_t* flags = gameState.eventFlags;
     switch (eventState.talkZone) {
-    case 1: RunTalk(flags[PalaceFlag::KokoFirstTalk] == 0 ? kHangarKokoTalk : kHangarKokoLaterTalk); break;
-    case 2: RunTalk(flags[PalaceFlag::JiiyaFirstTalk] == 0 ? kHangarJiiyaTalk : kHangarJiiyaLaterTalk); break;
-    case 3: RunTalk(flags[PalaceFlag::KingFirstTalk] == 0 ? kHangarKingTalk : kHangarKingLaterTalk); break;
+    case 1: RunTalk(flags[StoryFlag::KokoFirstTalkHeard] == 0 ? kHangarKokoTalk : kHangarKokoLaterTalk); break;
+    case 2: RunTalk(flags[StoryFlag::JiiyaFirstTalkHeard] == 0 ? kHangarJiiyaTalk : kHangarJiiyaLaterTalk); break;
+    case 3: RunTalk(flags[StoryFlag::KingFirstTalkHeard] == 0 ? kHangarKingTalk : kHangarKingLaterTalk); break;
     case 4:
-        if (flags[PalaceFlag::LiberoFirstTalk] == 0) {
-            RunLiberoTalk(kHangarLiberoTalk, kLiberoFirstDeparture, PalaceFlag::LiberoFirstTalk);
+        if (flags[StoryFlag::LiberoFirstTalkHeard] == 0) {
+            RunLiberoTalk(kHangarLiberoTalk, kLiberoFirstDeparture, StoryFlag::LiberoFirstTalkHeard);
         } else {
             RunLiberoTalk(kHangarLiberoLaterTalk, kLiberoLaterDeparture, kNoFlag);
         }
@@ -513,7 +513,7 @@ void RunRoseLock() {
         EndEvent();
         return;
     }
-    EndEventWithFlag(PalaceFlag::RoseLockOpen);
+    EndEventWithFlag(StoryFlag::RoseLockOpen);
     RequestRoomChange(kRoseLockRoom, kLowerStair);
     PlayFieldSound(kSndBigDoor);
 }
@@ -564,7 +564,7 @@ void RunRecordsOwnStep(int32_t step) {
         eventState.eventStep = 11;
         break;
     case kRecordsGather: GatherParty(kPartyEnd); break;
-    case kPartyEnd: EndEventWithFlag(PalaceFlag::RecordsRoomSeen); break;
+    case kPartyEnd: EndEventWithFlag(StoryFlag::RecordsRoomSeen); break;
     default: break;
     }
 }
@@ -574,7 +574,7 @@ void RunRecordsRoom() {
         const int32_t step = eventState.eventStep;
         if (!RunTalkStep(kRecordsRoomTalk)) RunRecordsOwnStep(step);
     }
-    if (gameState.eventFlags[PalaceFlag::RecordsRoomSeen] != 0) return;
+    if (gameState.eventFlags[StoryFlag::RecordsRoomSeen] != 0) return;
     const int32_t step = eventState.eventStep;
     const bool walking = PartyWalks(kRecordsGather);
     for (int32_t slot : kSlotOrder) {
@@ -650,7 +650,7 @@ void RunLadyMeeting() {
         eventState.eventStep = 3;
         break;
     case kLadyMeetingEnd:
-        EndEventWithFlag(PalaceFlag::LadyMeetingSeen);
+        EndEventWithFlag(StoryFlag::LadyMeetingSeen);
         ChangeEventMusic(EventMusicLadyBattle);
         break;
     default: break;
@@ -781,7 +781,7 @@ void RunDeepMeeting() {
                 SetFacing(3, 0);
                 eventState.eventStep = 3;
             } else {
-                RunSharedPartyStep(step, {500.0f, 50.0f, 0, PalaceFlag::DeepMeetingSeen});
+                RunSharedPartyStep(step, {500.0f, 50.0f, 0, StoryFlag::DeepMeetingSeen});
             }
         }
     }
@@ -819,7 +819,7 @@ void RunGreatDoorFirst() {
         eventState.eventStep = 3;
         return;
     }
-    RunSharedPartyStep(step, {300.0f, 50.0f, 0, PalaceFlag::GreatDoorFirstSeen});
+    RunSharedPartyStep(step, {300.0f, 50.0f, 0, StoryFlag::GreatDoorFirstSeen});
 }
 
 void RunGreatDoorOpens() {
@@ -845,7 +845,7 @@ void RunGreatDoorOpens() {
         PlayFieldSound(kSndTalkOn);
         eventState.eventStep = 10;
         break;
-    default: RunSharedPartyStep(step, {500.0f, 50.0f, 1, PalaceFlag::GreatDoorOpen}); break;
+    default: RunSharedPartyStep(step, {500.0f, 50.0f, 1, StoryFlag::GreatDoorOpen}); break;
     }
 }
 
@@ -906,9 +906,9 @@ void RunRoom140Script() {
 
 void RunRoom141Script() {
     RunDoors(kRoseLockUpperDoor);
-    if (gameState.eventFlags[PalaceFlag::RoseLockOpen] == 1) RunDoors(kRoseLockLowerDoor);
+    if (gameState.eventFlags[StoryFlag::RoseLockOpen] == 1) RunDoors(kRoseLockLowerDoor);
     if (eventState.talkZone == kLockTalkZone) RunRoseLock();
-    if (gameState.eventFlags[PalaceFlag::RoseLockOpen] == 0) OfferTalkZones(kRoseLockZone);
+    if (gameState.eventFlags[StoryFlag::RoseLockOpen] == 0) OfferTalkZones(kRoseLockZone);
 }
 
 void RunRoom142Script() {
@@ -920,33 +920,33 @@ void RunRoom143Script() {
 }
 
 void RunRoom146Script() {
-    if (gameState.eventFlags[PalaceFlag::RecordsRoomSeen] == 0 && hero.playerX >= kRecordsStartX) RunRecordsRoom();
+    if (gameState.eventFlags[StoryFlag::RecordsRoomSeen] == 0 && hero.playerX >= kRecordsStartX) RunRecordsRoom();
     RunDoors(kRecordsDoors);
 }
 
 void RunRoom147Script() {
     const uint8_t* flags = gameState.eventFlags;
-    if (flags[PalaceFlag::LadyMeetingSeen] == 0) {
+    if (flags[StoryFlag::LadyMeetingSeen] == 0) {
         eventState.actorFacing[kLadySlot] = 1;
         eventState.actorX[kLadySlot] = kLadyX;
         eventState.actorY[kLadySlot] = kLadyY;
         if (hero.playerX >= 335.0f) RunLadyMeeting();
-        if (flags[PalaceFlag::LadyMeetingSeen] == 0) DrawFloatingLady();
+        if (flags[StoryFlag::LadyMeetingSeen] == 0) DrawFloatingLady();
     }
     if (RunBossSetup(SetupLady) == BossSetupResult::Ran) {
         const RoomEnemy& lady = field.roomEnemies[0];
         DrawStripAtWorld(lady.x + ShakeX(), lady.y + ShakeY(), lady.facing, kImgLady, 0, 2, kLadyFps);
     }
-    if (flags[PalaceFlag::LadyFallShown] == 1 && flags[StoryFlag::LadySceneSeen] == 0) {
+    if (flags[StoryFlag::LadyFallShown] == 1 && flags[StoryFlag::LadySceneSeen] == 0) {
         if (!RunLadyAfter()) return;
     }
     if (flags[StoryFlag::LadySceneSeen] == 1) RunDoors(kLadyDoors);
 }
 
 void RunRoom148Script() {
-    if (gameState.eventFlags[PalaceFlag::DeepMeetingSeen] == 0) {
+    if (gameState.eventFlags[StoryFlag::DeepMeetingSeen] == 0) {
         if (hero.playerX >= 500.0f) RunDeepMeeting();
-        if (gameState.eventFlags[PalaceFlag::DeepMeetingSeen] == 0) {
+        if (gameState.eventFlags[StoryFlag::DeepMeetingSeen] == 0) {
             DrawPartyInOrder(kPartyBySlot, kSlotOrder, PartyWalks(kDeepGather));
         }
     }
@@ -956,17 +956,17 @@ void RunRoom148Script() {
 void RunRoom149Script() {
     const uint8_t* flags = gameState.eventFlags;
     RunSavePoint(kHallSavePoint);
-    if (flags[PalaceFlag::GreatDoorFirstSeen] == 0) {
+    if (flags[StoryFlag::GreatDoorFirstSeen] == 0) {
         if (hero.playerX >= 300.0f) RunGreatDoorFirst();
-        if (flags[PalaceFlag::GreatDoorFirstSeen] == 0) {
+        if (flags[StoryFlag::GreatDoorFirstSeen] == 0) {
             DrawPartyInOrder(kPartyBySlot, kSlotOrder, PartyWalks(kDeepGather));
         }
-    } else if (flags[StoryFlag::KnightSceneSeen] == 1 && flags[PalaceFlag::GreatDoorOpen] == 0) {
+    } else if (flags[StoryFlag::KnightSceneSeen] == 1 && flags[StoryFlag::GreatDoorOpen] == 0) {
         if (hero.playerX <= 500.0f) RunGreatDoorOpens();
-        if (flags[PalaceFlag::GreatDoorOpen] == 0) {
+        if (flags[StoryFlag::GreatDoorOpen] == 0) {
             DrawPartyInOrder(kSwappedPartyBySlot, kSecondTalkOrder, PartyWalks(kDeepGather));
         }
     }
     RunDoors(kHallSideDoors);
-    if (flags[PalaceFlag::GreatDoorOpen] == 1) RunDoors(kHallGreatDoor);
+    if (flags[StoryFlag::GreatDoorOpen] == 1) RunDoors(kHallGreatDoor);
 }

@@ -17,6 +17,7 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -48,14 +49,14 @@ constexpr int32_t kHeroStanding = 4;
 const StageTalks kElderStageTalks[] = {
     {2, kNoFlag, &kElderGreetingTalk, nullptr},
     {4, kNoFlag, &kElderAdviceTalk, nullptr},
-    {7, 18, &kElderFirstTalks[0], &kElderLaterTalks[0]},
-    {9, 28, &kElderFirstTalks[1], &kElderLaterTalks[1]},
-    {11, 38, &kElderFirstTalks[2], &kElderLaterTalks[2]},
-    {13, 56, &kElderFirstTalks[3], &kElderLaterTalks[3]},
-    {15, 74, &kElderFirstTalks[4], &kElderLaterTalks[4]},
-    {17, 103, &kElderFirstTalks[5], &kElderLaterTalks[5]},
-    {19, 118, &kElderFirstTalks[6], &kElderLaterTalks[6]},
-    {21, 139, &kElderFirstTalks[7], &kElderLaterTalks[7]},
+    {7, StoryFlag::ElderStage7TalkHeard, &kElderFirstTalks[0], &kElderLaterTalks[0]},
+    {9, StoryFlag::ElderStage9TalkHeard, &kElderFirstTalks[1], &kElderLaterTalks[1]},
+    {11, StoryFlag::ElderStage11TalkHeard, &kElderFirstTalks[2], &kElderLaterTalks[2]},
+    {13, StoryFlag::ElderStage13TalkHeard, &kElderFirstTalks[3], &kElderLaterTalks[3]},
+    {15, StoryFlag::ElderStage15TalkHeard, &kElderFirstTalks[4], &kElderLaterTalks[4]},
+    {17, StoryFlag::ElderStage17TalkHeard, &kElderFirstTalks[5], &kElderLaterTalks[5]},
+    {19, StoryFlag::ElderStage19TalkHeard, &kElderFirstTalks[6], &kElderLaterTalks[6]},
+    {21, StoryFlag::ElderStage21TalkHeard, &kElderFirstTalks[7], &kElderLaterTalks[7]},
 };
 
 // ---- The princess's arrival ----------------------------------------------------

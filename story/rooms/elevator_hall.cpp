@@ -17,6 +17,7 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -55,7 +56,6 @@ constexpr int32_t kElderHouse = 5;
 // ---- Stage 4: the gathering before the first ride -------------------------------
 
 constexpr int32_t kGatheringStage = 4;
-constexpr int32_t kGatheringFlag = 7;
 constexpr float kGatheringX = 535.0f;
 namespace GatheringStep {
 enum : int32_t {
@@ -191,7 +191,7 @@ bool RunGatheringStep() {
         return false;
     case GatheringStep::Close: return CloseUp();
     case GatheringStep::End:
-        EndEventWithFlag(kGatheringFlag);
+        EndEventWithFlag(StoryFlag::GatheringSeen);
         ChangeEventMusic(EventMusicVillage);
         return false;
     default: return false;
@@ -227,7 +227,7 @@ bool RunGathering() {
     eventState.actorFacing[kHakaseSlot] = 0;
     eventState.actorFacing[kMimiiSlot] = 0;
     if (RunGatheringStep()) return false;
-    if (gameState.eventFlags[kGatheringFlag] == 0) DrawGathering();
+    if (gameState.eventFlags[StoryFlag::GatheringSeen] == 0) DrawGathering();
     return true;
 }
 
@@ -257,7 +257,7 @@ void RunRoom7Script() {
     }
     if (ArrivedByElevator()) RunElevatorArrival(kHallArrival);
     if (gameState.storyStage == kGirlStage) RunGirlScene();
-    if (gameState.storyStage == kGatheringStage && gameState.eventFlags[kGatheringFlag] == 0 &&
+    if (gameState.storyStage == kGatheringStage && gameState.eventFlags[StoryFlag::GatheringSeen] == 0 &&
         hero.playerX >= kGatheringX && !RunGathering()) {
         return;
     }

@@ -14,6 +14,7 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "screens/treasure_book.h"
 
 namespace {
@@ -73,29 +74,38 @@ constexpr ResidentTalks kAway = {nullptr, nullptr, kNoFlag};
 // Every stage with somebody at home; at the other stages only the door
 // works.
 const StageTalks kStageTalks[] = {
-    {2, {{&kMomooTalk2, &kMomooTalk2, kNoFlag}, {&kMumuuTalk2, &kMumuuTalk2, kNoFlag},
+    {2, {{&kMomooTalk2, &kMomooTalk2, kNoFlag},
+         {&kMumuuTalk2, &kMumuuTalk2, kNoFlag},
          {&kMamaaTalk2, &kMamaaTalk2, kNoFlag}}},
-    {4, {{&kMomooFirstTalk4, &kMomooLaterTalk4, 2}, {&kMumuuFirstTalk4, &kMumuuLaterTalk4, 3},
-         {&kMamaaFirstTalk4, &kMamaaLaterTalk4, 4}}},
-    {7, {kAway, kAway, {&kMamaaFirstTalk7, &kMamaaLaterTalk7, 17}}},
-    {9, {{&kMomooFirstTalk9, &kMomooLaterTalk9, 25}, {&kMumuuFirstTalk9, &kMumuuLaterTalk9, 26},
-         {&kMamaaFirstTalk9, &kMamaaLaterTalk9, 27}}},
-    {11, {{&kMomooFirstTalk11, &kMomooLaterTalk11, 35}, {&kMumuuFirstTalk11, &kMumuuLaterTalk11, 36}, kAway}},
-    {13, {{&kMomooFirstTalk13, &kMomooLaterTalk13, 53}, {&kMumuuFirstTalk13, &kMumuuLaterTalk13, 54},
-          {&kMamaaFirstTalk13, &kMamaaLaterTalk13, 55}}},
-    {15, {{&kMomooFirstTalk15, &kMomooLaterTalk15, 71}, {&kMumuuFirstTalk15, &kMumuuLaterTalk15, 72},
-          {&kMamaaFirstTalk15, &kMamaaLaterTalk15, 73}}},
-    {17, {{&kMomooFirstTalk17, &kMomooLaterTalk17, 100}, {&kMumuuFirstTalk17, &kMumuuLaterTalk17, 101},
-          {&kMamaaFirstTalk17, &kMamaaLaterTalk17, 102}}},
-    {19, {{&kMomooFirstTalk19, &kMomooLaterTalk19, 115}, {&kMumuuFirstTalk19, &kMumuuLaterTalk19, 116},
-          {&kMamaaFirstTalk19, &kMamaaLaterTalk19, 117}}},
-    {21, {{&kMomooFirstTalk21, &kMomooLaterTalk21, 136}, {&kMumuuFirstTalk21, &kMumuuLaterTalk21, 137},
-          {&kMamaaFirstTalk21, &kMamaaLaterTalk21, 138}}},
+    {4, {{&kMomooFirstTalk4, &kMomooLaterTalk4, StoryFlag::MomooStage4TalkHeard},
+         {&kMumuuFirstTalk4, &kMumuuLaterTalk4, StoryFlag::MumuuStage4TalkHeard},
+         {&kMamaaFirstTalk4, &kMamaaLaterTalk4, StoryFlag::MamaaStage4TalkHeard}}},
+    {7, {kAway, kAway, {&kMamaaFirstTalk7, &kMamaaLaterTalk7, StoryFlag::MamaaStage7TalkHeard}}},
+    {9, {{&kMomooFirstTalk9, &kMomooLaterTalk9, StoryFlag::MomooStage9TalkHeard},
+         {&kMumuuFirstTalk9, &kMumuuLaterTalk9, StoryFlag::MumuuStage9TalkHeard},
+         {&kMamaaFirstTalk9, &kMamaaLaterTalk9, StoryFlag::MamaaStage9TalkHeard}}},
+    {11, {{&kMomooFirstTalk11, &kMomooLaterTalk11, StoryFlag::MomooStage11TalkHeard},
+          {&kMumuuFirstTalk11, &kMumuuLaterTalk11, StoryFlag::MumuuStage11TalkHeard},
+          kAway}},
+    {13, {{&kMomooFirstTalk13, &kMomooLaterTalk13, StoryFlag::MomooStage13TalkHeard},
+          {&kMumuuFirstTalk13, &kMumuuLaterTalk13, StoryFlag::MumuuStage13TalkHeard},
+          {&kMamaaFirstTalk13, &kMamaaLaterTalk13, StoryFlag::MamaaStage13TalkHeard}}},
+    {15, {{&kMomooFirstTalk15, &kMomooLaterTalk15, StoryFlag::MomooStage15TalkHeard},
+          {&kMumuuFirstTalk15, &kMumuuLaterTalk15, StoryFlag::MumuuStage15TalkHeard},
+          {&kMamaaFirstTalk15, &kMamaaLaterTalk15, StoryFlag::MamaaStage15TalkHeard}}},
+    {17, {{&kMomooFirstTalk17, &kMomooLaterTalk17, StoryFlag::MomooStage17TalkHeard},
+          {&kMumuuFirstTalk17, &kMumuuLaterTalk17, StoryFlag::MumuuStage17TalkHeard},
+          {&kMamaaFirstTalk17, &kMamaaLaterTalk17, StoryFlag::MamaaStage17TalkHeard}}},
+    {19, {{&kMomooFirstTalk19, &kMomooLaterTalk19, StoryFlag::MomooStage19TalkHeard},
+          {&kMumuuFirstTalk19, &kMumuuLaterTalk19, StoryFlag::MumuuStage19TalkHeard},
+          {&kMamaaFirstTalk19, &kMamaaLaterTalk19, StoryFlag::MamaaStage19TalkHeard}}},
+    {21, {{&kMomooFirstTalk21, &kMomooLaterTalk21, StoryFlag::MomooStage21TalkHeard},
+          {&kMumuuFirstTalk21, &kMumuuLaterTalk21, StoryFlag::MumuuStage21TalkHeard},
+          {&kMamaaFirstTalk21, &kMamaaLaterTalk21, StoryFlag::MamaaStage21TalkHeard}}},
 };
 
 // The collection reward: given once per game, after a book visit that
 // finds every chest the book shows opened.
-constexpr int32_t kRewardGivenFlag = 141;
 constexpr int32_t kRewardHp = 50;
 
 const StageTalks* FindStageTalks(int32_t stage) {
@@ -145,11 +155,11 @@ void GiveCollectionReward() {
 // check, which leads to her thanks and the reward once per game.
 void RunCollectionTalk() {
     MarkEventFrame();
-    if (eventState.eventStep == kCollectionThanksStep) gameState.eventFlags[kRewardGivenFlag] = 1;
+    if (eventState.eventStep == kCollectionThanksStep) gameState.eventFlags[StoryFlag::CollectionRewardGiven] = 1;
     if (RunTalkStep(kMomooLaterTalk21)) return;
     switch (eventState.eventStep) {
     case kCollectionCheckStep:
-        if (gameState.eventFlags[kRewardGivenFlag] == 1) {
+        if (gameState.eventFlags[StoryFlag::CollectionRewardGiven] == 1) {
             eventState.eventStep = kCollectionGoodbyeStep;
         } else {
             eventState.eventStep = CollectionComplete() ? kCollectionThanksStep : kCollectionShortStep;

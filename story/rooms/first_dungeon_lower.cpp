@@ -20,6 +20,7 @@
 #include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/scene.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr ExitFixture kRoom26Exits[] = {
 constexpr ElevatorArrival kRoom26Arrival = {kStopDoorX, kStopDoorY, kStopFloorY, kLowerStop};
 // Where the unlock starts, and the elevator's door.
 constexpr EventSpot kRoom26Spots[] = {{kUnlockStartX, kStopFloorY}, {kStopDoorStandX, kStopFloorY}};
-constexpr UnlockScene kRoom26Unlock = {&kLowerUnlockTalk, 58, DungeonFlag::LowerUnlockSeen};
+constexpr UnlockScene kRoom26Unlock = {&kLowerUnlockTalk, 58, StoryFlag::LowerUnlockSeen};
 
 // The call's own steps: the telephone rings twice, ルナ answers it, and a
 // frame passes before じいや's voice.
@@ -250,7 +251,7 @@ void RunRobotStep() {
         MoveUntil(x[kBossRoomCast.mimii], 1.67f, Reach::AtLeast, hero.playerX, RobotStep::End);
         break;
     case RobotStep::End:
-        EndEventWithFlag(DungeonFlag::RobotIntroSeen);
+        EndEventWithFlag(StoryFlag::GanymedeIntroSeen);
         ChangeEventMusic(EventMusicBigBossBattle);
         break;
     default:
@@ -275,8 +276,9 @@ void DrawRobotScene() {
         if (step >= DropInStep::TalkStarts && step <= RobotStep::Challenge) DrawFriendsStanding(kBossRoomCast);
     }
     // ガニメデ stands until he has rebounded (up to step 21), stands dazed
-    // through the talk (22 to 59, 167, 168), runs from the challenge on (60
-    // to 65), and is not drawn while ミミィ praises the hero (161 to 166).
+    // through the talk (22 to 59, 167, 168), runs after the challenge (60 to
+    // 65), and is not drawn at 160, while ミミィ praises the hero (161 to 166)
+    // or at the challenge itself (169).
     const bool dazed = (step >= RobotStep::LunaTurns && step <= 59) || step == 167 || step == RobotStep::MimiiRuns;
     if (step <= 21) {
         DrawActor(kRobotSlot, kImgGanymede, kRobotStill, 1, 1.0f);
@@ -296,7 +298,7 @@ void RunRobotScene() {
     hero.playerFacing = kFacesRight;
     TurnForRobotTalk(eventState.eventStep);
     if (!RunTalkStep(kGanymedeTalk) && !RunDropIn(kBossRoomCast, kRobotFloor, kFriendsAppearX)) RunRobotStep();
-    if (gameState.eventFlags[DungeonFlag::RobotIntroSeen] == 0) DrawRobotScene();
+    if (gameState.eventFlags[StoryFlag::GanymedeIntroSeen] == 0) DrawRobotScene();
 }
 
 // The talk after the fight. False while the hero is in the air: the room's
@@ -370,7 +372,7 @@ void RunRoom26Script() {
     // both scenes use the one event record: the arrival plays first, whole,
     // and the unlock may start in the frame it ends.
     if (ArrivedByElevator()) RunElevatorArrival(kRoom26Arrival);
-    if (gameState.storyStage == kUnlockStage && gameState.eventFlags[DungeonFlag::LowerUnlockSeen] == 0 &&
+    if (gameState.storyStage == kUnlockStage && gameState.eventFlags[StoryFlag::LowerUnlockSeen] == 0 &&
         hero.playerX >= kUnlockStartX && !ArrivedByElevator()) {
         RunLowerUnlock();
         DrawUnlockScene(kRoom26Unlock);
@@ -415,11 +417,11 @@ void RunRoom32Script() {
 void RunRoom33Script() {
     const int32_t stage = gameState.storyStage;
     if (stage == kRobotStage) {
-        if (gameState.eventFlags[DungeonFlag::RobotIntroSeen] == 0) RunRobotScene();
+        if (gameState.eventFlags[StoryFlag::GanymedeIntroSeen] == 0) RunRobotScene();
         RunBossSetupDrawn(SetupRobot, kImgGanymede, kRobotStill, kFacesRight);
     }
-    if (stage == kAfterRobotStage && gameState.eventFlags[DungeonFlag::AfterRobotSeen] == 0 && !RunAfterRobotTalk()) {
+    if (stage == kAfterRobotStage && gameState.eventFlags[StoryFlag::GanymedeAfterSeen] == 0 && !RunAfterRobotTalk()) {
         return;
     }
-    if (gameState.eventFlags[DungeonFlag::AfterRobotSeen] == 1) RunExits(kRoom33Exits);
+    if (gameState.eventFlags[StoryFlag::GanymedeAfterSeen] == 1) RunExits(kRoom33Exits);
 }

@@ -16,6 +16,7 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr ExitFixture kRoom19Exits[] = {
 constexpr ElevatorArrival kRoom19Arrival = {kStopDoorX, kStopDoorY, kStopFloorY, kMiddleStop};
 // Where the unlock starts, and the elevator's door.
 constexpr EventSpot kRoom19Spots[] = {{kUnlockStartX, kStopFloorY}, {kStopDoorStandX, kStopFloorY}};
-constexpr UnlockScene kRoom19Unlock = {&kMiddleUnlockTalk, 15, DungeonFlag::MiddleUnlockSeen};
+constexpr UnlockScene kRoom19Unlock = {&kMiddleUnlockTalk, 15, StoryFlag::MiddleUnlockSeen};
 
 // ---- Rooms 20 to 24 -------------------------------------------------------------
 
@@ -158,7 +159,7 @@ void RunBatStep() {
         MoveUntil(x[kBossRoomCast.mimii], 1.0f, Reach::AtLeast, hero.playerX, BatStep::End);
         break;
     case BatStep::End:
-        EndEventWithFlag(DungeonFlag::BatIntroSeen);
+        EndEventWithFlag(StoryFlag::BatIntroSeen);
         ChangeEventMusic(EventMusicBossBattle);
         break;
     default:
@@ -191,7 +192,7 @@ void RunBatScene() {
     if (step == BatStep::LunaTurnsRight) eventState.actorFacing[kBossRoomCast.luna] = kFacesRight;
     if (step == BatStep::LunaTurnsLeft) eventState.actorFacing[kBossRoomCast.luna] = kFacesLeft;
     if (!RunTalkStep(kBatTalk) && !RunDropIn(kBossRoomCast, kBatFloor, kFriendsAppearX)) RunBatStep();
-    if (gameState.eventFlags[DungeonFlag::BatIntroSeen] == 0) DrawBatScene();
+    if (gameState.eventFlags[StoryFlag::BatIntroSeen] == 0) DrawBatScene();
 }
 
 // The talk after the fight. False while it waits for the hero to stand on
@@ -264,7 +265,7 @@ void RunRoom19Script() {
     // both scenes use the one event record: the arrival plays first, whole,
     // and the unlock may start in the frame it ends.
     if (ArrivedByElevator()) RunElevatorArrival(kRoom19Arrival);
-    if (gameState.storyStage == kUnlockStage && gameState.eventFlags[DungeonFlag::MiddleUnlockSeen] == 0 &&
+    if (gameState.storyStage == kUnlockStage && gameState.eventFlags[StoryFlag::MiddleUnlockSeen] == 0 &&
         hero.playerX >= kUnlockStartX && !ArrivedByElevator()) {
         RunUnlockScene(kRoom19Unlock);
         DrawUnlockScene(kRoom19Unlock);
@@ -308,11 +309,11 @@ void RunRoom25Script() {
     RunFloorHazards(kRoom25Hazards);
     const int32_t stage = gameState.storyStage;
     if (stage == kBatStage) {
-        if (gameState.eventFlags[DungeonFlag::BatIntroSeen] == 0) RunBatScene();
+        if (gameState.eventFlags[StoryFlag::BatIntroSeen] == 0) RunBatScene();
         RunBossSetupDrawn(SetupBatBoss, kImgEnemyBossBat, 0, kFacesRight);
     }
-    if (stage == kDoubleJumpStage && gameState.eventFlags[DungeonFlag::DoubleJumpSeen] == 0 && !RunDoubleJumpTalk()) {
+    if (stage == kDoubleJumpStage && gameState.eventFlags[StoryFlag::DoubleJumpSeen] == 0 && !RunDoubleJumpTalk()) {
         return;
     }
-    if (gameState.eventFlags[DungeonFlag::DoubleJumpSeen] == 1) RunExits(kRoom25Exits);
+    if (gameState.eventFlags[StoryFlag::DoubleJumpSeen] == 1) RunExits(kRoom25Exits);
 }

@@ -21,6 +21,7 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void RunFirstArrivalStep() {
 void RunFirstArrival() {
     MarkEventFrame();
     if (!RunTalkStep(kFirstArrivalTalk)) RunFirstArrivalStep();
-    if (gameState.eventFlags[DungeonFlag::FirstArrivalSeen] != 0) return;
+    if (gameState.eventFlags[StoryFlag::FirstArrivalSeen] != 0) return;
     const int32_t step = eventState.eventStep;
     if (step == FirstArrivalStep::MoveApart || step == FirstArrivalStep::WalkOn) {
         DrawFriendsWalking(kStopCast);
@@ -371,7 +372,7 @@ void RunEggStep() {
         MoveUntil(x[kBossRoomCast.mimii], -1.0f, Reach::AtMost, hero.playerX, EggStep::End);
         break;
     case EggStep::End:
-        EndEventWithFlag(DungeonFlag::EggIntroSeen);
+        EndEventWithFlag(StoryFlag::EggIntroSeen);
         ChangeEventMusic(EventMusicBossBattle);
         break;
     default:
@@ -425,7 +426,7 @@ void RunEggScene() {
     TurnForEggTalk(step);
     if (!RunTalkStep(kEggTalk)) RunEggStep();
     TurnAfterAnswer(step);
-    if (gameState.eventFlags[DungeonFlag::EggIntroSeen] == 0) DrawEggScene();
+    if (gameState.eventFlags[StoryFlag::EggIntroSeen] == 0) DrawEggScene();
 }
 
 // The chest the beaten egg dropped, with the costume set: it records
@@ -483,7 +484,7 @@ const RoomFixtures kRoom15Fixtures = {
 
 void RunRoom11Script() {
     RunSavePoint(kRoom11SavePoints[0]);
-    const bool firstVisit = gameState.eventFlags[DungeonFlag::FirstArrivalSeen] == 0;
+    const bool firstVisit = gameState.eventFlags[StoryFlag::FirstArrivalSeen] == 0;
     if (!firstVisit && ArrivedByElevator()) RunElevatorArrival(kRoom11Arrival);
     if (firstVisit) RunFirstArrival();
     if (!EventRuns() && hero.playerX >= kRoom11DoorX) {
@@ -508,11 +509,11 @@ void RunRoom14Script() {
 void RunRoom15Script() {
     const int32_t stage = gameState.storyStage;
     if (stage == kEggStage) {
-        if (gameState.eventFlags[DungeonFlag::EggIntroSeen] == 0) RunEggScene();
+        if (gameState.eventFlags[StoryFlag::EggIntroSeen] == 0) RunEggScene();
         // The fight starts in the frame the scene ends, the egg facing left.
         RunBossSetupDrawn(SetupEggBoss, kImgEnemyEggBoss, kEggAwake, kFacesLeft);
     }
     if (stage == kChestStage) RunCostumeChest();
-    if (stage == kCostumeStage && gameState.eventFlags[StoryFlag::FormSwitching] == 0) RunCostumeTalk();
-    if (gameState.eventFlags[StoryFlag::FormSwitching] == 1) RunExits(kRoom15Exits);
+    if (stage == kCostumeStage && gameState.eventFlags[StoryFlag::FormSwitchEnabled] == 0) RunCostumeTalk();
+    if (gameState.eventFlags[StoryFlag::FormSwitchEnabled] == 1) RunExits(kRoom15Exits);
 }

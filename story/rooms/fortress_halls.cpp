@@ -10,6 +10,7 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ void RunRoom162Script() {
 }
 
 void RunRoom163Script() {
-    RunGuardianHall(SetupGuardian163, 169, 170, kRoom163Exits);
+    RunGuardianHall(SetupGuardian163, StoryFlag::Guardian163Beaten, StoryFlag::Room163Cleared, kRoom163Exits);
 }
 
 void RunRoom164Script() {
@@ -145,7 +146,7 @@ void RunRoom164Script() {
 }
 
 void RunRoom165Script() {
-    RunGuardianHall(SetupGuardian165, 171, 172, kRoom165Exits);
+    RunGuardianHall(SetupGuardian165, StoryFlag::Guardian165Beaten, StoryFlag::Room165Cleared, kRoom165Exits);
     // The floor burns during the fight as well.
     RunFloorHazards(kRoom165Hazards);
 }

@@ -15,6 +15,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {
@@ -22,8 +23,6 @@ namespace {
 constexpr int32_t kRoom = 86;
 constexpr int32_t kMeetingStage = 15;
 constexpr int32_t kAfterStage = 17;
-constexpr int32_t kMeetingSeen = 95;
-constexpr int32_t kAfterSeen = 96;
 constexpr int8_t kHiss = 4;
 constexpr DoorFixture kDoors[] = {{551, 624, 400, 500, kRoom, 87, kHiss, 0}};
 // Where the falling hero is set down.
@@ -127,7 +126,7 @@ void RunMeeting() {
             MoveUntil(eventState.actorX[kMimiiSlot], 1.0f, Reach::AtLeast, hero.playerX, MeetingEnd);
             break;
         case MeetingEnd:
-            EndEventWithFlag(kMeetingSeen);
+            EndEventWithFlag(StoryFlag::GuardRobotMeetingSeen);
             ChangeEventMusic(EventMusicBigBossBattle);
             return;
         default: break;
@@ -169,7 +168,7 @@ void RunAfterFight() {
         default: break;
         }
     }
-    if (gameState.eventFlags[kAfterSeen] != 0) return;
+    if (gameState.eventFlags[StoryFlag::GuardRobotAfterSeen] != 0) return;
     const int32_t now = eventState.eventStep;
     if (now == AfterRobotDashes || now == AfterRobotFlies) {
         DrawActor(kBeatenRobotSlot, kImgGanymede, 0, 2, kRobotFps);
@@ -184,13 +183,13 @@ const RoomFixtures kRoom86Fixtures = {.roomId = kRoom, .doors = kDoors};
 
 void RunRoom86Script() {
     if (gameState.storyStage == kMeetingStage) {
-        if (gameState.eventFlags[kMeetingSeen] == 0) RunMeeting();
+        if (gameState.eventFlags[StoryFlag::GuardRobotMeetingSeen] == 0) RunMeeting();
         if (RunBossSetup(SetupGuardRobot) == BossSetupResult::Ran) DrawRobotOnce();
     }
-    if (gameState.storyStage == kAfterStage && gameState.eventFlags[kAfterSeen] == 0) {
+    if (gameState.storyStage == kAfterStage && gameState.eventFlags[StoryFlag::GuardRobotAfterSeen] == 0) {
         // A hero still in the air holds the scene and the rest of the frame.
         if (hero.playerJumping != 0) return;
         RunAfterFight();
     }
-    if (gameState.eventFlags[kAfterSeen] == 1) RunDoors(kDoors);
+    if (gameState.eventFlags[StoryFlag::GuardRobotAfterSeen] == 1) RunDoors(kDoors);
 }

@@ -20,6 +20,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 Laboratory laboratory;
 
@@ -28,13 +29,6 @@ namespace {
 constexpr int32_t kLaboratoryRoom = 60;
 constexpr int8_t kHiss = 4;
 constexpr int32_t kFirstVisitStage = 13;
-constexpr int32_t kFirstVisitSeen = 59;
-constexpr int32_t kSealedDoorOpened = 142;
-constexpr int32_t kLadySceneSeen = StoryFlag::LadySceneSeen;
-constexpr int32_t kMotherAfterSeen = StoryFlag::MotherAfterSeen;
-constexpr int32_t kScientistLongTalkHeard = 120;
-constexpr int32_t kScientistFarewellHeard = 164;
-constexpr int32_t kAssistantFarewellHeard = 165;
 constexpr int32_t kLastStage = 21;
 
 // The sealed door's rectangle serves its notice before the hand-over and
@@ -107,7 +101,7 @@ void DrawScientist(int32_t firstFrame, int32_t frameCount, float fps) {
 void RunScientistAndAssistant() {
     if (laboratory.scientistWalkFrames == 0) laboratory.scientistX = kScientistHomeX;
     eventState.actorX[kAssistantSlot] = kAssistantX;
-    const bool doorOpen = gameState.eventFlags[kSealedDoorOpened] != 0;
+    const bool doorOpen = gameState.eventFlags[StoryFlag::LaboratorySealedDoorOpened] != 0;
     if (eventState.talkStarted == 0) {
         // Both look toward the opened door, or the assistant toward the room.
         if (doorOpen) {
@@ -157,7 +151,7 @@ void OfferLaboratoryTalks() {
         kLaboratoryTalkZones[2],
     };
     OfferTalkZones(people);
-    if (gameState.eventFlags[kSealedDoorOpened] == 0) OfferTalkZones({&kLaboratoryTalkZones[3], 1});
+    if (gameState.eventFlags[StoryFlag::LaboratorySealedDoorOpened] == 0) OfferTalkZones({&kLaboratoryTalkZones[3], 1});
 }
 
 // ---- The talks ------------------------------------------------------------------
@@ -172,9 +166,9 @@ enum class EndGameGroup : uint8_t {
 };
 
 EndGameGroup CurrentEndGameGroup() {
-    const bool doorOpen = gameState.eventFlags[kSealedDoorOpened] == 1;
-    const bool ladySeen = gameState.eventFlags[kLadySceneSeen] == 1;
-    const bool motherSeen = gameState.eventFlags[kMotherAfterSeen] == 1;
+    const bool doorOpen = gameState.eventFlags[StoryFlag::LaboratorySealedDoorOpened] == 1;
+    const bool ladySeen = gameState.eventFlags[StoryFlag::LadySceneSeen] == 1;
+    const bool motherSeen = gameState.eventFlags[StoryFlag::MotherAfterSeen] == 1;
     if (!doorOpen && !ladySeen) return EndGameGroup::Orbs;
     if (doorOpen && !ladySeen) return EndGameGroup::DoorOpen;
     if (doorOpen && ladySeen && !motherSeen) return EndGameGroup::Mother;
@@ -194,7 +188,8 @@ LabTalk ScientistTalk() {
     case 15: return {&kScientistTalk15, false};
     case 17: return {&kScientistTalk17, false};
     case 19:
-        return {gameState.eventFlags[kScientistLongTalkHeard] == 0 ? &kScientistTalk19Long : &kScientistTalk19Short,
+        return {gameState.eventFlags[StoryFlag::ScientistLongTalkHeard] == 0 ? &kScientistTalk19Long
+                                                                             : &kScientistTalk19Short,
                 false};
     case kLastStage:
         switch (CurrentEndGameGroup()) {
@@ -202,8 +197,8 @@ LabTalk ScientistTalk() {
         case EndGameGroup::DoorOpen: return {&kScientistTalk21DoorOpen, true};
         case EndGameGroup::Mother: return {&kScientistTalk21Mother, true};
         case EndGameGroup::Farewell:
-            return {gameState.eventFlags[kScientistFarewellHeard] == 0 ? &kScientistTalk21Farewell
-                                                                         : &kScientistTalk21AfterFarewell,
+            return {gameState.eventFlags[StoryFlag::ScientistFarewellHeard] == 0 ? &kScientistTalk21Farewell
+                                                                                 : &kScientistTalk21AfterFarewell,
                     true};
         case EndGameGroup::None: break;
         }
@@ -225,8 +220,8 @@ LabTalk AssistantTalk() {
         case EndGameGroup::DoorOpen: return {&kAssistantTalk21DoorOpen, false};
         case EndGameGroup::Mother: return {&kAssistantTalk21Mother, false};
         case EndGameGroup::Farewell:
-            return {gameState.eventFlags[kAssistantFarewellHeard] == 0 ? &kAssistantTalk21Farewell
-                                                                         : &kAssistantTalk21AfterFarewell,
+            return {gameState.eventFlags[StoryFlag::AssistantFarewellHeard] == 0 ? &kAssistantTalk21Farewell
+                                                                                 : &kAssistantTalk21AfterFarewell,
                     true};
         case EndGameGroup::None: break;
         }
@@ -314,7 +309,7 @@ void RunTeaMachine() {
 
 void RunSealedDoorNotice() {
     MarkEventFrame();
-    if (gameState.eventFlags[kSealedDoorOpened] != 0) {
+    if (gameState.eventFlags[StoryFlag::LaboratorySealedDoorOpened] != 0) {
         EndEvent();
         return;
     }
@@ -431,7 +426,7 @@ void RunFirstVisit() {
             if (eventState.eventStep == 52) *cocoaFacing = 0;
             break;
         case VisitEnd:
-            EndEventWithFlag(kFirstVisitSeen);
+            EndEventWithFlag(StoryFlag::LaboratoryFirstVisitSeen);
             PlayFieldSound(kSndDoorHiss);
             RequestRoomChange(kLaboratoryRoom, 59);
             return;
@@ -458,13 +453,13 @@ const RoomFixtures kRoom60Fixtures = {
 
 void RunRoom60Script() {
     const int32_t stage = gameState.storyStage;
-    if (stage == kFirstVisitStage && gameState.eventFlags[kFirstVisitSeen] == 0) RunFirstVisit();
-    if (stage >= kFirstVisitStage && gameState.eventFlags[kFirstVisitSeen] == 1 &&
+    if (stage == kFirstVisitStage && gameState.eventFlags[StoryFlag::LaboratoryFirstVisitSeen] == 0) RunFirstVisit();
+    if (stage >= kFirstVisitStage && gameState.eventFlags[StoryFlag::LaboratoryFirstVisitSeen] == 1 &&
         gameState.roomId == kLaboratoryRoom) {
         RunScientistAndAssistant();
         RunLaboratoryTalk();
         OfferLaboratoryTalks();
     }
-    if (gameState.eventFlags[kSealedDoorOpened] == 1) RunDoors({&kLaboratoryDoors[0], 1});
+    if (gameState.eventFlags[StoryFlag::LaboratorySealedDoorOpened] == 1) RunDoors({&kLaboratoryDoors[0], 1});
     RunDoors({&kLaboratoryDoors[1], 1});
 }

@@ -5,6 +5,7 @@
 #include "action/enemy_drawing.h"
 #include "dxlib.h"
 #include "events/event_steps.h"
+#include "frame/angles.h"
 #include "frame/event_state.h"
 #include "frame/geometry.h"
 #include "frame/hero.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr int32_t kAlphaBlend = 1;
 constexpr int32_t kBeamCopies = 8;
 constexpr float kBeamTopY = 50.0f, kBeamSpacing = 100.0f;

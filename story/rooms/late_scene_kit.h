@@ -25,9 +25,9 @@ void DrawFigureBlended(ImageId image, int32_t frame, float x, float y, int32_t f
 void DrawActorBobbing(int32_t slot, ImageId strip, int32_t firstFrame, int32_t frameCount, float fps,
                       float amplitude, int32_t period);
 
-// The scale of the last fights' beam column, grown by a frame counter: one
-// step more every 20 frames (the counter is a whole number and so is its
-// twentieth), starting from 1.
+// The scale of the last fights' beam column, grown by a frame counter:
+// 1 + growth / 20 as a real number, so it grows smoothly, a whole scale
+// more every 20 frames.
 double BeamColumnScale(int32_t growth);
 // The beam column: eight copies of the beam's first frame at x, y 50 to
 // 750, turned upright, at the growth's scale, blended at `alpha`.

@@ -23,6 +23,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {
@@ -152,24 +153,24 @@ constexpr DoorFixture kRoom84Doors[] = {{40, 79, 240, 330, 84, 82, kHiss, 0}};
 constexpr WallHazardFixture kRoom80Walls[] = {{1, 512, 20, 350, 20}};
 
 constexpr int32_t kNone = kNoPicture;
-constexpr GuardianRoom kGuardian74 = {SetupGuardian74, 77, StoryFlag::Room74Unlocked, kRoom74Doors,
-                                      {kImgEnemyMeteorCore, kNone, kNone, kNone}};
-constexpr GuardianRoom kGuardian75 = {SetupGuardian75, 79, StoryFlag::Room75Unlocked, kRoom75Doors,
-                                      {kImgEnemyVolcanoCore, kNone, kNone, kNone}};
-constexpr GuardianRoom kGuardian76 = {SetupGuardian76, 81, StoryFlag::Room76Unlocked, kRoom76Doors,
-                                      {kImgEnemyBossUrchin, kNone, kNone, kNone}};
-constexpr GuardianRoom kGuardian78 = {SetupGuardian78, 83, StoryFlag::Room78Unlocked, kRoom78Doors,
-                                      {kImgEnemyShaggyEgg, kImgEnemyShaggyEgg, kImgEnemyShaggyEgg, kNone}};
-constexpr GuardianRoom kGuardian79 = {SetupGuardian79, 85, StoryFlag::Room79Unlocked, kRoom79Doors,
-                                      {kImgEnemyHpBall, kImgEnemyHpBall, kImgEnemyHpBall, kImgEnemyHpBall}};
-constexpr GuardianRoom kGuardian80 = {SetupGuardian80, 87, StoryFlag::Room80Unlocked, kRoom80Doors,
-                                      {kImgEnemyShootingStarCore, kImgEnemyBlade, kNone, kNone}};
-constexpr GuardianRoom kGuardian81 = {SetupGuardian81, 89, StoryFlag::Room81Unlocked, kRoom81Doors,
-                                      {kImgEnemyPropeller, kNone, kNone, kNone}};
-constexpr GuardianRoom kGuardian83 = {SetupGuardian83, 91, StoryFlag::Room83Unlocked, kRoom83Doors,
-                                      {kImgEnemyBox, kNone, kNone, kNone}};
-constexpr GuardianRoom kGuardian84 = {SetupGuardian84, 93, StoryFlag::Room84Unlocked, kRoom84Doors,
-                                      {kImgEnemyNinja, kNone, kNone, kNone}};
+constexpr GuardianRoom kGuardian74 = {SetupGuardian74, StoryFlag::Guardian74Beaten, StoryFlag::Room74Unlocked,
+                                      kRoom74Doors, {kImgEnemyMeteorCore, kNone, kNone, kNone}};
+constexpr GuardianRoom kGuardian75 = {SetupGuardian75, StoryFlag::Guardian75Beaten, StoryFlag::Room75Unlocked,
+                                      kRoom75Doors, {kImgEnemyVolcanoCore, kNone, kNone, kNone}};
+constexpr GuardianRoom kGuardian76 = {SetupGuardian76, StoryFlag::Guardian76Beaten, StoryFlag::Room76Unlocked,
+                                      kRoom76Doors, {kImgEnemyBossUrchin, kNone, kNone, kNone}};
+constexpr GuardianRoom kGuardian78 = {SetupGuardian78, StoryFlag::Guardian78Beaten, StoryFlag::Room78Unlocked,
+                                      kRoom78Doors, {kImgEnemyShaggyEgg, kImgEnemyShaggyEgg, kImgEnemyShaggyEgg, kNone}};
+constexpr GuardianRoom kGuardian79 = {SetupGuardian79, StoryFlag::Guardian79Beaten, StoryFlag::Room79Unlocked,
+                                      kRoom79Doors, {kImgEnemyHpBall, kImgEnemyHpBall, kImgEnemyHpBall, kImgEnemyHpBall}};
+constexpr GuardianRoom kGuardian80 = {SetupGuardian80, StoryFlag::Guardian80Beaten, StoryFlag::Room80Unlocked,
+                                      kRoom80Doors, {kImgEnemyShootingStarCore, kImgEnemyBlade, kNone, kNone}};
+constexpr GuardianRoom kGuardian81 = {SetupGuardian81, StoryFlag::Guardian81Beaten, StoryFlag::Room81Unlocked,
+                                      kRoom81Doors, {kImgEnemyPropeller, kNone, kNone, kNone}};
+constexpr GuardianRoom kGuardian83 = {SetupGuardian83, StoryFlag::Guardian83Beaten, StoryFlag::Room83Unlocked,
+                                      kRoom83Doors, {kImgEnemyBox, kNone, kNone, kNone}};
+constexpr GuardianRoom kGuardian84 = {SetupGuardian84, StoryFlag::Guardian84Beaten, StoryFlag::Room84Unlocked,
+                                      kRoom84Doors, {kImgEnemyNinja, kNone, kNone, kNone}};
 
 // ---- Room 85: the rest room before the guard robot -----------------------------------
 

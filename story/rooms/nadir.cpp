@@ -19,6 +19,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {
@@ -38,7 +39,6 @@ constexpr int8_t kImpulse = 42, kLogicBomb = 50, kStrangeBracelet = 52;
 
 constexpr int32_t kEntrance = 87;
 constexpr int32_t kEntranceStage = 17;
-constexpr int32_t kEntranceSceneSeen = 97;
 constexpr SavePointFixture kRoom87SavePoints[] = {{580, 304, kSavePointSlot}};
 constexpr DoorFixture kRoom87Doors[] = {{26, 102, 240, 340, kEntrance, 86, kHiss, 0}};
 constexpr ExitFixture kRoom87Exits[] = {{ExitKind::WalkRight, 625, 650, 280, 340, kEntrance, 93, kRunningSteps}};
@@ -106,7 +106,7 @@ void RunEntranceScene() {
             eventState.actorX[kMimiiSlot] += 2.0f;
             MoveUntil(eventState.actorX[kHakaseSlot], 1.0f, Reach::AtLeast, hero.playerX, EntranceEnd);
             break;
-        case EntranceEnd: EndEventWithFlag(kEntranceSceneSeen); return;
+        case EntranceEnd: EndEventWithFlag(StoryFlag::KingdomEntranceSeen); return;
         default: break;
         }
     }
@@ -217,9 +217,12 @@ constexpr ExitFixture kRoom98Exits[] = {
 // Rooms 96 and 97 set their guardians up once the hero reaches this x.
 constexpr EventSpot kDefenceSpots[] = {{330, 584}};
 
-constexpr DefenceGuardian kGuardian96 = {SetupGuardian96, 105, 106, kRoom96Exits};
-constexpr DefenceGuardian kGuardian97 = {SetupGuardian97, 107, 108, kRoom97Exits};
-constexpr DefenceGuardian kGuardian98 = {SetupGuardian98, 109, 110, kRoom98Exits};
+constexpr DefenceGuardian kGuardian96 = {SetupGuardian96, StoryFlag::Guardian96Beaten, StoryFlag::Room96Cleared,
+                                         kRoom96Exits};
+constexpr DefenceGuardian kGuardian97 = {SetupGuardian97, StoryFlag::Guardian97Beaten, StoryFlag::Room97Cleared,
+                                         kRoom97Exits};
+constexpr DefenceGuardian kGuardian98 = {SetupGuardian98, StoryFlag::Guardian98Beaten, StoryFlag::Room98Cleared,
+                                         kRoom98Exits};
 
 void DrawRecordOnce(int32_t slot, ImageId strip, int32_t flip) {
     const RoomEnemy& enemy = field.roomEnemies[slot];
@@ -276,7 +279,7 @@ const RoomFixtures kRoom101Fixtures = {.roomId = 101, .savePoints = kRoom101Save
 void RunRoom87Script() {
     RunSavePoint(kRoom87SavePoints[0]);
     if (ArrivedByElevator()) RunElevatorArrival(kRoom87Arrival);
-    if (gameState.storyStage == kEntranceStage && gameState.eventFlags[kEntranceSceneSeen] == 0 &&
+    if (gameState.storyStage == kEntranceStage && gameState.eventFlags[StoryFlag::KingdomEntranceSeen] == 0 &&
         hero.playerX >= kRoom87SceneX) {
         RunEntranceScene();
     }

@@ -17,6 +17,7 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -72,7 +73,6 @@ void DrawFriends(bool walking) {
 // ---- Room 106: the elevator stop -------------------------------------------------
 
 constexpr int32_t kStop = 106;
-constexpr int32_t kStopSceneSeen = 121;
 constexpr SavePointFixture kRoom106SavePoints[] = {{545, 311, kSavePointSlot}};
 constexpr ExitFixture kRoom106Exits[] = {
     {ExitKind::WalkLeft, -10, 16, 202, 450, kStop, 102, kRunningSteps},
@@ -117,7 +117,7 @@ void RunStopScene() {
             eventState.eventStep = 2;
             break;
         case StopFriendsLeave: FriendsWalkOff(StopEnd); break;
-        case StopEnd: EndEventWithFlag(kStopSceneSeen); return;
+        case StopEnd: EndEventWithFlag(StoryFlag::PalaceStopSceneSeen); return;
         default: break;
         }
     }
@@ -138,7 +138,6 @@ constexpr ExitFixture kRoom108Exits[] = {
 
 // ---- Room 110: the entrance that shuts ---------------------------------------------------
 
-constexpr int32_t kEntranceSceneSeen = 123;
 constexpr ExitFixture kRoom110Exits[] = {
     {ExitKind::WalkLeft, -10, 16, 95, 330, 110, 108, kRunningSteps},
     {ExitKind::WalkRight, 625, 650, 95, 330, 110, 111, kRunningSteps},
@@ -223,7 +222,7 @@ void RunEntranceScene() {
             eventState.actorX[kKokoSlot] -= 1.0f;
             FriendsWalkOff(EntranceEnd);
             break;
-        case EntranceEnd: EndEventWithFlag(kEntranceSceneSeen); return;
+        case EntranceEnd: EndEventWithFlag(StoryFlag::PalaceEntranceSeen); return;
         default: break;
         }
     }
@@ -282,7 +281,7 @@ const RoomFixtures kRoom111Fixtures = {.roomId = kHub,
 void RunRoom106Script() {
     RunSavePoint(kRoom106SavePoints[0]);
     if (ArrivedByElevator()) RunElevatorArrival(kRoom106Arrival);
-    if (gameState.storyStage == kSceneStage && gameState.eventFlags[kStopSceneSeen] == 0 &&
+    if (gameState.storyStage == kSceneStage && gameState.eventFlags[StoryFlag::PalaceStopSceneSeen] == 0 &&
         hero.playerX >= kRoom106SceneX) {
         RunStopScene();
     }
@@ -302,7 +301,7 @@ void RunRoom108Script() {
 }
 
 void RunRoom110Script() {
-    if (gameState.storyStage == kSceneStage && gameState.eventFlags[kEntranceSceneSeen] == 0 &&
+    if (gameState.storyStage == kSceneStage && gameState.eventFlags[StoryFlag::PalaceEntranceSeen] == 0 &&
         hero.playerX >= kRoom110SceneX) {
         RunEntranceScene();
     }

@@ -17,6 +17,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/input.h"
+#include "frame/story_flags.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {
@@ -37,8 +38,6 @@ constexpr int8_t kHiss = 4;
 constexpr int32_t kBossRoom = 69;
 constexpr int32_t kBossStage = 13;
 constexpr int32_t kLessonStage = 15;
-constexpr int32_t kBossTalkSeen = 64;
-constexpr int32_t kAirDashLearned = 65;
 constexpr DoorFixture kRoom69Doors[] = {{901, 945, 758, 858, kBossRoom, 70, kHiss, 0}};
 // Where the talk sets the hero down, and where the figure warps in.
 constexpr float kRoom69Floor = 824.0f;
@@ -138,7 +137,7 @@ void RunBossTalk() {
             MoveParty({-1.0f, 1.0f, 2.0f}, kBossRoomParty.mimii, Reach::AtLeast, hero.playerX, BossTalkEnd);
             break;
         case BossTalkEnd:
-            EndEventWithFlag(kBossTalkSeen);
+            EndEventWithFlag(StoryFlag::PekoTalkSeen);
             ChangeEventMusic(EventMusicBossBattle);
             return;
         default: break;
@@ -388,18 +387,18 @@ const RoomFixtures kRoom70Fixtures = {
 void RunRoom69Script() {
     const int32_t stage = gameState.storyStage;
     if (stage == kBossStage) {
-        if (gameState.eventFlags[kBossTalkSeen] == 0) RunBossTalk();
+        if (gameState.eventFlags[StoryFlag::PekoTalkSeen] == 0) RunBossTalk();
         if (RunBossSetup(SetupPeko) == BossSetupResult::Ran) {
             const RoomEnemy& boss = field.roomEnemies[0];
             DrawFigure(boss.x, boss.y, 0);
         }
     }
-    if (stage == kLessonStage && gameState.eventFlags[kAirDashLearned] == 0) {
+    if (stage == kLessonStage && gameState.eventFlags[StoryFlag::AirDashLessonSeen] == 0) {
         // A hero still in the air holds the lesson and the door.
         if (hero.playerJumping != 0) return;
         RunAirDashLesson();
     }
-    if (gameState.eventFlags[kAirDashLearned] == 1) RunDoors(kRoom69Doors);
+    if (gameState.eventFlags[StoryFlag::AirDashLessonSeen] == 1) RunDoors(kRoom69Doors);
 }
 
 void RunRoom70Script() {

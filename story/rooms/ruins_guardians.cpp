@@ -22,6 +22,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {
@@ -41,12 +42,18 @@ struct GuardianRoom {
     const TalkTable* lockMessage;
 };
 
-constexpr GuardianRoom kGuardian54 = {SetupGuardian54, 7, StoryFlag::Guardian54Beaten, 41, &kGuardianLockTalk};
-constexpr GuardianRoom kGuardian55 = {SetupGuardian55, 9, 42, 43, &kRightDoorLockTalk};
-constexpr GuardianRoom kGuardian56 = {SetupGuardian56, 9, 44, StoryFlag::Room56Unlocked, &kGuardianLockTalk};
-constexpr GuardianRoom kGuardian57 = {SetupGuardian57, 11, 46, StoryFlag::Room57Unlocked, &kGuardianLockTalk};
-constexpr GuardianRoom kGuardian64 = {SetupGuardian64, 13, 60, StoryFlag::Room64Unlocked, &kGuardianLockTalk};
-constexpr GuardianRoom kGuardian67 = {SetupGuardian67, 13, 62, StoryFlag::Room67Unlocked, &kGuardianLockTalk};
+constexpr GuardianRoom kGuardian54 = {SetupGuardian54, 7, StoryFlag::Guardian54Beaten, StoryFlag::Room54Unlocked,
+                                      &kGuardianLockTalk};
+constexpr GuardianRoom kGuardian55 = {SetupGuardian55, 9, StoryFlag::Guardian55Beaten, StoryFlag::Room55Unlocked,
+                                      &kRightDoorLockTalk};
+constexpr GuardianRoom kGuardian56 = {SetupGuardian56, 9, StoryFlag::Guardian56Beaten, StoryFlag::Room56Unlocked,
+                                      &kGuardianLockTalk};
+constexpr GuardianRoom kGuardian57 = {SetupGuardian57, 11, StoryFlag::Guardian57Beaten, StoryFlag::Room57Unlocked,
+                                      &kGuardianLockTalk};
+constexpr GuardianRoom kGuardian64 = {SetupGuardian64, 13, StoryFlag::Guardian64Beaten, StoryFlag::Room64Unlocked,
+                                      &kGuardianLockTalk};
+constexpr GuardianRoom kGuardian67 = {SetupGuardian67, 13, StoryFlag::Guardian67Beaten, StoryFlag::Room67Unlocked,
+                                      &kGuardianLockTalk};
 
 // Room 54's door back to room 22 opens with its own lock.
 constexpr DoorFixture kRoom54Doors[] = {{32, 63, 161, 225, 54, 22, kRunningSteps, 0}};
@@ -87,8 +94,6 @@ bool RunGuardianFightOrLock(const GuardianRoom& room) {
 constexpr int32_t kRuinsBossRoom = 53;
 constexpr int32_t kRuinsBossStage = 11;
 constexpr int32_t kLessonStage = 13;
-constexpr int32_t kIntroSeen = 48;
-constexpr int32_t kLessonSeen = 49;
 constexpr DoorFixture kRoom53Doors[] = {{913, 951, 236, 322, kRuinsBossRoom, 58, kHiss, 0}};
 // Where the intro sets the hero down after his drop.
 constexpr float kRoom53Floor = 826.0f;
@@ -117,7 +122,7 @@ void RunRuinsBossIntro() {
         eventState.eventStep = IntroEnd;
         break;
     case IntroEnd:
-        EndEventWithFlag(kIntroSeen);
+        EndEventWithFlag(StoryFlag::RuinsBossIntroSeen);
         ChangeEventMusic(EventMusicBossBattle);
         break;
     default: break;
@@ -142,16 +147,16 @@ const RoomFixtures kRoom67Fixtures = {.roomId = 67, .doors = kRoom67Doors, .floo
 
 void RunRoom53Script() {
     if (gameState.storyStage == kRuinsBossStage) {
-        if (gameState.eventFlags[kIntroSeen] == 0) RunRuinsBossIntro();
+        if (gameState.eventFlags[StoryFlag::RuinsBossIntroSeen] == 0) RunRuinsBossIntro();
         if (RunBossSetup(SetupRuinsBoss) == BossSetupResult::Ran) DrawRuinsBossOnce();
     }
-    if (gameState.storyStage == kLessonStage && gameState.eventFlags[kLessonSeen] == 0) {
+    if (gameState.storyStage == kLessonStage && gameState.eventFlags[StoryFlag::SpecialAttackLessonSeen] == 0) {
         // A hero still in the air holds the lesson and the rest of the frame.
         if (hero.playerJumping != 0) return;
         FreezeHero();
         RunTalk(kSpecialAttackLessonTalk);
     }
-    RunDoorOnceOpen(kRoom53Doors[0], kLessonSeen);
+    RunDoorOnceOpen(kRoom53Doors[0], StoryFlag::SpecialAttackLessonSeen);
 }
 
 void RunRoom54Script() {

@@ -22,6 +22,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -60,7 +61,6 @@ bool ArrivalPlays() {
 
 constexpr int32_t kSkyRoom = 44;
 constexpr int32_t kSkyStage = 11;
-constexpr int32_t kSkySeen = 32;
 constexpr float kSkyStartX = 235.0f;
 constexpr float kSkySetX = 250.0f;
 constexpr ExitFixture kRoom44Exits[] = {
@@ -106,7 +106,7 @@ void RunSkyScene() {
             FaceParty(1, 0, 0);
             MoveParty(kRejoin, 1, Reach::AtLeast, hero.playerX, SkyEnd);
             break;
-        case SkyEnd: EndEventWithFlag(kSkySeen); return;
+        case SkyEnd: EndEventWithFlag(StoryFlag::SkySceneSeen); return;
         default: break;
         }
     }
@@ -117,7 +117,6 @@ void RunSkyScene() {
 
 constexpr int32_t kPhoneRoom = 58;
 constexpr int32_t kPhoneStage = 13;
-constexpr int32_t kPhoneSeen = 50;
 constexpr float kPhoneStartX = 346.0f;
 constexpr DoorFixture kRoom58Doors[] = {{20, 60, 250, 350, kPhoneRoom, 53, kHiss, 0}};
 constexpr ExitFixture kRoom58Exits[] = {{ExitKind::WalkRight, 625, 650, 280, 340, kPhoneRoom, 59, kRunningSteps}};
@@ -187,7 +186,7 @@ void RunPhoneScene() {
             FaceParty(1, 0, 0);
             MoveParty(kRejoin, 1, Reach::AtLeast, hero.playerX, PhoneEnd);
             break;
-        case PhoneEnd: EndEventWithFlag(kPhoneSeen); return;
+        case PhoneEnd: EndEventWithFlag(StoryFlag::PhoneEntrustedSeen); return;
         default: break;
         }
     }
@@ -203,7 +202,6 @@ void RunPhoneScene() {
 constexpr int32_t kFrontRoom = 59;
 constexpr int32_t kLaboratoryRoom = 60;
 constexpr int32_t kWhiteCoatStage = 13;
-constexpr int32_t kWhiteCoatSeen = 58;
 constexpr float kWhiteCoatStartX = 204.0f;
 constexpr float kWhiteCoatSetY = 305.0f;
 constexpr ExitFixture kRoom59Exits[] = {
@@ -295,7 +293,7 @@ void RunWhiteCoatScene() {
             eventState.eventStep = 42;
             break;
         case CoatEnd:
-            EndEventWithFlag(kWhiteCoatSeen);
+            EndEventWithFlag(StoryFlag::WhiteCoatSeen);
             PlayFieldSound(kSndDoorHiss);
             RequestRoomChange(kFrontRoom, kLaboratoryRoom);
             return;
@@ -336,8 +334,8 @@ const RoomFixtures kRoom59Fixtures = {
 void RunRoom44Script() {
     RunSavePoint(kStopSavePoints[0]);
     if (ArrivalPlays()) RunElevatorArrival(kRoom44Arrival);
-    if (gameState.storyStage == kSkyStage && gameState.eventFlags[kSkySeen] == 0 && hero.playerX >= kSkyStartX &&
-        !ArrivalPlays()) {
+    if (gameState.storyStage == kSkyStage && gameState.eventFlags[StoryFlag::SkySceneSeen] == 0 &&
+        hero.playerX >= kSkyStartX && !ArrivalPlays()) {
         RunSkyScene();
     }
     RunExits(kRoom44Exits);
@@ -347,7 +345,7 @@ void RunRoom44Script() {
 void RunRoom58Script() {
     RunSavePoint(kStopSavePoints[0]);
     if (ArrivalPlays()) RunElevatorArrival(kRoom58Arrival);
-    if (gameState.storyStage == kPhoneStage && gameState.eventFlags[kPhoneSeen] == 0 &&
+    if (gameState.storyStage == kPhoneStage && gameState.eventFlags[StoryFlag::PhoneEntrustedSeen] == 0 &&
         hero.playerX >= kPhoneStartX && !ArrivalPlays()) {
         RunPhoneScene();
     }
@@ -360,7 +358,7 @@ void RunRoom59Script() {
     // Every visit through this room finds the scientist at the start of his
     // walk.
     laboratory.scientistWalkFrames = 0;
-    if (gameState.storyStage == kWhiteCoatStage && gameState.eventFlags[kWhiteCoatSeen] == 0 &&
+    if (gameState.storyStage == kWhiteCoatStage && gameState.eventFlags[StoryFlag::WhiteCoatSeen] == 0 &&
         hero.playerX >= kWhiteCoatStartX) {
         RunWhiteCoatScene();
     }

@@ -12,6 +12,7 @@
 #include "story/rooms/room_scripts.h"
 #include "story/talk/talks.h"
 #include "events/triggers.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
@@ -19,6 +20,7 @@
 #include "frame/hero.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {
@@ -27,22 +29,10 @@ constexpr int32_t kFinalStage = 21;
 constexpr float kDeckFloorY = 524.0f;
 constexpr float kWalkFps = 6.0f;
 constexpr int32_t kFullAlpha = 255;
-constexpr double kQuarterTurn = 1.5707963267948966;
-constexpr double kEighthTurn = 0.39269908169872414;
 
 unsigned int White() { return GetColor(255, 255, 255); }
 
 // ---- Room 170: the hall of the last fight ---------------------------------------
-
-namespace LastHallFlag {
-enum : int32_t {
-    IntroSeen = 173,
-    FirstBeaten = 174,
-    SecondBeaten = 175,
-    DefeatShown = 176,
-    AfterSeen = StoryFlag::FinalFormsAfterSeen,
-};
-}
 
 // The cast: ミミィ 0, ハカセ 1, ルナ 2, じい 3, the machine before the fight
 // 4; the beaten machine 6; ホロ 7, ガニメデ 8, the phoenix 9.
@@ -180,7 +170,7 @@ void RunLastHallIntroStep() {
         }
         break;
     case LastHallIntro::End:
-        EndEventWithFlag(LastHallFlag::IntroSeen);
+        EndEventWithFlag(StoryFlag::LastHallIntroSeen);
         ChangeEventMusic(EventMusicLastBossFirst);
         break;
     default: EndEvent(); break;
@@ -231,7 +221,7 @@ void RunLastHallIntro() {
         if (e.actorX[kMimiiSlot] > kMimiiStopX) e.actorX[kMimiiSlot] = kMimiiStopX;
     }
     if (!RunTalkStep(kLastHallIntroTalk)) RunLastHallIntroStep();
-    if (gameState.eventFlags[LastHallFlag::IntroSeen] == 0) DrawLastHallIntro();
+    if (gameState.eventFlags[StoryFlag::LastHallIntroSeen] == 0) DrawLastHallIntro();
 }
 
 void RunLastHallPhases() {
@@ -264,7 +254,7 @@ enum : int32_t {
 // The machine's tilt while it charges its beam: leaning away from where it
 // faces.
 double MachineTilt() {
-    return eventState.actorFacing[kBeatenSlot] == 1 ? kEighthTurn : -kEighthTurn;
+    return eventState.actorFacing[kBeatenSlot] == 1 ? kEighthPi : -kEighthPi;
 }
 
 void RunLastHallAfterStep() {
@@ -361,7 +351,7 @@ void RunLastHallAfterStep() {
             EndEvent();
             gameState.previousRoomId = 170;
             gameState.roomId = 171;
-            gameState.eventFlags[LastHallFlag::AfterSeen] = 1;
+            gameState.eventFlags[StoryFlag::FinalFormsAfterSeen] = 1;
             gameState.currentForm = PlayerForm::Normal;
             sceneId = SceneId::RoomLoad;
             e.choiceCursor = 0;
@@ -396,7 +386,7 @@ void DrawLastHallAfter() {
     if (e.actorY[kHoroSlot] == machineY - 30.0f) DrawFigure(kImgWhiteLastBoss, 0, machineX, bobbedY, facing);
     if (frameCounter % 2 == 0) {
         DrawFigure(kImgBulletPhoenix, 0, e.actorX[kPhoenixSlot], e.actorY[kPhoenixSlot], e.actorFacing[kPhoenixSlot],
-                   1.0, kQuarterTurn);
+                   1.0, kHalfPi);
     }
     if (step == LastHallAfter::GanymedeLifts) {
         DrawActor(kHoroSlot, kImgHoro, 6, 2, 8.0f);
@@ -420,19 +410,10 @@ void RunLastHallAfter() {
     // じい's cry stands on white, drawn before the figures.
     if (eventState.eventStep == LastHallAfter::Cry) DrawFullScreenFlash(White(), kOpaque);
     if (!RunTalkStep(kLastHallAfterTalk)) RunLastHallAfterStep();
-    if (gameState.eventFlags[LastHallFlag::AfterSeen] == 0) DrawLastHallAfter();
+    if (gameState.eventFlags[StoryFlag::FinalFormsAfterSeen] == 0) DrawLastHallAfter();
 }
 
 // ---- Room 171: the falling deck -----------------------------------------------------
-
-namespace DeckFlag {
-enum : int32_t {
-    IntroSeen = StoryFlag::LastBattleBegun,
-    Beaten = 179,
-    DefeatShown = 180,
-    EndingSeen = 181,
-};
-}
 
 // The cast of the deck: ミミィ 0, ハカセ 1, ルナ 2, the machine 4, the hero
 // 5, the beaten machine 6, ホロ 7 (the rescue vehicle in the ending),
@@ -652,7 +633,7 @@ void RunDeckIntroStep() {
         RunTalkStep(kDeckIntroTalk);
         break;
     case DeckIntro::End:
-        EndEventWithFlag(DeckFlag::IntroSeen);
+        EndEventWithFlag(StoryFlag::LastBattleBegun);
         ChangeEventMusic(EventMusicLastBossThird);
         break;
     default: EndEvent(); break;
@@ -668,7 +649,7 @@ void DrawDeckIntro() {
     const float machineY = Bobbed(e.actorY[kMachineSlot], 5.0f, 200);
     const int32_t machineFacing = e.actorFacing[kMachineSlot];
     if (step == DeckIntro::Leap && (phase == Leap::MachineFlung || phase == Leap::Fall)) {
-        DrawFigure(kImgEnemyLastBoss3, 3, e.actorX[kMachineSlot], machineY, machineFacing, 1.0, kQuarterTurn);
+        DrawFigure(kImgEnemyLastBoss3, 3, e.actorX[kMachineSlot], machineY, machineFacing, 1.0, kHalfPi);
     } else if (step >= DeckIntro::PanToCharge && step <= DeckIntro::Leap && phase <= Leap::Strike) {
         DrawFigure(kImgEnemyLastBoss3, 4, e.actorX[kMachineSlot], machineY, machineFacing);
     } else if (step >= DeckIntro::Leap) {
@@ -721,7 +702,7 @@ void RunDeckIntro() {
         e.actorFacing[kDeckHeroSlot] = 0;
     }
     if (!RunTalkStep(kDeckIntroTalk)) RunDeckIntroStep();
-    if (gameState.eventFlags[DeckFlag::IntroSeen] == 0) DrawDeckIntro();
+    if (gameState.eventFlags[StoryFlag::LastBattleBegun] == 0) DrawDeckIntro();
 }
 
 namespace DeckEnding {
@@ -793,7 +774,7 @@ void RunDeckEndingStep() {
         WaitTimer(1500);
         FadeOutCapturedScreen();
         EndEvent();
-        gameState.eventFlags[DeckFlag::EndingSeen] = 1;
+        gameState.eventFlags[StoryFlag::DeckEndingSeen] = 1;
         gameState.roomId = 175;
         gameState.previousRoomId = 171;
         // The screen stays black a while before the ending flight.
@@ -813,7 +794,7 @@ void RunDeckEnding() {
     MarkEventFrame();
     if (eventState.eventStep == DeckEnding::Curse) DrawFullScreenFlash(White(), kOpaque);
     if (!RunTalkStep(kDeckEndingTalk)) RunDeckEndingStep();
-    if (gameState.eventFlags[DeckFlag::EndingSeen] != 0) return;
+    if (gameState.eventFlags[StoryFlag::DeckEndingSeen] != 0) return;
     const int32_t step = eventState.eventStep;
     if (step <= DeckEnding::Rescue) DrawBeatenMachine();
     if (step == DeckEnding::Rescue) {
@@ -825,7 +806,6 @@ void RunDeckEnding() {
 
 // ---- Room 175: the ending flight ------------------------------------------------------
 
-constexpr int32_t kEndingSeenFlag = 182;
 constexpr float kAboveTheView = -100.0f;
 // The cast: the vehicle 0, the pillar 1, ガニメデ 2, ホロ riding him 3.
 constexpr int32_t kVehicleSlot = 0, kPillarSlot = 1, kRiderGanymedeSlot = 2, kRiderHoroSlot = 3;
@@ -897,7 +877,7 @@ void RunEndingFlightStep() {
         if (e.actorX[kVehicleSlot] <= -250.0f) {
             FadeOutCapturedScreen();
             // The staff roll counts its pages in the cleared event record.
-            EndEventWithFlag(kEndingSeenFlag);
+            EndEventWithFlag(StoryFlag::EndingFlightSeen);
             sceneId = SceneId::StaffRoll;
             LoadStaffRollPages();
         }
@@ -919,7 +899,7 @@ void RunEndingFlight() {
     hero.playerSpeedX = 0.0f;
     MarkEventFrame();
     if (!RunTalkStep(kEndingFlightTalk)) RunEndingFlightStep();
-    if (gameState.eventFlags[kEndingSeenFlag] == 0) DrawEndingFlight();
+    if (gameState.eventFlags[StoryFlag::EndingFlightSeen] == 0) DrawEndingFlight();
 }
 
 // ---- Room 156: the flight to the fortress ------------------------------------------
@@ -1034,7 +1014,6 @@ constexpr TalkZoneFixture kGateTalkZones[] = {{152, 212, 490, 540, 0, 1}};
 constexpr ExitFixture kGateExit = {ExitKind::WalkRight, 597, 630, 394, 560, kGateRoom, 159, 2};
 constexpr EventSpot kGateSpots[] = {{kGateSwapX, kGateSwapY}};
 constexpr int32_t kLiberoSlot = 0;
-constexpr int32_t kLandingSeenFlag = 167;
 
 void RunLandingTalk() {
     MarkEventFrame();
@@ -1048,7 +1027,7 @@ void RunLandingTalk() {
         PlayFieldSound(kSndTalkOn);
         eventState.eventStep = 2;
         break;
-    case 12: EndEventWithFlag(kLandingSeenFlag); break;
+    case 12: EndEventWithFlag(StoryFlag::FortressLandingSeen); break;
     default: EndEvent(); break;
     }
 }
@@ -1105,20 +1084,20 @@ void RunRoom156Script() {
 }
 void RunRoom157Script() {
     const auto& flags = gameState.eventFlags;
-    if (flags[kLandingSeenFlag] == 0) RunLandingTalk();
+    if (flags[StoryFlag::FortressLandingSeen] == 0) RunLandingTalk();
     if (eventState.talkZone == 1) RunLiberoAtTheGate();
     RunSavePoint(kGateSavePoint);
-    if (flags[StoryFlag::FortressGateSeen] == 1) RunVehicleSwapPoint(kGateSwapX, kGateSwapY);
+    if (flags[StoryFlag::LastSaveRoomReached] == 1) RunVehicleSwapPoint(kGateSwapX, kGateSwapY);
     DrawFigure(kImgVehicle, 0, 100.0f, Bobbed(495.0f, 5.0f, kFlightBobPeriod), 0);
     if (eventState.talkStarted == 0) eventState.actorFacing[kLiberoSlot] = 0;
     eventState.actorX[kLiberoSlot] = 180.0f;
     eventState.actorY[kLiberoSlot] = kDeckFloorY;
     DrawActor(kLiberoSlot, kImgLibero, 2, 1, 1.0f);
-    if (flags[kLandingSeenFlag] == 1) OfferTalkZones(kGateTalkZones);
+    if (flags[StoryFlag::FortressLandingSeen] == 1) OfferTalkZones(kGateTalkZones);
     RunExits({&kGateExit, 1});
 }
 void RunRoom167Script() {
-    gameState.eventFlags[StoryFlag::FortressGateSeen] = 1;
+    gameState.eventFlags[StoryFlag::LastSaveRoomReached] = 1;
     RunSavePoint(kLastSavePoint);
     RunVehicleSwapPoint(kLastSwapX, kLastSwapY);
     RunExits(kLastSaveExits);
@@ -1126,19 +1105,19 @@ void RunRoom167Script() {
 
 void RunRoom170Script() {
     const auto& flags = gameState.eventFlags;
-    if (gameState.storyStage == kFinalStage && flags[LastHallFlag::IntroSeen] == 0) RunLastHallIntro();
+    if (gameState.storyStage == kFinalStage && flags[StoryFlag::LastHallIntroSeen] == 0) RunLastHallIntro();
     RunLastHallPhases();
-    if (flags[LastHallFlag::DefeatShown] == 1 && flags[LastHallFlag::AfterSeen] == 0) RunLastHallAfter();
+    if (flags[StoryFlag::LastHallDefeatShown] == 1 && flags[StoryFlag::FinalFormsAfterSeen] == 0) RunLastHallAfter();
 }
 
 void RunRoom171Script() {
     const auto& flags = gameState.eventFlags;
-    if (gameState.storyStage == kFinalStage && flags[DeckFlag::IntroSeen] == 0) RunDeckIntro();
+    if (gameState.storyStage == kFinalStage && flags[StoryFlag::LastBattleBegun] == 0) RunDeckIntro();
     if (RunBossSetup(SetupLastBossThird) == BossSetupResult::Ran) DrawNewBossRecords();
-    if (flags[DeckFlag::DefeatShown] == 1 && flags[DeckFlag::EndingSeen] == 0) RunDeckEnding();
+    if (flags[StoryFlag::DeckDefeatShown] == 1 && flags[StoryFlag::DeckEndingSeen] == 0) RunDeckEnding();
 }
 void RunRoom175Script() {
     // The hero stands above the view, unseen, whatever the flags.
     hero.playerY = kAboveTheView;
-    if (gameState.eventFlags[kEndingSeenFlag] == 0) RunEndingFlight();
+    if (gameState.eventFlags[StoryFlag::EndingFlightSeen] == 0) RunEndingFlight();
 }

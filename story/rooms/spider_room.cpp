@@ -15,6 +15,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {
@@ -22,8 +23,6 @@ namespace {
 constexpr int32_t kRoom = 102;
 constexpr int32_t kFightStage = 17;
 constexpr int32_t kAfterStage = 19;
-constexpr int32_t kSceneSeen = 111;
-constexpr int32_t kAfterSeen = 112;
 constexpr int8_t kRunningSteps = 2;
 constexpr ExitFixture kExits[] = {
     {ExitKind::WalkLeft, -10, 16, 400, 520, kRoom, 101, kRunningSteps},
@@ -107,11 +106,9 @@ void DrawScene() {
 }
 
 void RunSpiderScene() {
-    hero.playerMoveX = 0.0f;
+    FreezeHero();
     MarkEventFrame();
-    hero.playerVelocityY = 0.0f;
     hero.playerFacing = 0;
-    hero.playerSpeedX = 0.0f;
     const int32_t step = eventState.eventStep;
     // Where ミミィ turns while she speaks.
     if (step == 14) eventState.actorFacing[kMimiiSlot] = 1;
@@ -153,7 +150,7 @@ void RunSpiderScene() {
             MoveUntil(eventState.actorX[kMimiiSlot], 1.0f, Reach::AtLeast, hero.playerX, SceneEnd);
             break;
         case SceneEnd:
-            EndEventWithFlag(kSceneSeen);
+            EndEventWithFlag(StoryFlag::SpiderSceneSeen);
             ChangeEventMusic(EventMusicBossBattle);
             return;
         default:
@@ -194,7 +191,7 @@ void RunAfterFight() {
         eventState.eventStep = AfterCheer;
         break;
     case AfterEnd:
-        EndEventWithFlag(kAfterSeen);
+        EndEventWithFlag(StoryFlag::SpiderAfterSeen);
         ChangeEventMusic(EventMusicNadir);
         break;
     default: break;
@@ -207,13 +204,13 @@ const RoomFixtures kRoom102Fixtures = {.roomId = kRoom, .exits = kExits, .eventS
 
 void RunRoom102Script() {
     if (gameState.storyStage == kFightStage) {
-        if (gameState.eventFlags[kSceneSeen] == 0 && hero.playerX >= kSceneX) RunSpiderScene();
+        if (gameState.eventFlags[StoryFlag::SpiderSceneSeen] == 0 && hero.playerX >= kSceneX) RunSpiderScene();
         if (RunBossSetup(SetupSpider) == BossSetupResult::Ran) DrawSpiderOnce();
     }
-    if (gameState.storyStage == kAfterStage && gameState.eventFlags[kAfterSeen] == 0) {
+    if (gameState.storyStage == kAfterStage && gameState.eventFlags[StoryFlag::SpiderAfterSeen] == 0) {
         // A hero still in the air holds the scene and the rest of the frame.
         if (hero.playerJumping != 0) return;
         RunAfterFight();
     }
-    if (gameState.eventFlags[kAfterSeen] == 1) RunExits(kExits);
+    if (gameState.eventFlags[StoryFlag::SpiderAfterSeen] == 1) RunExits(kExits);
 }

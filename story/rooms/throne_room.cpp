@@ -13,6 +13,7 @@
 #include "story/talk/talks.h"
 #include "events/dialogue.h"
 #include "events/triggers.h"
+#include "frame/angles.h"
 #include "frame/assets.h"
 #include "frame/camera.h"
 #include "frame/geometry.h"
@@ -22,6 +23,7 @@
 #include "frame/input.h"
 #include "frame/scene.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {
@@ -235,7 +237,7 @@ void DrawRescueCast() {
     DrawWalkerOrStanding(kSoldierBSlot, kImgSoldier, step == kSoldierBFlees, 2);
     if (step > 63) {
         // じい floats, bobbing 5 pixels over 90 frames.
-        const float bob = 5.0f * std::sin(static_cast<float>(frameCounter % 90) * 4.0f * 3.14159265f / 180.0f);
+        const float bob = 5.0f * std::sin(static_cast<float>(frameCounter % 90) * 4.0f * kPiF / 180.0f);
         DrawStripAtWorld(eventState.actorX[kJiiSlot] + static_cast<float>(screenShake.shakeOffsetX),
                          eventState.actorY[kJiiSlot] + static_cast<float>(screenShake.shakeOffsetY) + bob,
                          eventState.actorFacing[kJiiSlot], kImgJii, 3, 2, kWalkFps);
@@ -551,7 +553,7 @@ void RunRoom137Script() {
 
 void RunRoom138Script() {
     RunSavePoint(kCorridorSavePoint);
-    if (gameState.storyStage == kRescueStage && gameState.eventFlags[PalaceFlag::CorridorQuakeSeen] == 0) {
+    if (gameState.storyStage == kRescueStage && gameState.eventFlags[StoryFlag::CorridorQuakeSeen] == 0) {
         RunCorridorQuake();
     }
     RunDoors(kCorridorStairDoor);

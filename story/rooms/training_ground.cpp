@@ -19,6 +19,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 #include "world/room_loader.h"
 

@@ -18,6 +18,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {
@@ -31,8 +32,6 @@ constexpr float kWalkFps = 6.0f;
 constexpr int32_t kWarriorRoom = 135;
 constexpr int32_t kFightStage = 19;
 constexpr int32_t kAfterStage = 21;
-constexpr int32_t kIntroSeen = StoryFlag::WarriorIntroSeen;
-constexpr int32_t kAfterSeen = StoryFlag::WarriorAfterSeen;
 constexpr DoorFixture kRoom135Doors[] = {
     {39, 89, 391, 441, kWarriorRoom, 134, kBang, 0},
     {549, 599, 391, 441, kWarriorRoom, 136, kBang, 0},
@@ -83,11 +82,9 @@ void DrawIntro() {
 }
 
 void RunIntro() {
-    hero.playerMoveX = 0.0f;
+    FreezeHero();
     MarkEventFrame();
-    hero.playerVelocityY = 0.0f;
     hero.playerFacing = 0;
-    hero.playerSpeedX = 0.0f;
     if (!RunTalkStep(kWarriorIntroTalk)) {
         float& horoX = eventState.actorX[kHoroSlot];
         switch (eventState.eventStep) {
@@ -142,7 +139,7 @@ void RunIntro() {
             MoveUntil(eventState.actorX[kMimiiSlot], 1.0f, Reach::AtLeast, hero.playerX, IntroEnd);
             break;
         case IntroEnd:
-            EndEventWithFlag(kIntroSeen);
+            EndEventWithFlag(StoryFlag::WarriorIntroSeen);
             ChangeEventMusic(EventMusicKnightBattle);
             return;
         default: break;
@@ -171,10 +168,8 @@ void RunAfterFight() {
     const bool horoRight = eventState.actorX[kBeatenHoroSlot] > hero.playerX;
     eventState.actorFacing[kBeatenHoroSlot] = horoRight ? 1 : 0;
     hero.playerFacing = horoRight ? 0 : 1;
-    hero.playerMoveX = 0.0f;
-    hero.playerVelocityY = 0.0f;
+    FreezeHero();
     MarkEventFrame();
-    hero.playerSpeedX = 0.0f;
     if (!RunTalkStep(kWarriorAfterTalk)) {
         switch (eventState.eventStep) {
         case AfterTalkSound:
@@ -199,7 +194,7 @@ void RunAfterFight() {
             PlayFieldSound(kSndTalkOn);
             eventState.eventStep = AfterEnd;
             break;
-        case AfterEnd: EndEventWithFlag(kAfterSeen); return;
+        case AfterEnd: EndEventWithFlag(StoryFlag::WarriorAfterSeen); return;
         default: break;
         }
     }
@@ -213,7 +208,6 @@ void RunAfterFight() {
 
 constexpr int32_t kThroneDoorRoom = 136;
 constexpr int32_t kThroneRoom = 137;
-constexpr int32_t kPlanSeen = 126;
 constexpr DoorFixture kRoom136Doors[] = {
     {39, 89, 332, 382, kThroneDoorRoom, kWarriorRoom, kBang, 0},
     {522, 600, 332, 382, kThroneDoorRoom, kThroneRoom, kBigDoor, 0},
@@ -250,7 +244,7 @@ void RunPlan() {
         DrawHeroFigure(hero.playerX, hero.playerY, hero.playerFacing, kHeroStandingFrame);
         FadeOutCapturedScreen();
         ClearEventState();
-        gameState.eventFlags[kPlanSeen] = 1;
+        gameState.eventFlags[StoryFlag::ThroneDoorPlanSeen] = 1;
         RequestRoomKeepingPrevious(kThroneRoom);
         break;
     default: break;
@@ -264,19 +258,20 @@ const RoomFixtures kRoom136Fixtures = {.roomId = kThroneDoorRoom, .doors = kRoom
 
 void RunRoom135Script() {
     if (gameState.storyStage == kFightStage) {
-        if (gameState.eventFlags[kIntroSeen] == 0) RunIntro();
+        if (gameState.eventFlags[StoryFlag::WarriorIntroSeen] == 0) RunIntro();
         if (RunBossSetup(SetupWarrior) == BossSetupResult::Ran) DrawWarriorOnce();
     }
-    if (gameState.storyStage == kAfterStage && gameState.eventFlags[kAfterSeen] == 0) {
+    if (gameState.storyStage == kAfterStage && gameState.eventFlags[StoryFlag::WarriorAfterSeen] == 0) {
         // A hero still in the air holds the scene and the rest of the frame.
         if (hero.playerJumping != 0) return;
         RunAfterFight();
     }
-    if (gameState.eventFlags[kAfterSeen] == 1) RunDoors(kRoom135Doors);
+    if (gameState.eventFlags[StoryFlag::WarriorAfterSeen] == 1) RunDoors(kRoom135Doors);
 }
 
 void RunRoom136Script() {
-    if (gameState.storyStage == kAfterStage && gameState.eventFlags[kPlanSeen] == 0 && hero.playerX >= kPlanX) {
+    if (gameState.storyStage == kAfterStage && gameState.eventFlags[StoryFlag::ThroneDoorPlanSeen] == 0 &&
+        hero.playerX >= kPlanX) {
         RunPlan();
     }
     RunDoors(kRoom136Doors);

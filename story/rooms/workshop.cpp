@@ -11,6 +11,7 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -34,15 +35,15 @@ constexpr uint8_t kFacesLeft = 1;
 // ペケジ's talks by story stage; at stage 2 he repeats himself.
 const StageTalks kPekejiStageTalks[] = {
     {2, kNoFlag, &kPekejiFirstTalks[0], nullptr},
-    {4, 5, &kPekejiFirstTalks[1], &kPekejiLaterTalks[0]},
-    {7, 19, &kPekejiFirstTalks[2], &kPekejiLaterTalks[1]},
-    {9, 29, &kPekejiFirstTalks[3], &kPekejiLaterTalks[2]},
-    {11, 39, &kPekejiFirstTalks[4], &kPekejiLaterTalks[3]},
-    {13, 57, &kPekejiFirstTalks[5], &kPekejiLaterTalks[4]},
-    {15, 75, &kPekejiFirstTalks[6], &kPekejiLaterTalks[5]},
-    {17, 104, &kPekejiFirstTalks[7], &kPekejiLaterTalks[6]},
-    {19, 119, &kPekejiFirstTalks[8], &kPekejiLaterTalks[7]},
-    {21, 140, &kPekejiFirstTalks[9], &kPekejiLaterTalks[8]},
+    {4, StoryFlag::PekejiStage4TalkHeard, &kPekejiFirstTalks[1], &kPekejiLaterTalks[0]},
+    {7, StoryFlag::PekejiStage7TalkHeard, &kPekejiFirstTalks[2], &kPekejiLaterTalks[1]},
+    {9, StoryFlag::PekejiStage9TalkHeard, &kPekejiFirstTalks[3], &kPekejiLaterTalks[2]},
+    {11, StoryFlag::PekejiStage11TalkHeard, &kPekejiFirstTalks[4], &kPekejiLaterTalks[3]},
+    {13, StoryFlag::PekejiStage13TalkHeard, &kPekejiFirstTalks[5], &kPekejiLaterTalks[4]},
+    {15, StoryFlag::PekejiStage15TalkHeard, &kPekejiFirstTalks[6], &kPekejiLaterTalks[5]},
+    {17, StoryFlag::PekejiStage17TalkHeard, &kPekejiFirstTalks[7], &kPekejiLaterTalks[6]},
+    {19, StoryFlag::PekejiStage19TalkHeard, &kPekejiFirstTalks[8], &kPekejiLaterTalks[7]},
+    {21, StoryFlag::PekejiStage21TalkHeard, &kPekejiFirstTalks[9], &kPekejiLaterTalks[8]},
 };
 
 void DrawPekeji() {

@@ -2,6 +2,7 @@
 // 146 and 148), the chamber of レディ (room 147) and the hall of the great
 // door (room 149).
 #include "story/talk/talks.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ const TalkStep kHangarKokoSteps[] = {
     Authored(Say(2, kKoko, "[ 泣きそうなココ ]", "それなのに、私は", "何もできなくて…。", 3)),
     Authored(Say(3, kMimiiGlad, "[ いつものミミィ ]", "大丈夫！まかせといて！", "ルナは絶対連れて帰るわ！", 4)),
     Authored(Say(4, kKoko, "[ 泣きそうなココ ]", "姫様のこと、よろしく", "お願いします…！", 6)),
-    EndTalk(6, PalaceFlag::KokoFirstTalk),
+    EndTalk(6, StoryFlag::KokoFirstTalkHeard),
 };
 const TalkStep kHangarKokoLaterSteps[] = {
     Authored(Say(0, kKoko, "[ 泣きそうなココ ]", "姫様…心配です。", "どうかご無事で…。", 1)),
@@ -86,7 +87,7 @@ const TalkStep kHangarJiiyaSteps[] = {
     Authored(Say(4, kJiiya, "[ 落ち着いたじいや ]", "おぉ、やはりあなたが！", "姫様の見込んだお方ですな。", 5)),
     Authored(Say(5, kJiiya, "[ 乱れるじいや ]", "どうか、あのクソジジイに", "一発かましてやって", "くだされ！", 6)),
     Authored(Say(6, kJiiya, "[ はじけるじいや ]", "そしてどうか…、どうか", "姫様を…！", 7)),
-    EndTalk(7, PalaceFlag::JiiyaFirstTalk),
+    EndTalk(7, StoryFlag::JiiyaFirstTalkHeard),
 };
 const TalkStep kHangarJiiyaLaterSteps[] = {
     Authored(Say(0, kJiiya, "[ 落ち着いたじいや ]", "ここだけの話…", "王様は昔から", "ああいうお方でしてな。", 1)),
@@ -114,7 +115,7 @@ const TalkStep kHangarKingSteps[] = {
     Say(15, kHakase, "[ 疑問のハカセ ]", "どうして僕達にそんな話を？", 16),
     Authored(Say(16, kKingSorrowful, "[ 物思いに耽る王様 ]", "うまく説明できんが…", "君達を見ておると、", "あの二人を思い出すのじゃ。", 17)),
     Authored(Say(17, kKingSorrowful, "[ 物思いに耽る王様 ]", "ルナを…", "よろしく頼んだぞ。", 18)),
-    EndTalk(18, PalaceFlag::KingFirstTalk),
+    EndTalk(18, StoryFlag::KingFirstTalkHeard),
 };
 const TalkStep kHangarKingLaterSteps[] = {
     Authored(Say(0, kKingSorrowful, "[ 心配の王様 ]", "誰の共感も求めないのは、", "リベロの悪い癖じゃ。", 1)),
@@ -145,7 +146,7 @@ const TalkStep kHangarLiberoSteps[] = {
     Say(11, kLibero, "[ 協力のリベロ ]", kLiberoGo[0], kLiberoGo[1], 15),
     Say(12, kLibero, "[ 協力のリベロ ]", kLiberoWait[0], kLiberoWait[1], kLiberoWait[2], 14),
     Say(13, kLiberoAngry, "[ 激昂のリベロ ]", kLiberoSick[0], kLiberoSick[1], kLiberoSick[2], 14),
-    EndTalk(14, PalaceFlag::LiberoFirstTalk),
+    EndTalk(14, StoryFlag::LiberoFirstTalkHeard),
 };
 // Step 15: the flag and the departure.
 const int16_t kHangarLiberoOwnSteps[] = {15};

@@ -5,6 +5,7 @@
 #include "story/talk/talks.h"
 
 #include "frame/assets.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ const TalkStep kStage7FirstSteps[] = {
     Authored(Say(8, Face::Hakase, "[ 興奮のハカセ ]", "いいえ、まだまだ", "これからです！", 9)),
     Authored(Say(9, Face::Elder, "[ のんきな長老 ]", "ふむ……。", "では、ワシも古い文献を", "当たってみるとしよう。", 10)),
     Say(10, Face::Hakase, "[ 興奮のハカセ ]", "はい、お願いします。", 11),
-    EndTalk(11, 18),
+    EndTalk(11, StoryFlag::ElderStage7TalkHeard),
 };
 
 const TalkStep kStage7LaterSteps[] = {
@@ -178,7 +179,7 @@ const TalkStep kStage9FirstSteps[] = {
     Authored(Say(24, Face::Elder, kExcitedElder, "（孫の目が輝いておる…", "止められんのう…）", 25)),
     Authored(Say(25, Face::Hakase, kExcitedHakase, "よし！それじゃあ再び", "地下へ出発だ！", 26)),
     Authored(Say(26, Face::Elder, kExcitedElder, "うむ！行ってこい！", "気を付けるんじゃぞ！", 27)),
-    EndTalk(27, 28),
+    EndTalk(27, StoryFlag::ElderStage9TalkHeard),
 };
 
 const TalkStep kStage9LaterSteps[] = {
@@ -225,7 +226,7 @@ const TalkStep kStage11FirstSteps[] = {
     Authored(Say(24, Face::Elder, kExcitedElder, "んん…それは、まぁ…。", "色々あるんじゃろ。", 25)),
     Authored(Say(25, Face::Elder, kExcitedElder, "恥ずかしがり屋なのかも", "しれんのう。", 26)),
     Say(26, Face::Mimii, "[ 水差しミミィ ]", "（適当ねぇ。）", 27),
-    EndTalk(27, 38),
+    EndTalk(27, StoryFlag::ElderStage11TalkHeard),
 };
 
 const TalkStep kStage11LaterSteps[] = {
@@ -266,7 +267,7 @@ const TalkStep kStage13FirstSteps[] = {
     Authored(Say(14, Face::Elder, kExcitedElder, "うむ、地上では恐らく", "これ以上の手がかりは無い。", "地下が頼りじゃ。", 15)),
     Authored(Say(15, Face::Hakase, "[ 燃えるハカセ ]", "はい！", "必ず手がかりを", "見つけてきます！", 16)),
     Authored(Say(16, Face::Mimii, "[ ブレーキミミィ ]", "何度も言うけど、ルナの国を", "助けるのが先だからね！", 27)),
-    EndTalk(27, 56),
+    EndTalk(27, StoryFlag::ElderStage13TalkHeard),
 };
 
 const TalkStep kStage13LaterSteps[] = {
@@ -310,7 +311,7 @@ const TalkStep kStage15FirstSteps[] = {
     Authored(Say(28, Face::Hakase, "[ 思い出すハカセ ]", "うーん、僕らの知ってる", "ニンゲンの記録とは", "色々と違うというか…。", 29)),
     Authored(Say(29, Face::Hakase, "[ 持ち越しのハカセ ]", "やっぱり、また今度、時間が", "ある時に話しますね。", 30)),
     Authored(Say(30, Face::Elder, "[ おあずけの長老 ]", "えぇーー！！", "そんな殺生なーー！！", 31)),
-    EndTalk(31, 74),
+    EndTalk(31, StoryFlag::ElderStage15TalkHeard),
 };
 
 const TalkStep kStage15LaterSteps[] = {
@@ -351,7 +352,7 @@ const TalkStep kStage17FirstSteps[] = {
     Authored(Say(15, Face::Elder, kThinkingElder, "ふぅむ、最近強気じゃのう。", "頼もしくなったもんじゃ。", 16)),
     Authored(Say(16, Face::Elder, "[ 助言の長老 ]", "いつでも、理想に負けない", "強さを持ちなさい。", "それが大人への一歩じゃ。", 27)),
     Authored(Say(27, Face::Hakase, "[ 旅立ちのハカセ ]", "はい！", "行ってきます！", 31)),
-    EndTalk(31, 103),
+    EndTalk(31, StoryFlag::ElderStage17TalkHeard),
 };
 
 const TalkStep kStage17LaterSteps[] = {
@@ -380,7 +381,7 @@ const TalkStep kStage19FirstSteps[] = {
     Authored(Say(7, Face::Hakase, "[ 悟ったハカセ ]", "（おじいさまは、もう", "ダメかもしれない…）", 8)),
     Authored(Say(8, Face::Elder, "[ 激励の長老 ]", "とにかく！", "無事に帰ってくるんじゃぞ！", 9)),
     Authored(Say(9, Face::Hakase, "[ 了解のハカセ ]", "ええ、最高の土産話を", "持って帰りますよ！", 31)),
-    EndTalk(31, 118),
+    EndTalk(31, StoryFlag::ElderStage19TalkHeard),
 };
 
 const TalkStep kStage19LaterSteps[] = {
@@ -414,7 +415,7 @@ const TalkStep kStage21FirstSteps[] = {
     Authored(Say(9, Face::Elder, "[ 悶絶の長老 ]", "ニ…ニンゲン最大の兵器？", "ぐはぁっ！！", 10)),
     Say(10, Face::Hakase, "[ 失態のハカセ ]", "あ…、やっちゃった。", 11),
     Say(11, Face::Mimii, "[ 引いてるミミィ ]", "逆効果ね。", 31),
-    EndTalk(31, 139),
+    EndTalk(31, StoryFlag::ElderStage21TalkHeard),
 };
 
 const TalkStep kStage21LaterSteps[] = {

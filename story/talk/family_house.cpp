@@ -9,6 +9,7 @@
 #include "story/talk/talks.h"
 
 #include "frame/assets.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ const TalkStep kMomooFirstSteps4[] = {
     Authored(Say(7, Face::HakaseSerious, kSilentHakase, "（家でもハイテンション", "なんだな、ミミィは…）", 8)),
     Authored(Say(8, Face::MimiiGlad, kDotingMimii, "おねーちゃんは、ちょっと", "ルナ達とお出かけするから、", "お留守番お願いね。", 9)),
     Authored(Say(9, Face::Momoo, "[ 愛されるモモォ ]", "うん。", "いってらっしゃーい。", 10)),
-    EndTalk(10, 2),
+    EndTalk(10, StoryFlag::MomooStage4TalkHeard),
 };
 const TalkStep kMomooLaterSteps4[] = {
     Authored(Say(0, Face::Momoo, "[ いい子のモモォ ]", "あ、おねぇちゃん。", "モモォ、おるすばんしてるよ。", 1)),
@@ -93,7 +94,7 @@ const TalkStep kMumuuFirstSteps4[] = {
     Authored(Say(7, Face::Mumuu, "[ 快諾のムムゥ ]", "ホッホッホゥ。", "ホーゥ。", 8)),
     Authored(Say(8, Face::MimiiGlad, "[ 通訳のミミィ ]", "快諾してくれたみたい。", "よろしくってさ！", 9)),
     Authored(Say(9, Face::Luna, "[ 感心のルナ ]", "（言葉分かってるんじゃ", "ないかしら…。）", 10)),
-    EndTalk(10, 3),
+    EndTalk(10, StoryFlag::MumuuStage4TalkHeard),
 };
 const TalkStep kMumuuLaterSteps4[] = {
     Authored(Say(0, Face::Mumuu, "[ 不敵なムムゥ ]", "ホウホー。", "（姫さんを泣かせるなよ、", "　若造。）", 1)),
@@ -115,7 +116,7 @@ const TalkStep kMamaaFirstSteps4[] = {
     Authored(Say(11, Face::MimiiAngry, "[ 怒りのミミィ ]", "ろくでなしーー！！", "甲斐性なしーー！！", 12)),
     Authored(Say(12, Face::HakaseSerious, "[ 謝罪のハカセ ]", "ごめんなさい！", "本当にごめんなさい！", 13)),
     Authored(Say(13, Face::LunaTired, "[ 放置のルナ ]", "…聞いてる？", "だから、大丈夫だってば…。", 14)),
-    EndTalk(14, 4),
+    EndTalk(14, StoryFlag::MamaaStage4TalkHeard),
 };
 const TalkStep kMamaaLaterSteps4[] = {
     Authored(Say(0, Face::Mamaa, kMamaaPlate, "ルナちゃん、", "お腹がすいたらいつでも", "うちにいらっしゃいね。", 1)),
@@ -131,7 +132,7 @@ const TalkStep kMamaaFirstSteps7[] = {
     Authored(Say(2, Face::HakaseSerious, "[ ミミィの感性を恐れるハカセ ]", "（キミにとってはあれが", "楽しい思い出なのか…）", 3)),
     Authored(Say(3, Face::Mamaa, kMamaaPlate, "あらあら、よかったわねぇ。", "お友達と一緒だと、", "何でも楽しいものね。", 4)),
     Authored(Say(4, Face::Mamaa, kMamaaPlate, "でも、ケガだけは", "しないようにね。", 14)),
-    EndTalk(14, 17),
+    EndTalk(14, StoryFlag::MamaaStage7TalkHeard),
 };
 const TalkStep kMamaaLaterSteps7[] = {
     Authored(Say(0, Face::Mamaa, kMamaaPlate, "元気なのはいいけど、", "あんまり無茶しちゃダメよ？", 1)),
@@ -152,7 +153,7 @@ const TalkStep kMomooFirstSteps9[] = {
     Authored(Say(9, Face::MimiiGlad, kDotingMimii, "あぁ！考えるモモォも素敵！", "悩む顔も困った顔も", "ぜーんぶ素敵！", 10)),
     Say(10, Face::HakaseSerious, kSilentHakase, "（最後のは違うだろ）", 11),
     Authored(Say(11, Face::Luna, "[ 胸に秘めるルナ ]", "（ミミィには関係ない悩み", "なんでしょうね、きっと。）", 12)),
-    EndTalk(12, 25),
+    EndTalk(12, StoryFlag::MomooStage9TalkHeard),
 };
 const TalkStep kMomooLaterSteps9[] = {
     Authored(Say(0, Face::Momoo, kThinkingMomoo, "きもちってムズかしいね。", "モモォ、もっとかんがえる。", 1)),
@@ -175,7 +176,7 @@ const TalkStep kMumuuFirstSteps9[] = {
     Say(3, Face::Luna, "[ 分からないルナ ]", "何て言ってるの？", 4),
     Authored(Say(4, Face::MimiiGlad, "[ 通訳のミミィ ]", "やることは自分で決めろ", "ってさ。自分の道は", "自分で選べってことね！", 5)),
     Authored(Say(5, Face::HakaseSerious, "[ 声に出せないハカセ ]", "（君の場合、周りも巻き込む", "から困るんだけどね…）", 6)),
-    EndTalk(6, 26),
+    EndTalk(6, StoryFlag::MumuuStage9TalkHeard),
 };
 const TalkStep kMumuuLaterSteps9[] = {
     Authored(Say(0, Face::Mumuu, kMumuuPlate, "ホウホーホ。", "（迷ったら空を見ろ。", "　答えはだいたい書いてない。）", 1)),
@@ -192,7 +193,7 @@ const TalkStep kMamaaFirstSteps9[] = {
     Authored(Say(4, Face::Mamaa, kMamaaPlate, "仲がいいのはいいことだわ。", "でも、ミミィがルナちゃんを", "振り回してないか心配ね。", 5)),
     Authored(Say(5, Face::Mimii, "[ 誇らしげなミミィ ]", "大丈夫大丈夫！", "みんな私についてくれば", "問題なしよ！", 6)),
     Authored(Say(6, Face::Hakase, "[ 黙するハカセ ]", "（今、主に頑張ってるのは", "zudなんだけどな…）", 7)),
-    EndTalk(7, 27),
+    EndTalk(7, StoryFlag::MamaaStage9TalkHeard),
 };
 const TalkStep kMamaaLaterSteps9[] = {
     Authored(Say(0, Face::Mamaa, kMamaaPlate, "ミミィが迷惑かけると", "思うけど、よろしくね。", 1)),
@@ -211,7 +212,7 @@ const TalkStep kMomooFirstSteps11[] = {
     Authored(Say(4, Face::MimiiGlad, "[ 溺愛ミミィ ]", "ああぁぁ！たまらない！！", "その笑顔だけで", "ご飯三杯いけるわ！", 5)),
     Authored(Say(5, Face::Luna, "[ 暖かい目のルナ ]", "弟や妹がいるってどんな", "感じなのかしら…。", 6)),
     Authored(Say(6, Face::Hakase, "[ 冷静なハカセ ]", "多分、目の前の光景は", "参考にならないと思うよ。", 7)),
-    EndTalk(7, 35),
+    EndTalk(7, StoryFlag::MomooStage11TalkHeard),
 };
 const TalkStep kMomooLaterSteps11[] = {
     Authored(Say(0, Face::Momoo, kThinkingMomoo, "ママはやんちゃしにいった", "のです。", 1)),
@@ -239,7 +240,7 @@ const TalkStep kMumuuFirstSteps11[] = {
     Authored(Say(9, Face::Mumuu, kMumuuPlate, "……ホゥ。", 10)),
     Authored(Say(10, Face::Mimii, "[ 通訳のミミィ ]", "……だってさ。", "要するに、がんばれって！", 11)),
     Authored(Say(11, Face::Luna, "[ 迷いのルナ ]", "ええ…。", "（絶対もっと長い話だった", "　わよね…？）", 12)),
-    EndTalk(12, 36),
+    EndTalk(12, StoryFlag::MumuuStage11TalkHeard),
 };
 const TalkStep kMumuuLaterSteps11[] = {
     Authored(Say(0, Face::Mumuu, kMumuuPlate, "ホウホーホ。", "（母親は出かけておる。", "　留守はワシが預かった。）", 1)),
@@ -267,7 +268,7 @@ const TalkStep kMomooFirstSteps13[] = {
     Authored(Say(15, Face::Momoo, "[ 約束のモモォ ]", "みんなでいっしょに。", "やくそく。", 16)),
     Authored(Say(16, Face::Luna, "[ 約束のルナ ]", "…ええ、約束する。", "みんなで一緒に遊ぼうね。", 17)),
     Authored(Say(17, Face::Momoo, "[ 喜びのモモォ ]", "うん！", "ゆびきりげんまん！", 18)),
-    EndTalk(18, 53),
+    EndTalk(18, StoryFlag::MomooStage13TalkHeard),
 };
 const TalkStep kMomooLaterSteps13[] = {
     Authored(Say(0, Face::Momoo, kWaitingMomoo, "モモォはまつのです。", "やくそくしたから。", 1)),
@@ -291,7 +292,7 @@ const TalkStep kMumuuFirstSteps13[] = {
     Authored(Say(5, Face::Mumuu, kMumuuPlate, "…ホゥ。", 6)),
     Say(6, Face::Luna, "[ 知りたいルナ ]", "ムムゥさんは何て？", 7),
     Authored(Say(7, Face::Mimii, "[ 通訳のミミィ ]", "同じ失敗を繰り返すなってさ。", "…なんか耳が痛いわね。", 8)),
-    EndTalk(8, 54),
+    EndTalk(8, StoryFlag::MumuuStage13TalkHeard),
 };
 const TalkStep kMumuuLaterSteps13[] = {
     Authored(Say(0, Face::Mumuu, kMumuuPlate, "ホウホーホ。", "（失敗は恥ではない。", "　二度目からが恥だ。）", 1)),
@@ -309,7 +310,7 @@ const TalkStep kMamaaFirstSteps13[] = {
     Authored(Say(4, Face::Mamaa, kMamaaPlate, "モモォのことは任せて、", "あなたはあなたのやるべき", "ことをやりなさい。", 5)),
     Authored(Say(5, Face::MimiiGlad, "[ 感謝のミミィ ]", "…うん、ありがと！", "お母さん大好き！", 6)),
     Authored(Say(6, Face::Mimii, "[ 感謝のミミィ ]", "全部終わったら、", "モモォといっぱい遊ぶね。", 7)),
-    EndTalk(7, 55),
+    EndTalk(7, StoryFlag::MamaaStage13TalkHeard),
 };
 const TalkStep kMamaaLaterSteps13[] = {
     Authored(Say(0, Face::Mamaa, kMamaaPlate, "ルナちゃん、一度落ち着い", "たら、みんなでご飯でも", "食べにいらっしゃい。", 1)),
@@ -327,7 +328,7 @@ const TalkStep kMomooFirstSteps15[] = {
     Authored(Say(4, Face::MimiiGlad, kDotingMimii, "うん、大丈夫！", "ルナはね、ちょっと", "おうちに帰ってるだけ。", 5)),
     Authored(Say(5, Face::Mimii, kDotingMimii, "お姉ちゃん達がすぐに", "迎えに行ってくるから、", "もう少しだけ待っててね。", 6)),
     Authored(Say(6, Face::Momoo, "[ 楽しみのモモォ ]", "うん、まってる！", "やくそく、まもってね。", 10)),
-    EndTalk(10, 71),
+    EndTalk(10, StoryFlag::MomooStage15TalkHeard),
 };
 const TalkStep kMomooLaterSteps15[] = {
     Authored(Say(0, Face::Momoo, kWaitingMomoo, "ルナおねぇちゃんとあうのが", "たのしみなのです。", 1)),
@@ -353,7 +354,7 @@ const TalkStep kMumuuFirstSteps15[] = {
     Authored(Say(7, Face::Mumuu, "[ 回想のムムゥ ]", "ホーゥ。", "（終わるのは、立ち上がるのを", "　やめた者だけだ。）", 8)),
     Authored(Say(8, Face::Mumuu, "[ 回想のムムゥ ]", "ホゥホゥ。", "（お前はもう立っている。", "　なら、あとは行くだけだ。）", 9)),
     Authored(Say(9, Face::Mumuu, "[ 回想のムムゥ ]", "ホッホゥ。", "（…姫さんを待たせるなよ。）", 10)),
-    EndTalk(10, 72),
+    EndTalk(10, StoryFlag::MumuuStage15TalkHeard),
 };
 const TalkStep kMumuuLaterSteps15[] = {
     Authored(Say(0, Face::Mumuu, "[ 回想のムムゥ ]", "ホウホー。", "（大鷹の話か？", "　二度はせんぞ。）", 1)),
@@ -374,7 +375,7 @@ const TalkStep kMamaaFirstSteps15[] = {
     Authored(Say(10, Face::Mamaa, kMamaaPlate, "うん。ちょっとくらい無茶", "してもいいわ。", 11)),
     Authored(Say(11, Face::Mamaa, kMamaaPlate, "その代わり、必ずみんなで", "帰ってくること。", "いいわね？", 12)),
     Authored(Say(12, Face::MimiiGlad, "[ いつも元気なミミィ ]", "うん！", "約束する！", 14)),
-    EndTalk(14, 73),
+    EndTalk(14, StoryFlag::MamaaStage15TalkHeard),
 };
 const TalkStep kMamaaLaterSteps15[] = {
     Authored(Say(0, Face::Mamaa, kMamaaPlate, "いつも元気なのは、", "ミミィのいいところね。", "ルナちゃんにも分けてあげて。", 1)),
@@ -395,7 +396,7 @@ const TalkStep kMomooFirstSteps17[] = {
     Authored(Say(7, Face::Mimii, "[ 戸惑いのミミィ ]", "む、難しいことを言う様に", "なったわね…。", 8)),
     Authored(Say(8, Face::MimiiGlad, kDotingMimii, "私にとっての本気はね、", "大事なもののために", "全力を出すことよ！", 9)),
     Authored(Say(9, Face::Momoo, kThinkingMomoo, "なるほど…、とっても", "おねぇちゃんらしいです。", 10)),
-    EndTalk(10, 100),
+    EndTalk(10, StoryFlag::MomooStage17TalkHeard),
 };
 const TalkStep kMomooLaterSteps17[] = {
     Authored(Say(0, Face::Momoo, kThinkingMomoo, "かんがえるだけじゃ", "ダメなのです。", "モモォもほんきでまつのです。", 1)),
@@ -419,7 +420,7 @@ const TalkStep kMumuuFirstSteps17[] = {
     Authored(Say(5, Face::Mumuu, "[ 語り終えたムムゥ ]", "ホーホゥホ。", "（…まぁ、ワシの話だがな。）", 6)),
     Authored(Say(6, Face::Mumuu, "[ 語り終えたムムゥ ]", "ホッホー。", "（結局、誰にも見せられずに", "　このザマだ。）", 7)),
     Authored(Say(7, Face::Mumuu, "[ 語り終えたムムゥ ]", "ホゥ。", "（若造、お前は見てこい。", "　そして帰ってきて話せ。）", 10)),
-    EndTalk(10, 101),
+    EndTalk(10, StoryFlag::MumuuStage17TalkHeard),
 };
 const TalkStep kMumuuLaterSteps17[] = {
     Authored(Say(0, Face::Mumuu, kMumuuPlate, "ホウホー。", "（土産話を待っておるぞ。）", 1)),
@@ -435,7 +436,7 @@ const TalkStep kMamaaFirstSteps17[] = {
     Authored(Say(5, Face::Mimii, "[ 違和感ミミィ ]", "今日のお母さん、何だか", "目が怖いよ…？", 6)),
     Authored(Say(6, Face::Mamaa, "[ 血が騒ぐママァ ]", "あら？", "気のせいよ、うふふ。", 7)),
     Authored(Say(7, Face::Mimii, "[ 恐れるミミィ ]", "（お母さんって、怒ると怖い", "タイプなのかしら…）", 14)),
-    EndTalk(14, 102),
+    EndTalk(14, StoryFlag::MamaaStage17TalkHeard),
 };
 const TalkStep kMamaaLaterSteps17[] = {
     Authored(Say(0, Face::Mamaa, kMamaaPlate, "ミミィが本気なら、", "お母さんは応援するわ。", 1)),
@@ -452,7 +453,7 @@ const TalkStep kMomooFirstSteps19[] = {
     Authored(Say(3, Face::MimiiGlad, kDotingMimii, "でしょ？さすがモモォは", "見る目があるわね！", 4)),
     Authored(Say(4, Face::Momoo, "[ 心配のモモォ ]", "おねぇちゃんたちなら", "だいじょうぶだよね？", 5)),
     Authored(Say(5, Face::MimiiGlad, kDotingMimii, "むぁーかせて！", "お姉ちゃんに不可能は", "ないのよ！", 6)),
-    EndTalk(6, 115),
+    EndTalk(6, StoryFlag::MomooStage19TalkHeard),
 };
 const TalkStep kMomooLaterSteps19[] = {
     Authored(Say(0, Face::Momoo, "[ 楽しみなモモォ ]", "ルナおねぇちゃんと", "あそぶやくそく、", "わすれてないよ。", 1)),
@@ -475,7 +476,7 @@ const TalkStep kMumuuFirstSteps19[] = {
     Authored(Say(4, Face::Mumuu, "[ 悟りのムムゥ ]", "ホーゥ。", "（お前達はもう、", "　それを持っておる。）", 5)),
     Authored(Say(5, Face::Mumuu, "[ 悟りのムムゥ ]", "ホゥ。", "（ワシが教えることは", "　もう何もない。）", 6)),
     Authored(Say(6, Face::Mumuu, "[ 信頼のムムゥ ]", "ホゥホ…ホゥッヘ。", "（…行ってこい、若造。", "　ヘッ、似合わんことを言った。）", 10)),
-    EndTalk(10, 116),
+    EndTalk(10, StoryFlag::MumuuStage19TalkHeard),
 };
 const TalkStep kMumuuLaterSteps19[] = {
     Authored(Say(0, Face::Mumuu, "[ 激励のムムゥ ]", "ホウホーホハ。", "（胸を張って行け。", "　ワシの弟子なのだからな。）", 1)),
@@ -491,7 +492,7 @@ const TalkStep kMamaaFirstSteps19[] = {
     Authored(Say(5, Face::MimiiGlad, "[ 笑顔のミミィ ]", "大丈夫！", "お母さんの娘だもん！", 6)),
     Say(6, Face::Mamaa, kMamaaPlate, "ふふ、そうね。", 7),
     Authored(Say(7, Face::Hakase, "[ 恐れるハカセ ]", "（この母娘の考えが", "一番怖い気がする…）", 14)),
-    EndTalk(14, 117),
+    EndTalk(14, StoryFlag::MamaaStage19TalkHeard),
 };
 const TalkStep kMamaaLaterSteps19[] = {
     Authored(Say(0, Face::Mamaa, kMamaaPlate, "ケガしても、無茶しても、", "必ず帰ってきなさい。", "それだけは約束よ。", 1)),
@@ -508,7 +509,7 @@ const TalkStep kMomooFirstSteps21[] = {
     Authored(Say(3, Face::MimiiGlad, kDotingMimii, "次帰ってくる時は、", "ルナも一緒よ。", "約束したもんね！", 4)),
     Authored(Say(4, Face::Momoo, "[ 心配のモモォ ]", "ホント？", "こんどこそ、ホント？", 5)),
     Authored(Say(5, Face::MimiiGlad, kDotingMimii, "うん、大丈夫！", "お姉ちゃんを信じなさい！", 6)),
-    EndTalk(6, 136),
+    EndTalk(6, StoryFlag::MomooStage21TalkHeard),
 };
 // The offer with the collection reward. After the book the room checks the
 // collection (step 3) and gives the reward (step 15) itself.
@@ -538,7 +539,7 @@ const TalkStep kMumuuFirstSteps21[] = {
     Authored(Say(2, Face::Mumuu, "[ 激励のムムゥ ]", "ホゥホゥ。", "（ならば言うことは一つ。）", 3)),
     Authored(Say(3, Face::Mumuu, "[ 激励のムムゥ ]", "ホッホー！", "（行って、勝って、", "　連れて帰ってこい！）", 4)),
     Authored(Say(4, Face::Mumuu, "[ 激励のムムゥ ]", "ホゥ。", "（宴の席は、ワシが", "　温めておいてやる。）", 10)),
-    EndTalk(10, 137),
+    EndTalk(10, StoryFlag::MumuuStage21TalkHeard),
 };
 const TalkStep kMumuuLaterSteps21[] = {
     Authored(Say(0, Face::Mumuu, "[ 激励のムムゥ ]", "ホホホハ。", "（まだおったのか、若造。）", 1)),
@@ -558,7 +559,7 @@ const TalkStep kMamaaFirstSteps21[] = {
     Authored(Say(9, Face::MimiiGlad, "[ 提案のミミィ ]", "うん！みんなで一緒に", "ルナをお出迎えしようね！", 10)),
     Authored(Say(10, Face::Mamaa, kMamaaPlate, "そうね。じゃあ私はモモォと", "飾り付けをして", "待ってるわ。", 11)),
     Authored(Say(11, Face::MimiiGlad, "[ 笑顔のミミィ ]", "うん！", "いってきます！", 14)),
-    EndTalk(14, 138),
+    EndTalk(14, StoryFlag::MamaaStage21TalkHeard),
 };
 const TalkStep kMamaaLaterSteps21[] = {
     Authored(Say(0, Face::Mamaa, kMamaaPlate, "さぁーて…久しぶりに", "本気で料理しちゃおうかしら。", 1)),

@@ -8,6 +8,7 @@
 // music are its room's own steps (the handOver lists).
 #include "story/talk/faces.h"
 #include "story/talk/talks.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ const TalkStep kFirstArrivalSteps[] = {
     Say(57, Face::Luna, "[ 推測のルナ ]", "多分、ここは「忘却ゾルネ」。", "地下世界の一番上にある、", "最も地上に近いゾルネよ。",
         58),
     Authored(Say(58, Face::Luna, "[ 出発のルナ ]", "進んでいけば、いつか", "王国にたどり着けるはず。", "行きましょう！", 59)),
-    EndTalk(60, DungeonFlag::FirstArrivalSeen),
+    EndTalk(60, StoryFlag::FirstArrivalSeen),
 };
 // The set-up, the ride's end, the arrival picture, the walks, ルナ's turns
 // and waits, the ringing and the buttons are the room's own.
@@ -119,7 +120,7 @@ const TalkStep kCostumeSteps[] = {
     Authored(Say(11, Face::MimiiGlad, "[ 笑顔のミミィ ]", "よーし！", "それじゃ、行こっか！", 12)),
     Say(12, Face::HakaseSerious, "[ 不屈のハカセ ]", "流すの！？そこは聞いてよ！", 13),
     Authored(Say(13, Face::Luna, "[ 確信のルナ ]", "（ハカセはこんな扱いしか", "されないのね…）", 14)),
-    EndTalk(14, StoryFlag::FormSwitching),
+    EndTalk(14, StoryFlag::FormSwitchEnabled),
 };
 // Step 0 starts the talk and its music.
 const int16_t kCostumeOwnSteps[] = {0};
@@ -137,7 +138,7 @@ const TalkStep kMiddleUnlockSteps[] = {
     Authored(Say(9, Face::Hakase, "[ 思考のハカセ ]", "うーん…、何でここにも", "えれべぇたぁが", "あるんだろう…？", 12)),
     Authored(Say(12, Face::Mimii, "[ 深く考えないミミィ ]", "いいじゃない、便利なんだし。", "使えるものは使わなきゃ！", 13)),
     Authored(Say(13, Face::MimiiGlad, "[ 深く考えないミミィ ]", "さ、先に進もう！", "ボーッとしてると", "置いてっちゃうよ！", 15)),
-    EndTalk(16, DungeonFlag::MiddleUnlockSeen),
+    EndTalk(16, StoryFlag::MiddleUnlockSeen),
 };
 const int16_t kMiddleUnlockOwnSteps[] = {0, 100, 1, 5, 15};
 
@@ -189,7 +190,7 @@ const TalkStep kDoubleJumpSteps[] = {
     Say(4, Face::Mimii, "[ まとめるミミィ ]", "ほらほら、またさっきのが", "出て来たら困るし、", "早いとこ場所移そ！", 14),
     Say(8, Face::Mimii, "[ まとめるミミィ ]", "ほらほら、またさっきのが", "出て来たら困るし、", "早いとこ場所移そ！", 14),
     Say(13, Face::Mimii, "[ まとめるミミィ ]", "ほらほら、またさっきのが", "出て来たら困るし、", "早いとこ場所移そ！", 14),
-    EndTalk(14, DungeonFlag::DoubleJumpSeen),
+    EndTalk(14, StoryFlag::DoubleJumpSeen),
 };
 // The parry sound that opens the scene and the friends' arrival.
 const int16_t kDoubleJumpOwnSteps[] = {0, 111};
@@ -240,7 +241,7 @@ const TalkStep kLowerUnlockSteps[] = {
     Say(52, Face::MimiiGlad, "[ 賛美のミミィ ]", "おぉ！説明おつかれ！", 53),
     Say(53, Face::Luna, "[ 訂正のルナ ]", "お城はもう一つ下のゾルネに", "あるんだけど、大体そんな", "感じかな。", 57),
     Authored(Say(57, Face::MimiiGlad, "[ まとめるミミィ ]", "よーし！そんじゃ、", "先へ進もう！", 58)),
-    EndTalk(59, DungeonFlag::LowerUnlockSeen),
+    EndTalk(59, StoryFlag::LowerUnlockSeen),
 };
 const int16_t kLowerUnlockOwnSteps[] = {0, 100, 1, 5, 16, 22, 230, 58};
 
@@ -320,7 +321,7 @@ const TalkStep kAfterGanymedeSteps[] = {
     Say(11, Face::MimiiGlad, "[ 閃きのミミィ ]", "おぉ！これをペケジのトコに", "持ってけば、武器を改造して", "くれるかもね！", 12),
     Say(12, Face::MimiiGlad, "[ 閃きのミミィ ]", "日頃から歯車歯車って", "禁断症状出てたし！", 13),
     Say(13, Face::MimiiGlad, "[ まとめるミミィ ]", "よーし、そんじゃ行こっか！", 14),
-    EndTalk(14, DungeonFlag::AfterRobotSeen),
+    EndTalk(14, StoryFlag::GanymedeAfterSeen),
 };
 const int16_t kAfterGanymedeOwnSteps[] = {0, 191};
 

@@ -5,6 +5,7 @@
 #include "story/talk/faces.h"
 #include "story/talk/talks.h"
 #include "frame/assets.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -146,14 +147,13 @@ const TalkStep kScientist17Steps[] = {
 };
 
 // The long stage-19 talk, heard once.
-constexpr int16_t kScientistLongTalkHeard = 120;
 const TalkStep kScientist19LongSteps[] = {
     Authored(Say(0, Face::Gyokuro, kScientist, "この間警備ロボを一体捕えて", "調べてみたんですよ。", 1)),
     Authored(Say(1, Face::Gyokuro, kScientist, "そしたら、ロボの記録に", "“マザー”という名前が", "何度も出てきたんです。", 2)),
     Authored(Say(2, Face::Gyokuro, kScientist, "どうやらロボ達は、", "そのマザーの命令で", "動いているみたいですね。", 7)),
     Authored(Say(7, Face::Gyokuro, kScientist, "それに、轟音が鳴る前には", "決まってロボ達が", "騒がしくなるんですよ。", 8)),
     Authored(Say(8, Face::Gyokuro, kScientist, "マザーを調べれば、", "轟音の謎も解けるかも", "しれませんねぇ！", 11)),
-    EndTalk(11, kScientistLongTalkHeard),
+    EndTalk(11, StoryFlag::ScientistLongTalkHeard),
 };
 
 const TalkStep kScientist19ShortSteps[] = {
@@ -165,7 +165,6 @@ const TalkStep kScientist19ShortSteps[] = {
 // Stage 21 before the hand-over: the orb test (step 1), then either the
 // hint or the hand-over, whose facings, pause and unlocking sounds (steps
 // 14, 21 and 15) are the room's own.
-constexpr int16_t kSealedDoorOpened = 142;
 const TalkStep kScientist21OrbsSteps[] = {
     Say(0, Face::Gyokuro, kScientist, "やぁやぁ、人外諸君！！", "宝玉は見つかったかな？", 1),
     // Without the three orbs.
@@ -182,7 +181,7 @@ const TalkStep kScientist21OrbsSteps[] = {
     Authored(Say(17, Face::Gyokuro, kScientist, "扉の封印が解けたんですよ！", "いやぁ、あなた達の", "おかげです！", 18)),
     Authored(Say(18, Face::Gyokuro, kScientist, "さぁさぁ、扉の奥へ", "行ってみて下さい！", 19)),
     Authored(Say(19, Face::Gyokuro, kScientist, "人間の資料が待ってますよ！", "何があったか、後で", "教えて下さいね！", 20)),
-    EndTalk(20, kSealedDoorOpened),
+    EndTalk(20, StoryFlag::LaboratorySealedDoorOpened),
 };
 const int16_t kScientist21OrbsOwnSteps[] = {1, 14, 21, 15};
 
@@ -200,7 +199,6 @@ const TalkStep kScientist21MotherSteps[] = {
 
 // The farewell, heard once; the steps run in the order 0, 1, 2, 3, 4, 11,
 // 12, 5, then on to ハカセ's question.
-constexpr int16_t kScientistFarewellHeard = 164;
 const TalkStep kScientist21FarewellSteps[] = {
     Authored(Say(0, Face::Gyokuro, kScientist, "やぁやぁ、いらっしゃい！", "マザーを止めてくれた", "そうですね！", 1)),
     Authored(Say(1, Face::Gyokuro, kScientist, "おかげで轟音も", "ピタリと止みましたよ！", 2)),
@@ -215,7 +213,7 @@ const TalkStep kScientist21FarewellSteps[] = {
     Authored(Say(7, Face::Gyokuro, kScientist, "ふふふのふ～ん！", "それはまだ内緒です！", 8)),
     Authored(Say(8, Face::Hakase, "[ 諦めるハカセ ]", "そ、そうですね…。", "（絶対教えてくれないな…）", 9)),
     Authored(Say(9, Face::Gyokuro, kScientist, "ふははのはー！", "またいつでも遊びに", "来て下さいね！", 10)),
-    EndTalk(10, kScientistFarewellHeard),
+    EndTalk(10, StoryFlag::ScientistFarewellHeard),
 };
 
 const TalkStep kScientist21AfterFarewellSteps[] = {
@@ -284,13 +282,12 @@ const TalkStep kAssistant21MotherSteps[] = {
     EndTalk(11, kNoFlag),
 };
 
-constexpr int16_t kAssistantFarewellHeard = 165;
 const TalkStep kAssistant21FarewellSteps[] = {
     Say(0, Face::Cocoa, kAssistant, kWelcome, 1),
     Authored(Say(1, Face::Cocoa, kAssistant, "私と博士はもうすぐ", "ここを離れるつもりです。", 2)),
     Authored(Say(2, Face::Cocoa, kAssistant, "研究の続きは、", "もっと別の場所で", "やるそうです。", 3)),
     Authored(Say(3, Face::Cocoa, kAssistant, "…皆さんのこと、", "忘れません。", "ココア派の仲間ですから。", 4)),
-    EndTalk(4, kAssistantFarewellHeard),
+    EndTalk(4, StoryFlag::AssistantFarewellHeard),
 };
 
 const TalkStep kAssistant21AfterFarewellSteps[] = {

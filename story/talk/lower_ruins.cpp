@@ -4,6 +4,7 @@
 #include "story/talk/talks.h"
 
 #include "frame/assets.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ const TalkStep kAfterSteps[] = {
     Authored(Say(31, kMimiiGlad, "[ 笑顔のミミィ ]", "まま、ルナを助けるための", "尊い犠牲ってことで！", 32)),
     Say(32, kHakase, "[ 納得のハカセ ]", "ま…いっか。", 33),
     Say(33, kMimiiGlad, "[ 笑顔のミミィ ]", "よーし！！", 34),
-    EndTalk(34, 96),
+    EndTalk(34, StoryFlag::GuardRobotAfterSeen),
 };
 // The facing, the music after the silence and the robot's flight are the
 // room's own.

@@ -3,6 +3,7 @@
 // and the telephone call after his defeat.
 #include "story/talk/faces.h"
 #include "story/talk/talks.h"
+#include "frame/story_flags.h"
 
 namespace {
 

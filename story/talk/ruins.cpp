@@ -6,6 +6,7 @@
 #include "story/talk/faces.h"
 #include "story/talk/talks.h"
 #include "frame/assets.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ const TalkStep kSpecialAttackLessonSteps[] = {
     CloseWindow(0, kSndParry, 110),
     Say(110, Face::None, kVoiceOfHeaven, "度重なる死線を越え、", "zudは必殺技を会得した！", 111),
     Say(111, Face::None, kVoiceOfHeaven, "ｘキーを押して、左上の青い", "ゲージが最大まで溜まったら", "キーを離そう！", 14),
-    EndTalk(14, 49),
+    EndTalk(14, StoryFlag::SpecialAttackLessonSeen),
 };
 
 // ---- Room 69: the talk before the ruins boss (stage 13) -------------------------
@@ -193,7 +194,7 @@ const TalkStep kAirDashLessonSteps[] = {
     Authored(Say(6, Face::Hakase, "[ 思考のハカセ ]", "ギョクロさんの言ってた", "轟音とも、何か関係", "あるのかな…？", 7)),
     Authored(Say(7, Face::Luna, "[ 気合を入れるルナ ]", "えぇ、ここから先の国境は", "もっと危険になるわ。", "みんな、気を付けて。", 8)),
     Authored(Say(8, Face::MimiiGlad, "[ まとめるミミィ ]", "よーし！次のえれべぇたぁで", "一旦村に戻って準備よ！", 14)),
-    EndTalk(14, 65),
+    EndTalk(14, StoryFlag::AirDashLessonSeen),
 };
 // The parry's ring with the bullets' clearing, and the talk sound with the
 // friends' music.

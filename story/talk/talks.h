@@ -180,20 +180,6 @@ extern const TalkTable kTrainerAfterDuelTalk;
 
 // ---- The first dungeon (first_dungeon.cpp) ---------------------------------------
 
-// The first dungeon's own seen flags: each scene sets its flag at its end.
-namespace DungeonFlag {
-enum : int16_t {
-    FirstArrivalSeen = 8,   // room 11: the first arrival and the call
-    EggIntroSeen = 9,       // room 15: the egg wakes; its fight may start
-    MiddleUnlockSeen = 12,  // room 19: the elevator unlocked
-    BatIntroSeen = 20,      // room 25: the bat swoops down; its fight may start
-    DoubleJumpSeen = 21,    // room 25: the talk after the fight; the exit opens
-    LowerUnlockSeen = 22,   // room 26: the elevator unlocked and the second call
-    RobotIntroSeen = 30,    // room 33: ガニメデ rams the hero; the fight may start
-    AfterRobotSeen = 31,    // room 33: the talk after the fight; the exit opens
-};
-}
-
 // Room 11, on the first ride down: the friends' arrival and じいや's call.
 extern const TalkTable kFirstArrivalTalk;
 // Room 15, story stage 4: the sleeping egg wakes.
@@ -294,26 +280,6 @@ extern const TalkTable kWarriorAfterTalk;
 // Room 136, stage 21: ココ's plan before the throne room's door.
 extern const TalkTable kThroneDoorPlanTalk;
 // ---- The throne room and the front corridor (throne_room.cpp) ------------------
-
-// The seen and way flags of the front corridor's, the hangar's and the
-// deep layer's own events.
-namespace PalaceFlag {
-enum : int16_t {
-    CorridorQuakeSeen = 128,     // room 138's quake conversation
-    KokoFirstTalk = 130,         // room 140's first talks with ココ, じいや, the king, リベロ
-    JiiyaFirstTalk = 131,
-    KingFirstTalk = 132,
-    LiberoFirstTalk = 133,
-    RecordsRoomSeen = 146,       // room 146's records
-    LadyMeetingSeen = 147,       // room 147's meeting; its fight starts then
-    LadyBeaten = 148,            // set by the fight's end
-    LadyFallShown = 149,         // set by the defeat animation; the scene after it runs
-    RoseLockOpen = 151,          // room 141's lower door
-    GreatDoorFirstSeen = 152,    // room 149's first conversation
-    GreatDoorOpen = 159,         // room 149's great door to room 152
-    DeepMeetingSeen = 183,       // room 148's meeting with ギョクロ and ココア
-};
-}
 
 // Room 137, story stage 19: リベロ presses the captive princess; ホロ hears
 // someone at the back entrance.

@@ -2,6 +2,7 @@
 // (room 138): the audience of the captives, the rescue and じい's betrayal,
 // the quake after it and the corridor's right edge.
 #include "story/talk/talks.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ const TalkStep kCorridorQuakeSteps[] = {
     Authored(Say(7, kJiiya, "[ 説明のじいや ]", "あの兵器も、動くだけなら、", "すぐに地上へ向かう", "わけではありませぬ。", 8)),
     Authored(Say(8, kMimiiAngry, "[ 分からんミミィ ]", "？？何か分かんないけど", "急げばいいのね！", 9)),
     Say(9, kKoko, "[ 案内のココ ]", "あの兵器なら、地下に", "あります！一番手前のドアに", "入ってください！", 10),
-    EndTalk(10, PalaceFlag::CorridorQuakeSeen),
+    EndTalk(10, StoryFlag::CorridorQuakeSeen),
 };
 // The quake and the pause before the first line.
 const int16_t kCorridorQuakeOwnSteps[] = {0, 1};

@@ -8,6 +8,7 @@
 // lesson menu, a table of its own that both hand over to.
 #include "story/talk/talks.h"
 #include "story/talk/villagers.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -43,7 +44,6 @@ constexpr int16_t kPrimitiveLast = 31;
 constexpr int16_t kLeaveMenu = 32;
 constexpr int16_t kKeyHint = 140;
 constexpr int16_t kLessonEnd = 14;
-constexpr int16_t kLessonFlag = 13;
 
 constexpr const char* kOfferLine2 = "手に入れた変装の説明は";
 constexpr const char* kOfferLine3 = "いるかい？";
@@ -105,7 +105,7 @@ const TalkStep kLessonFirstSteps[] = {
     Teacher(kKeyHint, "ちなみにｓキーで簡単に", "変装を変えることも出来る", "から忘れないでね。", kLessonEnd),
     Say(kRefuse, Face::Bess, "[ 混乱のベス ]", "う、うん…ごめん。", "（僕、何かしたっけ？）", kLessonEnd),
     Hesitate(),
-    EndTalk(kLessonEnd, kLessonFlag),
+    EndTalk(kLessonEnd, StoryFlag::BessStage7TalkHeard),
 };
 
 const TalkStep kLessonLaterSteps[] = {
@@ -118,7 +118,7 @@ const TalkStep kLessonLaterSteps[] = {
     LeaveMenu(kLessonEnd),
     Say(kRefuse, Face::Bess, "[ 残念なベス ]", "まぁ…そういう考え方も", "アリだよね。", "（せっかくの出番が…）", kLessonEnd),
     Hesitate(),
-    EndTalk(kLessonEnd, kLessonFlag),
+    EndTalk(kLessonEnd, StoryFlag::BessStage7TalkHeard),
 };
 
 // ---- ベス's other talks ------------------------------------------------------------------
@@ -130,7 +130,7 @@ const TalkStep kBessStage4FirstSteps[] = {
     Mimii(3, "[ 説明のミミィ ]", "彼はベス。いつも屋根の上で", "遠い目してる変わり者。", "あと理屈っぽい。", 4),
     Authored(Say(4, Face::MimiiGlad, "[ 毒舌のミミィ ]", "てんで役に立たないから", "気にしなくていいわよ。", 5)),
     Authored(Bess(5, "…心に土足どころか", "スパイクで踏み込んで", "くるね、ミミィは…。", 6)),
-    EndTalk(6, 0),
+    EndTalk(6, StoryFlag::BessStage4TalkHeard),
 };
 const TalkStep kBessStage4LaterSteps[] = {
     Bess(0, "ミミィは口は悪いけど…", 1),
@@ -156,13 +156,13 @@ const TalkStep kBessStage9FirstSteps[] = {
     Authored(Say(15, Face::MimiiAngry, "[ 怒りのミミィ ]", "あたしん家のご飯に", "何してくれてんのよ！！", 16)),
     Authored(Bess(16, "ご、ごめん！", "もうしないよ！", 18)),
     Authored(Say(18, Face::Hakase, "[ 若干引いてるハカセ ]", "（やっぱりミミィに変装", "したのが一番まずいよね…）", 19)),
-    EndTalk(19, 23),
+    EndTalk(19, StoryFlag::BessStage9TalkHeard),
 };
 // The later talk sets the flag again at its end.
 const TalkStep kBessStage9LaterSteps[] = {
     Authored(Bess(0, "ジョニーに食べ物を", "分けてもらおうかな…。", 1)),
     Authored(Bess(1, "でも、あれは拾い物", "なんだよね…。", 2)),
-    EndTalk(2, 23),
+    EndTalk(2, StoryFlag::BessStage9TalkHeard),
 };
 
 const TalkStep kBessStage11FirstSteps[] = {
@@ -177,7 +177,7 @@ const TalkStep kBessStage11FirstSteps[] = {
     Mimii(9, "[ 毒舌のミミィ ]", "アンタもいつも通りね。", 100),
     Say(100, Face::Hakase, "[ 黙するハカセ ]", "（怖い会話だなぁ…。）", 10),
     Say(10, Face::Luna, "[ 黙するルナ ]", "（怖い会話ねぇ…。）", 20),
-    EndTalk(20, 33),
+    EndTalk(20, StoryFlag::BessStage11TalkHeard),
 };
 const TalkStep kBessStage11LaterSteps[] = {
     Authored(Bess(0, "高い視点もいいけど…、", "たまには地面もいいね。", 1)),
@@ -196,7 +196,7 @@ const TalkStep kBessStage13FirstSteps[] = {
     Mimii(8, "[ 意地悪ミミィ ]", "だめー、また今度ね。", 9),
     Bess(9, "そ、そんな…。", 10),
     Say(10, Face::Luna, "[ 同情のルナ ]", "（ちょっと可哀想かも。）", 11),
-    EndTalk(11, 51),
+    EndTalk(11, StoryFlag::BessStage13TalkHeard),
 };
 const TalkStep kBessStage13LaterSteps[] = {
     Authored(Bess(0, "あぁ…話を聞いてもらう", "約束、忘れないでね…。", 1)),
@@ -215,7 +215,7 @@ const TalkStep kBessStage15FirstSteps[] = {
     Mimii(8, "[ 回想のミミィ ]", "結局いつも通りなのね。", 9),
     Bess(9, "え…？う、うん！", 10),
     Say(10, Face::Hakase, "[ 黙するハカセ ]", "（分かりやすいなぁ…。）", 11),
-    EndTalk(11, 69),
+    EndTalk(11, StoryFlag::BessStage15TalkHeard),
 };
 const TalkStep kBessStage15LaterSteps[] = {
     Authored(Bess(0, "よし、後悔しないために", "まずは屋根に登ろう。", 1)),
@@ -239,7 +239,7 @@ const TalkStep kBessStage17FirstSteps[] = {
     Mimii(12, kTimekeeper, "あと10秒ー。", 13),
     Authored(Bess(13, "高い場所なら屋根でも木でも", "同じだと気付いたんだ！", 14)),
     Mimii(14, "[ 呆れるミミィ ]", "…そぅ。", 15),
-    EndTalk(15, 98),
+    EndTalk(15, StoryFlag::BessStage17TalkHeard),
 };
 const TalkStep kBessStage17LaterSteps[] = {
     Authored(Bess(0, "あぁ、スッキリした！！", "話を聞いてもらえるって", "いいものだね！", 1)),
@@ -255,7 +255,7 @@ const TalkStep kBessStage19FirstSteps[] = {
     Mimii(3, "[ 呆れるミミィ ]", "もしもーし。", 4),
     Authored(Bess(4, "よし、まずはそんな自分を", "イメージするところから", "始めよう。", 5)),
     Mimii(5, "[ 呆れるミミィ ]", "結局いつも通りじゃない。", 8),
-    EndTalk(8, 113),
+    EndTalk(8, StoryFlag::BessStage19TalkHeard),
 };
 const TalkStep kBessStage19LaterSteps[] = {
     Authored(Bess(0, "イメージするのも疲れるなぁ。", "ちょっと休憩しよう。", 1)),
@@ -273,7 +273,7 @@ const TalkStep kBessStage21FirstSteps[] = {
     Authored(Mimii(4, kSharpMimii, "要するに、何も", "変わってないってことよね？", 5)),
     Authored(Mimii(5, kSharpMimii, "…でもまぁ、", "待っててくれるなら", "帰ってくるわよ。", 6)),
     Authored(Bess(6, "相変わらず毒舌だなぁ。", "…気をつけてね、みんな。", 8)),
-    EndTalk(8, 134),
+    EndTalk(8, StoryFlag::BessStage21TalkHeard),
 };
 const TalkStep kBessStage21LaterSteps[] = {
     Authored(Bess(0, "うーん…、大分成長した", "気がするよ。", 1)),
@@ -296,7 +296,7 @@ const TalkStep kMomooFirstSteps[] = {
     Authored(Say(111, Face::Momoo, "[ 喜ぶモモォ ]", "ホント？", "やったー！", 112)),
     Authored(Say(112, Face::Hakase, "[ 説明ハカセ ]", "まぁ、大抵使い方の", "分からない物ばかり", "だけどね。", 113)),
     Authored(Say(113, Face::Momoo, "[ 喜ぶモモォ ]", "それでもいいのです。", "たのしみにしてるね！", 9)),
-    EndTalk(9, 15),
+    EndTalk(9, StoryFlag::MomooStage7TalkHeard),
 };
 const TalkStep kMomooLaterSteps[] = {
     Say(0, Face::Momoo, "[ 外で遊ぶモモォ ]", "きょうもいいてんきだねー。", 1),
@@ -311,7 +311,7 @@ const TalkStep kMumuuFirstSteps[] = {
     Authored(Mumuu(2, "ホーゥ。", "（モモォのことは任せろ。", "　安心して行ってこい。）", 3)),
     Mimii(3, "[ 通訳のミミィ ]", "…だってさ、zud！", 5),
     Authored(Say(5, Face::Luna, "[ 疑問のルナ ]", "（zudも言葉が分かる", "のかしら…？）", 9)),
-    EndTalk(9, 16),
+    EndTalk(9, StoryFlag::MumuuStage7TalkHeard),
 };
 const TalkStep kMumuuLaterSteps[] = {
     Authored(Mumuu(0, "ホホホゥ。", "（またお前か。", "　用がないなら行け。）", 1)),
@@ -337,7 +337,7 @@ const TalkStep kMamaaFirstSteps[] = {
     Authored(Mamaa(11, "だから、ミミィ達が", "出かけるのも止めないの。", 12)),
     Mimii(12, "[ 考えるミミィ ]", "ふーむ…、何だか不思議ね。", 13),
     Authored(Mamaa(13, "ふふ、ミミィにとっては", "想像できないかしらね。", 14)),
-    EndTalk(14, 37),
+    EndTalk(14, StoryFlag::MamaaStage11TalkHeard),
 };
 const TalkStep kMamaaLaterSteps[] = {
     Authored(Mamaa(0, "昔を思い出したら、何だか", "体がうずいてきちゃった。", 1)),

@@ -13,6 +13,7 @@
 
 #include "frame/assets.h"
 #include "frame/game_state.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ const TalkStep kStage4FirstSteps[] = {
     Johnny(9, "勿論タダとはいわないよ。", "僕の拾ったアイテムと交換", "ってのはどうかな？", 10),
     Authored(Say(10, Face::Mimii, "[ しぶしぶミミィ ]", "んー、拾ったものってのが", "気になるけど…", "ま、いっか。", 11)),
     Johnny(11, "やっほい。", "期待して待ってるよー！", 12),
-    EndTalk(12, 1),
+    EndTalk(12, StoryFlag::JohnnyStage4TalkHeard),
 };
 
 const TalkStep kStage4LaterSteps[] = {
@@ -71,7 +72,7 @@ const TalkStep kStage7GiftSteps[] = {
     Authored(Say(5, Face::MimiiGlad, "[ エガオのミミィ ]", "わーい、ありがとう！", "…泥は払って食べなさいよ、", "zud。", 6)),
     Authored(Johnny(6, "泥も栄養のうちだよ？", 7)),
     Authored(Say(7, Face::LunaTired, "[ 疑惑のルナ ]", "（本当に食べて大丈夫", "なのかしら…）", 8)),
-    EndTalk(8, 14),
+    EndTalk(8, StoryFlag::JohnnyStage7TalkHeard),
 };
 
 const TalkStep kStage9GiftSteps[] = {
@@ -85,7 +86,7 @@ const TalkStep kStage9GiftSteps[] = {
     Authored(Say(7, Face::LunaTired, "[ 笑えないルナ ]", "……黄ばんでる…。", 8)),
     Authored(Say(8, Face::MimiiGlad, "[ 信頼のミミィ ]", "大丈夫よルナ、", "ジョニーがくれる物で", "お腹壊したことないから！", 9)),
     Authored(Say(9, Face::HakaseSerious, "[ 同情のハカセ ]", "（僕は何度か壊してるけど", "…黙っておこう）", 10)),
-    EndTalk(10, 24),
+    EndTalk(10, StoryFlag::JohnnyStage9TalkHeard),
 };
 
 // At stage 11 the dango come with the first pass of the narrator's line.
@@ -102,7 +103,7 @@ const TalkStep kStage11GiftSteps[] = {
     Authored(Say(8, Face::Luna, "[ 動揺のルナ ]", "な、何なのこの流れ…？", 9)),
     Authored(Say(9, Face::Hakase, "[ 冷静なハカセ ]", "いつものことだよ。", "気にしないで。", 10)),
     Authored(Say(10, Face::Luna, "[ 感心のルナ ]", "村のみんなって", "仲がいいのね…。", 11)),
-    EndTalk(11, 34),
+    EndTalk(11, StoryFlag::JohnnyStage11TalkHeard),
 };
 
 const TalkStep kStage13GiftSteps[] = {
@@ -116,7 +117,7 @@ const TalkStep kStage13GiftSteps[] = {
     Authored(Say(7, Face::MimiiGlad, "[ 黒いミミィ ]", "賞味期限なんて", "食べられる限り無効よ！", 8)),
     Authored(Say(8, Face::Hakase, "[ ツッコミのハカセ ]", "いや、有効だよ！？", 9)),
     Authored(Say(9, Face::Luna, "[ 同情のルナ ]", "（ミミィもなかなか", "たくましいのね…）", 10)),
-    EndTalk(10, 52),
+    EndTalk(10, StoryFlag::JohnnyStage13TalkHeard),
 };
 
 const TalkStep kStage15GiftSteps[] = {
@@ -129,7 +130,7 @@ const TalkStep kStage15GiftSteps[] = {
     Say(6, Face::None, "[ ナレーター ]", "漢団子を2つもらった！", "（何か臭う）", 7),
     Authored(Say(7, Face::MimiiGlad, "[ 黒いミミィ ]", "奮発って言う割には", "臭いわね…。", 8)),
     Authored(Say(8, Face::Hakase, "[ 今さらなハカセ ]", "まぁ、今さらだよね。", 10)),
-    EndTalk(10, 70),
+    EndTalk(10, StoryFlag::JohnnyStage15TalkHeard),
 };
 
 const TalkStep kStage17GiftSteps[] = {
@@ -142,7 +143,7 @@ const TalkStep kStage17GiftSteps[] = {
     Gift(6, 5, ItemKind::ManDango, 2, 7),
     Say(7, Face::None, "[ ナレーター ]", "漢団子を2つもらった！", "（何か臭う）", 8),
     Authored(Say(8, Face::Mimii, kTiredMimii, "感謝の気持ちが", "臭ってくるわね…。", 10)),
-    EndTalk(10, 99),
+    EndTalk(10, StoryFlag::JohnnyStage17TalkHeard),
 };
 
 const TalkStep kStage19GiftSteps[] = {
@@ -155,7 +156,7 @@ const TalkStep kStage19GiftSteps[] = {
     Gift(6, 5, ItemKind::ManDango, 3, 7),
     Say(7, Face::None, "[ ナレーター ]", "漢団子を３つもらった！", "（くっついてる）", 8),
     Authored(Say(8, Face::MimiiGlad, "[ 考えるミミィ ]", "…ま、団子に罪はないわね。", 10)),
-    EndTalk(10, 114),
+    EndTalk(10, StoryFlag::JohnnyStage19TalkHeard),
 };
 
 const TalkStep kStage21GiftSteps[] = {
@@ -168,7 +169,7 @@ const TalkStep kStage21GiftSteps[] = {
     Say(6, Face::None, "[ 天の声 ]", "漢団子を３つもらった！", "（虫に喰われてる）", 7),
     Authored(Say(7, Face::MimiiGlad, "[ 団子慣れしたミミィ ]", "虫が食べるってことは、", "安全ってことよね！", 8)),
     Authored(Say(8, Face::HakaseSerious, "[ 考えるハカセ ]", "その理屈はどうだろう…。", 10)),
-    EndTalk(10, 135),
+    EndTalk(10, StoryFlag::JohnnyStage21TalkHeard),
 };
 
 // ---- The exchange talks of stages 7 to 21 ----------------------------------------------

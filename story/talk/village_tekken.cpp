@@ -7,6 +7,7 @@
 // end (step 11) or the run to the training ground (step 12, the room's).
 #include "story/talk/talks.h"
 #include "story/talk/villagers.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ const TalkStep kStage4FirstSteps[] = {
     Tekken(8, "よく言ったぁああああ！！", kToTrainingLine, 12),
     Tekken(9, "そうか？", "オレはいつでも", "待っているぞぉおお！！", 11),
     Tekken(10, kToTrainingLine, "沈黙は言葉だぁあ！！", "肯定と取るぞぉおお！！", 12),
-    EndTalk(11, 6),
+    EndTalk(11, StoryFlag::TekkenStage4TalkHeard),
 };
 
 const TalkStep kStage4LaterSteps[] = {
@@ -167,7 +168,7 @@ const TalkStep kStage15FirstSteps[] = {
     Authored(Tekken(9, "ハカセとミミィもいい目を", "しているぞ！！", "どうだ、お前達も修行を…", 10)),
     Authored(Say(10, Face::Mimii, "[ 急ぐミミィ ]", "嫌よ、今はそんなこと", "してる場合じゃないの！", 11)),
     Tekken(11, "ふはは！！その通りだな！！", "武運を祈っているぞ！！", 12),
-    EndTalk(12, 76),
+    EndTalk(12, StoryFlag::TekkenStage15TalkHeard),
 };
 
 }  // namespace

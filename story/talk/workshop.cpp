@@ -5,6 +5,7 @@
 #include "story/talk/talks.h"
 
 #include "frame/assets.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ const TalkStep kStage4FirstSteps[] = {
     Say(4, Face::Mimii, "[ 紹介のミミィ ]", "ペケジは材料さえあれば", "色んなモノを作ってくれるの。", 5),
     PekejiAs(kHandy, 5, "まぁメインは武器の改造だ。", "材料が集まったら", "ここに来な。", 6),
     Authored(Say(6, Face::MimiiGlad, "[ 紹介のミミィ ]", "だってさ！", "材料集め、頑張らなきゃね！", 7)),
-    EndTalk(7, 5),
+    EndTalk(7, StoryFlag::PekejiStage4TalkHeard),
 };
 
 const TalkStep kStage4LaterSteps[] = {
@@ -101,7 +102,7 @@ const TalkStep kStage7FirstSteps[] = {
     Pekeji(7, "歯車のような欠片が欲しいな。", "なかなか見つからない", "かもしれんが…", 8),
     Authored(Pekeji(8, "地下なんて手付かずの", "遺産がゴロゴロしてるだろ。", "探してみてくれよ！", 9)),
     Authored(Say(9, Face::Mimii, "[ 出直しミミィ ]", "うーー…。", "出直してくるわ…。", 10)),
-    EndTalk(10, 19),
+    EndTalk(10, StoryFlag::PekejiStage7TalkHeard),
 };
 
 const TalkStep kStage7LaterSteps[] = {
@@ -122,7 +123,7 @@ const TalkStep kStage9FirstSteps[] = {
     Authored(Pekeji(6, "まぁ心配しなくてもその内", "ひょっこり出てくるって！", 7)),
     Authored(Say(7, Face::Mimii, "[ やる気のミミィ ]", "えらく楽観的ね…", "まぁ、頑張るけど。", 8)),
     Authored(Pekeji(8, "おぅ！早く見つけろよ！", "腕が鳴って仕方ねぇ！", 9)),
-    EndTalk(9, 29),
+    EndTalk(9, StoryFlag::PekejiStage9TalkHeard),
 };
 
 const TalkStep kStage9LaterSteps[] = {
@@ -159,7 +160,7 @@ const TalkStep kStage11FirstSteps[] = {
     Upgrade(),
     kStage11Calm,
     kStage11ComeBack,
-    EndTalk(kLastWord, 39),
+    EndTalk(kLastWord, StoryFlag::PekejiStage11TalkHeard),
 };
 
 const TalkStep kStage11RepeatSteps[] = {
@@ -205,7 +206,7 @@ const TalkStep kStage13FirstSteps[] = {
     Upgrade(),
     kStage13Calm,
     kStage13ComeBack,
-    EndTalk(kLastWord, 57),
+    EndTalk(kLastWord, StoryFlag::PekejiStage13TalkHeard),
 };
 
 const TalkStep kStage13RepeatSteps[] = {
@@ -236,7 +237,7 @@ const TalkStep kStage15FirstSteps[] = {
     Authored(Say(100, Face::Mimii, "[ 残念なミミィ ]", "そうは言っても、歯車なんて", "そう簡単に見つからないわよ。", 11)),
     Authored(Pekeji(11, "まぁ、見つかったら来いよ。", "いつでも待ってるぜ。", 12)),
     Pekeji(12, "もちろん、今まで通りの", "改造だって大歓迎だからな？", "遠慮すんなよ！？マジで！！", 13),
-    EndTalk(13, 75),
+    EndTalk(13, StoryFlag::PekejiStage15TalkHeard),
 };
 
 const TalkStep kStage15LaterSteps[] = {
@@ -267,7 +268,7 @@ const TalkStep kStage17FirstSteps[] = {
     Authored(Pekeji(11, "ククク…、ハハハ…！！", "もう誰にも止められねぇ！", 12)),
     Authored(Pekeji(12, "アレなメタルさえありゃあ", "二段階目の改造が出来るぜ！", "待ってるぜぇぇえええ！！", 13)),
     Authored(Say(13, Face::Mimii, "[ 呆れるミミィ ]", "とりあえず、落ち着くまで", "そっとしておきましょ…。", 14)),
-    EndTalk(14, 104),
+    EndTalk(14, StoryFlag::PekejiStage17TalkHeard),
 };
 
 const TalkStep kStage17LaterSteps[] = {
@@ -296,7 +297,7 @@ const TalkStep kStage19FirstSteps[] = {
     Authored(Pekeji(9, "そんなことより、ここに", "来たってことは、決戦が", "近いんだろ？", 100)),
     Authored(Say(100, Face::Mimii, "[ 呆れるミミィ ]", "やっぱり、ペケジだけは", "いつも通りね…。", 11)),
     Authored(Pekeji(11, "さぁ行こうぜ！！", "改造の準備は万端だ！！", 14)),
-    EndTalk(14, 119),
+    EndTalk(14, StoryFlag::PekejiStage19TalkHeard),
 };
 
 const TalkStep kStage19LaterSteps[] = {
@@ -325,7 +326,7 @@ const TalkStep kStage21FirstSteps[] = {
     Authored(Pekeji(9, "それより、zud！！", "いよいよ最後の戦い", "なんだろ？", 100)),
     Authored(Pekeji(100, "改造しようぜ、改造！！", "悔いが残らねぇようにな！", 11)),
     Authored(Pekeji(11, "いや、余裕は困るな…！", "油断せずに全力で行けよ！", 14)),
-    EndTalk(14, 140),
+    EndTalk(14, StoryFlag::PekejiStage21TalkHeard),
 };
 
 const TalkStep kStage21LaterSteps[] = {

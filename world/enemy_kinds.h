@@ -3,8 +3,10 @@
 //
 // A kind is the species: it picks the picture, the firing pattern, the
 // contact damage and what a kill does. A behaviour is the routine that
-// steers the record each frame. The bosses and guardians among them live in
-// action/bosses/, one file per family (see action/bosses/registry.cpp).
+// steers the record each frame. The names stand here, beside the room
+// record that holds them (world/field.h), so that the room tables can use
+// them as well as the action above; the bosses and guardians among them live
+// in action/bosses/, one file per family (see action/bosses/registry.cpp).
 #pragma once
 
 #include <cstdint>
