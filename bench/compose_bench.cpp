@@ -23,8 +23,8 @@
 
 #include "dxlib.h"
 #include "encode.h"
-#include "graphics_internal.h"
 #include "headless.h"
+#include "renderer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The pixel arithmetic of every draw: blending rows of straight or
 // premultiplied source pixels, and solid colours, onto the back buffer under
 // the blend mode and brightness in force. The formulas are in
-// graphics_internal.h; the SSE2 paths compute exactly what the scalar paths
+// renderer.h; the SSE2 paths compute exactly what the scalar paths
 // compute, four pixels at a time, and the AVX2 paths (taken where the
 // processor has AVX2) eight at a time, so results never depend on the
 // machine.
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <utility>
 
-#include "graphics_internal.h"
+#include "renderer.h"
 
 #if defined(__SSE2__) && !defined(ZORNE_BLEND_SCALAR)
 #include <emmintrin.h>

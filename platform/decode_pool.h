@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "graphics_internal.h"
+#include "renderer.h"
 
 namespace plat::gfx {
 

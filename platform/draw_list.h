@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "graphics_internal.h"
 #include "headless.h"
+#include "renderer.h"
 
 namespace plat::gfx {
 

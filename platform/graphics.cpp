@@ -40,9 +40,9 @@
 #include "draw_list.h"
 #include "dxlib.h"
 #include "encode.h"
-#include "graphics_internal.h"
 #include "headless.h"
 #include "internal.h"
+#include "renderer.h"
 
 namespace {
 

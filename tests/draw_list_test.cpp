@@ -30,9 +30,9 @@
 
 #include "draw_list.h"
 #include "encode.h"
-#include "graphics_internal.h"
 #include "headless_fixture.h"
 #include "internal.h"
+#include "renderer.h"
 
 namespace {
 

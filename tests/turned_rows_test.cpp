@@ -17,7 +17,7 @@
 #include <sstream>
 #include <vector>
 
-#include "graphics_internal.h"
+#include "renderer.h"
 
 namespace {
 
