@@ -5,6 +5,11 @@
 //
 // The pictures are real PNG files written at set-up into a temporary folder
 // and loaded through LoadGraph, as the game loads its own.
+//
+// FullScreenBlend is the floor the others are read against: the blend row
+// that every alpha draw ends in, run over a whole 640 x 480 screen of pixels
+// of varied alpha, with nothing around it. A pass that touches every pixel
+// once costs at least that.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,6 +24,7 @@
 #include "dxlib.h"
 #include "encode.h"
 #include "headless.h"
+#include "renderer.h"
 
 namespace {
 
@@ -167,6 +173,26 @@ void Run(benchmark::State& state) {
     c.Stop();
 }
 
+// Alpha 1 to 254 throughout, so no block of eight is skipped as clear or
+// copied as opaque.
+void FullScreenBlend(benchmark::State& state) {
+    std::vector<uint32_t> source(size_t(kScreenWidth) * kScreenHeight);
+    std::vector<uint32_t> screen(source.size());
+    for (size_t i = 0; i < source.size(); i++) {
+        source[i] = Argb(1 + int(i * 7 % 254), int(i % 251), int(i * 3 % 256), int(i * 5 % 253));
+        screen[i] = uint32_t(i * 2654435761u) & 0x00FFFFFFu;
+    }
+    const plat::gfx::Pen plain;
+    for (auto _ : state) {
+        for (int y = 0; y < kScreenHeight; y++) {
+            const size_t row = size_t(y) * kScreenWidth;
+            plat::gfx::BlendRow(screen.data() + row, source.data() + row, kScreenWidth, plain, true);
+        }
+        benchmark::DoNotOptimize(screen.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 void HeavyFrame(benchmark::State& state) { Run<&Composition::Frame>(state); }
 void RoomOnly(benchmark::State& state) { Run<&Composition::Room>(state); }
 void FourLayers(benchmark::State& state) { Run<&Composition::Layers>(state); }
@@ -175,6 +201,7 @@ void AdditiveBullets500(benchmark::State& state) { Run<&Composition::Bullets>(st
 void HudColumns600(benchmark::State& state) { Run<&Composition::Hud>(state); }
 void TextLines3(benchmark::State& state) { Run<&Composition::Text>(state); }
 
+BENCHMARK(FullScreenBlend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeavyFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(RoomOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FourLayers)->Unit(benchmark::kMicrosecond);

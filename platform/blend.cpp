@@ -1,14 +1,15 @@
 // The pixel arithmetic of every draw: blending rows of straight or
 // premultiplied source pixels, and solid colours, onto the back buffer under
 // the blend mode and brightness in force. The formulas are in
-// graphics_internal.h; the SSE2 paths compute exactly what the scalar paths
+// renderer.h; the SSE2 paths compute exactly what the scalar paths
 // compute, four pixels at a time, and the AVX2 paths (taken where the
 // processor has AVX2) eight at a time, so results never depend on the
 // machine.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
-#include "graphics_internal.h"
+#include "renderer.h"
 
 #if defined(__SSE2__) && !defined(ZORNE_BLEND_SCALAR)
 #include <emmintrin.h>
@@ -230,7 +231,8 @@ __attribute__((target("avx2"), always_inline)) inline __m256i LoadEight(const ui
 }
 
 template <bool kAlpha, bool kBright, bool kLevel, bool kAdd, bool kReverse>
-__attribute__((target("avx2"))) void RowAvx2(uint32_t* dst, const uint32_t* src, int n, const Pen& pen) {
+__attribute__((target("avx2"), always_inline)) inline void RowAvx2(uint32_t* dst, const uint32_t* src, int n,
+                                                                   const Pen& pen) {
     const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(~kRgbMask));
     const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
     const __m256i level = _mm256_set1_epi16(static_cast<short>(pen.level));
@@ -296,6 +298,24 @@ __attribute__((target("avx2"))) void RowAvx2(uint32_t* dst, const uint32_t* src,
 #endif
 
 #if ZORNE_BLEND_AVX2
+// Many rows of a draw in one call. While a short row is blended, the
+// pixels two rows on are fetched: small draws strewn over the screen
+// otherwise wait for each row's pixels.
+template <bool kAlpha, bool kBright, bool kLevel, bool kAdd, bool kReverse>
+__attribute__((target("avx2"))) void RowsAvx2(uint32_t* dst, int dstStride, const uint32_t* src, int srcStride, int n,
+                                              int rows, const Pen& pen) {
+    for (int r = 0; r < rows; r++, dst += dstStride, src += srcStride) {
+        if (n <= 64 && r + 2 < rows) {
+            const char* ahead = reinterpret_cast<const char*>(dst + 2 * dstStride);
+            for (int at = 0; at < n * 4; at += 64) _mm_prefetch(ahead + at, _MM_HINT_T0);
+            _mm_prefetch(ahead + n * 4 - 1, _MM_HINT_T0);
+        }
+        RowAvx2<kAlpha, kBright, kLevel, kAdd, kReverse>(dst, src, n, pen);
+    }
+}
+#endif
+
+#if ZORNE_BLEND_AVX2
 // Eight samples at a time through a gather. The lanes are 32 bits: every
 // coordinate sampled is below 2^30 and every index below 2^28, and the
 // wrapping sums of the steps give each exactly.
@@ -321,6 +341,244 @@ __attribute__((target("avx2"))) int SampleRowAvx2(uint32_t* out, int n, const ui
     }
     return i;
 }
+#endif
+
+// floor(a / b) for b > 0, given inverse = 1 / b: the quotient taken as a
+// product in floating point, far quicker than a 64-bit integer division,
+// then set right by whole steps (it is off by at most one while a and b
+// stay below 2^41 in size, exact in a double).
+int64_t FloorDiv(int64_t a, int64_t b, double inverse) {
+    int64_t q = static_cast<int64_t>(static_cast<double>(a) * inverse);
+    while (q * b > a) q--;
+    while ((q + 1) * b <= a) q++;
+    return q;
+}
+
+// The stretch [lo, hi) of each turned row whose samples lie inside the
+// picture, found exactly with no division past the first row: along one
+// axis, sample i of row j lies at x + j * rowStep + i * step, and it is
+// inside while low <= it < limit; each end of the stretch is a ceiling of a
+// quotient that changes by the same amount from row to row, so it is kept
+// as a quotient and a remainder and moved on by whole steps.
+class TurnedSpans {
+public:
+    TurnedSpans(const TurnedRows& t) : width_(t.width) {
+        Axis(&axes_[0], t.x, t.stepRowX, t.ux, t.lowX, t.limitX);
+        Axis(&axes_[1], t.y, t.stepRowY, t.uy, t.lowY, t.limitY);
+    }
+
+    // The stretch of the next row (the first call gives row 0's).
+    void Next(int* lo, int* hi) {
+        int64_t from = 0, to = width_;
+        for (Span& a : axes_) {
+            if (a.fixed) {
+                if (a.x < a.low || a.x >= a.limit) to = 0;
+                a.x += a.rowStep;
+                continue;
+            }
+            from = std::max(from, a.from.Next());
+            to = std::min(to, a.to.Next());
+        }
+        *lo = static_cast<int>(from);
+        *hi = static_cast<int>(std::max(from, to));
+    }
+
+private:
+    // ceil(n_j / step) for n_j = n - j * rowStep and step > 0.
+    struct Ceiling {
+        int64_t c, r;            // the quotient, and c * step - n_j in [0, step)
+        int64_t step, q, rem;    // rowStep = q * step + rem, 0 <= rem < step
+        void Start(int64_t n, int64_t divisor, double inverse, int64_t rowStep) {
+            step = divisor;
+            c = -FloorDiv(-n, step, inverse);
+            r = c * step - n;
+            q = FloorDiv(rowStep, step, inverse);
+            rem = rowStep - q * step;
+        }
+        int64_t Next() {
+            const int64_t now = c;
+            r += rem;
+            const int64_t carry = r >= step ? 1 : 0;
+            c -= q + carry;
+            r -= carry * step;
+            return now;
+        }
+    };
+    struct Span {
+        bool fixed = false;  // a step of 0: each row is all in or all out
+        int64_t x = 0, rowStep = 0, low = 0, limit = 0;
+        Ceiling from{}, to{};
+    };
+
+    // low <= x + i * step < limit for i in [ceil((low - x) / step),
+    // ceil((limit - x) / step)) when step > 0; a negative step is turned
+    // round first (-limit < -x - i * step <= -low).
+    static void Axis(Span* a, int64_t x, int64_t rowStep, int64_t step, int64_t low, int64_t limit) {
+        if (step == 0) {
+            a->fixed = true;
+            a->x = x;
+            a->rowStep = rowStep;
+            a->low = low;
+            a->limit = limit;
+            return;
+        }
+        if (step < 0) {
+            x = -x;
+            rowStep = -rowStep;
+            step = -step;
+            const int64_t newLow = 1 - limit;
+            limit = 1 - low;
+            low = newLow;
+        }
+        const double inverse = 1.0 / static_cast<double>(step);
+        a->from.Start(low - x, step, inverse, rowStep);
+        a->to.Start(limit - x, step, inverse, rowStep);
+    }
+
+    int64_t width_;
+    Span axes_[2];
+};
+
+#if ZORNE_BLEND_AVX2
+// Turned rows: each row's stretch of samples inside the picture
+// (TurnedSpans), sampled eight at a time from their coordinates in 32-bit
+// lanes and blended as by BlendEight, with no row of samples written out in
+// between. The eight samples are read one by one: on some processors this
+// runs on, a gather instruction costs more than eight loads. A stretch of
+// nine or more samples ends with an overlapping block, as in RowAvx2; a
+// shorter one is blended as a block of eight whose lanes outside it come
+// out clear, which leaves their pixels as they are.
+template <bool kBright, bool kLevel, bool kAdd>
+__attribute__((target("avx2"))) void TurnedRowsAvx2(const TurnedRows& t, const Pen& pen) {
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(~kRgbMask));
+    const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
+    const __m256i level = _mm256_set1_epi16(static_cast<short>(pen.level));
+    const __m256i brightRb = _mm256_set1_epi32(pen.bright[2] | pen.bright[0] << 16);
+    const __m256i brightGa = _mm256_set1_epi32(pen.bright[1]);
+    const Div255Constants k = MakeDiv255Constants();
+    constexpr bool kPlain = !kBright && !kLevel && !kAdd;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    // Lane sums wrap in 32 bits; every sum the rows take lies in range, so
+    // each comes out exact.
+    const __m256i laneX = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(t.ux));
+    const __m256i laneY = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(t.uy));
+    const __m256i eightX = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(t.ux) * 8u));
+    const __m256i eightY = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(t.uy) * 8u));
+    const __m256i all = _mm256_set1_epi32(-1);
+    const __m256i rowLength = _mm256_set1_epi32(t.stride);
+    const __m256i bits = _mm256_set1_epi32(static_cast<int>(t.opaqueBits));
+    const auto low32 = [](int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); };
+    // Under a plain additive pen, an opaque black sample changes nothing as
+    // a clear one does, and keeps a block of opaque samples added whole.
+    constexpr bool kPlainAdd = kAdd && !kBright && !kLevel;
+    const __m256i nothing = kPlainAdd ? alphaBits : _mm256_setzero_si256();
+    // The samples of the lanes at (X, Y), those outside `valid` adding or
+    // blending nothing.
+    const auto sample = [&](__m256i X, __m256i Y, __m256i valid) __attribute__((target("avx2"), always_inline)) {
+        const __m256i index = _mm256_and_si256(
+            valid, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(Y, 16), rowLength), _mm256_srli_epi32(X, 16)));
+        alignas(32) uint32_t at[8];  // unsigned: no widening of each before its load
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+        const uint32_t* p = t.pixels;
+        const __m256i px = _mm256_setr_epi32(static_cast<int>(p[at[0]]), static_cast<int>(p[at[1]]),
+                                             static_cast<int>(p[at[2]]), static_cast<int>(p[at[3]]),
+                                             static_cast<int>(p[at[4]]), static_cast<int>(p[at[5]]),
+                                             static_cast<int>(p[at[6]]), static_cast<int>(p[at[7]]));
+        return _mm256_or_si256(_mm256_and_si256(valid, _mm256_or_si256(px, bits)), _mm256_andnot_si256(valid, nothing));
+    };
+    __m256i X, Y;
+    int64_t x = 0, y = 0;
+    // The lanes of the block that starts at sample i of the row.
+    const auto lanesAt = [&](int i) __attribute__((target("avx2"), always_inline)) {
+        X = _mm256_add_epi32(_mm256_set1_epi32(low32(x + i * int64_t(t.ux))), laneX);
+        Y = _mm256_add_epi32(_mm256_set1_epi32(low32(y + i * int64_t(t.uy))), laneY);
+    };
+    const auto blend = [&](__m256i s, __m256i d) __attribute__((target("avx2"), always_inline)) {
+        return BlendEight<true, kBright, kLevel, kAdd>(s, d, level, brightRb, brightGa, k);
+    };
+    const auto block = [&](__m256i s, __m256i d, uint32_t* at) __attribute__((target("avx2"), always_inline)) {
+        if (_mm256_testz_si256(s, alphaBits)) return;  // eight clear samples
+        if (kPlain && _mm256_testc_si256(s, alphaBits)) {  // eight opaque ones
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_and_si256(s, rgbMask));
+            return;
+        }
+        if (kPlainAdd && _mm256_testc_si256(s, alphaBits)) {
+            // Eight opaque samples added whole: D(c * 255) = c (a pen
+            // applied beforehand, ApplyPen, comes out so).
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at),
+                                _mm256_adds_epu8(_mm256_and_si256(d, rgbMask), _mm256_and_si256(s, rgbMask)));
+            return;
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), blend(s, d));
+    };
+    const auto load = [&](const uint32_t* at) __attribute__((target("avx2"), always_inline)) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    };
+    const int n = t.width;
+    TurnedSpans spans(t);
+    for (int j = 0; j < t.rows; j++) {
+        x = t.x + j * t.stepRowX;
+        y = t.y + j * t.stepRowY;
+        uint32_t* dst = t.dst + size_t(j) * t.dstStride;
+        int lo, hi;
+        spans.Next(&lo, &hi);
+        // The pixels two rows on are fetched meanwhile: small draws strewn
+        // over the screen otherwise wait for each row's pixels.
+        if (j + 2 < t.rows) {
+            const char* ahead = reinterpret_cast<const char*>(dst + 2 * size_t(t.dstStride) + lo);
+            _mm_prefetch(ahead, _MM_HINT_T0);
+            _mm_prefetch(ahead + 64, _MM_HINT_T0);
+        }
+        if (lo >= hi) continue;
+        if (hi - lo < 8) {
+            // One block, through masked loads and stores when the row is
+            // shorter than eight pixels.
+            const int start = n < 8 ? 0 : std::min(lo, n - 8);
+            const __m256i i = _mm256_add_epi32(lanes, _mm256_set1_epi32(start));
+            const __m256i valid = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(lo), i),
+                                                      _mm256_cmpgt_epi32(_mm256_set1_epi32(hi), i));
+            lanesAt(start);
+            const __m256i s = sample(X, Y, valid);
+            if (n >= 8) {
+                block(s, load(dst + start), dst + start);
+            } else if (!_mm256_testz_si256(s, alphaBits)) {
+                const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes);
+                const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), inRow);
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), inRow, blend(s, d));
+            }
+            continue;
+        }
+        int i = lo;
+        lanesAt(i);
+        for (; i + 16 <= hi; i += 8) {
+            block(sample(X, Y, all), load(dst + i), dst + i);
+            X = _mm256_add_epi32(X, eightX);
+            Y = _mm256_add_epi32(Y, eightY);
+        }
+        if (hi - i == 8) {
+            block(sample(X, Y, all), load(dst + i), dst + i);
+            continue;
+        }
+        // Nine to fifteen left: the last eight are blended from the pixels
+        // as they were before the block at i wrote over some of them.
+        const __m256i s = sample(X, Y, all);
+        lanesAt(hi - 8);
+        const __m256i lastS = sample(X, Y, all);
+        const __m256i lastD = load(dst + hi - 8);
+        block(s, load(dst + i), dst + i);
+        block(lastS, lastD, dst + hi - 8);
+    }
+}
+
+using TurnedFn = void (*)(const TurnedRows&, const Pen&);
+
+// By index: bit 0 brightness, 1 level, 2 additive.
+constexpr TurnedFn kTurnedAvx2[8] = {
+    &TurnedRowsAvx2<false, false, false>, &TurnedRowsAvx2<true, false, false>,
+    &TurnedRowsAvx2<false, true, false>,  &TurnedRowsAvx2<true, true, false>,
+    &TurnedRowsAvx2<false, false, true>,  &TurnedRowsAvx2<true, false, true>,
+    &TurnedRowsAvx2<false, true, true>,   &TurnedRowsAvx2<true, true, true>,
+};
 #endif
 
 #if ZORNE_BLEND_AVX2
@@ -425,6 +683,7 @@ __attribute__((target("avx2"))) int OverBlackAvx2(uint32_t* dst, const uint32_t*
 #endif
 
 using RowFn = void (*)(uint32_t*, const uint32_t*, int, const Pen&);
+using RowsFn = void (*)(uint32_t*, int, const uint32_t*, int, int, int, const Pen&);
 
 // Row kernels by index (bit 0 alpha, 1 brightness, 2 level, 3 additive,
 // 4 reversed), one table per path.
@@ -450,6 +709,17 @@ constexpr auto MakeTable(std::integer_sequence<int, kI...>) {
 constexpr auto kRowsScalar = MakeTable<BlendPath::Scalar>(std::make_integer_sequence<int, 32>{});
 constexpr auto kRowsSse2 = MakeTable<BlendPath::Sse2>(std::make_integer_sequence<int, 32>{});
 constexpr auto kRowsAvx2 = MakeTable<BlendPath::Avx2>(std::make_integer_sequence<int, 32>{});
+
+#if ZORNE_BLEND_AVX2
+template <int... kI>
+constexpr auto MakeRowsTable(std::integer_sequence<int, kI...>) {
+    struct Table {
+        RowsFn fn[sizeof...(kI)];
+    };
+    return Table{{&RowsAvx2<(kI & 1) != 0, (kI & 2) != 0, (kI & 4) != 0, (kI & 8) != 0, (kI & 16) != 0>...}};
+}
+constexpr auto kManyRowsAvx2 = MakeRowsTable(std::make_integer_sequence<int, 32>{});
+#endif
 
 #if ZORNE_BLEND_SSE2
 constexpr bool kHaveSse2 = true;
@@ -516,9 +786,52 @@ void SampleRow(uint32_t* out, int n, const uint32_t* pixels, int stride, int64_t
     for (; i < n; i++, sx += ux, sy += uy) out[i] = pixels[size_t(sy >> 16) * stride + size_t(sx >> 16)] | opaqueBits;
 }
 
+bool BlendTurnedRows(const TurnedRows& rows, const Pen& pen) {
+#if ZORNE_BLEND_AVX2
+    if (!g_avx2) return false;
+    if (pen.Invisible() || rows.width <= 0) return true;
+    const bool bright = pen.bright[0] != 255 || pen.bright[1] != 255 || pen.bright[2] != 255;
+    kTurnedAvx2[(bright ? 1 : 0) | (pen.level != 255 ? 2 : 0) | (pen.additive ? 4 : 0)](rows, pen);
+    return true;
+#else
+    (void)rows;
+    (void)pen;
+    return false;
+#endif
+}
+
+void ApplyPen(uint32_t* out, const uint32_t* src, int n, const Pen& pen, uint32_t opaqueBits) {
+    const uint32_t level = static_cast<uint32_t>(pen.level);
+    for (int i = 0; i < n; i++) {
+        const uint32_t s = src[i] | opaqueBits;
+        const uint32_t a = Div255((s >> 24) * level);
+        uint32_t rgb = 0;
+        for (int ch = 0; ch < 3; ch++) {
+            const int shift = 16 - 8 * ch;
+            uint32_t c = Div255(((s >> shift) & 255u) * static_cast<uint32_t>(pen.bright[ch]));
+            if (pen.additive) c = Div255(c * a);
+            rgb |= c << shift;
+        }
+        out[i] = (pen.additive ? 255u : a) << 24 | rgb;
+    }
+}
+
 void BlendRow(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha) {
     if (n <= 0 || pen.Invisible()) return;
     g_rows[RowIndex(pen, useAlpha, false)](dst, src, n, pen);
+}
+
+void BlendRows(uint32_t* dst, int dstStride, const uint32_t* src, int srcStride, int n, int rows, const Pen& pen,
+               bool useAlpha, bool reversed) {
+    if (n <= 0 || rows <= 0 || pen.Invisible()) return;
+    const int index = RowIndex(pen, useAlpha, reversed);
+#if ZORNE_BLEND_AVX2
+    if (g_avx2) {
+        kManyRowsAvx2.fn[index](dst, dstStride, src, srcStride, n, rows, pen);
+        return;
+    }
+#endif
+    for (int r = 0; r < rows; r++) g_rows[index](dst + size_t(r) * dstStride, src + size_t(r) * srcStride, n, pen);
 }
 
 void BlendRowReversed(uint32_t* dst, const uint32_t* src, int n, const Pen& pen, bool useAlpha) {

@@ -5,10 +5,11 @@
 // captured with a pixman copy that makes every pixel opaque). Scaled and
 // turned draws map screen pixels to picture pixels through a pixman
 // transform with nearest-neighbour sampling; unscaled draws read the picture
-// directly. Either way the pixels then go through the row kernels of
-// blend.cpp, whose fixed integer arithmetic applies the blend mode and the
-// brightness, so every frame comes out the same on every machine. No draw
-// allocates memory.
+// directly. Each drawing call here only notes an op in the draw list
+// (draw_list.cpp), which writes the ops when the back buffer is needed;
+// their pixels then go through the row kernels of blend.cpp, whose fixed
+// integer arithmetic applies the blend mode and the brightness, so every
+// frame comes out the same on every machine. No draw allocates memory.
 //
 // Graphs keep straight (not premultiplied) pixels, because a picture drawn
 // with transparency off shows the colours of its transparent pixels too.
@@ -16,7 +17,8 @@
 // Loading a picture reads its file and checks it (ProbeImage: the header and,
 // for PNG, every chunk up to the end of the pixel data) at once, so a
 // missing, cut or damaged file fails the load as before; the pixels are then
-// decoded by a few worker threads while the game goes on loading. The first
+// decoded by a few worker threads (decode_pool.cpp) while the game goes on
+// loading. The first
 // call that needs a picture's pixels (a draw, a capture, a read-back) waits
 // for it, decoding it on the spot when no worker has started it yet. The
 // workers touch nothing but the pictures handed to them; the graph table,
@@ -28,230 +30,57 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <unordered_map>
 
+#include "decode_pool.h"
+#include "draw_list.h"
 #include "dxlib.h"
 #include "encode.h"
-#include "graphics_internal.h"
 #include "headless.h"
 #include "internal.h"
+#include "renderer.h"
 
 namespace {
 
+using plat::gfx::Decoding;
+using plat::gfx::DrawOp;
+using plat::gfx::OpKind;
 using plat::gfx::Pen;
 using plat::gfx::Picture;
+using plat::gfx::Source;
 
 constexpr int kW = kScreenWidth;
 constexpr int kH = kScreenHeight;
-
-// The back buffer lives for the whole process, so BackBuffer() is valid even
-// before the first start; its top byte is always 0. Aligned to a cache line
-// (see kDirtyBlock).
-alignas(64) uint32_t g_back[kW * kH];
-
-// A clear of the back buffer not written yet. ClearDrawScreen only notes it;
-// writing out the draw list (FlushDraws) writes it, in the rows that no
-// opaque draw across the whole width covers.
-bool g_clearPending = false;
-
-// Set while the back buffer holds the kept background of a still view
-// (see below), or black when g_nearBlack is set, but for the blocks of 16
-// columns marked in g_dirty[y] (bit b for the columns [16b, 16b + 16)) of
-// each row y, which later draws may have changed. Anything else that writes
-// to the back buffer marks what it wrote or clears the flag. A block is one
-// cache line of the back buffer (both buffers are aligned to it): the least
-// a copy back from the kept background moves anyway, where wider blocks
-// made the thin borders of a mostly clear layer drawn over the background
-// cost whole 128-byte copies.
-constexpr int kDirtyBlock = 16;
-static_assert(kW / kDirtyBlock <= 64, "a row's blocks fit in one word");
-bool g_backNearKept = false;
-bool g_nearBlack = false;
-uint64_t g_dirty[kH];
-
-// The bits of the blocks that hold a column of [x0, x1) (x0 < x1).
-uint64_t DirtyBits(int x0, int x1) {
-    const int first = x0 / kDirtyBlock, last = (x1 - 1) / kDirtyBlock;
-    return (uint64_t(2) << last) - (uint64_t(1) << first);
-}
-
-void MarkDirty(int top, int bottom, int x0, int x1) {
-    if (!g_backNearKept || x0 >= x1) return;
-    const uint64_t bits = DirtyBits(x0, x1);
-    for (int y = top; y < bottom; y++) g_dirty[y] |= bits;
-}
-
-void SettleClear() {
-    if (!g_clearPending) return;
-    g_clearPending = false;
-    g_backNearKept = false;
-    if (!pixman_fill(g_back, kW, 32, 0, 0, kW, kH, 0)) memset(g_back, 0, sizeof g_back);
-}
 
 struct PixmanUnref {
     void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
 };
 using PixmanImage = std::unique_ptr<pixman_image_t, PixmanUnref>;
 
-// Where a picture's decoding stands. Pending pictures belong to the decoder
-// (a worker, or the game's thread decoding it on the spot); the others to
-// the game's thread alone.
-enum class Decoding { Queued, Running, Done, Failed };
-
-// A loaded or made picture, shared by the frames cut from it.
-struct Source {
-    int width = 0, height = 0;  // known from the file's header at load
-    std::string file;           // UTF-8; "" for MakeGraph
-    // Written under the decode pool's lock; read without it by the game's
-    // thread, which then sees everything the decoder wrote before.
-    std::atomic<Decoding> decoding{Decoding::Done};
-    plat::gfx::ByteVector bytes;  // the file, until it is decoded
-    Picture picture;
-    std::string error;            // why decoding failed
-    bool failureSeen = false;     // the game's thread has logged the failure
-};
-
 // One graph handle: a rectangle of a shared picture.
 struct Graph {
     std::shared_ptr<Source> source;
     int x0 = 0, y0 = 0, w = 0, h = 0;
     int frame = -1;            // index in its strip, -1 for whole pictures
-    bool alphaKnown = false;   // hasAlpha holds (set on the first draw)
+    bool alphaKnown = false;   // hasAlpha and inkEverywhere hold (set on the first draw)
     bool hasAlpha = false;     // some pixel of the rectangle is not opaque
+    // Every block of the picture's ink marks that the rectangle covers is
+    // inked, so a draw gains nothing by looking for clear ones.
+    bool inkEverywhere = false;
+    // The least rectangle [inkLeft, inkRight) x [inkTop, inkBottom) of the
+    // graph outside which every pixel is clear (found at its first turned
+    // draw).
+    bool inkBoundsKnown = false;
+    int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
 
     uint32_t* Pixels() const {
         return source->picture.pixels.data() + size_t(y0) * source->width + x0;
     }
     int Stride() const { return source->width; }
-};
-
-// ---- the decode pool -----------------------------------------------------------
-
-// Worker threads that decode queued pictures, oldest first. Started at the
-// first load of a run and stopped at its end.
-class DecodePool {
-public:
-    // A program that ends without DxLib_End still stops its workers.
-    ~DecodePool() { Stop(); }
-
-    void Submit(const std::shared_ptr<Source>& source) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (workers_.empty()) Start();
-            source->decoding = Decoding::Queued;
-            queue_.push_back(source);
-        }
-        wake_.notify_one();
-    }
-
-    // Makes the picture ready to use: decodes it here when no worker has
-    // taken it yet, else waits for its worker. False when it cannot be
-    // decoded.
-    bool Finish(Source* source) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (source->decoding == Decoding::Queued) {
-            for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-                if (it->get() == source) {
-                    std::shared_ptr<Source> mine = std::move(*it);
-                    queue_.erase(it);
-                    source->decoding = Decoding::Running;
-                    lock.unlock();
-                    Decode(source);
-                    lock.lock();
-                    break;
-                }
-            }
-        }
-        done_.wait(lock, [&] { return source->decoding == Decoding::Done || source->decoding == Decoding::Failed; });
-        return source->decoding == Decoding::Done;
-    }
-
-    // Whether the picture's decoding has ended, without waiting.
-    bool Ended(const Source& source) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return source.decoding == Decoding::Done || source.decoding == Decoding::Failed;
-    }
-
-    // Drops what no worker has started, waits for the rest and stops the
-    // workers.
-    void Stop() {
-        std::vector<std::thread> workers;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            for (const std::shared_ptr<Source>& source : queue_) {
-                source->decoding = Decoding::Failed;
-                source->error = "the run ended before it was decoded";
-            }
-            queue_.clear();
-            stopping_ = true;
-            workers.swap(workers_);
-        }
-        wake_.notify_all();
-        for (std::thread& t : workers) t.join();
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = false;
-    }
-
-private:
-    // Called with the lock held.
-    void Start() {
-        unsigned n = std::thread::hardware_concurrency();
-        n = n == 0 ? 2 : std::min(n, 8u);
-        for (unsigned i = 0; i < n; i++) workers_.emplace_back([this] { Work(); });
-    }
-
-    void Work() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) return;  // stopping
-            std::shared_ptr<Source> source = std::move(queue_.front());
-            queue_.pop_front();
-            source->decoding = Decoding::Running;
-            lock.unlock();
-            Decode(source.get());
-            source.reset();
-            lock.lock();
-        }
-    }
-
-    // Decodes outside the lock: a running picture is touched by its decoder
-    // alone until it is marked ended.
-    void Decode(Source* source) {
-        std::string error;
-        bool ok = plat::gfx::DecodeImage(source->bytes, true, &source->picture, &error);
-        if (ok && (source->picture.width != source->width || source->picture.height != source->height)) {
-            ok = false;
-            error = "the picture's size differs from its header";
-        }
-        plat::gfx::ByteVector().swap(source->bytes);
-        if (!ok) {
-            plat::gfx::PixelVector().swap(source->picture.pixels);
-            source->picture.DropMarks();
-        }
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            source->error = std::move(error);
-            source->decoding = ok ? Decoding::Done : Decoding::Failed;
-        }
-        done_.notify_all();
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;  // work queued, or stopping
-    std::condition_variable done_;  // a picture's decoding ended
-    std::deque<std::shared_ptr<Source>> queue_;
-    std::vector<std::thread> workers_;
-    bool stopping_ = false;
 };
 
 struct State {
@@ -266,7 +95,17 @@ struct State {
     PixmanImage backImage;
 };
 State g_state;
-DecodePool g_pool;
+
+// The graphs found last, by handle: a draw finds its graph here without
+// hashing. The table's entries stay where they are while others are added,
+// and this is emptied whenever one is dropped.
+struct RecentGraph {
+    int handle;
+    Graph* graph;
+};
+RecentGraph g_recent[64];
+
+void ForgetRecentGraphs() { std::fill(std::begin(g_recent), std::end(g_recent), RecentGraph{0, nullptr}); }
 
 int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
@@ -294,6 +133,7 @@ void DropFailedSource(Source* source) {
     for (auto it = g_state.graphs.begin(); it != g_state.graphs.end();) {
         it = it->second.source.get() == source ? g_state.graphs.erase(it) : std::next(it);
     }
+    ForgetRecentGraphs();
 }
 
 // Takes note of the pictures whose decoding has ended, without waiting:
@@ -301,7 +141,7 @@ void DropFailedSource(Source* source) {
 void SettleDecoded() {
     auto& inFlight = g_state.inFlight;
     for (size_t i = 0; i < inFlight.size();) {
-        if (!g_pool.Ended(*inFlight[i])) {
+        if (!plat::gfx::DecodeEnded(*inFlight[i])) {
             i++;
             continue;
         }
@@ -314,8 +154,12 @@ void SettleDecoded() {
 
 Graph* FindGraph(int handle) {
     if (!g_state.ready) return nullptr;
+    RecentGraph& recent = g_recent[static_cast<unsigned>(handle) % 64];
+    if (recent.graph != nullptr && recent.handle == handle) return recent.graph;
     auto it = g_state.graphs.find(handle);
-    return it == g_state.graphs.end() ? nullptr : &it->second;
+    if (it == g_state.graphs.end()) return nullptr;
+    recent = RecentGraph{handle, &it->second};
+    return recent.graph;
 }
 
 bool RectHasAlpha(const Graph& g) {
@@ -334,15 +178,43 @@ Graph* ReadyGraph(int handle) {
     Graph* g = FindGraph(handle);
     if (g == nullptr) return nullptr;
     Source* source = g->source.get();
-    if (source->decoding != Decoding::Done && !g_pool.Finish(source)) {
+    if (source->decoding != Decoding::Done && !plat::gfx::FinishDecode(source)) {
         DropFailedSource(source);
         return nullptr;
     }
     if (!g->alphaKnown) {
         g->alphaKnown = true;
         g->hasAlpha = !source->picture.opaque && RectHasAlpha(*g);
+        const Picture& p = source->picture;
+        g->inkEverywhere = !p.ink.empty();
+        for (int y = 0; y < g->h && g->inkEverywhere; y++) {
+            g->inkEverywhere = plat::gfx::AllBlocksMarked(p, p.ink, g->y0 + y, g->x0, g->x0 + g->w);
+        }
     }
     return g;
+}
+
+// Finds the least rectangle outside which the graph is clear.
+void FindInkBounds(Graph* g) {
+    g->inkBoundsKnown = true;
+    int left = g->w, right = 0, top = g->h, bottom = 0;
+    for (int y = 0; y < g->h; y++) {
+        const uint32_t* row = g->Pixels() + size_t(y) * g->Stride();
+        int first = 0;
+        while (first < g->w && (row[first] >> 24) == 0) first++;
+        if (first == g->w) continue;
+        int last = g->w;
+        while ((row[last - 1] >> 24) == 0) last--;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (left >= right) left = right = top = bottom = 0;
+    g->inkLeft = left;
+    g->inkRight = right;
+    g->inkTop = top;
+    g->inkBottom = bottom;
 }
 
 // Registers a graph over a rectangle of the source.
@@ -399,7 +271,7 @@ std::shared_ptr<Source> LoadSource(const char* path) {
     source->file = std::move(utf8);
     SettleDecoded();
     g_state.inFlight.push_back(source);
-    g_pool.Submit(source);
+    plat::gfx::SubmitDecode(source);
     return source;
 }
 
@@ -430,499 +302,6 @@ void RecordLoad(const char* call, const std::string& file, int handle, int a = 0
     plat::Record(std::move(r));
 }
 
-// ---- the draw list -------------------------------------------------------------
-//
-// Draws are not written at once: each call notes what it will do (an op)
-// and the ops are written together when something needs the back buffer (a
-// flip, a capture, a read-back, text, a picture released) or the list is
-// full. Writing them then goes band by band down the screen, every op over
-// one band before the next band, so the band being drawn stays in the
-// processor's cache while layer after layer is blended onto it. And a row
-// that a later op sets wholly without reading it (an opaque picture or box
-// across the whole width) skips the clear and every op before that one. A
-// pixel gets the same ops in the same order either way, so the result is
-// the same to the bit.
-
-// Column: a graph one column wide drawn unscaled at each of the columns
-// [x0, x1) (runs of such draws side by side, a gauge drawn column by column,
-// are noted as one op).
-enum class OpKind : uint8_t { Unscaled, Column, Transformed, Fill };
-
-struct DrawOp {
-    OpKind kind = OpKind::Fill;
-    int top = 0, bottom = 0;  // the screen rows [top, bottom) it may touch
-    int x0 = 0, x1 = 0;       // the screen columns [x0, x1) it may touch
-    Pen pen;
-    const uint32_t* pixels = nullptr;  // the graph's top-left pixel
-    int stride = 0;
-    // Unscaled: the graph's top-left on the screen, its width, the graph
-    // columns [from, to) shown, and for skipping clear blocks the picture
-    // with the graph's corner in it (nullptr: draw every pixel).
-    int64_t left = 0, picTop = 0;
-    int width = 0;
-    int64_t from = 0, to = 0;
-    const Picture* inkPicture = nullptr;
-    int inkX = 0, inkY = 0;
-    bool packedRuns = false;  // inkPicture has its runs: draw from them
-    bool useAlpha = false, mirror = false;
-    // Transformed: sample i of bounding-box row j lies at
-    // (rowX + j * stepRowX + i * ux, rowY + j * stepRowY + i * uy).
-    int64_t rowX = 0, rowY = 0, stepRowX = 0, stepRowY = 0, ux = 0, uy = 0, limitX = 0, limitY = 0;
-    double inverseUx = 0.0, inverseUy = 0.0;  // 1 / ux and 1 / uy (0 for a step of 0)
-    uint32_t opaqueBits = 0;
-    bool wholeRows = false;
-    // Fill: the colour.
-    uint32_t colour = 0;
-};
-
-constexpr int kMaxOps = 2048;
-constexpr int kBandRows = 32;
-constexpr int kBands = (kH + kBandRows - 1) / kBandRows;
-DrawOp g_ops[kMaxOps];
-int g_opCount = 0;
-
-// Whether the op may set every pixel of some rows without reading them:
-// it spans the whole width and its pen writes an opaque pixel as it is.
-bool MayHideRows(const DrawOp& op) {
-    return !op.pen.additive && op.pen.level == 255 && op.x0 == 0 && op.x1 == kW && op.kind != OpKind::Transformed;
-}
-
-// Whether such an op sets every pixel of screen row y (one of its rows)
-// without reading it: a fill does, and so does a picture whose pixels there
-// are all opaque or drawn as if they were.
-bool HidesRow(const DrawOp& op, int y) {
-    if (op.kind == OpKind::Fill || !op.useAlpha) return true;
-    const Picture* picture = op.inkPicture;
-    if (picture == nullptr || picture->solid.empty()) return false;
-    return plat::gfx::AllBlocksMarked(*picture, picture->solid, op.inkY + static_cast<int>(y - op.picTop),
-                                      static_cast<int>(op.inkX + op.from), static_cast<int>(op.inkX + op.to));
-}
-
-// How an op can write its columns of a row that is still to be cleared
-// without the clear: a plain, unmirrored picture honouring its alpha is
-// written as it would come out over black (BlendRowOverBlack), and a draw
-// that sets its pixels without reading them is simply drawn.
-enum class OverBlack : uint8_t { No, Picture, Draw };
-
-OverBlack WritesOverBlack(const DrawOp& op) {
-    if (op.pen.additive || op.pen.level != 255) return OverBlack::No;
-    if (op.kind == OpKind::Fill) return OverBlack::Draw;
-    if (op.kind != OpKind::Unscaled) return OverBlack::No;
-    if (!op.useAlpha) return op.pen.Plain() ? OverBlack::Draw : OverBlack::No;
-    return !op.mirror && op.pen.Plain() ? OverBlack::Picture : OverBlack::No;
-}
-
-// Draws the graph columns [from, to) of an unscaled op's picture row.
-void BlendUnscaled(const DrawOp& op, int row, int64_t from, int64_t to) {
-    const int64_t screenFrom = op.mirror ? op.left + op.width - to : op.left + from;
-    uint32_t* dst = g_back + size_t(op.picTop + row) * kW + screenFrom;
-    const uint32_t* srcRow = op.pixels + size_t(row) * op.stride;
-    const int n = static_cast<int>(to - from);
-    if (op.mirror) {
-        plat::gfx::BlendRowReversed(dst, srcRow + to - 1, n, op.pen, op.useAlpha);
-    } else {
-        plat::gfx::BlendRow(dst, srcRow + from, n, op.pen, op.useAlpha);
-    }
-}
-
-void DrawUnscaledRow(const DrawOp& op, int y) {
-    const int row = static_cast<int>(y - op.picTop);
-    if (op.inkPicture == nullptr) {
-        BlendUnscaled(op, row, op.from, op.to);
-        return;
-    }
-    if (op.packedRuns) {
-        // Graph column c lands on screen column left + c, or mirrored on
-        // left + width - 1 - c.
-        uint32_t* dst = g_back + size_t(y) * kW;
-        plat::gfx::ForEachPackedRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
-                                    static_cast<int>(op.inkX + op.to), [&](int a, int b, const uint32_t* px) {
-                                        const int64_t from = a - op.inkX, to = b - op.inkX;
-                                        const int n = b - a;
-                                        if (op.mirror) {
-                                            plat::gfx::BlendRowReversed(dst + op.left + op.width - to, px + n - 1, n,
-                                                                        op.pen, true);
-                                        } else {
-                                            plat::gfx::BlendRow(dst + op.left + from, px, n, op.pen, true);
-                                        }
-                                    });
-        return;
-    }
-    plat::gfx::ForEachInkRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
-                             static_cast<int>(op.inkX + op.to),
-                             [&](int a, int b) { BlendUnscaled(op, row, a - op.inkX, b - op.inkX); });
-}
-
-void SamplesWithin(int64_t start, int64_t step, double inverse, int64_t limit, int64_t* lo, int64_t* hi);
-
-void DrawTransformedRow(const DrawOp& op, int y) {
-    const int64_t j = y - op.top;
-    const int64_t x = op.rowX + op.stepRowX * j;
-    const int64_t yy = op.rowY + op.stepRowY * j;
-    int64_t lo = 0, hi = op.x1 - op.x0;
-    SamplesWithin(x, op.ux, op.inverseUx, op.limitX, &lo, &hi);
-    SamplesWithin(yy, op.uy, op.inverseUy, op.limitY, &lo, &hi);
-    if (lo >= hi) return;
-    const int64_t sx = x + lo * op.ux, sy = yy + lo * op.uy;
-    uint32_t* dst = g_back + size_t(y) * kW + op.x0 + lo;
-    const int n = static_cast<int>(hi - lo);
-    if (op.wholeRows) {
-        const uint32_t* src = op.pixels + size_t(sy >> 16) * op.stride + size_t(sx >> 16);
-        if (op.ux > 0) {
-            plat::gfx::BlendRow(dst, src, n, op.pen, op.useAlpha);
-        } else {
-            plat::gfx::BlendRowReversed(dst, src, n, op.pen, op.useAlpha);
-        }
-        return;
-    }
-    uint32_t row[kW];
-    plat::gfx::SampleRow(row, n, op.pixels, op.stride, sx, sy, op.ux, op.uy, op.opaqueBits);
-    plat::gfx::BlendRow(dst, row, n, op.pen, true);
-}
-
-// Each pixel blends on its own, so the column's pixel repeated across the
-// op's columns gives what each one-column draw would.
-void DrawColumnRow(const DrawOp& op, int y) {
-    const uint32_t pixel = op.pixels[size_t(y - op.picTop) * op.stride];
-    const int n = op.x1 - op.x0;
-    uint32_t row[kW];
-    std::fill(row, row + n, pixel);
-    plat::gfx::BlendRow(g_back + size_t(y) * kW + op.x0, row, n, op.pen, op.useAlpha);
-}
-
-void DrawOpRow(const DrawOp& op, int y) {
-    switch (op.kind) {
-    case OpKind::Unscaled: DrawUnscaledRow(op, y); break;
-    case OpKind::Column: DrawColumnRow(op, y); break;
-    case OpKind::Transformed: DrawTransformedRow(op, y); break;
-    case OpKind::Fill: plat::gfx::FillRow(g_back + size_t(y) * kW + op.x0, op.x1 - op.x0, op.colour, op.pen); break;
-    }
-}
-
-// Writes an unmirrored unscaled op's columns of screen row y as they would
-// come out over black: clear blocks of the picture become black without
-// being read.
-void WriteRowOverBlack(const DrawOp& op, int y) {
-    const int row = static_cast<int>(y - op.picTop);
-    uint32_t* dst = g_back + size_t(y) * kW;
-    const uint32_t* src = op.pixels + size_t(row) * op.stride;
-    if (op.inkPicture == nullptr) {
-        plat::gfx::BlendRowOverBlack(dst + op.x0, src + op.from, op.x1 - op.x0);
-        return;
-    }
-    // Screen column of graph column c: left + c.
-    int64_t x = op.x0;
-    if (op.packedRuns) {
-        plat::gfx::ForEachPackedRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
-                                    static_cast<int>(op.inkX + op.to), [&](int a, int b, const uint32_t* px) {
-                                        const int64_t from = a - op.inkX;
-                                        memset(dst + x, 0, size_t(op.left + from - x) * sizeof(uint32_t));
-                                        plat::gfx::BlendRowOverBlack(dst + op.left + from, px, b - a);
-                                        x = op.left + from + (b - a);
-                                    });
-        memset(dst + x, 0, size_t(op.x1 - x) * sizeof(uint32_t));
-        return;
-    }
-    plat::gfx::ForEachInkRun(*op.inkPicture, op.inkY + row, static_cast<int>(op.inkX + op.from),
-                             static_cast<int>(op.inkX + op.to), [&](int a, int b) {
-                                 const int64_t from = a - op.inkX, to = b - op.inkX;
-                                 memset(dst + x, 0, size_t(op.left + from - x) * sizeof(uint32_t));
-                                 plat::gfx::BlendRowOverBlack(dst + op.left + from, src + from, static_cast<int>(to - from));
-                                 x = op.left + to;
-                             });
-    memset(dst + x, 0, size_t(op.x1 - x) * sizeof(uint32_t));
-}
-
-// WritesOverBlack of each op being written with a clear, found once per
-// write-out rather than once per row.
-OverBlack g_overBlack[kMaxOps];
-
-// Clears screen row y, which no op hides, merged into its first ops (of
-// `ops`, the indices of the ops of its band, in order): while each next op
-// that touches the row writes its columns without reading them (see
-// WritesOverBlack) and they are columns no op before it wrote, the op writes
-// them as it would over black; only the columns left over are cleared.
-// Returns the index of the first op still to be drawn in the row (`end`
-// when none is).
-int ClearRow(const int16_t* ops, int count, int y, int end) {
-    constexpr int kMaxSpans = 8;
-    int spanFrom[kMaxSpans], spanTo[kMaxSpans];
-    int spans = 0;
-    uint32_t* row = g_back + size_t(y) * kW;
-    int next = end;
-    for (int k = 0; k < count; k++) {
-        const DrawOp& op = g_ops[ops[k]];
-        if (y < op.top || y >= op.bottom) continue;
-        const OverBlack how = g_overBlack[ops[k]];
-        bool apart = how != OverBlack::No && spans < kMaxSpans;
-        for (int s = 0; s < spans && apart; s++) apart = op.x1 <= spanFrom[s] || spanTo[s] <= op.x0;
-        if (!apart) {
-            next = ops[k];
-            break;
-        }
-        if (how == OverBlack::Picture) {
-            WriteRowOverBlack(op, y);
-        } else {
-            DrawOpRow(op, y);
-        }
-        // Kept in order of their columns.
-        int at = spans++;
-        for (; at > 0 && spanFrom[at - 1] > op.x0; at--) {
-            spanFrom[at] = spanFrom[at - 1];
-            spanTo[at] = spanTo[at - 1];
-        }
-        spanFrom[at] = op.x0;
-        spanTo[at] = op.x1;
-    }
-    int x = 0;
-    for (int s = 0; s < spans; s++) {
-        if (spanFrom[s] > x) memset(row + x, 0, size_t(spanFrom[s] - x) * sizeof(uint32_t));
-        x = spanTo[s];
-    }
-    if (x < kW) memset(row + x, 0, size_t(kW - x) * sizeof(uint32_t));
-    return next;
-}
-
-// Writes the ops [begin, end) to the back buffer, band by band, after the
-// noted clear when `clear` is set (no op before begin then shows).
-void WriteOps(int begin, int end, bool clear) {
-    // The first op each row needs: the last one that hides the row, if any.
-    static int firstOp[kH];
-    std::fill(firstOp, firstOp + kH, -1);
-    for (int i = begin; i < end; i++) {
-        const DrawOp& op = g_ops[i];
-        if (!MayHideRows(op)) continue;
-        for (int y = op.top; y < op.bottom; y++) {
-            if (HidesRow(op, y)) firstOp[y] = i;
-        }
-    }
-    // The ops of each band, in order.
-    static int16_t bandOps[kBands][kMaxOps];
-    int bandCount[kBands] = {};
-    for (int i = begin; i < end; i++) {
-        const DrawOp& op = g_ops[i];
-        if (clear) g_overBlack[i] = WritesOverBlack(op);
-        for (int band = op.top / kBandRows; band <= (op.bottom - 1) / kBandRows; band++) {
-            bandOps[band][bandCount[band]++] = static_cast<int16_t>(i);
-        }
-    }
-    for (int band = 0; band < kBands; band++) {
-        const int bandTop = band * kBandRows, bandBottom = std::min(bandTop + kBandRows, kH);
-        int startOp[kBandRows];
-        for (int y = bandTop; y < bandBottom; y++) {
-            int& start = startOp[y - bandTop];
-            start = firstOp[y] >= 0 ? firstOp[y] : begin;
-            if (clear && firstOp[y] < 0) start = ClearRow(bandOps[band], bandCount[band], y, end);
-        }
-        for (int k = 0; k < bandCount[band]; k++) {
-            const int i = bandOps[band][k];
-            const DrawOp& op = g_ops[i];
-            const int from = std::max(op.top, bandTop), to = std::min(op.bottom, bandBottom);
-            for (int y = from; y < to; y++) {
-                if (i >= startOp[y - bandTop]) DrawOpRow(op, y);
-            }
-        }
-    }
-}
-
-// ---- the still background ----------------------------------------------------
-//
-// A pass that begins, after its clear, with the same large draws as the pass
-// before it (a view that did not move: the room's pictures and layers at
-// the same places) writes what those draws leave to a second buffer; each
-// later pass that begins with them again starts from a copy of it and draws
-// only the rest. Any change to a picture's pixels, and any picture released
-// (whose memory a new one may take), forgets the buffer.
-
-constexpr int kMaxKeptOps = 16;
-constexpr int64_t kLargeOpPixels = 128 * 128;  // the least a draw covers to count as background
-alignas(64) uint32_t g_kept[kW * kH];
-DrawOp g_seenOps[kMaxKeptOps];  // the leading large draws of the last pass after a clear
-int g_seenCount = 0;
-bool g_keptValid = false;  // g_kept holds what g_seenOps leave on a cleared screen
-int g_stillPasses = 0;     // passes in a row that began as the one before
-
-void ForgetBackground() {
-    g_seenCount = 0;
-    g_keptValid = false;
-    g_backNearKept = false;
-}
-
-// Marks what an op will write: its rectangle, or for a picture drawn from
-// its packed runs (a mostly clear layer over the whole screen, say) just
-// the blocks its runs reach.
-void MarkOpDirty(const DrawOp& op) {
-    if (!g_backNearKept) return;
-    if (!op.packedRuns) {
-        MarkDirty(op.top, op.bottom, op.x0, op.x1);
-        return;
-    }
-    for (int y = op.top; y < op.bottom; y++) {
-        plat::gfx::ForEachPackedRun(*op.inkPicture, op.inkY + static_cast<int>(y - op.picTop),
-                                    static_cast<int>(op.inkX + op.from), static_cast<int>(op.inkX + op.to),
-                                    [&](int a, int b, const uint32_t*) {
-                                        // Graph column c lands on left + c, or mirrored on left + width - 1 - c.
-                                        const int64_t from = a - op.inkX, to = b - op.inkX;
-                                        const int64_t x0 = op.mirror ? op.left + op.width - to : op.left + from;
-                                        g_dirty[y] |= DirtyBits(static_cast<int>(x0), static_cast<int>(x0 + (to - from)));
-                                    });
-    }
-}
-
-// The back buffer is the kept background, as it is right after a copy.
-void BackIsKept() {
-    g_backNearKept = true;
-    g_nearBlack = false;
-    std::fill(g_dirty, g_dirty + kH, uint64_t(0));
-}
-
-// Clears the back buffer. When it is known to be black but for the marked
-// blocks (a pass of small draws only, over a clear), just those are cleared.
-void ClearToBlack() {
-    if (g_backNearKept && g_nearBlack) {
-        for (int y = 0; y < kH; y++) {
-            for (uint64_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
-                memset(g_back + size_t(y) * kW + size_t(__builtin_ctzll(bits)) * kDirtyBlock, 0,
-                       kDirtyBlock * sizeof(uint32_t));
-            }
-        }
-    } else {
-        memset(g_back, 0, sizeof g_back);
-    }
-    g_backNearKept = true;
-    g_nearBlack = true;
-    std::fill(g_dirty, g_dirty + kH, uint64_t(0));
-}
-
-// Makes the back buffer the kept background again: only the columns
-// changed since it last was are copied back, when they are known.
-void RestoreKept() {
-    if (!g_backNearKept || g_nearBlack) {
-        memcpy(g_back, g_kept, sizeof g_back);
-    } else {
-        for (int y = 0; y < kH; y++) {
-            // Block by block: a copy of a fixed size becomes a few vector
-            // moves, where one of a run's varying size became a string move
-            // whose start-up cost more than the copy of a block or two.
-            for (uint64_t bits = g_dirty[y]; bits != 0; bits &= bits - 1) {
-                const size_t at = size_t(y) * kW + size_t(__builtin_ctzll(bits)) * kDirtyBlock;
-                memcpy(g_back + at, g_kept + at, kDirtyBlock * sizeof(uint32_t));
-            }
-        }
-    }
-    BackIsKept();
-}
-
-bool SamePen(const Pen& a, const Pen& b) {
-    return a.additive == b.additive && a.level == b.level && a.bright[0] == b.bright[0] &&
-           a.bright[1] == b.bright[1] && a.bright[2] == b.bright[2];
-}
-
-bool SameOp(const DrawOp& a, const DrawOp& b) {
-    return a.kind == b.kind && a.top == b.top && a.bottom == b.bottom && a.x0 == b.x0 && a.x1 == b.x1 &&
-           SamePen(a.pen, b.pen) && a.pixels == b.pixels && a.stride == b.stride && a.left == b.left &&
-           a.picTop == b.picTop && a.width == b.width && a.from == b.from && a.to == b.to &&
-           a.inkPicture == b.inkPicture && a.inkX == b.inkX && a.inkY == b.inkY && a.packedRuns == b.packedRuns &&
-           a.useAlpha == b.useAlpha &&
-           a.mirror == b.mirror && a.rowX == b.rowX && a.rowY == b.rowY && a.stepRowX == b.stepRowX &&
-           a.stepRowY == b.stepRowY && a.ux == b.ux && a.uy == b.uy && a.limitX == b.limitX &&
-           a.limitY == b.limitY && a.opaqueBits == b.opaqueBits && a.wholeRows == b.wholeRows &&
-           a.colour == b.colour;
-}
-
-// Whether an op sets every pixel of the screen without reading any.
-bool SetsWholeScreen(const DrawOp& op) {
-    return MayHideRows(op) && op.top == 0 && op.bottom == kH && (op.kind == OpKind::Fill || !op.useAlpha);
-}
-
-// The first noted op that can show: the last one that sets the whole
-// screen, or else the first of all. The ops before it are skipped where
-// they lie (moving them would copy much of the list every pass): none of
-// their pixels would show. A room's drifting layers under its opaque
-// picture then neither cost a draw nor stop the picture from being kept as
-// a still background.
-int FirstShownOp() {
-    for (int i = g_opCount - 1; i > 0; i--) {
-        if (SetsWholeScreen(g_ops[i])) return i;
-    }
-    return 0;
-}
-
-// How many of the noted ops from `first` on are large. Even a background
-// that is only copied is worth keeping: a later pass that begins alike
-// copies back just the blocks drawn over since. (No later draw sets the
-// whole screen: `first` is the last such draw.)
-int LeadingLargeOps(int first) {
-    int k = 0;
-    while (first + k < g_opCount && k < kMaxKeptOps) {
-        const DrawOp& op = g_ops[first + k];
-        if (int64_t(op.bottom - op.top) * (op.x1 - op.x0) < kLargeOpPixels) break;
-        k++;
-    }
-    return k;
-}
-
-// Writes the noted clear and every noted op to the back buffer.
-void FlushDraws() {
-    if (g_opCount == 0) {
-        SettleClear();
-        return;
-    }
-    const int first = FirstShownOp();
-    int begin = first;
-    if (g_clearPending) {
-        const int k = LeadingLargeOps(first);
-        bool same = k > 0 && k == g_seenCount;
-        for (int i = 0; i < k && same; i++) same = SameOp(g_ops[first + i], g_seenOps[i]);
-        // A background is kept once the view has stood still for two
-        // passes in a row, so that a view that stops only now and then does
-        // not pay for keeping one it hardly uses.
-        g_stillPasses = same ? g_stillPasses + 1 : 0;
-        if (same && (g_keptValid || g_stillPasses >= 2)) {
-            if (g_keptValid) {
-                RestoreKept();
-            } else {
-                WriteOps(first, first + k, true);
-                memcpy(g_kept, g_back, sizeof g_kept);
-                g_keptValid = true;
-                BackIsKept();
-            }
-            g_clearPending = false;
-            begin = first + k;
-        } else if (!same) {
-            std::copy(g_ops + first, g_ops + first + k, g_seenOps);
-            g_seenCount = k;
-            g_keptValid = false;
-        }
-        // With no large draw to keep, the clear itself is what each pass
-        // starts from: after one whole clear, the next ones clear only the
-        // blocks drawn over since.
-        if (k == 0) {
-            ClearToBlack();
-            g_clearPending = false;
-        }
-    }
-    if (begin < g_opCount) {
-        if (g_clearPending) {
-            g_backNearKept = false;  // every pixel is written anew
-        } else {
-            for (int i = begin; i < g_opCount; i++) MarkOpDirty(g_ops[i]);
-        }
-        WriteOps(begin, g_opCount, g_clearPending);
-    }
-    g_opCount = 0;
-    g_clearPending = false;
-}
-
-// A free slot for a new op, writing the list out first when it is full.
-DrawOp& NewOp() {
-    if (g_opCount == kMaxOps) FlushDraws();
-    DrawOp& op = g_ops[g_opCount++];
-    op = DrawOp{};
-    op.pen = g_state.pen;
-    return op;
-}
-
 // ---- drawing -----------------------------------------------------------------
 
 // Draws a graph unscaled with its top-left at (left, top); mirrored draws
@@ -937,15 +316,17 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
     const int y0 = static_cast<int>(std::clamp<int64_t>(top, 0, kH));
     const int y1 = static_cast<int>(std::clamp<int64_t>(top + g.h, 0, kH));
     if (x0 >= x1 || y0 >= y1 || g_state.pen.Invisible()) return;
-    if (g.w == 1 && x0 == left && g_opCount > 0) {
+    DrawOp* lastOp = g.w == 1 && x0 == left ? plat::gfx::LastNotedOp() : nullptr;
+    if (lastOp != nullptr) {
         // A one-column graph drawn just right of the same one, over the
         // same rows with the same pen, widens that op.
-        DrawOp& last = g_ops[g_opCount - 1];
+        DrawOp& last = *lastOp;
         const bool column = last.kind == OpKind::Column ||
                             (last.kind == OpKind::Unscaled && last.width == 1 && last.x0 == last.left);
         if (column && last.x1 == x0 && last.pixels == g.Pixels() && last.stride == g.Stride() &&
             last.picTop == top && last.top == y0 && last.bottom == y1 && last.useAlpha == useAlpha &&
-            SamePen(last.pen, g_state.pen)) {
+            plat::gfx::SamePen(last.pen, g_state.pen)) {
+            plat::gfx::g_drawCounts.columnsMerged++;
             last.kind = OpKind::Column;
             last.x1 = x1;
             last.inkPicture = nullptr;  // every pixel is drawn (a clear one changes nothing)
@@ -953,7 +334,7 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
             return;
         }
     }
-    DrawOp& op = NewOp();
+    DrawOp& op = plat::gfx::NoteOp(g_state.pen);
     op.kind = OpKind::Unscaled;
     op.top = y0;
     op.bottom = y1;
@@ -974,45 +355,38 @@ void BlitUnscaled(const Graph& g, int64_t left, int64_t top, bool useAlpha, bool
         op.inkX = g.x0;
         op.inkY = g.y0;
         op.packedRuns = !g.source->picture.runs.empty();
+        op.inkEverywhere = g.inkEverywhere && !op.packedRuns;
     }
 }
 
+// v in 16.16 fixed point, rounded to nearest with ties to even; false when
+// it does not fit. The rounding is nearbyint's in the default mode, done in
+// place: adding and taking away 1.5 * 2^52 leaves no fraction bits in a
+// double below 2^51 in size, and the library call cost each turned draw six
+// calls.
 bool ToFixed(double v, pixman_fixed_t* out) {
-    double f = std::nearbyint(v * 65536.0);
+    const double scaled = v * 65536.0;
+    if (!(scaled > -2147483648.0 && scaled < 2147483648.0)) return false;
+    constexpr double kRound = 6755399441055744.0;
+    const double f = (scaled + kRound) - kRound;
     if (!(f > -2147483647.0 && f < 2147483647.0)) return false;
     *out = static_cast<pixman_fixed_t>(f);
     return true;
 }
 
-// floor(a / b) for b > 0, given inverse = 1 / b. Each turned row asks for
-// four of these, so the quotient is first taken as a product in floating
-// point, far quicker than a 64-bit integer division, and then set right by
-// whole steps: it is off by at most one, and the products compared stay
-// near a, far from overflowing (a and b are sample coordinates and steps,
-// below 2^41 in size, exact in a double).
-int64_t FloorDiv(int64_t a, int64_t b, double inverse) {
-    int64_t q = static_cast<int64_t>(static_cast<double>(a) * inverse);
-    while (q * b > a) q--;
-    while ((q + 1) * b <= a) q++;
-    return q;
+// std::floor and std::ceil, in place of the library calls: a double of
+// 2^52 or more in size (or not finite) has no fraction, and below that its
+// truncation to a whole number is exact.
+double Floor(double v) {
+    if (!(std::fabs(v) < 4503599627370496.0)) return v;
+    const double t = static_cast<double>(static_cast<int64_t>(v));
+    return t > v ? t - 1.0 : t;
 }
 
-// Narrows [*lo, *hi) to the samples i with 0 <= start + i * step < limit.
-void SamplesWithin(int64_t start, int64_t step, double inverse, int64_t limit, int64_t* lo, int64_t* hi) {
-    int64_t from, to;
-    if (step == 0) {
-        if (start >= 0 && start < limit) return;
-        from = 0;
-        to = 0;
-    } else if (step > 0) {
-        from = -FloorDiv(start, step, inverse);          // ceil(-start / step)
-        to = -FloorDiv(start - limit, step, inverse);    // ceil((limit - start) / step)
-    } else {
-        from = FloorDiv(start - limit, -step, -inverse) + 1;  // first i with start + i*step < limit
-        to = FloorDiv(start, -step, -inverse) + 1;            // past the last i with start + i*step >= 0
-    }
-    if (from > *lo) *lo = from;
-    if (to < *hi) *hi = to;
+double Ceil(double v) {
+    if (!(std::fabs(v) < 4503599627370496.0)) return v;
+    const double t = static_cast<double>(static_cast<int64_t>(v));
+    return t < v ? t + 1.0 : t;
 }
 
 // Draws a graph centred at (cx, cy), scaled and turned clockwise by angle,
@@ -1027,14 +401,14 @@ void SamplesWithin(int64_t start, int64_t step, double inverse, int64_t limit, i
 // point on a pixel edge takes the pixel to the left or above), done here
 // row by row, straight into the blend, with the same integer steps pixman's
 // nearest affine fetch takes, so the result is pixman's to the bit.
-void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle, bool trans, bool mirror) {
+void BlitTransformed(Graph& g, int cx, int cy, double scale, double angle, bool trans, bool mirror) {
     if (!std::isfinite(scale) || !std::isfinite(angle) || scale == 0.0) return;
     const double cs = std::cos(angle), sn = std::sin(angle);
     const double hw = g.w * 0.5 * std::fabs(scale), hh = g.h * 0.5 * std::fabs(scale);
     const double ex = std::fabs(hw * cs) + std::fabs(hh * sn);
     const double ey = std::fabs(hw * sn) + std::fabs(hh * cs);
-    double fx0 = std::floor(cx - ex), fx1 = std::ceil(cx + ex);
-    double fy0 = std::floor(cy - ey), fy1 = std::ceil(cy + ey);
+    double fx0 = Floor(cx - ex), fx1 = Ceil(cx + ex);
+    double fy0 = Floor(cy - ey), fy1 = Ceil(cy + ey);
     if (fx1 <= 0 || fy1 <= 0 || fx0 >= kW || fy0 >= kH) return;
     const int bx0 = fx0 < 0 ? 0 : static_cast<int>(fx0);
     const int by0 = fy0 < 0 ? 0 : static_cast<int>(fy0);
@@ -1072,21 +446,29 @@ void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle,
     // outside the picture are not touched either way.
     const uint32_t opaqueBits = trans ? 0u : 0xFF000000u;
     if (g_state.pen.Invisible()) return;
-    DrawOp& op = NewOp();
+    // A small picture under a pen that changes its pixels is drawn from a
+    // copy with the pen applied (made first: making it may write the list
+    // out).
+    Pen pen = g_state.pen;
+    const uint32_t* pixels = g.Pixels();
+    int stride = g.Stride();
+    const uint32_t* copy = nullptr;
+    if (!pen.Plain()) copy = plat::gfx::PenCopy(pixels, stride, g.w, g.h, g_state.pen, opaqueBits, &pen);
+    DrawOp& op = plat::gfx::NoteOp(pen);
     op.kind = OpKind::Transformed;
     op.top = by0;
     op.bottom = by1;
     op.x0 = bx0;
     op.x1 = bx1;
-    op.pixels = g.Pixels();
-    op.stride = g.Stride();
+    op.pixels = copy != nullptr ? copy : pixels;
+    op.stride = copy != nullptr ? g.w : stride;
     // At scale 1 turned by half a turn (mirrored or not), each row of the
     // draw is a run of one picture row read forwards or backwards: it is
     // blended straight from the picture. Ignoring the alpha gives what
     // forcing it opaque gives, so trans stands in for opaqueBits there.
     op.wholeRows = uy == 0 && t.matrix[0][1] == 0 && (ux == pixman_fixed_1 || ux == -pixman_fixed_1);
-    op.useAlpha = trans;
-    op.opaqueBits = opaqueBits;
+    op.useAlpha = trans || copy != nullptr;  // a copy's alpha holds what the pen made of it
+    op.opaqueBits = copy != nullptr ? 0u : opaqueBits;
     // Sample i of row j lies at (x + i * ux, y + i * uy), less one unit so
     // that a point on a pixel edge falls to the left or above; the pixel is
     // that >> 16. Only the run of samples inside the picture is read.
@@ -1100,6 +482,28 @@ void BlitTransformed(const Graph& g, int cx, int cy, double scale, double angle,
     op.limitY = limitY;
     op.inverseUx = ux != 0 ? 1.0 / static_cast<double>(ux) : 0.0;
     op.inverseUy = uy != 0 ? 1.0 / static_cast<double>(uy) : 0.0;
+    // Drawn honouring the alpha, samples outside the part of the picture
+    // that holds anything change nothing.
+    op.lowX = 0;
+    op.lowY = 0;
+    op.inkLimitX = static_cast<int32_t>(limitX);
+    op.inkLimitY = static_cast<int32_t>(limitY);
+    if (trans) {
+        if (!g.inkBoundsKnown) FindInkBounds(&g);
+        op.lowX = g.inkLeft << 16;
+        op.lowY = g.inkTop << 16;
+        op.inkLimitX = g.inkRight << 16;
+        op.inkLimitY = g.inkBottom << 16;
+    }
+    // The coordinates are affine in the row and the column, so they lie
+    // between those of the box's corners.
+    op.fitsLanes = true;
+    for (int64_t j : {int64_t(0), int64_t(bh - 1)}) {
+        for (int64_t i : {int64_t(0), int64_t(bw - 1)}) {
+            const int64_t x = op.rowX + j * op.stepRowX + i * ux, y = op.rowY + j * op.stepRowY + i * uy;
+            op.fitsLanes = op.fitsLanes && x >= INT32_MIN && x <= INT32_MAX && y >= INT32_MIN && y <= INT32_MAX;
+        }
+    }
 }
 
 // Fills the screen rectangle [x0, x1) x [top, bottom) with an opaque colour
@@ -1110,7 +514,7 @@ void FillRect(int top, int bottom, int x0, int x1, uint32_t colour) {
     x0 = std::max(x0, 0);
     x1 = std::min(x1, kW);
     if (top >= bottom || x0 >= x1 || g_state.pen.Invisible()) return;
-    DrawOp& op = NewOp();
+    DrawOp& op = plat::gfx::NoteOp(g_state.pen);
     op.kind = OpKind::Fill;
     op.top = top;
     op.bottom = bottom;
@@ -1139,48 +543,38 @@ namespace plat {
 
 void GraphicsInit() {
     GraphicsShutdown();
-    ForgetBackground();
-    g_state.backImage.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, g_back, kW * 4));
-    memset(g_back, 0, sizeof g_back);
-    g_clearPending = false;
-    g_opCount = 0;
+    gfx::ResetDrawList();
+    g_state.backImage.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, kW, kH, gfx::BackPixels(), kW * 4));
     g_state.ready = g_state.backImage != nullptr;
     if (!g_state.ready) Log("The drawing surface could not be created.");
 }
 
 void GraphicsShutdown() {
-    FlushDraws();  // while every picture a noted draw reads is still held
-    g_pool.Stop();
+    gfx::FlushDraws();  // while every picture a noted draw reads is still held
+    gfx::StopDecoding();
     g_state.inFlight.clear();
     g_state.graphs.clear();
-    ForgetBackground();
+    ForgetRecentGraphs();
+    gfx::ForgetPictures();
     g_state.backImage.reset();
     g_state.ready = false;
     ResetDrawState();
 }
 
-uint32_t* BackBuffer() {
-    FlushDraws();
-    g_backNearKept = false;  // the caller may write anywhere
-    return g_back;
-}
+uint32_t* BackBuffer() { return gfx::BackForWriting(); }
 
-const uint32_t* FinishedBackBuffer() {
-    FlushDraws();
-    return g_back;
-}
+const uint32_t* FinishedBackBuffer() { return gfx::FinishedBack(); }
 
 void BlitPremultiplied(const uint32_t* pixels, int width, int height, int strideBytes, int x, int y) {
     if (!g_state.ready || pixels == nullptr || width <= 0 || height <= 0 || strideBytes < width * 4) return;
     const int x0 = x < 0 ? 0 : x, x1 = x + width > kW ? kW : x + width;
     const int y0 = y < 0 ? 0 : y, y1 = y + height > kH ? kH : y + height;
     if (x0 >= x1 || y0 >= y1) return;
-    FlushDraws();
-    MarkDirty(y0, y1, x0, x1);
+    uint32_t* back = gfx::BackForWritingIn(y0, y1, x0, x1);
     for (int row = y0; row < y1; row++) {
         const uint32_t* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
                                                                 size_t(row - y) * strideBytes) + (x0 - x);
-        gfx::BlendRowPremultiplied(g_back + row * kW + x0, src, x1 - x0, g_state.pen);
+        gfx::BlendRowPremultiplied(back + row * kW + x0, src, x1 - x0, g_state.pen);
     }
 }
 
@@ -1280,7 +674,7 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
     if (cw > g->w) cw = g->w;
     if (ch > g->h) ch = g->h;
     if (cw <= 0 || ch <= 0) return -1;
-    FlushDraws();
+    plat::gfx::FlushDraws();
     // x8r8g8b8 to a8r8g8b8: pixman makes every copied pixel opaque.
     PixmanImage target(pixman_image_create_bits(PIXMAN_a8r8g8b8, g->w, g->h, g->Pixels(), g->Stride() * 4));
     if (!target) return -1;
@@ -1288,9 +682,11 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int handle, int) {
                              ch);
     g->alphaKnown = true;
     g->hasAlpha = RectHasAlpha(*g);
+    g->inkEverywhere = false;
+    g->inkBoundsKnown = false;
     // The copy made clear pixels opaque: the blocks and runs no longer hold.
     g->source->picture.DropMarks();
-    ForgetBackground();
+    plat::gfx::ForgetPictures();
     return 0;
 }
 
@@ -1301,9 +697,10 @@ int DeleteGraph(int handle, int) {
     std::string file = it != g_state.graphs.end() ? it->second.source->file : std::string();
     int result = -1;
     if (it != g_state.graphs.end()) {
-        FlushDraws();  // noted draws may read the picture it may free
+        plat::gfx::FlushDraws();  // noted draws may read the picture it may free
         g_state.graphs.erase(it);
-        ForgetBackground();
+        ForgetRecentGraphs();
+        plat::gfx::ForgetPictures();
         result = 0;
     }
     RecordLoad("DeleteGraph", file, handle, 0, 0, result);
@@ -1449,17 +846,13 @@ int ClearDrawScreen() {
     if (!g_state.ready) return -1;
     plat::NoteClear();
     SettleDecoded();
-    g_opCount = 0;  // nothing drawn before a clear can show
-    g_clearPending = true;
+    plat::gfx::NoteScreenClear();
     return 0;
 }
 
 // ---- headless read-back --------------------------------------------------------
 
-const uint32_t* HeadlessBackBuffer() {
-    FlushDraws();
-    return g_back;
-}
+const uint32_t* HeadlessBackBuffer() { return plat::gfx::FinishedBack(); }
 
 bool HeadlessGraphPixels(int handle, int* width, int* height, std::vector<uint32_t>* pixels) {
     const Graph* g = ReadyGraph(handle);

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "graphics_internal.h"
+#include "renderer.h"
 
 namespace plat::gfx {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "encode.h"
-#include "graphics_internal.h"
 #include "headless_fixture.h"
+#include "renderer.h"
 
 namespace {
 

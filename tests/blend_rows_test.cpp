@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "graphics_internal.h"
+#include "renderer.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -35,12 +36,14 @@ protected:
 
     // Runs the runner with these options; the trace (t.jsonl), the dump
     // (d.json), the call log (l.jsonl) and its output (out.txt) land in the
-    // run's folder. Returns the runner's exit code.
+    // run's folder. Returns the runner's exit code, or 128 + the signal
+    // that ended it (a killed runner must not pass for one that ended well).
     int RunReplay(const std::string& args) {
         std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ + " --seed 1 --trace " + dir_ +
                               "/t.jsonl --dump " + dir_ + "/d.json --log " + dir_ + "/l.jsonl " + args + " >" + dir_ +
                               "/out.txt 2>&1";
-        return WEXITSTATUS(system(command.c_str()));
+        const int status = system(command.c_str());
+        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
     }
     // The same, starting with the load of `room` at a story stage as if
     // entered from `fromRoom`.

@@ -825,7 +825,9 @@ int main(int argc, char** argv) {
     }
 
     PlatformSetHeadless(true);
-    HeadlessSetRecordMask(kDefaultRecordMask);
+    // The library's calls are recorded only for the call log: a record of
+    // every call would cost each pass its time and grow with the run.
+    HeadlessSetRecordMask(o.logFile.empty() ? 0u : kDefaultRecordMask);
     HeadlessSetLogPath("Log.txt");
     HeadlessSetFrameStep(o.frameMs);
     if (o.clockGiven) HeadlessSetClock(o.clockStart);

@@ -1,6 +1,7 @@
 // What the software renderer's files share: decoded pictures and the pixel
-// arithmetic of drawing. Only graphics.cpp, image_decode.cpp and blend.cpp
-// include it.
+// arithmetic of drawing. Only the renderer's files of platform/ (graphics,
+// the decode pool, the draw list, image decoding and blending), the tests
+// and the benchmarks include it.
 #pragma once
 
 #include <algorithm>
@@ -186,6 +187,11 @@ struct Pen {
     bool Invisible() const { return level == 0; }
 };
 
+inline bool SamePen(const Pen& a, const Pen& b) {
+    return a.additive == b.additive && a.level == b.level && a.bright[0] == b.bright[0] &&
+           a.bright[1] == b.bright[1] && a.bright[2] == b.bright[2];
+}
+
 // The row kernels' ways of computing, all with the same results: one pixel
 // at a time, four (SSE2) or eight (AVX2). The widest the processor has is
 // used; tests choose one to compare them.
@@ -201,6 +207,42 @@ void UseBestBlendPath();
 // picture, which is at most kMaxPictureSide pixels each way.
 void SampleRow(uint32_t* out, int n, const uint32_t* pixels, int stride, int64_t sx, int64_t sy, int64_t ux,
                int64_t uy, uint32_t opaqueBits);
+
+// BlendRow (or BlendRowReversed when reversed) over `rows` rows at once:
+// row r blends src + r * srcStride onto dst + r * dstStride.
+void BlendRows(uint32_t* dst, int dstStride, const uint32_t* src, int srcStride, int n, int rows, const Pen& pen,
+               bool useAlpha, bool reversed);
+
+// Turned or scaled rows sampled nearest-neighbour and blended with the alpha
+// honoured, eight pixels at a time through one call for many rows: row j
+// (from 0) of `rows` blends onto dst + j * dstStride its `width` samples
+// i = 0, 1, ... at (x + j * stepRowX + i * ux, y + j * stepRowY + i * uy)
+// (16.16 fixed point), each of those inside the picture (lowX <= x < limitX,
+// lowY <= y < limitY: the whole picture, or the part of it outside which
+// every pixel is clear when those are not to show) read from `pixels` (row
+// length `stride`) with opaqueBits set; samples outside it leave their
+// pixel as it is. Every sample coordinate of the rows must fit in 32 bits
+// with its sign, and the bounds lie in [0, kMaxPictureSide << 16]. Returns false, drawing nothing, where
+// the widest path in use is not AVX2: the caller then samples row by row
+// (SampleRow and BlendRow give the same pixels).
+struct TurnedRows {
+    uint32_t* dst;
+    int dstStride;
+    int width, rows;
+    int64_t x, y, stepRowX, stepRowY;
+    int32_t ux, uy, lowX, lowY, limitX, limitY;
+    const uint32_t* pixels;
+    int stride;
+    uint32_t opaqueBits;
+};
+bool BlendTurnedRows(const TurnedRows& rows, const Pen& pen);
+
+// The pixels a pen makes of n straight source pixels (with opaqueBits
+// set), to be drawn with a simpler pen that gives the same results: for an
+// additive pen, D(c' * A) of each channel with alpha 255, to be added by a
+// plain additive pen; for any other, c' and A, to be blended by a plain
+// pen.
+void ApplyPen(uint32_t* out, const uint32_t* src, int n, const Pen& pen, uint32_t opaqueBits);
 
 // Blends n straight source pixels onto n back-buffer pixels. useAlpha false
 // treats every source pixel as opaque.
