@@ -132,7 +132,7 @@ protected:
         const std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ + " --seed 1 --trace " +
                                     dir_ + "/t.jsonl " + start + " --legs " + dir_ + "/legs.txt >" + dir_ +
                                     "/out.txt 2>&1";
-        EXPECT_EQ(WEXITSTATUS(system(command.c_str())), 0) << Read("out.txt");
+        EXPECT_EQ(ExitCodeOf(system(command.c_str())), 0) << Read("out.txt");
 
         std::vector<std::string> dumps;
         size_t index = 0;
