@@ -266,15 +266,20 @@ protected:
 
     // Once no event has run in the field for three passes in a row, the
     // event state holds no step, talk or message window: an event's end
-    // clears it whole.
+    // clears it whole. (The one pass in which the hero addresses someone
+    // holds the talk's zone before its event starts, in the next pass.)
     void ExpectEventsLeaveNothingBehind(const std::vector<TracedPass>& passes) {
         int quiet = 0;
-        for (const TracedPass& p : passes) {
+        for (size_t i = 0; i < passes.size(); ++i) {
+            const TracedPass& p = passes[i];
             quiet = p.scene == 3 && p.eventActive == 0 ? quiet + 1 : 0;
             if (quiet < 3) continue;
             SCOPED_TRACE("pass " + std::to_string(p.pass) + " in room " + std::to_string(p.room));
             EXPECT_EQ(p.eventStep, 0) << "an event's step left behind";
-            EXPECT_EQ(p.talkZone, 0) << "a talk left behind";
+            const bool addressed = i + 1 < passes.size() && passes[i + 1].eventActive == 1;
+            if (!addressed) {
+                EXPECT_EQ(p.talkZone, 0) << "a talk left behind";
+            }
             EXPECT_EQ(p.windowState, 0) << "a message window left behind";
             if (HasFailure()) return;
         }
