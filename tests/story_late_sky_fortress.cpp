@@ -160,11 +160,11 @@ std::string LateSkyFortressStart() {
         // mother.
         " --set playerMaxHp=60 --set-at 1:playerHp=60"
         // The three orbs: the oblivion orb given by テッケン after his fight,
-        // the ruins orb from its chest in the ruins' corridors and the nadir
+        // the ruins orb from its chest in the ruins' corridors (chest 89) and the nadir
         // orb from chest 168 of the palace maze (the laboratory's hand-over
         // reads them and leaves them); the key of the maze's chest 183.
         " --set itemOwned[2]=1 --set itemCount[2]=1 --set itemOwned[3]=1 --set itemCount[3]=1"
-        " --set itemOwned[4]=1 --set itemCount[4]=1 --set chest[168]=1 --set chest[183]=1";
+        " --set itemOwned[4]=1 --set itemCount[4]=1 --set chest[89]=1 --set chest[168]=1 --set chest[183]=1";
     auto flags = [&start](std::initializer_list<int> list) {
         for (int flag : list) start += " --set flag[" + std::to_string(flag) + "]=1";
     };
