@@ -6,7 +6,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "exit_code.h"
 #include "frame/game_state.h"
 #include "standin_folder.h"
 
@@ -42,8 +42,7 @@ protected:
         std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ + " --seed 1 --trace " + dir_ +
                               "/t.jsonl --dump " + dir_ + "/d.json --log " + dir_ + "/l.jsonl " + args + " >" + dir_ +
                               "/out.txt 2>&1";
-        const int status = system(command.c_str());
-        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+        return ExitCodeOf(system(command.c_str()));
     }
     // The same, starting with the load of `room` at a story stage as if
     // entered from `fromRoom`.

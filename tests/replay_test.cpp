@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "exit_code.h"
+
 namespace {
 
 class ReplayTest : public ::testing::Test {
@@ -27,8 +29,7 @@ protected:
         std::filesystem::create_directory(dir_ + "/dat");
         std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ + " " + args +
                               " >" + dir_ + "/out.txt 2>&1";
-        int status = system(command.c_str());
-        return WEXITSTATUS(status);
+        return ExitCodeOf(system(command.c_str()));
     }
     std::string Read(const std::string& name) {
         std::ifstream in(dir_ + "/" + name, std::ios::binary);

@@ -4,14 +4,13 @@
 // a closed window during the cards. Small data files are written into the
 // test's working directory; the last test loads every room on the generated
 // stand-in world.
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "exit_code.h"
 #include "room_fixture.h"
 
 #include "frame/event_state.h"
@@ -588,8 +587,7 @@ protected:
         std::filesystem::create_directory(dir_ + "/dat");
         std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ + " " + args + " >" +
                               dir_ + "/out.txt 2>&1";
-        const int status = system(command.c_str());
-        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+        return ExitCodeOf(system(command.c_str()));
     }
     std::string Read(const std::string& name) {
         std::ifstream in(dir_ + "/" + name, std::ios::binary);

@@ -349,7 +349,7 @@ TEST_F(RuinsSceneTest, TheCaptureEndsInTheTrialEnd) {
     EXPECT_EQ(Number(dump, "sceneId"), 12);
     EXPECT_EQ(Number(dump, "roomId"), 70);
     EXPECT_EQ(Flag(dump, 66), 1);
-    EXPECT_EQ(Field(dump, "music", "eventActive"), "null");
+    EXPECT_EQ(Field(dump, "music", "musicHandle"), "null");
     EXPECT_EQ(Number(dump, "eventStep"), 0);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     EXPECT_EQ(Number(dump, "talkZone"), 0);

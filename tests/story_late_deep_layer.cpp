@@ -235,7 +235,13 @@ const Leg kLateDeepLayer[] = {
      "1 -\n120 right\n122 z\n124 x,z\n126 z\n127 x,z\n129 z\n130 x,z\n132 z\n133 x,z\n135 z\n"
      "136 x,z\n137 x\n138 -\n139 x\n141 -\n142 x\n144 -\n145 x\n147 -\n148 x\n150 -\n151 x\n"
      "153 -\n154 x\n156 -\n157 x\n159 -\n",
-     "--talk 0 --frames 400 --set-at 70:enemy[0].hp=1 --stop-when flag[155]=1", 150, 149, 21, 28, {153, 154, 155}},
+     "--talk 0 --frames 400 --set-at 70:enemy[0].hp=1 --stop-when flag[155]=1", 150, 149, 21, 28, {153, 154, 155},
+     -1, -1, -1,
+     // In one unbroken game the form's pause counts from the first form's
+     // fall with no room load between, so it blinks in a pass sooner: the
+     // same jump a pass sooner.
+     "1 -\n119 right\n121 z\n123 x,z\n125 z\n126 x,z\n128 z\n129 x,z\n131 z\n132 x,z\n134 z\n135 x,z\n136 x\n"
+     "137 -\n138 x\n140 -\n141 x\n143 -\n144 x\n146 -\n147 x\n149 -\n150 x\n152 -\n153 x\n155 -\n156 x\n158 -\n"},
     // The final form and its hands blink in after the pause (the body's hit
     // points cut to one once it stands). Its body floats high: the hero
     // takes the stone (three presses of s from the boomerang), steps back
@@ -249,7 +255,16 @@ const Leg kLateDeepLayer[] = {
      "1 -\n70 s\n71 -\n72 s\n73 -\n74 s\n75 -\n76 left\n80 -\n84 right\n85 -\n90 z\n105 -\n106 z\n"
      "128 x,z\n129 z\n130 x,z\n131 z\n135 -\n",
      "--talk 0 --frames 4400 --set-at 70:enemy[0].hp=1 --stop-when flag[158]=1", 150, 149, 21, 28,
-     {153, 154, 155, 156, 157, 158}},
+     {153, 154, 155, 156, 157, 158}, -1, -1, -1,
+     // In one unbroken game the final form, like the second, blinks in a
+     // pass sooner, and the ring that hits the hero at the top of his jump
+     // no longer throws him up to where the stone reaches the body: レディ's
+     // fall ended his hurt with her hit's throw-back arc part-run, and a hit
+     // carries that arc on rather than starting it anew (a reload starts it
+     // at rest). So he steps further left, where the ring passes him by,
+     // and throws from the top of a double jump.
+     "1 -\n69 s\n70 -\n71 s\n72 -\n73 s\n74 -\n75 left\n85 -\n89 right\n90 z\n110 -\n111 z\n126 x,z\n127 z\n"
+     "128 x,z\n129 z\n133 -\n"},
     // Left to the door back to the hall of the great door.
     {"back to the hall of the great door",
      "1 -\n3 left\n90 -\n91 up\n93 -\n",
@@ -286,7 +301,10 @@ const Leg kLateDeepLayer[] = {
      {160, 161, 162, 163}},
     // The door back to the antechamber opens.
     {"back to the antechamber", "1 -\n40 up\n42 -\n", "--frames 300 --stop-when roomId=152", 152, 153, 21, 31,
-     {163}},
+     {163}, -1, -1, -1,
+     // In one unbroken game the fight leaves the hero past the door, some
+     // 20 px further right than after a reload: a short walk left first.
+     "1 -\n3 left\n12 -\n40 up\n42 -\n"},
     // Left across the antechamber to its door back to the hall.
     {"the antechamber back to the hall", "1 -\n3 left\n130 -\n145 up\n147 -\n",
      "--frames 300 --stop-when roomId=149", 149, 152, 21, 31, {163}},
@@ -373,12 +391,12 @@ std::string LateDeepLayerStart() {
         // points, of which the maze's cannon took 30 on the way out of its
         // treasure room; no save point is touched after it.
         " --set playerMaxHp=60 --set-at 1:playerHp=30"
-        // The ruins orb, from its chest in the ruins' corridors, and the
-        // nadir orb, from its chest in the palace maze (chest 168), which the
-        // laboratory's hand-over asks for; the key of the maze's chest 183
-        // opened the hub's locked door.
+        // The ruins orb, from its chest in the ruins' corridors (chest 89),
+        // and the nadir orb, from its chest in the palace maze (chest 168),
+        // which the laboratory's hand-over asks for; the key of the maze's
+        // chest 183 opened the hub's locked door.
         " --set itemOwned[3]=1 --set itemCount[3]=1 --set itemOwned[4]=1 --set itemCount[4]=1"
-        " --set chest[168]=1 --set chest[183]=1"
+        " --set chest[89]=1 --set chest[168]=1 --set chest[183]=1"
         // The fifteen coins picked up in the maze (rooms 119 and 132).
         " --set coinCount=15";
     auto flags = [&start](std::initializer_list<int> list) {

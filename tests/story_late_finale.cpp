@@ -87,7 +87,7 @@ std::string LateFinaleStart() {
         // from its chest in the palace maze (chest 168); the key of the
         // maze's chest 183 opened the hub's locked door.
         " --set itemOwned[2]=1 --set itemCount[2]=1 --set itemOwned[3]=1 --set itemCount[3]=1"
-        " --set itemOwned[4]=1 --set itemCount[4]=1 --set chest[168]=1 --set chest[183]=1"
+        " --set itemOwned[4]=1 --set itemCount[4]=1 --set chest[89]=1 --set chest[168]=1 --set chest[183]=1"
         // The fortress halls' chests the way passes: the first hall's (189
         // and 191 super dumplings, 190 the second metal, 192 a life
         // fragment), the second hall's 194 and 195 (dumplings), the third

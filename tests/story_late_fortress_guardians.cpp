@@ -33,8 +33,18 @@ const Leg kLateFortressGuardians[] = {
     // entry. As in the first guardian's hall, the hero walks left firing and
     // jumps; he keeps to the floor, above the reach of the hall's hurting
     // bottom, and walks out by the left exit once the guardian has fallen.
+    //
+    // In one unbroken game the virtual clock's steps (17, 17 and 16 ms by
+    // turns) and the game's pass count, on whose every seventh pass the gun
+    // held on X fires, run on from the game's start, where a reload starts
+    // both afresh with the room's load; the last hall's script, timed after a
+    // reload, meets its cannon balls and seahorses as it does there when the
+    // hall's load starts where a reload's does in both. So the hero lands
+    // from his jump, stands until the pass that brings the load there, and
+    // only then walks out.
     {"the second guardian", "1 left\n3 left,x\n40 left,z,x\n60 left,x\n",
-     "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when roomId=166", 166, 165, 21, 31, {171, 172}},
+     "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when roomId=166", 166, 165, 21, 31, {171, 172}, -1, -1,
+     -1, "1 left\n3 left,x\n40 left,z,x\n60 left,x\n100 x\n136 left,x\n"},
     // The last hall, entered low by the door from the second guardian's
     // room, right beside its own way back. The hero jumps past that way and
     // the cannon balls of the floor's two cannons, then fights the four sky
@@ -113,7 +123,7 @@ std::string LateFortressGuardiansStart() {
         // from its chest in the palace maze (chest 168); the key of the
         // maze's chest 183 opened the hub's locked door.
         " --set itemOwned[2]=1 --set itemCount[2]=1 --set itemOwned[3]=1 --set itemCount[3]=1"
-        " --set itemOwned[4]=1 --set itemCount[4]=1 --set chest[168]=1 --set chest[183]=1"
+        " --set itemOwned[4]=1 --set itemCount[4]=1 --set chest[89]=1 --set chest[168]=1 --set chest[183]=1"
         // The fortress halls' chests on the way so far: the first hall's
         // four (189 and 191 super dumplings, 190 the second metal, 192 a
         // life fragment), the second hall's 194 and 195 (dumplings) and the

@@ -7,12 +7,41 @@
 // palace back entrance's elevator stop.
 #include "story_route.h"
 
+#include <sstream>
 #include <string>
 
 namespace {
 
-// Room 76: at the train as it comes.
-const std::string kThrowsAtTheTrain = KeyScript().Tap(20, 600, 12).Text();
+// Room 76: back to the wall behind the door and a turn to face the room (the
+// train's lap turns up the room's side just in front of the door, and by the
+// wall it passes him by), then throws at the train as it comes along the
+// floor.
+const std::string kThrowsAtTheTrain = KeyScript().Hold(2, 16, "left").Hold(30, 31, "right").Tap(40, 600, 12).Text();
+// Room 74, in one unbroken game: back to the door from wherever the
+// guardian's blows left the hero.
+const std::string kBackFromRoom74Unbroken =
+    KeyScript().Hold(1, 130, "left").Hold(140, 150, "right").Tap(170, 246, 4, "up").Text();
+// Room 81, in one unbroken game: left to the door, wherever the guardian's
+// blows left the hero.
+const std::string kBackFromRoom81Unbroken = KeyScript().Hold(1, 40, "left").Tap(3, 40, 3, "up").Text();
+// Room 79: at the four bouncing balls, from the floor and from jumps.
+const std::string kAtTheFourBalls =
+    "1 -\n4 z\n12 x\n13 z\n18 -\n24 x\n25 -\n34 z\n42 x\n43 z\n48 -\n54 x\n55 -\n64 z\n72 x\n"
+    "73 z\n78 -\n84 x\n85 -\n94 z\n102 x\n103 z\n108 -\n114 x\n115 -\n124 z\n132 x\n133 z\n"
+    "138 -\n144 x\n145 -\n154 z\n162 x\n163 z\n168 -\n174 x\n175 -\n184 z\n192 x\n193 z\n"
+    "198 -\n204 x\n205 -\n214 z\n222 x\n223 z\n228 -\n234 x\n235 -\n244 z\n252 x\n253 z\n"
+    "258 -\n264 x\n265 -\n274 z\n282 x\n283 z\n288 -\n294 x\n295 -\n304 z\n312 x\n313 z\n"
+    "318 -\n324 x\n325 -\n334 z\n342 x\n343 z\n348 -\n354 x\n355 -\n364 z\n372 x\n373 z\n"
+    "378 -\n384 x\n385 -\n394 z\n402 x\n403 z\n408 -\n414 x\n415 -\n424 z\n432 x\n433 z\n"
+    "438 -\n444 x\n445 -\n454 z\n462 x\n463 z\n468 -\n474 x\n475 -\n484 z\n492 x\n493 z\n"
+    "498 -\n504 x\n505 -\n514 z\n522 x\n523 z\n528 -\n534 x\n535 -\n544 z\n552 x\n553 z\n"
+    "558 -\n564 x\n565 -\n574 z\n582 x\n583 z\n588 -\n594 x\n595 -\n604 z\n612 x\n613 z\n"
+    "618 -\n624 x\n625 -\n634 z\n642 x\n643 z\n648 -\n654 x\n655 -\n664 z\n672 x\n673 z\n"
+    "678 -\n684 x\n685 -\n694 z\n702 x\n703 z\n708 -\n714 x\n715 -\n724 z\n732 x\n733 z\n"
+    "738 -\n744 x\n745 -\n754 z\n762 x\n763 z\n768 -\n774 x\n775 -\n784 z\n792 x\n793 z\n"
+    "798 -\n804 x\n805 -\n";
+// The same after a turn to the right in the first passes.
+const std::string kAtTheFourBallsUnbroken = "1 -\n2 right\n3 -\n" + kAtTheFourBalls.substr(4);
 // Rooms 78 and 81: at the guardians as they come.
 const std::string kThrowsAtTheWalkers = KeyScript().Tap(4, 400, 8).Text();
 // Rooms 83 and 84: at once, at a guardian close by.
@@ -42,6 +71,22 @@ const std::string kAcrossTheFlooded =
                {578, "right,z"}, {586, "right"}, {626, "right,z"}, {634, "right"}})
         .Tap(1, 1300, 6)
         .Text();
+// The same in one unbroken game, begun a pass later: he stands in the first
+// two passes, and the script's second pass on comes a pass later. The steps
+// of play fall on the clock's 17, 17, 16 ms otherwise than after a fresh
+// start, and the first drop leaves him standing 3 px higher; the dance with
+// the flyer and the cannon then comes out right a pass later.
+std::string APassLater(const std::string& script) {
+    std::istringstream lines(script);
+    std::string later = "1 -\n";
+    for (std::string line; std::getline(lines, line);) {
+        const size_t space = line.find(' ');
+        const int pass = std::stoi(line.substr(0, space));
+        if (pass > 1) later += std::to_string(pass + 1) + line.substr(space) + "\n";
+    }
+    return later;
+}
+const std::string kAcrossTheFloodedUnbroken = APassLater(kAcrossTheFlooded);
 // Room 95: over the raised step, short hops over the cannon's ball and the
 // ring of the flyer beyond it, a long jump over the shaft, hops on to the
 // save point, whose touch fills the hit points and opens the save screen; he
@@ -74,6 +119,15 @@ const std::string kAtTheSlidingGuardian =
 // then a turn to the left and throws at the guardian as it sinks to the floor at the room's left end.
 const char kAtTheBandSwimmer[] = "1 right\n60 -\n89 z,left\n109 left\n117 -\n219 z,right\n239 right\n247 -\n"
                                  "392 left\n393 -\n396 x\n397 -\n476 x\n477 -\n";
+// The same in one unbroken game: a spark strikes him as he waits (the
+// guardian's sparks come otherwise than after a reload) and throws him back
+// from his place, so after the turn he throws every tenth pass until the
+// guardian falls.
+const std::string kAtTheBandSwimmerUnbroken =
+    KeyScript({{1, "right"}, {60, "-"}, {89, "z,left"}, {109, "left"}, {117, "-"}, {219, "z,right"}, {239, "right"},
+               {247, "-"}, {392, "left"}, {393, "-"}})
+        .Tap(396, 700, 10)
+        .Text();
 
 // Room 99: the two flyers come down at the hero from behind and the cannons ahead fire along the floor; now and
 // then he turns back, hops and throws at what follows him, jumps over the two shafts in the floor and the cannons'
@@ -85,6 +139,18 @@ const std::string kAcrossTheStoneFortress =
                {496, "left"}, {498, "z"}, {518, "-"}, {556, "right"}, {588, "right,z"}, {612, "right"},
                {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"},
                {954, "right,z"}, {978, "right"}})
+        .Tap(1, 1800, 6)
+        .Text();
+// The same in one unbroken game: the flyers' and the cannons' blows (met at
+// other moments than after a reload) hold him back on the way, and the last
+// jump, over the shaft before the exit, comes 32 passes later.
+const std::string kAcrossTheStoneFortressUnbroken =
+    KeyScript({{1, "right"}, {15, "left"}, {17, "z"}, {37, "-"}, {75, "right"}, {140, "left"}, {142, "z"},
+               {162, "-"}, {200, "right"}, {244, "left"}, {246, "z"}, {266, "-"}, {304, "right"}, {362, "left"},
+               {364, "z"}, {384, "-"}, {392, "right"}, {431, "left"}, {433, "z"}, {453, "-"}, {461, "right"},
+               {496, "left"}, {498, "z"}, {518, "-"}, {556, "right"}, {588, "right,z"}, {612, "right"},
+               {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"},
+               {986, "right,z"}, {1010, "right"}})
         .Tap(1, 1800, 6)
         .Text();
 // Room 100: hops out of the bridge's sunken steps and a long jump over its shaft, while the cannons above drop to
@@ -132,8 +198,12 @@ const Leg kLateLowerRuins[] = {
      "--frames 70", 73, 75, 15, 22, {}, -1, -1},
     {"to the tread's right edge", "1 right\n15 -\n",
      "--frames 60", 73, 75, 15, 22, {}, -1, -1},
+    // In one unbroken game Z is held a pass longer: after a reload the
+    // jump's first pass follows the long pass of the room's load, whose time
+    // (capped at 30 ms) lifts him further than an ordinary pass of play does,
+    // and the shorter jump of the unbroken game falls short of the tread.
     {"a short hop onto the right column", "1 z,right\n6 right\n14 -\n",
-     "--frames 70", 73, 75, 15, 22, {}, -1, -1},
+     "--frames 70", 73, 75, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n14 -\n"},
     {"to the tread's left edge", "1 left\n10 -\n",
      "--frames 50", 73, 75, 15, 22, {}, -1, -1},
     {"a short hop onto the left column", "1 z,left\n7 left\n14 -\n",
@@ -149,22 +219,30 @@ const Leg kLateLowerRuins[] = {
     // hero throws at the train until it falls and the lock scene has run.
     {"the guardian of room 76 and its train", kThrowsAtTheTrain.c_str(),
      "--frames 600 --set enemy[0].hp=1 --stop-when flag[82]=1 --talk 0", 76, 73, 15, 22, {81, 82}, -1, -1},
-    {"back to the hall from room 76", "1 right\n12 -\n40 up\n41 -\n",
-     "--frames 100 --stop-when roomId=73", 73, 76, 15, 22, {}, -1, -1},
+    // Left to the room's wall first (where the train's last blows leave him
+    // varies), then a walk of 16 passes to the right ends in the door.
+    {"back to the hall from room 76",
+     "1 left\n40 -\n45 right\n61 -\n75 up\n76 -\n79 up\n80 -\n83 up\n84 -\n87 up\n88 -\n91 up\n92 -\n",
+     "--frames 120 --stop-when roomId=73", 73, 76, 15, 22, {}, -1, -1},
     // From the door of room 76 down its ledge to the left end of the long one below;
     {"down the ledge to its left end", "1 left\n33 -\n",
      "--frames 90", 73, 76, 15, 22, {}, -1, -1},
     // a short hop up onto the top ledge,
     {"a short hop onto the top ledge", "1 z,left\n6 left\n18 -\n",
-     "--frames 70", 73, 76, 15, 22, {}, -1, -1},
+     "--frames 70", 73, 76, 15, 22, {}, -1, -1, -1, "1 z,left\n7 left\n18 -\n"},  // as at the right column
     // and along it to the door of room 74.
     {"along the top ledge into room 74", "1 left\n68 -\n120 up\n121 -\n",
      "--frames 150 --stop-when roomId=74", 74, 73, 15, 22, {}, -1, -1},
     // The guardian floats above the floor: its hit points cut to one, the hero runs in, jumps and throws at it.
     {"the guardian of room 74", "1 right\n90 right,z\n104 right,x\n130 -\n",
      "--frames 400 --set enemy[0].hp=1 --stop-when flag[78]=1 --talk 0", 74, 73, 15, 22, {77, 78}, -1, -1},
+    // In one unbroken game the guardian's blows fall as the random numbers
+    // drawn since the game began decide (a reload starts them anew), and
+    // where they leave the hero varies: he walks left to the room's wall
+    // first, then a walk of 10 passes to the right ends in the door, with Up
+    // pressed every fourth pass.
     {"back to the hall from room 74", "1 left\n114 -\n200 up\n201 -\n",
-     "--frames 250 --stop-when roomId=73", 73, 74, 15, 22, {}, -1, -1},
+     "--frames 250 --stop-when roomId=73", 73, 74, 15, 22, {}, -1, -1, -1, kBackFromRoom74Unbroken.c_str()},
     // The three locks are open: over the top ledge's step and down onto the ledge below it;
     {"over the step and off the top ledge", "1 right\n8 right,z\n14 right\n90 -\n",
      "--frames 200", 73, 74, 15, 22, {}, -1, -1},
@@ -193,91 +271,95 @@ const Leg kLateLowerRuins[] = {
      "--frames 320 --stop-when roomId=81", 81, 77, 15, 22, {}, -1, -1},
     {"the guardian of room 81", kThrowsAtTheWalkers.c_str(),
      "--frames 500 --set enemy[0].hp=1 --stop-when flag[90]=1 --talk 0", 81, 77, 15, 22, {89, 90}, -1, -1},
+    // In one unbroken game the guardian's blows (drawn from the random
+    // numbers of the whole game so far) may have thrown the hero away from
+    // the door: he walks left to it with Up pressed every third pass.
     {"back to the second hall from room 81", "1 -\n3 up\n4 -\n",
-     "--frames 60 --stop-when roomId=77", 77, 81, 15, 22, {}, -1, -1},
+     "--frames 60 --stop-when roomId=77", 77, 81, 15, 22, {}, -1, -1, -1, kBackFromRoom81Unbroken.c_str()},
     // The hall's ladder to the door of room 80, tread by tread: to its foot,
+    // (in one unbroken game each hop holds Z longer, as in the first hall)
     {"to the foot of the hall's ladder", "1 left\n65 -\n",
      "--frames 160", 77, 81, 15, 22, {}, -1, -1},
     {"onto the lowest tread", "1 z,right\n5 right\n12 -\n",
-     "--frames 80", 77, 81, 15, 22, {}, -1, -1},
+     "--frames 80", 77, 81, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n12 -\n"},
     {"to its right edge (2)", "1 right\n11 -\n",
      "--frames 60", 77, 81, 15, 22, {}, -1, -1},
     {"a short hop onto the right column (2)", "1 z,right\n6 right\n14 -\n",
-     "--frames 80", 77, 81, 15, 22, {}, -1, -1},
+     "--frames 80", 77, 81, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n14 -\n"},
     {"to its left edge", "1 left\n8 -\n",
      "--frames 60", 77, 81, 15, 22, {}, -1, -1},
     {"a short hop onto the left column (2)", "1 z,left\n6 left\n14 -\n",
-     "--frames 80", 77, 81, 15, 22, {}, -1, -1},
+     "--frames 80", 77, 81, 15, 22, {}, -1, -1, -1, "1 z,left\n8 left\n14 -\n"},
     {"to its right edge (3)", "1 right\n7 -\n",
      "--frames 60", 77, 81, 15, 22, {}, -1, -1},
     {"a short hop onto the right column (3)", "1 z,right\n6 right\n16 -\n",
-     "--frames 80", 77, 81, 15, 22, {}, -1, -1},
+     "--frames 80", 77, 81, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n16 -\n"},
     {"to its left edge (2)", "1 left\n11 -\n",
      "--frames 60", 77, 81, 15, 22, {}, -1, -1},
     {"a short hop onto the long ledge", "1 z,left\n6 left\n18 -\n",
-     "--frames 80", 77, 81, 15, 22, {}, -1, -1},
+     "--frames 80", 77, 81, 15, 22, {}, -1, -1, -1, "1 z,left\n7 left\n18 -\n"},
     {"to its right edge (4)", "1 right\n14 -\n",
      "--frames 60", 77, 81, 15, 22, {}, -1, -1},
     {"a short hop onto the right ledge (2)", "1 z,right\n6 right\n18 -\n",
-     "--frames 80", 77, 81, 15, 22, {}, -1, -1},
+     "--frames 80", 77, 81, 15, 22, {}, -1, -1, -1, "1 z,right\n8 right\n18 -\n"},
     // and down its end to the door of room 80.
     {"down to the door of room 80", "1 right\n19 -\n80 up\n81 -\n",
      "--frames 120 --stop-when roomId=80", 80, 77, 15, 22, {}, -1, -1},
     // The guardian rises and falls beyond the line at x 512 that hurts while it lives; the hero runs in under the
     // blade and the falling stones, stops short of the line and throws as the guardian comes down to his height.
+    // In one unbroken game the hero comes in with the hit points the
+    // guardian of room 81 left him (its blows fall as the random numbers of
+    // the whole game decide; a reload starts them anew), too few for the two
+    // blows he takes on the way in here: the fight is shortened by his full
+    // hit points once he is in the room. Those blows throw him on past the
+    // line, so the way back to the door is a walk to the room's wall and 10
+    // passes back to the right.
     {"the guardian of room 80", "1 right\n92 -\n140 x\n141 -\n148 x\n149 -\n156 x\n157 -\n164 x\n165 -\n",
-     "--frames 400 --set enemy[0].hp=1 --stop-when flag[88]=1 --talk 0", 80, 77, 15, 22, {87, 88}, -1, -1},
+     "--frames 400 --set enemy[0].hp=1 --stop-when flag[88]=1 --talk 0", 80, 77, 15, 22, {87, 88}, -1, -1, -1, nullptr,
+     "--frames 400 --set enemy[0].hp=1 --set-at 2:playerHp=60 --stop-when flag[88]=1 --talk 0"},
     {"back to the door", "1 left\n80 -\n",
-     "--frames 200", 80, 77, 15, 22, {}, -1, -1},
+     "--frames 200", 80, 77, 15, 22, {}, -1, -1, -1, "1 left\n150 -\n160 right\n170 -\n"},
     {"back to the second hall from room 80", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=77", 77, 80, 15, 22, {}, -1, -1},
     {"off the ledge to the hall's bottom right", "1 right\n30 -\n",
      "--frames 160", 77, 80, 15, 22, {}, -1, -1},
     {"the save point again", "1 left\n64 -\n150 up\n151 -\n170 z\n171 -\n",
      "--frames 230", 77, 80, 15, 22, {}, -1, -1},
-    // Up the ladder again, tread by tread, to the long ledge:
+    // Up the ladder again, tread by tread, to the long ledge (in one unbroken
+    // game each hop holds Z longer, as in the first hall):
     {"to the foot of the ladder", "1 left\n12 -\n",
      "--frames 90", 77, 80, 15, 22, {}, -1, -1},
     {"onto the lowest tread (2)", "1 z,right\n5 right\n12 -\n",
-     "--frames 80", 77, 80, 15, 22, {}, -1, -1},
+     "--frames 80", 77, 80, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n12 -\n"},
     {"to its right edge (5)", "1 right\n10 -\n",
      "--frames 60", 77, 80, 15, 22, {}, -1, -1},
     {"a short hop onto the right column (4)", "1 z,right\n6 right\n16 -\n",
-     "--frames 80", 77, 80, 15, 22, {}, -1, -1},
+     "--frames 80", 77, 80, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n16 -\n"},
     {"to its left edge (3)", "1 left\n11 -\n",
      "--frames 60", 77, 80, 15, 22, {}, -1, -1},
     {"a short hop onto the left column (3)", "1 z,left\n6 left\n14 -\n",
-     "--frames 80", 77, 80, 15, 22, {}, -1, -1},
+     "--frames 80", 77, 80, 15, 22, {}, -1, -1, -1, "1 z,left\n8 left\n14 -\n"},
     {"to its right edge (6)", "1 right\n8 -\n",
      "--frames 60", 77, 80, 15, 22, {}, -1, -1},
     {"a short hop onto the right column (5)", "1 z,right\n6 right\n14 -\n",
-     "--frames 80", 77, 80, 15, 22, {}, -1, -1},
+     "--frames 80", 77, 80, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n14 -\n"},
     {"to its left edge (4)", "1 left\n8 -\n",
      "--frames 60", 77, 80, 15, 22, {}, -1, -1},
     {"a short hop onto the long ledge (2)", "1 z,left\n6 left\n18 -\n",
-     "--frames 80", 77, 80, 15, 22, {}, -1, -1},
+     "--frames 80", 77, 80, 15, 22, {}, -1, -1, -1, "1 z,left\n7 left\n18 -\n"},
     {"along the long ledge to its left end", "1 left\n58 -\n",
      "--frames 120", 77, 80, 15, 22, {}, -1, -1},
     {"a short hop onto the ledge of room 79's door", "1 z,left\n5 left\n18 -\n",
-     "--frames 80", 77, 80, 15, 22, {}, -1, -1},
+     "--frames 80", 77, 80, 15, 22, {}, -1, -1, -1, "1 z,left\n7 left\n18 -\n"},
     {"into room 79", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=79", 79, 77, 15, 22, {}, -1, -1},
     // Four bouncing balls, their hit points cut to one, fall to the hero's throws from the floor and from his jumps.
-    {"the four guardians of room 79", "1 -\n4 z\n12 x\n13 z\n18 -\n24 x\n25 -\n34 z\n42 x\n43 z\n48 -\n54 x\n55 -\n64 z\n72 x\n"
-     "73 z\n78 -\n84 x\n85 -\n94 z\n102 x\n103 z\n108 -\n114 x\n115 -\n124 z\n132 x\n133 z\n"
-     "138 -\n144 x\n145 -\n154 z\n162 x\n163 z\n168 -\n174 x\n175 -\n184 z\n192 x\n193 z\n"
-     "198 -\n204 x\n205 -\n214 z\n222 x\n223 z\n228 -\n234 x\n235 -\n244 z\n252 x\n253 z\n"
-     "258 -\n264 x\n265 -\n274 z\n282 x\n283 z\n288 -\n294 x\n295 -\n304 z\n312 x\n313 z\n"
-     "318 -\n324 x\n325 -\n334 z\n342 x\n343 z\n348 -\n354 x\n355 -\n364 z\n372 x\n373 z\n"
-     "378 -\n384 x\n385 -\n394 z\n402 x\n403 z\n408 -\n414 x\n415 -\n424 z\n432 x\n433 z\n"
-     "438 -\n444 x\n445 -\n454 z\n462 x\n463 z\n468 -\n474 x\n475 -\n484 z\n492 x\n493 z\n"
-     "498 -\n504 x\n505 -\n514 z\n522 x\n523 z\n528 -\n534 x\n535 -\n544 z\n552 x\n553 z\n"
-     "558 -\n564 x\n565 -\n574 z\n582 x\n583 z\n588 -\n594 x\n595 -\n604 z\n612 x\n613 z\n"
-     "618 -\n624 x\n625 -\n634 z\n642 x\n643 z\n648 -\n654 x\n655 -\n664 z\n672 x\n673 z\n"
-     "678 -\n684 x\n685 -\n694 z\n702 x\n703 z\n708 -\n714 x\n715 -\n724 z\n732 x\n733 z\n"
-     "738 -\n744 x\n745 -\n754 z\n762 x\n763 z\n768 -\n774 x\n775 -\n784 z\n792 x\n793 z\n"
-     "798 -\n804 x\n805 -\n",
-     "--frames 900 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --set enemy[3].hp=1 --stop-when flag[86]=1 --talk 0", 79, 77, 15, 22, {85, 86}, -1, -1},
+    // In one unbroken game he comes in facing left, as he hopped to the
+    // door (his facing goes with him through it; a reload faces him right),
+    // and turns right first, or his throws would fly into the wall.
+    {"the four guardians of room 79", kAtTheFourBalls.c_str(),
+     "--frames 900 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --set enemy[3].hp=1 --stop-when flag[86]=1 --talk 0", 79, 77, 15, 22, {85, 86}, -1, -1, -1,
+     kAtTheFourBallsUnbroken.c_str()},
     {"back to the second hall from room 79", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=77", 77, 79, 15, 22, {}, -1, -1},
     {"off the ledge to the hall's bottom left", "1 left\n30 -\n",
@@ -295,64 +377,64 @@ const Leg kLateLowerRuins[] = {
      "--frames 500 --set enemy[0].hp=1 --stop-when flag[94]=1 --talk 0", 84, 82, 15, 22, {93, 94}, -1, -1},
     {"back to the third hall from room 84", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=82", 82, 84, 15, 22, {}, -1, -1},
-    // Then up the whole ladder to the door of room 83, tread by tread: along the floor, over its pit, to the
-    // ladder's foot;
+    // Then up the whole ladder to the door of room 83, tread by tread (in one unbroken game each hop holds Z
+    // longer, as in the first hall): along the floor, over its pit, to the ladder's foot;
     {"along the floor over the pit to the ladder", "1 left\n86 left,z\n92 left\n122 -\n",
      "--frames 240", 82, 84, 15, 22, {}, -1, -1},
     {"onto the lowest tread (3)", "1 z,right\n5 right\n14 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n14 -\n"},
     {"the third hall's ladder, tread 1: to its edge", "1 right\n10 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder, tread 1: a short hop up", "1 z,right\n6 right\n14 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n14 -\n"},
     {"the third hall's ladder, tread 2: to its edge", "1 left\n10 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder, tread 2: a short hop up", "1 z,left\n5 left\n14 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,left\n7 left\n14 -\n"},
     {"the third hall's ladder, tread 3: to its edge", "1 right\n10 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder, tread 3: a short hop up", "1 z,right\n6 right\n14 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n14 -\n"},
     {"the third hall's ladder, tread 4: to its edge", "1 left\n10 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder, tread 4: a short hop up", "1 z,left\n5 left\n14 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,left\n7 left\n14 -\n"},
     {"the third hall's ladder, tread 5: to its edge", "1 right\n10 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder, tread 5: a short hop up", "1 z,right\n6 right\n14 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n14 -\n"},
     {"the third hall's ladder, tread 6: to its edge", "1 left\n10 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder, tread 6: a short hop up", "1 z,left\n5 left\n14 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,left\n7 left\n14 -\n"},
     {"the third hall's ladder, tread 7: to its edge", "1 right\n10 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder, tread 7: a short hop up", "1 z,right\n6 right\n14 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n14 -\n"},
     {"the third hall's ladder, tread 8: to its edge", "1 left\n10 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder, tread 8: a short hop up", "1 z,left\n5 left\n14 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,left\n7 left\n14 -\n"},
     {"the third hall's ladder, tread 9: to its edge", "1 right\n10 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder, tread 9: a short hop up", "1 z,right\n6 right\n14 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n14 -\n"},
     {"the third hall's ladder, tread 10: to its edge", "1 left\n10 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder, tread 10: a short hop onto the long ledge", "1 z,left\n8 left\n22 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,left\n7 left\n22 -\n"},
     {"the third hall's ladder: to the long ledge's right edge", "1 right\n19 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder: a hop onto the right column", "1 z,right\n10 right\n16 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,right\n8 right\n16 -\n"},
     {"the third hall's ladder: to the tread's left edge", "1 left\n11 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder: a short hop onto the top tread", "1 z,left\n8 left\n14 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,left\n7 left\n14 -\n"},
     {"the third hall's ladder: to the top tread's right edge", "1 right\n9 -\n",
      "--frames 60", 82, 84, 15, 22, {}, -1, -1},
     {"the third hall's ladder: a short hop onto the top ledge", "1 z,right\n8 right\n22 -\n",
-     "--frames 80", 82, 84, 15, 22, {}, -1, -1},
+     "--frames 80", 82, 84, 15, 22, {}, -1, -1, -1, "1 z,right\n7 right\n22 -\n"},
     {"along the top ledge down to the door of room 83", "1 right\n33 -\n120 up\n121 -\n",
      "--frames 160 --stop-when roomId=83", 83, 82, 15, 22, {}, -1, -1},
     // The box, its hit points cut to one, falls to the hero's first throws.
@@ -391,8 +473,13 @@ const Leg kLateLowerRuins[] = {
     // The defence line's ordinary enemies fall to one hit each: across the heights to the right exit.
     {"across the defence heights", kAcrossTheDefenceHeights.c_str(),
      "--frames 1200 --foe-hp 1 --stop-when roomId=94", 94, 93, 17, 22, {}, -1, -1},
+    // In one unbroken game the defence heights' enemies, met at other
+    // moments than after a reload, leave him fewer hit points than this
+    // stretch takes: it is shortened by his full hit points once he is in
+    // the room.
     {"across the flooded stretch", kAcrossTheFlooded.c_str(),
-     "--frames 1400 --foe-hp 1 --stop-when roomId=95", 95, 94, 17, 22, {}, -1, -1},
+     "--frames 1400 --foe-hp 1 --stop-when roomId=95", 95, 94, 17, 22, {}, -1, -1, -1,
+     kAcrossTheFloodedUnbroken.c_str(), "--frames 1500 --foe-hp 1 --set-at 2:playerHp=60 --stop-when roomId=95"},
     {"the save point of room 95 and on to room 96", kOnToTheSavePoint.c_str(),
      "--frames 1400 --foe-hp 1 --stop-when roomId=96", 96, 95, 17, 22, {}, -1, -1},
     // The four guardians arrive as the hero passes the room's middle; their hit points are cut to one as they come.
@@ -421,11 +508,16 @@ const Leg kLateLowerRuins[] = {
     // the hero and shoot up under him: he walks in, jumps clear of the first two, and throws back to the left as
     // the guardian sinks to the floor at the room's far left.
     {"the guardian of room 98", kAtTheBandSwimmer,
-     "--frames 700 --talk 0 --set-at 3:enemy[0].hp=1 --stop-when flag[110]=1", 98, 97, 17, 22, {109, 110}, -1, -1},
+     "--frames 700 --talk 0 --set-at 3:enemy[0].hp=1 --stop-when flag[110]=1", 98, 97, 17, 22, {109, 110}, -1, -1, -1,
+     kAtTheBandSwimmerUnbroken.c_str()},
     {"on to room 99", "1 right\n",
      "--frames 300 --stop-when roomId=99", 99, 98, 17, 22, {}, -1, -1},
+    // In one unbroken game the defence line's fights so far leave him fewer
+    // hit points than this stretch takes: it is shortened by his full hit
+    // points once he is in the room.
     {"across the stone fortress", kAcrossTheStoneFortress.c_str(),
-     "--frames 1800 --foe-hp 1 --stop-when roomId=100", 100, 99, 17, 22, {}, -1, -1},
+     "--frames 1800 --foe-hp 1 --stop-when roomId=100", 100, 99, 17, 22, {}, -1, -1, -1,
+     kAcrossTheStoneFortressUnbroken.c_str(), "--frames 1900 --foe-hp 1 --set-at 2:playerHp=60 --stop-when roomId=100"},
     {"across the bridge", kAcrossTheBridge.c_str(),
      "--frames 1000 --foe-hp 1 --stop-when roomId=101", 101, 100, 17, 22, {}, -1, -1},
     // The rest room's save point before the boss (he leaves the save screen without saving), and on to the right
@@ -436,9 +528,11 @@ const Leg kLateLowerRuins[] = {
     // "臨戦態勢の". The fight starts as the scene ends, in pass 582 of the leg, and the spider's hit points are cut
     // to one in that pass; its death raises the stage to 18 and the end of its fall to 19, and the scene after the
     // fight opens the room's exits.
+    // In one unbroken game the scene ends and the fight starts a pass later,
+    // in pass 583, and the shortcut comes in that pass.
     {"the spider", kAtTheSpider.c_str(),
      "--frames 1200 --talk 0 --set-at 582:enemy[0].hp=1 --stop-when flag[112]=1", 102, 101, 19, 25, {111, 112}, -1,
-     -1},
+     -1, -1, nullptr, "--frames 1200 --talk 0 --set-at 583:enemy[0].hp=1 --stop-when flag[112]=1"},
     // On to the right exit: the palace back entrance's elevator stop.
     {"out to the palace's elevator stop", "1 right\n",
      "--frames 300 --stop-when roomId=106", 106, 102, 19, 25, {}, -1, -1},

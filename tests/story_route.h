@@ -37,6 +37,11 @@ struct Leg {
     std::vector<int> flagsSet = {};
     float endX = -1, endY = -1;  // where the hero must stand, when the rules place him
     int scene = -1;              // the scene it ends in; -1: in game or loading a room
+    // The leg's input script and runner options in one unbroken run of the
+    // route (story_unbroken.h), where continuous play differs by the rules
+    // from a start after a reload (nullptr: the same as above).
+    const char* unbrokenKeys = nullptr;
+    const char* unbrokenOptions = nullptr;
 };
 
 // The stretches of the trial, from the title's new game to the trial end,
@@ -88,25 +93,31 @@ protected:
             const std::string start = previousDump.empty() ? firstStart : StartFrom(previousDump);
             EXPECT_EQ(RunReplay(start + " " + Input(leg.keys) + " " + leg.options), 0) << Read("out.txt");
             const std::string dump = Dump();
-            EXPECT_EQ(Number(dump, "roomId"), leg.room) << Read("out.txt");
-            EXPECT_EQ(Number(dump, "storyStage"), leg.stage);
-            EXPECT_EQ(Number(dump, "previousRoomId"), leg.previousRoom);
-            EXPECT_EQ(Number(dump, "eventActive"), 0) << "the leg ends with its event over";
-            if (leg.scene >= 0) {
-                EXPECT_EQ(Number(dump, "sceneId"), leg.scene);
-            } else {
-                EXPECT_TRUE(Number(dump, "sceneId") == 3 || Number(dump, "sceneId") == 2) << "in game or loading a room";
-            }
-            EXPECT_EQ(Number(dump, "epithetIndex"), leg.epithet);
-            for (int flag : leg.flagsSet) EXPECT_EQ(Flag(dump, flag), 1) << "flag " << flag;
-            if (leg.endX >= 0) {
-                EXPECT_EQ(Number(dump, "playerX"), leg.endX);
-                EXPECT_EQ(Number(dump, "playerY"), leg.endY);
-            }
+            ExpectLegEnd(leg, dump, Read("out.txt"));
             if (HasFailure()) return "";
             previousDump = dump;
         }
         return previousDump;
+    }
+
+    // The state a leg must end in; `output` is the runner's, shown when the
+    // leg ends in the wrong room.
+    static void ExpectLegEnd(const Leg& leg, const std::string& dump, const std::string& output) {
+        EXPECT_EQ(Number(dump, "roomId"), leg.room) << output;
+        EXPECT_EQ(Number(dump, "storyStage"), leg.stage);
+        EXPECT_EQ(Number(dump, "previousRoomId"), leg.previousRoom);
+        EXPECT_EQ(Number(dump, "eventActive"), 0) << "the leg ends with its event over";
+        if (leg.scene >= 0) {
+            EXPECT_EQ(Number(dump, "sceneId"), leg.scene);
+        } else {
+            EXPECT_TRUE(Number(dump, "sceneId") == 3 || Number(dump, "sceneId") == 2) << "in game or loading a room";
+        }
+        EXPECT_EQ(Number(dump, "epithetIndex"), leg.epithet);
+        for (int flag : leg.flagsSet) EXPECT_EQ(Flag(dump, flag), 1) << "flag " << flag;
+        if (leg.endX >= 0) {
+            EXPECT_EQ(Number(dump, "playerX"), leg.endX);
+            EXPECT_EQ(Number(dump, "playerY"), leg.endY);
+        }
     }
 
     // The runner options that start a leg where a dump left off. A leg that

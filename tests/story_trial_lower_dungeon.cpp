@@ -37,11 +37,13 @@ const std::string kRoom30DownKeys = KeyScript()
         .Hold(962, 990, "left").At(964, "left,z").At(972, "left")
         .Hold(1003, 1005, "up")
         .Text();
-// Rooms 55 and 56: the boomerang thrown again and again at the guardians
-// coming on, and in room 55 a walk to the door on the right (released early,
+// Rooms 55 and 56: a turn to the right (the hero comes into room 55 facing
+// left, the way he walked to its door, and his facing goes with him through
+// a door), then the boomerang thrown again and again at the guardians
+// coming on; and in room 55 a walk to the door on the right (released early,
 // so the run carries the hero into the door's reach), in room 56 the door
 // at the arrival, and back through room 55 to its door on the left.
-const std::string kGuardianKeys = KeyScript().Tap(5, 400, 8).Text();
+const std::string kGuardianKeys = KeyScript().Hold(3, 4, "right").Tap(5, 400, 8).Text();
 const std::string kRoom55OnKeys = KeyScript().Hold(3, 112, "right").Hold(150, 152, "up").Text();
 const std::string kRoom55BackKeys = KeyScript().Hold(3, 111, "left").Hold(150, 152, "up").Text();
 // Room 30 again, from the door of room 55: left along the flooded floor
@@ -50,6 +52,18 @@ const std::string kRoom55BackKeys = KeyScript().Hold(3, 111, "left").Hold(150, 1
 const std::string kRoom30LadderKeys =
     KeyScript({{3, "left"}, {140, "-"}, {143, "z"}, {199, "-"}, {202, "z"}, {235, "left,z"}, {240, "left"}, {277, "-"}})
         .Tap(3, 140, 8)
+        .Text();
+// In one unbroken game the way to the ladder differs by the rules. The hero
+// comes in from room 55, whose lock scene began while the last guardian's
+// hit still had him hurt: an event ends a hurt at once and leaves the
+// knockback's ramps where they stood, so the first fish's hit here barely
+// throws him back. And the fish that a reload between the legs would set
+// back at their places follow him up the ladder. So he throws at the fish
+// with their hit points cut to one (the ordinary enemies' shortcut), which
+// keeps him unhurt, and, not thrown back, stops sooner under the ladder.
+const std::string kRoom30LadderUnbrokenKeys =
+    KeyScript({{3, "left"}, {117, "-"}, {120, "z"}, {176, "-"}, {179, "z"}, {212, "left,z"}, {217, "left"}, {254, "-"}})
+        .Tap(3, 117, 8)
         .Text();
 // Up the ladder three treads of its right column at a time: a run to the
 // tread's right end, a jump out beside the ladder held to its top, a second
@@ -63,6 +77,16 @@ std::string ClimbKeys(int jump, int drift) {
 }
 const std::string kClimbFromFirstTread = ClimbKeys(30, 115);
 const std::string kClimbFromOddTread = ClimbKeys(31, 116);
+// The fifth climb in one unbroken game: the hero stands on his tread as he
+// landed there, a fraction of a pixel higher than a reload sets him down,
+// and his jump out meets the underside of the ledge beside the ladder (x
+// 980 to 1060, y 560), so he lands one tread short of the fifth climb's
+// end. A hop to the left and one back to the right on that tread leave him
+// where the climb out of the water reaches the ladder's top from.
+const std::string kFifthClimbUnbrokenKeys =
+    KeyScript({{3, "right"}, {31, "right,z"}, {49, "z"}, {69, "left,z"}, {88, "left"}, {90, "left,z"}, {116, "z"},
+               {124, "-"}, {160, "z,left"}, {166, "left"}, {174, "-"}, {220, "z,right"}, {226, "right"}, {234, "-"}})
+        .Text();
 // Out of the water at the ladder's top: on to the left column, a hop up to
 // the right column, one to the left column's top tread, and one on to the
 // ledge of the right exit, over its riser and out.
@@ -107,12 +131,14 @@ const Leg kTrialLowerDungeon[] = {
     {"back to room 55", "1 -\n3 up\n5 -\n", "--frames 60 --stop-when roomId=55", 55, 56, 9, 10, {45}},
     {"back to room 30", kRoom55BackKeys.c_str(), "--frames 300 --stop-when roomId=30", 30, 55, 9, 10, {45}},
     // The climb back up room 30, leg by leg as the hero stands on a tread.
-    {"on to the ladder of room 30", kRoom30LadderKeys.c_str(), "--frames 320", 30, 55, 9, 10},
+    {"on to the ladder of room 30", kRoom30LadderKeys.c_str(), "--frames 320", 30, 55, 9, 10, {}, -1, -1, -1,
+     kRoom30LadderUnbrokenKeys.c_str(), "--frames 320 --foe-hp 1"},
     {"up the ladder, first", kClimbFromFirstTread.c_str(), "--frames 150", 30, 55, 9, 10},
     {"up the ladder, second", kClimbFromFirstTread.c_str(), "--frames 150", 30, 55, 9, 10},
     {"up the ladder, third", kClimbFromOddTread.c_str(), "--frames 151", 30, 55, 9, 10},
     {"up the ladder, fourth", kClimbFromFirstTread.c_str(), "--frames 150", 30, 55, 9, 10},
-    {"up the ladder, fifth", kClimbFromOddTread.c_str(), "--frames 151", 30, 55, 9, 10},
+    {"up the ladder, fifth", kClimbFromOddTread.c_str(), "--frames 151", 30, 55, 9, 10, {}, -1, -1, -1,
+     kFifthClimbUnbrokenKeys.c_str(), "--frames 300"},
     {"out of the water at the ladder's top", kLadderTopKeys.c_str(), "--frames 160", 30, 55, 9, 10},
     {"a hop to the right column", kHopRightKeys.c_str(), "--frames 70", 30, 55, 9, 10},
     {"a hop to the left column's top", kHopLeftKeys.c_str(), "--frames 60", 30, 55, 9, 10},

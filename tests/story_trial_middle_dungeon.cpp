@@ -116,8 +116,11 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
     static const std::string guardianRoom = KeyScript().Hold(5, 600, "right").Tap(5, 600, 4).Text();
     // Room 22 again, at room 54's door: the urchin that waits there is
     // fought off against the right wall, then the hero runs back, up onto
-    // the save point's ledge and saves (which fills his hit points) and
-    // leaves the save screen.
+    // the save point's ledge and on to the room's right wall, walks back a
+    // few steps to the save point, saves (which fills his hit points) and
+    // leaves the save screen. Where the jump onto the ledge lands him
+    // depends on the timing of the frames before it; from the wall the walk
+    // back always ends at the save point.
     static const std::string backAtTheSavePoint = KeyScript()
         .Hold(5, 7, "left")
         .Hold(8, 400, "-").Tap(8, 400, 4)
@@ -126,9 +129,10 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
         .Hold(594, 610, "right,z")
         .Hold(610, 630, "right")
         .Hold(630, 636, "right,z")
-        .Hold(662, 674, "right")
-        .Hold(696, 698, "up")
-        .Hold(716, 718, "z")
+        .Hold(662, 700, "right")
+        .Hold(706, 718, "left")
+        .Hold(740, 742, "up")
+        .Hold(760, 762, "z")
         .Text();
     static const std::string upTheLeftLadder = UpTheLeftLadder();
     // Room 23: off the arrival's ledge to the right, past the ladder's

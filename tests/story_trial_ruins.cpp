@@ -1,9 +1,82 @@
 // The trial's last stretch: from the first arrival at the ruins, after the
 // robot boss, through the upper ruins, the laboratory and the ruins boss to
 // the capture in the lower ruins entrance and the trial end.
+#include <algorithm>
+#include <string>
+
 #include "story_route.h"
 
 namespace {
+
+// The first corridor: along it with the gun firing, over the shaft by the
+// entry, on to its far door, with Up pressed every few passes as he comes
+// near it: when he gets there depends on how the corridor's enemies' hits
+// have thrown him back.
+const std::string kFirstCorridorKeys =
+    KeyScript({{1, "right,x"}, {70, "right,x,z"}, {90, "right,x"}}).Tap(1026, 1200, 6, "up").Text();
+
+// The climb out of room 53's well in one unbroken game. The hero stands in
+// the well's water when the lesson after the boss ends, and the water goes
+// on slowing him; a reload would run his first frame there as on dry land
+// (the frame finds the water only after its move), which starts the climb
+// of the chained leg from a faster run. In the water all the way the climb
+// takes one more pair of jumps: eight pairs, each a jump from the floor or a
+// tread with Left held at first and a second jump in the air 40 passes
+// later with Right held, then right over the rim and along the floor to the
+// door, with Up pressed every few passes as he comes to it.
+std::string WellClimbUnbrokenKeys() {
+    KeyScript script;
+    for (int pair = 0; pair < 8; ++pair) {
+        const int jump = std::max(2, 80 * pair);
+        script.At(jump, "z,left").At(jump + (pair == 0 ? 5 : 8), "z").At(jump + 12, "-");
+        const int air = 80 * pair + 40;
+        script.At(air, "z,right");
+        if (pair < 7) script.At(air + 8, "z").At(air + 12, "-");
+    }
+    return script.Hold(612, 900, "right").Tap(700, 900, 8, "up").Text();
+}
+const std::string kWellClimbUnbrokenKeys = WellClimbUnbrokenKeys();
+
+// Up through the maze in one unbroken game. The hero comes to the ruins orb
+// still running (the item screen stops the field, not his speed; a reload
+// would have stood him still), so he slides on past the chest before he can
+// turn back, and the bats and the cannon of the maze have been at him all
+// the while instead of waiting at their places: on the way back along the
+// ledge a shot strikes him and throws him back, and he comes to a stop
+// short of the ledge's end. A hop to the left (a short walk, then a jump
+// with Left held at first) takes him from there onto the ladder's lowest
+// tread; he climbs on tread by tread as the chained leg does, with the gun
+// firing all the while against the bats that have followed him (one walk
+// a pass longer, as he stands a pixel further right). On the middle floor
+// he walks left down its step to the wall by the save point, back to the
+// save point (Up; the screen left with Z), and hops on along the floor to
+// the door the twin guardians opened, with Up pressed every third pass as
+// he slows down over the door's step.
+std::string MazeClimbUnbrokenKeys() {
+    KeyScript script({{1, "left,x"}, {299, "x"},
+                      // the hop onto the lowest tread
+                      {344, "left,x"}, {352, "x"}, {355, "left,z,x"}, {359, "z,x"}, {365, "x"},
+                      // tread by tread
+                      {425, "z,right,x"}, {435, "z,x"}, {437, "x"},
+                      {465, "z,left,x"}, {471, "z,x"}, {473, "z,left,x"}, {477, "x"},
+                      {505, "z,left,x"}, {511, "z,x"}, {513, "z,left,x"}, {515, "x"},
+                      {555, "z,right,x"}, {565, "z,x"}, {567, "x"},
+                      {585, "left,x"}, {591, "x"},
+                      {605, "z,left,x"}, {611, "z,x"}, {613, "z,left,x"}, {615, "x"},
+                      {645, "z,right,x"}, {655, "z,x"}, {657, "x"},
+                      {685, "left,x"}, {692, "x"},
+                      {705, "z,left,x"}, {711, "z,x"}, {713, "z,left,x"}, {715, "x"}});
+    script.Hold(755, 865, "left").Hold(870, 885, "right").Hold(895, 897, "up").Hold(910, 912, "z");
+    for (int k = 0; k < 8; ++k) script.At(925 + 16 * k, "left,x,z").At(931 + 16 * k, "left,x");
+    for (int pass = 1050; pass < 1130; pass += 3) script.Hold(pass, pass + 1, "up");
+    return script.Text();
+}
+const std::string kMazeClimbUnbrokenKeys = MazeClimbUnbrokenKeys();
+
+// The bridge: along it with the gun firing to its far door, with Up pressed
+// every few passes as he comes near it (the bridge's enemies' hits decide
+// when he gets there).
+const std::string kBridgeKeys = KeyScript({{1, "right,x"}}).Tap(600, 760, 6, "up").Text();
 
 // Each leg's stop condition is the event or the door that ends it. In the
 // corridors the hero fights with the gun, held on X, and the ordinary
@@ -19,9 +92,7 @@ const Leg kTrialRuins[] = {
     {"the save point and the way into the ruins",
      "10 s\n12 -\n20 s\n22 -\n30 right\n74 -\n110 up\n112 -\n130 z\n132 -\n140 right\n",
      "--talk 0 --frames 600 --stop-when roomId=47", 47, 44, 11, 14},
-    // Along the first corridor with the gun firing, over the shaft by the
-    // entry, to its far door.
-    {"the first corridor", "1 right,x\n70 right,x,z\n90 right,x\n1026 up\n1028 -\n",
+    {"the first corridor", kFirstCorridorKeys.c_str(),
      "--talk 0 --frames 1200 --stop-when roomId=48 --foe-hp 1", 48, 47, 11, 14},
     // Along the tower's floor to its save point (the hit points refilled,
     // the screen left with Z), back to the door of the guardian's room.
@@ -75,7 +146,8 @@ const Leg kTrialRuins[] = {
      "160 z,left\n168 z\n172 -\n200 z,right\n208 z\n212 -\n240 z,left\n248 z\n252 -\n280 z,right\n288 z\n"
      "292 -\n320 z,left\n328 z\n332 -\n360 z,right\n368 z\n372 -\n400 z,left\n408 z\n412 -\n440 z,right\n"
      "448 z\n452 -\n480 z,left\n488 z\n492 -\n520 z,right\n532 right\n638 up\n640 -\n",
-     "--talk 0 --frames 800 --stop-when roomId=58", 58, 53, 13, 14},
+     "--talk 0 --frames 800 --stop-when roomId=58", 58, 53, 13, 14, {}, -1, -1, -1, kWellClimbUnbrokenKeys.c_str(),
+     "--talk 0 --frames 1000 --stop-when roomId=58"},
     // At the middle elevator stop the party catches its breath; the first
     // answer ("いやぁ、最近大活躍だなー。") makes the hero "調子乗りの", and
     // ルナ leaves her phone with him.
@@ -110,7 +182,9 @@ const Leg kTrialRuins[] = {
     // Two guardians rise and fall at the room's sides (each shortened to one
     // hit point): the gun, fired right and then left, beats them as they
     // pass the hero's height; the lock event opens the way on in the maze.
-    {"the twin guardians", "1 x\n140 left,x\n142 x\n",
+    // He turns right first: he comes in facing left, as he walked to the
+    // door, and his facing goes with him through it.
+    {"the twin guardians", "1 x\n2 right,x\n3 x\n140 left,x\n142 x\n",
      "--talk 0 --frames 900 --set-at 3:enemy[0].hp=1 --set-at 3:enemy[1].hp=1 --stop-when flag[61]=1", 64, 63, 13, 16,
      {60, 61}},
     {"back to the maze", "2 up\n4 -\n", "--talk 0 --frames 60 --stop-when roomId=63", 63, 64, 13, 16},
@@ -135,10 +209,10 @@ const Leg kTrialRuins[] = {
      "900 left,x,z\n906 left,x\n916 left,x,z\n922 left,x\n932 left,x,z\n938 left,x\n948 left,x,z\n954 left,x\n"
      "964 left,x,z\n970 left,x\n980 left,x,z\n986 left,x\n996 left,x,z\n1002 left,x\n1012 left,x,z\n"
      "1018 left,x\n1028 left,x,z\n1034 left,x\n1045 up\n1047 -\n",
-     "--talk 0 --frames 1200 --stop-when roomId=65 --foe-hp 1", 65, 63, 13, 16},
+     "--talk 0 --frames 1200 --stop-when roomId=65 --foe-hp 1", 65, 63, 13, 16, {}, -1, -1, -1,
+     kMazeClimbUnbrokenKeys.c_str(), "--talk 0 --frames 1300 --stop-when roomId=65 --foe-hp 1"},
     // Along the bridge to its far door.
-    {"the bridge", "1 right,x\n624 up\n626 -\n", "--talk 0 --frames 700 --stop-when roomId=66 --foe-hp 1", 66, 65, 13,
-     16},
+    {"the bridge", kBridgeKeys.c_str(), "--talk 0 --frames 800 --stop-when roomId=66 --foe-hp 1", 66, 65, 13, 16},
     // Off the top ledge down to the floor, left to the save point (the hit
     // points refilled) and on to the door of the guardian's room.
     {"down the urchins' room", "1 right\n345 left,x\n478 up\n480 -\n500 z\n502 -\n510 left,x\n590 up,x\n592 x\n",
@@ -147,7 +221,10 @@ const Leg kTrialRuins[] = {
     // falls to the gun; the lock event opens the urchins' room's locked door.
     {"the guardian of the urchins' room", "1 x\n",
      "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when flag[63]=1", 67, 66, 13, 16, {62, 63}},
-    {"back to the urchins' room", "2 up\n4 -\n", "--talk 0 --frames 60 --stop-when roomId=66", 66, 67, 13, 16},
+    // A few steps right first, then Up: the guardian's blows may have thrown
+    // him back past the left edge of the door he came in by.
+    {"back to the urchins' room", "1 -\n2 right\n10 -\n30 up\n31 -\n34 up\n35 -\n38 up\n39 -\n42 up\n43 -\n",
+     "--talk 0 --frames 80 --stop-when roomId=66", 66, 67, 13, 16},
     {"the opened door", "1 right,x\n191 up,x\n193 x\n", "--talk 0 --frames 300 --stop-when roomId=68 --foe-hp 1",
      68, 66, 13, 16},
     // Over the small room's hole, back into it and down into the deepest

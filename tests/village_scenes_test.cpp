@@ -45,7 +45,7 @@ TEST_F(VillageSceneTest, ANewGamePlaysTheOpeningIntoTheFirstMorning) {
     EXPECT_EQ(Number(dump, "roomId"), 1);
     EXPECT_EQ(Number(dump, "storyStage"), 1);
     EXPECT_EQ(Number(dump, "previousRoomId"), 0) << "the opening leaves it as the new game set it";
-    EXPECT_EQ(Field(dump, "music", "eventActive"), "\"./dat/music/" + U8(u8"村.ogg\""));
+    EXPECT_EQ(Field(dump, "music", "musicHandle"), "\"./dat/music/" + U8(u8"村.ogg\""));
     const std::vector<std::string> loops = LoggedCalls("SetLoopPosSoundMem", u8"村.ogg");
     ASSERT_EQ(loops.size(), 1u);
     EXPECT_EQ(Number(loops[0], "a"), 0);
@@ -94,7 +94,7 @@ TEST_F(VillageSceneTest, TheGreatNoiseGivesTheHeroBackHisPlaceAndTheMusic) {
     EXPECT_EQ(Number(dump, "playerX"), 161);
     EXPECT_EQ(Number(dump, "playerY"), 644);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
-    EXPECT_EQ(Field(dump, "music", "eventActive"), "\"./dat/music/" + U8(u8"村.ogg\""));
+    EXPECT_EQ(Field(dump, "music", "musicHandle"), "\"./dat/music/" + U8(u8"村.ogg\""));
     EXPECT_EQ(LoggedCalls("StopSoundMem", u8"村.ogg").size(), 1u);
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"村.ogg").size(), 2u) << "started in the house, resumed after the noise";
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"ズゴォオン.wav").size(), 1u);
@@ -232,7 +232,7 @@ TEST_F(VillageSceneTest, TheVillageMeetingFadesInPlaysAndLeavesForTheHouse) {
     EXPECT_EQ(Number(dump, "previousRoomId"), 70);
     EXPECT_EQ(Flag(dump, 67), 1);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
-    EXPECT_EQ(Field(dump, "music", "eventActive"), "\"./dat/music/" + U8(u8"ルナのいない村.ogg\""));
+    EXPECT_EQ(Field(dump, "music", "musicHandle"), "\"./dat/music/" + U8(u8"ルナのいない村.ogg\""));
     const std::vector<std::string> trace = Trace();
     ASSERT_GT(trace.size(), 2u);
     EXPECT_EQ(Number(trace[1], "eventStep"), 6) << "the fade-in runs within pass 2";
@@ -282,7 +282,7 @@ TEST_F(VillageSceneTest, TheGatheringBeforeTheFirstRideSetsItsFlag) {
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     EXPECT_EQ(Number(dump, "playerY"), 196);
     EXPECT_GE(Number(dump, "playerX"), 535);
-    EXPECT_EQ(Field(dump, "music", "eventActive"), "\"./dat/music/" + U8(u8"村.ogg\""));
+    EXPECT_EQ(Field(dump, "music", "musicHandle"), "\"./dat/music/" + U8(u8"村.ogg\""));
     const std::vector<std::string> loops = LoggedCalls("SetLoopPosSoundMem", u8"村.ogg");
     ASSERT_EQ(loops.size(), 1u);
     EXPECT_EQ(Number(loops[0], "a"), 0);

@@ -32,6 +32,11 @@
 //                        fight, every live enemy of the room holds at most N
 //                        hit points (also those that stream in fresh later):
 //                        the fights with ordinary enemies shortened at once
+//   --legs FILE          one unbroken game told in legs, one line of FILE per
+//                        leg with the leg's own --input, --talk, --frames,
+//                        --stop-when, --foe-hp, --dump, and --set and --set-at
+//                        of enemy fields and playerHp (the fights' shortcuts);
+//                        see ReadLegs
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +45,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -86,6 +92,7 @@ struct RunOptions {
     std::vector<int> talkRows;  // empty: no talking
     std::vector<std::vector<std::pair<std::string, std::string>>> stopWhen;  // any of all
     long foeHp = -1;  // -1: the room's ordinary enemies keep their hit points
+    std::string legsFile;
 };
 
 constexpr const char* kUsage =
@@ -93,7 +100,7 @@ constexpr const char* kUsage =
     "                    [--set-at PASS:NAME=VALUE]... [--seed N] [--clock-start MS] [--frame-ms MS]\n"
     "                    [--shot PASS:FILE.png]...\n"
     "                    [--dump FILE] [--trace FILE] [--log FILE] [--screen NAME] [--talk ROWS]\n"
-    "                    [--stop-when NAME=VALUE[,NAME=VALUE...]]... [--foe-hp N]\n";
+    "                    [--stop-when NAME=VALUE[,NAME=VALUE...]]... [--foe-hp N] [--legs FILE]\n";
 
 // The whole option list, for --help.
 constexpr const char* kOptionHelp =
@@ -120,6 +127,8 @@ constexpr const char* kOptionHelp =
     "  --stop-when NAME=VALUE[,NAME=VALUE...]  end after the first pass where all of one option's\n"
     "                       conditions hold (repeatable)\n"
     "  --foe-hp N           outside boss and guardian fights, every live enemy holds at most N hit points\n"
+    "  --legs FILE          one unbroken game in legs, a line of FILE per leg with its own --input,\n"
+    "                       --talk, --frames, --stop-when, --foe-hp, --dump, --set and --set-at\n"
     "  --help               this text\n"
     "Report files are relative to where the runner was started.\n";
 
@@ -205,6 +214,7 @@ RunOptions ParseOptions(int argc, char** argv) {
             o.foeHp = ParseNumber(value(), "--foe-hp");
             if (o.foeHp < 1) Usage("--foe-hp takes at least 1 hit point");
         }
+        else if (arg == "--legs") o.legsFile = value();
         else if (arg == "--help" || arg == "-h") Help();
         else Usage(("unknown option " + arg).c_str());
     }
@@ -494,6 +504,81 @@ void ApplySet(const std::string& name, const std::string& value) {
     if (t.enemySlot >= 0 && field.roomEnemyCount < t.enemySlot + 1) field.roomEnemyCount = t.enemySlot + 1;
 }
 
+// ---- legs -----------------------------------------------------------------------
+
+// One leg of a run: what steers play from its first pass until it ends, with
+// its passes counted from that first pass. A run without --legs is one leg
+// of the command line's own options.
+struct Leg {
+    std::vector<ScriptLine> script;
+    std::vector<int> talkRows;
+    std::vector<std::vector<StopCondition>> stops;  // any of all
+    std::vector<std::pair<std::string, std::string>> sets;  // at the end of its first in-game pass
+    std::map<long, std::vector<std::pair<std::string, std::string>>> setsAt;
+    long frames = 0;  // 0: until a stop condition holds
+    long foeHp = -1;
+    std::string dumpFile;  // the state at the leg's end
+};
+
+Leg LegOf(const RunOptions& o) {
+    Leg leg;
+    leg.script = ReadScript(o.inputFile);
+    leg.talkRows = o.talkRows;
+    for (const auto& all : o.stopWhen) {
+        leg.stops.emplace_back();
+        for (const auto& s : all) leg.stops.back().push_back(ParseStopCondition(s.first, s.second));
+    }
+    leg.foeHp = o.foeHp;
+    return leg;
+}
+
+// --legs: one unbroken game told in legs. Each line of the file (blank lines
+// and lines starting with # aside) is one leg's options: --input, --talk,
+// --frames (the leg's length when no stop condition ends it first),
+// --stop-when, --foe-hp, --dump (the state at the leg's end), and --set and
+// --set-at of enemy fields and of playerHp, the shortcuts of a fight (--set
+// at the end of the leg's first in-game pass). A leg's passes count from its
+// first pass, the pass after the one that ended the leg before it; the game
+// goes on from one leg to the next as it stood, and nothing else of it can
+// be written from a leg.
+std::vector<Leg> ReadLegs(const std::string& path) {
+    static const char* const kLegOptions[] = {"--input", "--talk",  "--frames", "--stop-when",
+                                              "--foe-hp", "--dump", "--set",    "--set-at"};
+    std::ifstream in(path);
+    if (!in) Usage(("cannot read the legs " + path).c_str());
+    std::vector<Leg> legs;
+    for (std::string text; std::getline(in, text);) {
+        std::istringstream fields(text);
+        std::vector<std::string> words{"zorne-replay"};
+        for (std::string word; fields >> word;) words.push_back(word);
+        if (words.size() == 1 || words[1][0] == '#') continue;
+        for (size_t i = 1; i < words.size(); i += 2) {
+            if (std::find(std::begin(kLegOptions), std::end(kLegOptions), words[i]) == std::end(kLegOptions)) {
+                Usage(("a leg takes no " + words[i]).c_str());
+            }
+        }
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        const RunOptions o = ParseOptions(static_cast<int>(argv.size()), argv.data());
+        Leg leg = LegOf(o);
+        leg.frames = o.frames;
+        leg.dumpFile = o.dumpFile;
+        leg.sets = o.sets;
+        leg.setsAt = o.setsAt;
+        auto check = [](const std::pair<std::string, std::string>& s) {
+            if (!IsEnemyName(s.first) && s.first != "playerHp") Usage(("a leg sets no " + s.first).c_str());
+            CheckSet(s.first, s.second);
+        };
+        for (const auto& s : leg.sets) check(s);
+        for (const auto& at : leg.setsAt) {
+            for (const auto& s : at.second) check(s);
+        }
+        legs.push_back(std::move(leg));
+    }
+    if (legs.empty()) Usage(("no leg in " + path).c_str());
+    return legs;
+}
+
 // ---- talking through the dialogue -----------------------------------------------
 
 // --talk: reads the dialogue as the last pass left it and presses one key
@@ -505,6 +590,13 @@ void ApplySet(const std::string& name, const std::string& value) {
 class TalkDriver {
 public:
     explicit TalkDriver(std::vector<int> rows) : rows_(std::move(rows)) {}
+
+    // A new leg answers its choices by its own rows, from its first choice on;
+    // a press in the last pass is still followed by a pass without one.
+    void StartLeg(std::vector<int> rows) {
+        rows_ = std::move(rows);
+        answered_ = 0;
+    }
 
     void AddPress(HeadlessInput* input) {
         int key = Decide();
@@ -638,6 +730,23 @@ std::string FightJson() {
     return out + "]";
 }
 
+// What the hero carries from room to room beside his hit points (the coins
+// and the item counts), and the music's handle, whether it plays and where it
+// stands: music that carries on across a room change keeps its handle and
+// plays on from where it was.
+std::string CarriedJson(const HeadlessSoundInfo& music) {
+    char buf[256];
+    snprintf(buf, sizeof buf, ",\"musicHandle\":%d,\"musicPlaying\":%d,\"musicMs\":%lld,\"coinCount\":%d,\"itemCounts\":[",
+             music.live ? musicHandle : 0, music.playing ? 1 : 0, static_cast<long long>(music.positionMs),
+             gameState.coinCount);
+    std::string out = buf;
+    for (size_t i = 0; i < std::size(gameState.itemCounts); i++) {
+        snprintf(buf, sizeof buf, "%s%d", i > 0 ? "," : "", gameState.itemCounts[i]);
+        out += buf;
+    }
+    return out + "]";
+}
+
 std::string StateJson(const RunReport& report, bool withGameState) {
     HeadlessCounters counters = HeadlessGetCounters();
     HeadlessSoundInfo music = HeadlessGetSound(musicHandle);
@@ -655,6 +764,7 @@ std::string StateJson(const RunReport& report, bool withGameState) {
              hero.specialGauge, gameState.currentForm, CountActivePlayerShots());
     std::string out = buf;
     out += music.live ? HeadlessJsonString(music.file) : "null";
+    out += CarriedJson(music);
     out += EventJson();
     out += FightJson();
     if (withGameState) out += ",\"gameState\":\"" + Hex(&gameState, sizeof gameState) + "\"";
@@ -683,7 +793,11 @@ int main(int argc, char** argv) {
     for (const auto& at : o.setsAt) {
         for (const auto& s : at.second) CheckSet(s.first, s.second);
     }
-    std::vector<ScriptLine> script = ReadScript(o.inputFile);
+    if (!o.legsFile.empty() &&
+        (!o.inputFile.empty() || !o.talkRows.empty() || !o.stopWhen.empty() || o.foeHp > 0)) {
+        Usage("with --legs, --input, --talk, --stop-when and --foe-hp belong to the legs");
+    }
+    const std::vector<Leg> legs = o.legsFile.empty() ? std::vector<Leg>{LegOf(o)} : ReadLegs(o.legsFile);
     std::vector<char> stateImage;
     if (!o.stateFile.empty()) {
         std::ifstream in(o.stateFile, std::ios::binary);
@@ -741,12 +855,10 @@ int main(int argc, char** argv) {
             ApplySet(s.first, s.second);
         }
     }
-    std::vector<std::vector<StopCondition>> stops;
-    for (const auto& all : o.stopWhen) {
-        stops.emplace_back();
-        for (const auto& s : all) stops.back().push_back(ParseStopCondition(s.first, s.second));
-    }
-    TalkDriver talk(o.talkRows);
+    size_t legIndex = 0;
+    long legStart = 0;  // the passes before the current leg
+    std::vector<std::pair<std::string, std::string>> legSets = legs[0].sets;
+    TalkDriver talk(legs[0].talkRows);
 
     std::ofstream trace;
     if (!o.traceFile.empty()) trace.open(outPath(o.traceFile), std::ios::binary);
@@ -767,9 +879,13 @@ int main(int argc, char** argv) {
             break;
         }
         long pass = report.passes + 1;
-        while (nextLine < script.size() && script[nextLine].pass <= pass) held = script[nextLine++].input;
+        const Leg& leg = legs[legIndex];
+        const long legPass = pass - legStart;
+        while (nextLine < leg.script.size() && leg.script[nextLine].pass <= legPass) {
+            held = leg.script[nextLine++].input;
+        }
         HeadlessInput input = held;
-        if (!o.talkRows.empty()) talk.AddPress(&input);
+        if (!leg.talkRows.empty()) talk.AddPress(&input);
         HeadlessSetInput(input);
         if (screenTalkWaiting && sceneId == SceneId::InGame) {
             screenTalkWaiting = false;
@@ -786,12 +902,21 @@ int main(int argc, char** argv) {
             for (const auto& s : enemySets) ApplySet(s.first, s.second);
             enemySets.clear();
         }
-        if (o.foeHp > 0) WeakenOrdinaryEnemies(static_cast<int32_t>(o.foeHp));
+        if (inGame && !legSets.empty()) {
+            for (const auto& s : legSets) ApplySet(s.first, s.second);
+            legSets.clear();
+        }
+        if (leg.foeHp > 0) WeakenOrdinaryEnemies(static_cast<int32_t>(leg.foeHp));
         auto at = o.setsAt.find(pass);
         if (at != o.setsAt.end()) {
             for (const auto& s : at->second) ApplySet(s.first, s.second);
         }
-        if (trace.is_open()) trace << StateJson(report, false) << "\n";
+        auto legAt = leg.setsAt.find(legPass);
+        if (legAt != leg.setsAt.end()) {
+            for (const auto& s : legAt->second) ApplySet(s.first, s.second);
+        }
+        // The record only where a room's load is asked for: what the load must carry.
+        if (trace.is_open()) trace << StateJson(report, sceneId == SceneId::RoomLoad) << "\n";
         auto shot = o.shots.find(pass);
         if (shot != o.shots.end()) {
             for (const std::string& file : shot->second) {
@@ -800,11 +925,22 @@ int main(int argc, char** argv) {
                 }
             }
         }
-        bool stop = false;
-        for (const auto& all : stops) {
+        bool stop = leg.frames > 0 && legPass >= leg.frames;
+        for (const auto& all : leg.stops) {
             stop = stop || std::all_of(all.begin(), all.end(), [](const StopCondition& c) { return c.Holds(); });
         }
-        if (stop) break;
+        if (!stop) continue;
+        // The leg is over: its report, then the next leg from the next pass on.
+        if (!leg.dumpFile.empty() && !WriteText(outPath(leg.dumpFile), StateJson(report, true) + "\n")) {
+            fprintf(stderr, "zorne-replay: could not write %s\n", leg.dumpFile.c_str());
+        }
+        if (!legSets.empty()) fprintf(stderr, "zorne-replay: leg %zu had no in-game pass for its sets\n", legIndex + 1);
+        if (++legIndex == legs.size()) break;
+        legStart = pass;
+        nextLine = 0;
+        held = HeadlessInput{};
+        legSets = legs[legIndex].sets;
+        talk.StartLeg(legs[legIndex].talkRows);
     }
     if (!enemySets.empty()) fprintf(stderr, "zorne-replay: no in-game pass ran, so the enemy[...] sets were not written\n");
     std::string finalState = StateJson(report, true);
