@@ -40,6 +40,24 @@ protected:
         }
         return -1;
     }
+
+    // After a screen that a talk opened was closed with C in pass `closed`:
+    // the close sound played once, the talk ended through its end step, and
+    // the hero stood free again where he stood to talk (at `standX`), with
+    // his hit points, and the run ends as `back` says (out in the square).
+    void ExpectTalkEndsAfterTheScreen(int closed, int endStep, double standX, const Leg& back) {
+        EXPECT_EQ(Plays(u8"メニュー閉じ.wav"), 1);
+        const std::vector<std::string> trace = Trace();
+        const int end = FirstPass("talkZone", 0, closed);
+        ASSERT_GT(end, 0);
+        EXPECT_EQ(Number(trace[end - 1], "eventStep"), endStep) << "the talk's end step";
+        EXPECT_EQ(Number(trace[end], "sceneId"), 3);
+        EXPECT_EQ(Number(trace[end], "eventActive"), 0);
+        EXPECT_EQ(Number(trace[end], "messageWindowState"), 0);
+        EXPECT_EQ(Number(trace[end], "playerX"), standX);
+        EXPECT_EQ(Number(trace[end], "playerHp"), 60);
+        ExpectLegEnd(back, Dump(), Read("out.txt"));
+    }
 };
 
 // The record the trial's opening has when the princess's arrival in the
@@ -190,20 +208,9 @@ TEST_F(StoryStretchTest, TheEldersOfferOpensTheBestiaryAndClosingItEndsTheTalk) 
               0)
         << Read("out.txt");
     EXPECT_TRUE(Drew(u8"ＮＯ.０１　　　　　ザコタマゴ")) << "the book opens on its first page";
-    EXPECT_EQ(Plays(u8"メニュー閉じ.wav"), 1);
     EXPECT_TRUE(WentThrough(8));
     EXPECT_TRUE(ShowedLine(u8"ふぅ…。"));
-    const std::vector<std::string> trace = Trace();
-    const int end = FirstPass("talkZone", 0, closed);
-    ASSERT_GT(end, 0);
-    EXPECT_EQ(Number(trace[end - 1], "eventStep"), 11) << "the talk's end step";
-    EXPECT_EQ(Number(trace[end], "sceneId"), 3);
-    EXPECT_EQ(Number(trace[end], "eventActive"), 0);
-    EXPECT_EQ(Number(trace[end], "messageWindowState"), 0);
-    EXPECT_EQ(Number(trace[end], "playerX"), standX);
-    EXPECT_EQ(Number(trace[end], "playerHp"), 60);
-    const Leg back = {"the elder's later talk and out", "", "", 2, 5, 15, 22, {74}};
-    ExpectLegEnd(back, Dump(), Read("out.txt"));
+    ExpectTalkEndsAfterTheScreen(closed, 11, standX, {"the elder's later talk and out", "", "", 2, 5, 15, 22, {74}});
 }
 
 // Stage 15: モモォ's first talk sets its flag; Up again plays her later
@@ -248,19 +255,8 @@ TEST_F(StoryStretchTest, MomoosOfferOpensTheTreasureBookAndClosingItEndsTheTalk)
                         " --stop-when roomId=2"),
               0)
         << Read("out.txt");
-    EXPECT_EQ(Plays(u8"メニュー閉じ.wav"), 1);
     EXPECT_TRUE(ShowedLine(u8"またきてねー。"));
-    const std::vector<std::string> trace = Trace();
-    const int end = FirstPass("talkZone", 0, closed);
-    ASSERT_GT(end, 0);
-    EXPECT_EQ(Number(trace[end - 1], "eventStep"), 4) << "the talk's end step";
-    EXPECT_EQ(Number(trace[end], "sceneId"), 3);
-    EXPECT_EQ(Number(trace[end], "eventActive"), 0);
-    EXPECT_EQ(Number(trace[end], "messageWindowState"), 0);
-    EXPECT_EQ(Number(trace[end], "playerX"), standX);
-    EXPECT_EQ(Number(trace[end], "playerHp"), 60);
-    const Leg back = {"モモォ's later talk and out", "", "", 2, 4, 15, 22, {71}};
-    ExpectLegEnd(back, Dump(), Read("out.txt"));
+    ExpectTalkEndsAfterTheScreen(closed, 4, standX, {"モモォ's later talk and out", "", "", 2, 4, 15, 22, {71}});
 }
 
 // Three choices on the trial's way that give the hero an epithet, each
