@@ -465,7 +465,12 @@ __attribute__((target("avx2"))) void TurnedRowsAvx2(const TurnedRows& t, const P
     const __m256i eightX = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(t.ux) * 8u));
     const __m256i eightY = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(t.uy) * 8u));
     const __m256i all = _mm256_set1_epi32(-1);
-    const __m256i rowLength = _mm256_set1_epi32(t.stride);
+    // Each lane's index x + y * stride in one multiply-add of 16-bit halves:
+    // the whole-pixel x and y of a sample inside the picture, and the row
+    // length, are below 2^15 (no picture side is longer), so the halves are
+    // positive and the sum exact; lanes outside the picture are masked off.
+    static_assert(kMaxPictureSide < (1 << 15));
+    const __m256i oneAndRowLength = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(t.stride) << 16 | 1u));
     const __m256i bits = _mm256_set1_epi32(static_cast<int>(t.opaqueBits));
     const auto low32 = [](int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); };
     // Under a plain additive pen, an opaque black sample changes nothing as
@@ -475,8 +480,9 @@ __attribute__((target("avx2"))) void TurnedRowsAvx2(const TurnedRows& t, const P
     // The samples of the lanes at (X, Y), those outside `valid` adding or
     // blending nothing.
     const auto sample = [&](__m256i X, __m256i Y, __m256i valid) __attribute__((target("avx2"), always_inline)) {
-        const __m256i index = _mm256_and_si256(
-            valid, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(Y, 16), rowLength), _mm256_srli_epi32(X, 16)));
+        // (x, y) as the low and high halves of each lane: y is Y's high half.
+        const __m256i xy = _mm256_blend_epi16(_mm256_srli_epi32(X, 16), Y, 0xAA);
+        const __m256i index = _mm256_and_si256(valid, _mm256_madd_epi16(xy, oneAndRowLength));
         alignas(32) uint32_t at[8];  // unsigned: no widening of each before its load
         _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
         const uint32_t* p = t.pixels;
