@@ -149,6 +149,17 @@ void EndAirDashAtLine() {
     hero.playerMoveX = 0.0f;
 }
 
+// A rising hero whose head meets a line from below bumps it: a third of the
+// rise, downwards. In room 2 the rise goes on against the line. Whether he
+// bumped.
+bool BumpHeadOnLine(int32_t result) {
+    if (!(hero.playerVelocityY < 0.0f && result == ProbeFromBelow && gameState.roomId != 2)) return false;
+    hero.playerVelocityY = -hero.playerVelocityY / 3.0f;
+    playerStatus.knockbackActive = 0;
+    playerStatus.airDashing = 0;
+    return true;
+}
+
 void RespondToHeroFloor(int32_t result, const TerrainLine& line) {
     if (result != ProbeFromBelow) hero.playerMoveX = 0.0f;
     if (hero.playerJumping == 1) {
@@ -156,12 +167,8 @@ void RespondToHeroFloor(int32_t result, const TerrainLine& line) {
         if (hero.playerVelocityY > 0.0f && result == ProbeStanding) {
             hero.playerJumping = 0;
             LandHero(line);
-        } else if (hero.playerVelocityY < 0.0f && result == ProbeFromBelow && gameState.roomId != 2) {
-            // Head bump: a third of the rise, downwards. In room 2 the rise
-            // goes on against the line.
-            hero.playerVelocityY = -hero.playerVelocityY / 3.0f;
-            playerStatus.knockbackActive = 0;
-            playerStatus.airDashing = 0;
+        } else {
+            BumpHeadOnLine(result);
         }
     } else if (result == ProbeStanding) {
         LandHero(line);
@@ -351,10 +358,7 @@ bool MeetFloorMidPass(int32_t result, const TerrainLine& line) {
         LandHeroMidPass(line);
         return true;
     }
-    if (hero.playerVelocityY < 0.0f && result == ProbeFromBelow && gameState.roomId != 2) {
-        hero.playerVelocityY = -hero.playerVelocityY / 3.0f;
-        playerStatus.knockbackActive = 0;
-        playerStatus.airDashing = 0;
+    if (BumpHeadOnLine(result)) {
         frameMotion.vy = hero.playerVelocityY;
         return true;
     }
