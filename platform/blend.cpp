@@ -341,7 +341,6 @@ __attribute__((target("avx2"))) int SampleRowAvx2(uint32_t* out, int n, const ui
     }
     return i;
 }
-#endif
 
 // floor(a / b) for b > 0, given inverse = 1 / b: the quotient taken as a
 // product in floating point, far quicker than a 64-bit integer division,
@@ -359,87 +358,134 @@ int64_t FloorDiv(int64_t a, int64_t b, double inverse) {
 // axis, sample i of row j lies at x + j * rowStep + i * step, and it is
 // inside while low <= it < limit; each end of the stretch is a ceiling of a
 // quotient that changes by the same amount from row to row, so it is kept
-// as a quotient and a remainder and moved on by whole steps.
+// as a quotient and a remainder and moved on by whole steps. The four ends
+// (the first sample inside and the first past it, along x and along y) move
+// together in the 64-bit lanes of one vector: kept one by one, they took
+// more registers than the kernel has spare and cost a row as much as its
+// blocks. Along an axis with a step of 0 a row is inside whole or not at
+// all: the rows inside are found once.
 class TurnedSpans {
 public:
-    TurnedSpans(const TurnedRows& t) : width_(t.width) {
-        Axis(&axes_[0], t.x, t.stepRowX, t.ux, t.lowX, t.limitX);
-        Axis(&axes_[1], t.y, t.stepRowY, t.uy, t.lowY, t.limitY);
+    __attribute__((target("avx2"))) explicit TurnedSpans(const TurnedRows& t) : width_(t.width) {
+        // Lanes 0 and 1 hold the x ends, 2 and 3 the y ends. Each axis is
+        // turned to face forwards first: with a negative step,
+        // -limit < -x - i * step <= -low. A row step matters only from the
+        // second row on.
+        struct Along {
+            int64_t x, rowStep, step, low, limit;
+        };
+        const Along axes[2] = {{t.x, t.rows > 1 ? t.stepRowX : 0, t.ux, t.lowX, t.limitX},
+                               {t.y, t.rows > 1 ? t.stepRowY : 0, t.uy, t.lowY, t.limitY}};
+        alignas(32) double lessEnds[4], steps[4], rowSteps[4];
+        bool fixed[2];
+        for (int a = 0; a < 2; a++) {
+            Along v = axes[a];
+            fixed[a] = v.step == 0;
+            if (fixed[a]) {
+                RowsInside(v.x, v.rowStep, v.low, v.limit, t.rows);
+                v = Along{0, 0, 1, 0, 0};  // lanes that stay put
+            } else if (v.step < 0) {
+                v = Along{-v.x, -v.rowStep, -v.step, 1 - v.limit, 1 - v.low};
+            }
+            // -n for the ends n = low - x and limit - x: ceil(n / step) is
+            // -floor(-n / step).
+            lessEnds[2 * a] = static_cast<double>(v.x - v.low);
+            lessEnds[2 * a + 1] = static_cast<double>(v.x - v.limit);
+            steps[2 * a] = steps[2 * a + 1] = static_cast<double>(v.step);
+            rowSteps[2 * a] = rowSteps[2 * a + 1] = static_cast<double>(v.rowStep);
+        }
+        // Every value below lies under 2^41 in size, where a double holds
+        // it and each product of two of them exactly.
+        const __m256d step = _mm256_load_pd(steps);
+        const __m256d inverse = _mm256_div_pd(_mm256_set1_pd(1.0), step);
+        const __m256d lessEnd = _mm256_load_pd(lessEnds), rowStep = _mm256_load_pd(rowSteps);
+        const __m256d lessC = FloorDivLanes(lessEnd, step, inverse);
+        const __m256d q = FloorDivLanes(rowStep, step, inverse);
+        // c = ceil(n / step) and r = c * step - n = -n - floor(-n / step) * step.
+        c_ = ToInt64(_mm256_sub_pd(_mm256_setzero_pd(), lessC));
+        r_ = ToInt64(_mm256_sub_pd(lessEnd, _mm256_mul_pd(lessC, step)));
+        step_ = ToInt64(step);
+        qPlusOne_ = ToInt64(_mm256_add_pd(q, _mm256_set1_pd(1.0)));
+        rem_ = ToInt64(_mm256_sub_pd(rowStep, _mm256_mul_pd(q, step)));
+        // A fixed axis lets every sample of a row in that it lets in at all.
+        if (fixed[0] || fixed[1]) {
+            alignas(32) int64_t c[4];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(c), c_);
+            for (int a = 0; a < 2; a++) {
+                if (!fixed[a]) continue;
+                c[2 * a] = INT64_MIN / 4;
+                c[2 * a + 1] = INT64_MAX / 4;
+            }
+            c_ = _mm256_load_si256(reinterpret_cast<const __m256i*>(c));
+        }
     }
 
     // The stretch of the next row (the first call gives row 0's).
-    void Next(int* lo, int* hi) {
-        int64_t from = 0, to = width_;
-        for (Span& a : axes_) {
-            if (a.fixed) {
-                if (a.x < a.low || a.x >= a.limit) to = 0;
-                a.x += a.rowStep;
-                continue;
-            }
-            from = std::max(from, a.from.Next());
-            to = std::min(to, a.to.Next());
-        }
+    __attribute__((target("avx2"), always_inline)) void Next(int* lo, int* hi) {
+        const __m128i xs = _mm256_castsi256_si128(c_), ys = _mm256_extracti128_si256(c_, 1);
+        const int64_t from = std::max({int64_t(0), int64_t(_mm_cvtsi128_si64(xs)), int64_t(_mm_cvtsi128_si64(ys))});
+        int64_t to = std::min({int64_t(width_), int64_t(_mm_extract_epi64(xs, 1)), int64_t(_mm_extract_epi64(ys, 1))});
+        if (j_ < firstRow_ || j_ >= endRow_) to = 0;
+        j_++;
         *lo = static_cast<int>(from);
         *hi = static_cast<int>(std::max(from, to));
+        // r += rem; with a carry (r >= step), r -= step and c -= q + 1,
+        // else c -= q.
+        const __m256i r = _mm256_add_epi64(r_, rem_);
+        const __m256i over = _mm256_sub_epi64(r, step_);
+        const __m256i noCarry = _mm256_cmpgt_epi64(_mm256_setzero_si256(), over);
+        r_ = _mm256_add_epi64(over, _mm256_and_si256(step_, noCarry));
+        c_ = _mm256_sub_epi64(_mm256_sub_epi64(c_, qPlusOne_), noCarry);
     }
 
 private:
-    // ceil(n_j / step) for n_j = n - j * rowStep and step > 0.
-    struct Ceiling {
-        int64_t c, r;            // the quotient, and c * step - n_j in [0, step)
-        int64_t step, q, rem;    // rowStep = q * step + rem, 0 <= rem < step
-        void Start(int64_t n, int64_t divisor, double inverse, int64_t rowStep) {
-            step = divisor;
-            c = -FloorDiv(-n, step, inverse);
-            r = c * step - n;
-            q = FloorDiv(rowStep, step, inverse);
-            rem = rowStep - q * step;
-        }
-        int64_t Next() {
-            const int64_t now = c;
-            r += rem;
-            const int64_t carry = r >= step ? 1 : 0;
-            c -= q + carry;
-            r -= carry * step;
-            return now;
-        }
-    };
-    struct Span {
-        bool fixed = false;  // a step of 0: each row is all in or all out
-        int64_t x = 0, rowStep = 0, low = 0, limit = 0;
-        Ceiling from{}, to{};
-    };
-
-    // low <= x + i * step < limit for i in [ceil((low - x) / step),
-    // ceil((limit - x) / step)) when step > 0; a negative step is turned
-    // round first (-limit < -x - i * step <= -low).
-    static void Axis(Span* a, int64_t x, int64_t rowStep, int64_t step, int64_t low, int64_t limit) {
-        if (step == 0) {
-            a->fixed = true;
-            a->x = x;
-            a->rowStep = rowStep;
-            a->low = low;
-            a->limit = limit;
-            return;
-        }
-        if (step < 0) {
-            x = -x;
-            rowStep = -rowStep;
-            step = -step;
-            const int64_t newLow = 1 - limit;
-            limit = 1 - low;
-            low = newLow;
-        }
-        const double inverse = 1.0 / static_cast<double>(step);
-        a->from.Start(low - x, step, inverse, rowStep);
-        a->to.Start(limit - x, step, inverse, rowStep);
+    // floor(a / b) in each lane for b > 0, given inverse = 1 / b: the
+    // quotient taken as a product, then set right by one either way (it is
+    // off by at most one while a and b stay below 2^41 in size).
+    __attribute__((target("avx2"))) static __m256d FloorDivLanes(__m256d a, __m256d b, __m256d inverse) {
+        const __m256d one = _mm256_set1_pd(1.0);
+        __m256d q = _mm256_floor_pd(_mm256_mul_pd(a, inverse));
+        q = _mm256_sub_pd(q, _mm256_and_pd(one, _mm256_cmp_pd(_mm256_mul_pd(q, b), a, _CMP_GT_OQ)));
+        return _mm256_add_pd(q, _mm256_and_pd(one, _mm256_cmp_pd(_mm256_mul_pd(_mm256_add_pd(q, one), b), a,
+                                                                 _CMP_LE_OQ)));
     }
 
-    int64_t width_;
-    Span axes_[2];
+    // Whole numbers below 2^51 in size, as 64-bit integers: added to
+    // 2^52 + 2^51, a double holds the number in its low bits.
+    __attribute__((target("avx2"))) static __m256i ToInt64(__m256d v) {
+        const __m256d magic = _mm256_set1_pd(6755399441055744.0);
+        return _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(v, magic)), _mm256_castpd_si256(magic));
+    }
+
+    // Narrows the rows let in to those j of [0, rows) with
+    // low <= x + j * rowStep < limit.
+    void RowsInside(int64_t x, int64_t rowStep, int64_t low, int64_t limit, int rows) {
+        int64_t first = 0, end = rows;
+        if (rowStep == 0) {
+            if (x < low || x >= limit) end = 0;
+        } else {
+            if (rowStep < 0) {
+                x = -x;
+                rowStep = -rowStep;
+                const int64_t newLow = 1 - limit;
+                limit = 1 - low;
+                low = newLow;
+            }
+            // [ceil((low - x) / rowStep), ceil((limit - x) / rowStep))
+            const double inverse = 1.0 / static_cast<double>(rowStep);
+            first = -FloorDiv(x - low, rowStep, inverse);
+            end = -FloorDiv(x - limit, rowStep, inverse);
+        }
+        firstRow_ = std::max(firstRow_, first);
+        endRow_ = std::min(endRow_, end);
+    }
+
+    int width_;
+    int64_t j_ = 0;
+    int64_t firstRow_ = INT64_MIN, endRow_ = INT64_MAX;  // the rows both axes let in
+    __m256i c_, r_, step_, qPlusOne_, rem_;
 };
 
-#if ZORNE_BLEND_AVX2
 // Turned rows: each row's stretch of samples inside the picture
 // (TurnedSpans), sampled eight at a time from their coordinates in 32-bit
 // lanes and blended as by BlendEight, with no row of samples written out in
@@ -448,7 +494,12 @@ private:
 // nine or more samples ends with an overlapping block, as in RowAvx2; a
 // shorter one is blended as a block of eight whose lanes outside it come
 // out clear, which leaves their pixels as they are.
-template <bool kBright, bool kLevel, bool kAdd>
+//
+// kOpaque: opaqueBits makes every sample opaque (a picture drawn without
+// its alpha, or a copy made for an additive pen), and the pen is plainly
+// additive: each block is added whole with no test of its alpha, lanes
+// outside the picture adding nothing. Bullets are drawn so.
+template <bool kBright, bool kLevel, bool kAdd, bool kOpaque = false>
 __attribute__((target("avx2"))) void TurnedRowsAvx2(const TurnedRows& t, const Pen& pen) {
     const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(~kRgbMask));
     const __m256i rgbMask = _mm256_set1_epi32(static_cast<int>(kRgbMask));
@@ -483,13 +534,17 @@ __attribute__((target("avx2"))) void TurnedRowsAvx2(const TurnedRows& t, const P
         // (x, y) as the low and high halves of each lane: y is Y's high half.
         const __m256i xy = _mm256_blend_epi16(_mm256_srli_epi32(X, 16), Y, 0xAA);
         const __m256i index = _mm256_and_si256(valid, _mm256_madd_epi16(xy, oneAndRowLength));
-        alignas(32) uint32_t at[8];  // unsigned: no widening of each before its load
-        _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
-        const uint32_t* p = t.pixels;
-        const __m256i px = _mm256_setr_epi32(static_cast<int>(p[at[0]]), static_cast<int>(p[at[1]]),
-                                             static_cast<int>(p[at[2]]), static_cast<int>(p[at[3]]),
-                                             static_cast<int>(p[at[4]]), static_cast<int>(p[at[5]]),
-                                             static_cast<int>(p[at[6]]), static_cast<int>(p[at[7]]));
+        // The indices leave the vector two to a 64-bit move, half the
+        // moves one by one would take, and are parted in general registers.
+        const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
+        const uint64_t pairs[4] = {uint64_t(_mm_cvtsi128_si64(low)), uint64_t(_mm_extract_epi64(low, 1)),
+                                   uint64_t(_mm_cvtsi128_si64(high)), uint64_t(_mm_extract_epi64(high, 1))};
+        const auto at = [&](int k) __attribute__((always_inline)) {
+            return static_cast<int>(t.pixels[static_cast<uint32_t>(pairs[k / 2] >> (32 * (k % 2)))]);
+        };
+        const __m256i px = _mm256_setr_epi32(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
+        // Opaque samples to be added keep only their colour (none outside).
+        if (kOpaque) return _mm256_and_si256(valid, _mm256_and_si256(px, rgbMask));
         return _mm256_or_si256(_mm256_and_si256(valid, _mm256_or_si256(px, bits)), _mm256_andnot_si256(valid, nothing));
     };
     __m256i X, Y;
@@ -499,10 +554,16 @@ __attribute__((target("avx2"))) void TurnedRowsAvx2(const TurnedRows& t, const P
         X = _mm256_add_epi32(_mm256_set1_epi32(low32(x + i * int64_t(t.ux))), laneX);
         Y = _mm256_add_epi32(_mm256_set1_epi32(low32(y + i * int64_t(t.uy))), laneY);
     };
+    static_assert(!kOpaque || kPlainAdd, "only a plain additive pen adds opaque samples whole");
     const auto blend = [&](__m256i s, __m256i d) __attribute__((target("avx2"), always_inline)) {
+        if (kOpaque) return _mm256_adds_epu8(_mm256_and_si256(d, rgbMask), s);
         return BlendEight<true, kBright, kLevel, kAdd>(s, d, level, brightRb, brightGa, k);
     };
     const auto block = [&](__m256i s, __m256i d, uint32_t* at) __attribute__((target("avx2"), always_inline)) {
+        if (kOpaque) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), blend(s, d));
+            return;
+        }
         if (_mm256_testz_si256(s, alphaBits)) return;  // eight clear samples
         if (kPlain && _mm256_testc_si256(s, alphaBits)) {  // eight opaque ones
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_and_si256(s, rgbMask));
@@ -547,7 +608,7 @@ __attribute__((target("avx2"))) void TurnedRowsAvx2(const TurnedRows& t, const P
             const __m256i s = sample(X, Y, valid);
             if (n >= 8) {
                 block(s, load(dst + start), dst + start);
-            } else if (!_mm256_testz_si256(s, alphaBits)) {
+            } else if (kOpaque || !_mm256_testz_si256(s, alphaBits)) {
                 const __m256i inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lanes);
                 const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), inRow);
                 _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), inRow, blend(s, d));
@@ -797,7 +858,12 @@ bool BlendTurnedRows(const TurnedRows& rows, const Pen& pen) {
     if (!g_avx2) return false;
     if (pen.Invisible() || rows.width <= 0) return true;
     const bool bright = pen.bright[0] != 255 || pen.bright[1] != 255 || pen.bright[2] != 255;
-    kTurnedAvx2[(bright ? 1 : 0) | (pen.level != 255 ? 2 : 0) | (pen.additive ? 4 : 0)](rows, pen);
+    const bool plainAdd = pen.additive && !bright && pen.level == 255;
+    if (plainAdd && (rows.opaqueBits & ~kRgbMask) == ~kRgbMask) {
+        TurnedRowsAvx2<false, false, true, true>(rows, pen);
+    } else {
+        kTurnedAvx2[(bright ? 1 : 0) | (pen.level != 255 ? 2 : 0) | (pen.additive ? 4 : 0)](rows, pen);
+    }
     return true;
 #else
     (void)rows;

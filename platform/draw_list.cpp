@@ -470,7 +470,11 @@ DrawOp& NoteOp(const Pen& pen) {
         FlushDraws();
     }
     DrawOp& op = g_ops[g_opCount++];
-    op = DrawOp{};
+    // Copied from a fresh op rather than built in place, which the
+    // compiler writes as a string store whose start-up costs more than
+    // the copy of one op.
+    static const DrawOp kFresh{};
+    op = kFresh;
     op.pen = pen;
     return op;
 }

@@ -41,7 +41,6 @@ struct DrawOp {
     // Transformed: sample i of bounding-box row j lies at
     // (rowX + j * stepRowX + i * ux, rowY + j * stepRowY + i * uy).
     int64_t rowX = 0, rowY = 0, stepRowX = 0, stepRowY = 0, ux = 0, uy = 0, limitX = 0, limitY = 0;
-    double inverseUx = 0.0, inverseUy = 0.0;  // 1 / ux and 1 / uy (0 for a step of 0)
     uint32_t opaqueBits = 0;
     bool wholeRows = false;
     bool fitsLanes = false;  // every sample coordinate of the op fits in 32 bits (BlendTurnedRows)

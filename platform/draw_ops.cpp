@@ -86,13 +86,14 @@ void SamplesWithin(int64_t start, int64_t step, double inverse, int64_t limit, i
     if (to < *hi) *hi = to;
 }
 
-void DrawTransformedRow(const DrawOp& op, uint32_t* back, int y) {
+// inverseUx and inverseUy: 1 / ux and 1 / uy (0 for a step of 0).
+void DrawTransformedRow(const DrawOp& op, uint32_t* back, int y, double inverseUx, double inverseUy) {
     const int64_t j = y - op.top;
     const int64_t x = op.rowX + op.stepRowX * j;
     const int64_t yy = op.rowY + op.stepRowY * j;
     int64_t lo = 0, hi = op.x1 - op.x0;
-    SamplesWithin(x, op.ux, op.inverseUx, op.limitX, &lo, &hi);
-    SamplesWithin(yy, op.uy, op.inverseUy, op.limitY, &lo, &hi);
+    SamplesWithin(x, op.ux, inverseUx, op.limitX, &lo, &hi);
+    SamplesWithin(yy, op.uy, inverseUy, op.limitY, &lo, &hi);
     if (lo >= hi) return;
     const int64_t sx = x + lo * op.ux, sy = yy + lo * op.uy;
     uint32_t* dst = back + size_t(y) * kW + op.x0 + lo;
@@ -140,7 +141,9 @@ void DrawTransformedRows(const DrawOp& op, uint32_t* back, int from, int to) {
             return;
         }
     }
-    for (int y = from; y < to; y++) DrawTransformedRow(op, back, y);
+    const double inverseUx = op.ux != 0 ? 1.0 / static_cast<double>(op.ux) : 0.0;
+    const double inverseUy = op.uy != 0 ? 1.0 / static_cast<double>(op.uy) : 0.0;
+    for (int y = from; y < to; y++) DrawTransformedRow(op, back, y, inverseUx, inverseUy);
 }
 
 // Each pixel blends on its own, so the column's pixel repeated across the

@@ -468,7 +468,10 @@ void BlitTransformed(Graph& g, int cx, int cy, double scale, double angle, bool 
     // forcing it opaque gives, so trans stands in for opaqueBits there.
     op.wholeRows = uy == 0 && t.matrix[0][1] == 0 && (ux == pixman_fixed_1 || ux == -pixman_fixed_1);
     op.useAlpha = trans || copy != nullptr;  // a copy's alpha holds what the pen made of it
-    op.opaqueBits = copy != nullptr ? 0u : opaqueBits;
+    // Under an additive pen that alpha is 255 throughout: the copy then
+    // counts as opaque, and the turned rows add it without testing the
+    // alpha of each block.
+    op.opaqueBits = copy == nullptr ? opaqueBits : (pen.additive ? 0xFF000000u : 0u);
     // Sample i of row j lies at (x + i * ux, y + i * uy), less one unit so
     // that a point on a pixel edge falls to the left or above; the pixel is
     // that >> 16. Only the run of samples inside the picture is read.
@@ -480,8 +483,6 @@ void BlitTransformed(Graph& g, int cx, int cy, double scale, double angle, bool 
     op.uy = uy;
     op.limitX = limitX;
     op.limitY = limitY;
-    op.inverseUx = ux != 0 ? 1.0 / static_cast<double>(ux) : 0.0;
-    op.inverseUy = uy != 0 ? 1.0 / static_cast<double>(uy) : 0.0;
     // Drawn honouring the alpha, samples outside the part of the picture
     // that holds anything change nothing.
     op.lowX = 0;
@@ -496,14 +497,15 @@ void BlitTransformed(Graph& g, int cx, int cy, double scale, double angle, bool 
         op.inkLimitY = g.inkBottom << 16;
     }
     // The coordinates are affine in the row and the column, so they lie
-    // between those of the box's corners.
-    op.fitsLanes = true;
-    for (int64_t j : {int64_t(0), int64_t(bh - 1)}) {
-        for (int64_t i : {int64_t(0), int64_t(bw - 1)}) {
-            const int64_t x = op.rowX + j * op.stepRowX + i * ux, y = op.rowY + j * op.stepRowY + i * uy;
-            op.fitsLanes = op.fitsLanes && x >= INT32_MIN && x <= INT32_MAX && y >= INT32_MIN && y <= INT32_MAX;
-        }
-    }
+    // between those of the box's corners: from the start, the least and the
+    // most that going down the rows and across the row add.
+    const auto fits = [](int64_t start, int64_t down, int64_t across) {
+        const int64_t least = start + std::min<int64_t>(down, 0) + std::min<int64_t>(across, 0);
+        const int64_t most = start + std::max<int64_t>(down, 0) + std::max<int64_t>(across, 0);
+        return least >= INT32_MIN && most <= INT32_MAX;
+    };
+    op.fitsLanes = fits(op.rowX, (bh - 1) * op.stepRowX, (bw - 1) * ux) &&
+                   fits(op.rowY, (bh - 1) * op.stepRowY, (bw - 1) * uy);
 }
 
 // Fills the screen rectangle [x0, x1) x [top, bottom) with an opaque colour

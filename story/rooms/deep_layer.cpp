@@ -13,6 +13,7 @@
 #include "events/fades.h"
 #include "events/room_fixtures.h"
 #include "story/rooms/fixture_registry.h"
+#include "story/rooms/late_scene_kit.h"
 #include "story/rooms/room_scripts.h"
 #include "story/talk/talks.h"
 #include "events/triggers.h"
@@ -51,20 +52,6 @@ void SetFacing(int32_t slot, uint8_t facing) {
 void DrawRoomPictureAtCentre() {
     DrawAnimAtWorld(worldBounds.width / 2 + ShakeX(), worldBounds.height / 2 + ShakeY(), 0, &field.roomImage, 1, 1.0f,
                     1.0, 0.0);
-}
-
-// The frame of an event that waits for the hero to land: the hero stands
-// still, and while he is in a jump he is brought down 4 pixels a frame to
-// the floor line. True when the step may run in this frame.
-bool EventMayStep(float floorY) {
-    hero.playerSpeedX = 0.0f;
-    MarkEventFrame();
-    if (hero.playerJumping == 1) {
-        hero.playerY += 4.0f;
-        if (hero.playerY >= floorY) hero.playerJumping = 0;
-        return false;
-    }
-    return hero.playerJumping == 0;
 }
 
 // The landing step that opens the party's conversations: the hero is
@@ -570,7 +557,7 @@ void RunRecordsOwnStep(int32_t step) {
 }
 
 void RunRecordsRoom() {
-    if (EventMayStep(kRecordsFloorY)) {
+    if (ConversationMayStep(kRecordsFloorY)) {
         const int32_t step = eventState.eventStep;
         if (!RunTalkStep(kRecordsRoomTalk)) RunRecordsOwnStep(step);
     }
@@ -630,7 +617,7 @@ void DrawWhiteLady(int32_t alpha) {
 }
 
 void RunLadyMeeting() {
-    if (!EventMayStep(kLadyFloorY)) return;
+    if (!ConversationMayStep(kLadyFloorY)) return;
     const int32_t step = eventState.eventStep;
     if (RunTalkStep(kLadyMeetingTalk)) return;
     switch (step) {
@@ -767,7 +754,7 @@ void RunSharedPartyStep(int32_t step, const PartyTalkShape& shape) {
 }
 
 void RunDeepMeeting() {
-    if (EventMayStep(kDeepFloorY)) {
+    if (ConversationMayStep(kDeepFloorY)) {
         const int32_t step = eventState.eventStep;
         if (step == 8) {
             SetFacing(0, 1);
@@ -804,7 +791,7 @@ constexpr int32_t kGreatDoorFlash = 8;
 constexpr int32_t kGreatDoorUnlock = 9;
 
 void RunGreatDoorFirst() {
-    if (!EventMayStep(kDeepFloorY)) return;
+    if (!ConversationMayStep(kDeepFloorY)) return;
     const int32_t step = eventState.eventStep;
     if (step == 9) {
         SetFacing(0, 1);
@@ -823,7 +810,7 @@ void RunGreatDoorFirst() {
 }
 
 void RunGreatDoorOpens() {
-    if (!EventMayStep(kDeepFloorY)) return;
+    if (!ConversationMayStep(kDeepFloorY)) return;
     const int32_t step = eventState.eventStep;
     if (step == 13) SetFacing(3, 0);
     if (step == 16) SetFacing(2, 0);

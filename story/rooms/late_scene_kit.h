@@ -1,7 +1,7 @@
-// Small drawing and step helpers shared by the deep core's and the sky
-// fortress's cut-scenes: bobbing figures, figures turned or scaled, pictures
-// blended at an alpha, the beam column of the last fights, and the frame of
-// an event that waits for the hero to land.
+// Small drawing and step helpers shared by the deep layer's, the deep
+// core's and the sky fortress's cut-scenes: bobbing figures, figures turned
+// or scaled, pictures blended at an alpha, the beam column of the last
+// fights, and the frame of an event that waits for the hero to land.
 #pragma once
 
 #include <cstdint>
