@@ -131,28 +131,23 @@ const std::string kAtTheBandSwimmerUnbroken =
 
 // Room 99: the two flyers come down at the hero from behind and the cannons ahead fire along the floor; now and
 // then he turns back, hops and throws at what follows him, jumps over the two shafts in the floor and the cannons'
-// balls, and throws all the while.
-const std::string kAcrossTheStoneFortress =
-    KeyScript({{1, "right"}, {15, "left"}, {17, "z"}, {37, "-"}, {75, "right"}, {140, "left"}, {142, "z"},
-               {162, "-"}, {200, "right"}, {244, "left"}, {246, "z"}, {266, "-"}, {304, "right"}, {362, "left"},
-               {364, "z"}, {384, "-"}, {392, "right"}, {431, "left"}, {433, "z"}, {453, "-"}, {461, "right"},
-               {496, "left"}, {498, "z"}, {518, "-"}, {556, "right"}, {588, "right,z"}, {612, "right"},
-               {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"},
-               {954, "right,z"}, {978, "right"}})
+// balls, and throws all the while; the last jump, over the shaft before the exit, starts at `lastJump`.
+std::string AcrossTheStoneFortress(int lastJump) {
+    return KeyScript({{1, "right"}, {15, "left"}, {17, "z"}, {37, "-"}, {75, "right"}, {140, "left"}, {142, "z"},
+                      {162, "-"}, {200, "right"}, {244, "left"}, {246, "z"}, {266, "-"}, {304, "right"}, {362, "left"},
+                      {364, "z"}, {384, "-"}, {392, "right"}, {431, "left"}, {433, "z"}, {453, "-"}, {461, "right"},
+                      {496, "left"}, {498, "z"}, {518, "-"}, {556, "right"}, {588, "right,z"}, {612, "right"},
+                      {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"}})
+        .At(lastJump, "right,z")
+        .At(lastJump + 24, "right")
         .Tap(1, 1800, 6)
         .Text();
+}
+const std::string kAcrossTheStoneFortress = AcrossTheStoneFortress(954);
 // The same in one unbroken game: the flyers' and the cannons' blows (met at
 // other moments than after a reload) hold him back on the way, and the last
-// jump, over the shaft before the exit, comes 32 passes later.
-const std::string kAcrossTheStoneFortressUnbroken =
-    KeyScript({{1, "right"}, {15, "left"}, {17, "z"}, {37, "-"}, {75, "right"}, {140, "left"}, {142, "z"},
-               {162, "-"}, {200, "right"}, {244, "left"}, {246, "z"}, {266, "-"}, {304, "right"}, {362, "left"},
-               {364, "z"}, {384, "-"}, {392, "right"}, {431, "left"}, {433, "z"}, {453, "-"}, {461, "right"},
-               {496, "left"}, {498, "z"}, {518, "-"}, {556, "right"}, {588, "right,z"}, {612, "right"},
-               {642, "right,z"}, {650, "right"}, {815, "left"}, {817, "z"}, {837, "-"}, {875, "right"},
-               {986, "right,z"}, {1010, "right"}})
-        .Tap(1, 1800, 6)
-        .Text();
+// jump comes 32 passes later.
+const std::string kAcrossTheStoneFortressUnbroken = AcrossTheStoneFortress(986);
 // Room 100: hops out of the bridge's sunken steps and a long jump over its shaft, while the cannons above drop to
 // the floor and fire along it; past the shaft one turn back and a hop, then on, throwing all the while.
 const std::string kAcrossTheBridge =

@@ -41,6 +41,42 @@ protected:
         return -1;
     }
 
+    // From `start`, Up again plays the later talk up to its step `step`,
+    // where its answer opened a screen: the talk stays open under it, with
+    // no message window over it. The run's dump is left in Dump().
+    void OpenTheScreen(const std::string& start, int step) {
+        ASSERT_EQ(RunReplay(start + Input("1 -\n3 up\n4 -\n") + " --talk 0 --frames 600 --stop-when eventStep=" +
+                            std::to_string(step)),
+                  0)
+            << Read("out.txt");
+        const std::string up = Dump();
+        ASSERT_EQ(Number(up, "eventStep"), step) << Read("out.txt");
+        EXPECT_EQ(Number(up, "sceneId"), 3);
+        EXPECT_EQ(Number(up, "eventActive"), 1);
+        EXPECT_EQ(Number(up, "talkZone"), 1);
+        EXPECT_EQ(Number(up, "messageWindowState"), 0) << "no message window over the screen";
+    }
+
+    // The same from `start` with C in pass `closed`, a pass after the
+    // screen's first page is drawn; then left from `closed` + 100 to
+    // `closed` + `leftUntil` back to the door, and Up at `closed` + `upAt`,
+    // until the square loads.
+    void CloseAndWalkOut(const std::string& start, int closed, int leftUntil, int upAt) {
+        const std::string keys = KeyScript()
+                                     .At(3, "up")
+                                     .At(4, "-")
+                                     .At(closed, "c")
+                                     .At(closed + 1, "-")
+                                     .Hold(closed + 100, closed + leftUntil, "left")
+                                     .At(closed + upAt, "up")
+                                     .At(closed + upAt + 1, "-")
+                                     .Text();
+        ASSERT_EQ(RunReplay(start + Input(keys) + " --talk 0 --frames " + std::to_string(closed + 400) +
+                            " --stop-when roomId=2"),
+                  0)
+            << Read("out.txt");
+    }
+
     // After a screen that a talk opened was closed with C in pass `closed`:
     // the close sound played once, the talk ended through its end step, and
     // the hero stood free again where he stood to talk (at `standX`), with
@@ -178,35 +214,15 @@ TEST_F(StoryStretchTest, TheEldersOfferOpensTheBestiaryAndClosingItEndsTheTalk) 
 
     // The later talk up to the book: it stays open, the talk with it.
     const std::string start = StartFrom(dump);
-    const std::string upAgain = "1 -\n3 up\n4 -\n";
-    ASSERT_EQ(RunReplay(start + Input(upAgain) + " --talk 0 --frames 600 --stop-when eventStep=7"), 0)
-        << Read("out.txt");
-    std::string up = Dump();
-    ASSERT_EQ(Number(up, "eventStep"), 7) << Read("out.txt");
-    EXPECT_EQ(Number(up, "sceneId"), 3);
-    EXPECT_EQ(Number(up, "eventActive"), 1);
-    EXPECT_EQ(Number(up, "talkZone"), 1);
-    EXPECT_EQ(Number(up, "messageWindowState"), 0) << "no message window over the book";
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreen(start, 7));
     EXPECT_TRUE(ShowedLine(u8"よぉっしゃぁあああ！！")) << "the answer to the first line";
     EXPECT_EQ(Plays(u8"めくる.wav"), 1);
-    const int opened = static_cast<int>(Number(up, "passes"));
+    const int opened = static_cast<int>(Number(Dump(), "passes"));
 
     // The same, with C a pass after the book's first page is drawn; then
     // left to the door and Up.
     const int closed = opened + 2;
-    const std::string keys = KeyScript()
-                                 .At(3, "up")
-                                 .At(4, "-")
-                                 .At(closed, "c")
-                                 .At(closed + 1, "-")
-                                 .Hold(closed + 100, closed + 157, "left")
-                                 .At(closed + 220, "up")
-                                 .At(closed + 221, "-")
-                                 .Text();
-    ASSERT_EQ(RunReplay(start + Input(keys) + " --talk 0 --frames " + std::to_string(closed + 400) +
-                        " --stop-when roomId=2"),
-              0)
-        << Read("out.txt");
+    ASSERT_NO_FATAL_FAILURE(CloseAndWalkOut(start, closed, 157, 220));
     EXPECT_TRUE(Drew(u8"ＮＯ.０１　　　　　ザコタマゴ")) << "the book opens on its first page";
     EXPECT_TRUE(WentThrough(8));
     EXPECT_TRUE(ShowedLine(u8"ふぅ…。"));
@@ -226,35 +242,16 @@ TEST_F(StoryStretchTest, MomoosOfferOpensTheTreasureBookAndClosingItEndsTheTalk)
     const double standX = Number(dump, "playerX");
 
     const std::string start = StartFrom(dump);
-    ASSERT_EQ(RunReplay(start + Input("1 -\n3 up\n4 -\n") + " --talk 0 --frames 600 --stop-when eventStep=2"), 0)
-        << Read("out.txt");
-    std::string up = Dump();
-    ASSERT_EQ(Number(up, "eventStep"), 2) << Read("out.txt");
-    EXPECT_EQ(Number(up, "sceneId"), 3);
-    EXPECT_EQ(Number(up, "eventActive"), 1);
-    EXPECT_EQ(Number(up, "talkZone"), 1);
-    EXPECT_EQ(Number(up, "messageWindowState"), 0) << "no message window over the book";
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreen(start, 2));
     EXPECT_TRUE(ShowedLine(u8"みせてあげるのです！")) << "the answer to the first line";
     EXPECT_TRUE(WentThrough(112));
     const std::vector<std::string> sounds = LoggedCalls("PlaySoundMem");
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(Text(sounds.back(), "file"), U8(u8"./dat/se/会話ON.wav")) << "the book opens with its sound";
-    const int opened = static_cast<int>(Number(up, "passes"));
+    const int opened = static_cast<int>(Number(Dump(), "passes"));
 
     const int closed = opened + 2;
-    const std::string keys = KeyScript()
-                                 .At(3, "up")
-                                 .At(4, "-")
-                                 .At(closed, "c")
-                                 .At(closed + 1, "-")
-                                 .Hold(closed + 100, closed + 119, "left")
-                                 .At(closed + 180, "up")
-                                 .At(closed + 181, "-")
-                                 .Text();
-    ASSERT_EQ(RunReplay(start + Input(keys) + " --talk 0 --frames " + std::to_string(closed + 400) +
-                        " --stop-when roomId=2"),
-              0)
-        << Read("out.txt");
+    ASSERT_NO_FATAL_FAILURE(CloseAndWalkOut(start, closed, 119, 180));
     EXPECT_TRUE(ShowedLine(u8"またきてねー。"));
     ExpectTalkEndsAfterTheScreen(closed, 4, standX, {"モモォ's later talk and out", "", "", 2, 4, 15, 22, {71}});
 }
