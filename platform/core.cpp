@@ -264,9 +264,10 @@ bool ShowsNothing(const char* driver) {
 }
 
 // Whether the run named this driver in SDL_VIDEODRIVER (a comma list of
-// drivers to try), the library's own way to ask for one.
+// drivers to try), the library's own way to ask for one. Read from the
+// environment: the hint may hold the list LeaveOutUnreachableWayland gave.
 bool AskedForDriver(const char* driver) {
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (asked == nullptr || driver == nullptr) return false;
     const size_t length = strlen(driver);
     for (const char* at = asked; *at != '\0';) {
@@ -279,6 +280,38 @@ bool AskedForDriver(const char* driver) {
     return false;
 }
 
+// Whether no Wayland display server can be reached at all. The Wayland
+// client library connects through an inherited socket (WAYLAND_SOCKET), a
+// socket at an absolute WAYLAND_DISPLAY path, or one inside XDG_RUNTIME_DIR
+// (an absolute path); with none of them it gives up, but first prints
+// "error: XDG_RUNTIME_DIR is invalid or not set in the environment." on
+// stderr, as after su or in a container.
+bool WaylandUnreachable() {
+    const char* socket = SDL_getenv("WAYLAND_SOCKET");
+    if (socket != nullptr && socket[0] != '\0') return false;
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    if (display != nullptr && display[0] == '/') return false;
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    return runtimeDir == nullptr || runtimeDir[0] != '/';
+}
+
+// Where Wayland cannot be reached, the video library tries the other drivers
+// in its own order, so that the Wayland client library's line does not come
+// before the game's own. A run that names its drivers in SDL_VIDEODRIVER is
+// left to try exactly those.
+void LeaveOutUnreachableWayland() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((asked != nullptr && asked[0] != '\0') || !WaylandUnreachable()) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (name == nullptr || SDL_strcasecmp(name, "wayland") == 0) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += name;
+    }
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 // The window shows our frames through its own surface, which SDL keeps in
 // shared memory with the display server: one copy per frame and nothing
 // else to start. (A renderer would load the whole OpenGL stack first, the
@@ -287,6 +320,7 @@ bool AskedForDriver(const char* driver) {
 bool OpenWindow() {
     // The surface must not be backed by an accelerated renderer either.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    LeaveOutUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
         SayWhyNoWindow("The window system could not be started: %s", SDL_GetError());
         return false;

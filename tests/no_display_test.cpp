@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,7 +55,10 @@ struct DisplayCase {
 }  // namespace
 
 // No display to reach: one line on the terminal and in Log.txt, a failing
-// status well within the time limit, and no sound device tried.
+// status well within the time limit, and no sound device tried. The
+// terminal shows the game's line alone, also where the libraries the video
+// library tries have no runtime folder to look in (after su, in a
+// container).
 TEST_F(NoDisplayTest, WithoutADisplayTheGameEndsAtOnceWithALine) {
     if (std::filesystem::exists("/dev/dri")) {
         GTEST_SKIP() << "this machine has a graphics device: the video library may show the game on it";
@@ -62,6 +66,9 @@ TEST_F(NoDisplayTest, WithoutADisplayTheGameEndsAtOnceWithALine) {
     const DisplayCase cases[] = {
         {"DISPLAY and WAYLAND_DISPLAY unset", ""},
         {"DISPLAY naming no display", "DISPLAY=:77"},
+        {"XDG_RUNTIME_DIR unset", "env -u XDG_RUNTIME_DIR"},
+        {"XDG_RUNTIME_DIR unset, DISPLAY naming no display", "env -u XDG_RUNTIME_DIR DISPLAY=:77"},
+        {"XDG_RUNTIME_DIR not a full path", "XDG_RUNTIME_DIR=run"},
     };
     for (const DisplayCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -70,8 +77,10 @@ TEST_F(NoDisplayTest, WithoutADisplayTheGameEndsAtOnceWithALine) {
         EXPECT_NE(status, 124) << "the game did not end by itself";
         EXPECT_NE(status, 0);
         const std::string err = Read("err.txt");
-        EXPECT_NE(err.find(kNoDisplayLine), std::string::npos) << err;
+        EXPECT_EQ(err.rfind(kNoDisplayLine, 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_EQ(err.find("sound device"), std::string::npos) << err;
+        EXPECT_EQ(Read("out.txt"), "");
         EXPECT_NE(Read("Log.txt").find(kNoDisplayLine), std::string::npos) << Read("Log.txt");
     }
 }
@@ -83,6 +92,7 @@ TEST_F(NoDisplayTest, ADriverAskedForByNamePlaysUntilClosed) {
     const DisplayCase cases[] = {
         {"offscreen", "SDL_VIDEODRIVER=offscreen"},
         {"dummy", "SDL_VIDEODRIVER=dummy"},
+        {"offscreen, no runtime folder for the Wayland driver", "XDG_RUNTIME_DIR=run SDL_VIDEODRIVER=offscreen"},
     };
     // Waits up to 50 s for the game to have started playing, then asks it to
     // close as a window manager would (the video library turns SIGTERM into

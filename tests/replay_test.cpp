@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -82,6 +83,20 @@ TEST_F(ReplayTest, BadOptionsAndScriptsAreRefused) {
     EXPECT_EQ(Run("--input " + dir_ + "/bad.txt"), 2);
     Write("short.dat", "abc");
     EXPECT_EQ(Run("--state " + dir_ + "/short.dat"), 2);
+    // A negative count of passes would never be reached: the run would go on
+    // for ever.
+    EXPECT_EQ(Run("--frames -5"), 2);
+    Write("legs.txt", "--frames -5\n");
+    EXPECT_EQ(Run("--legs " + dir_ + "/legs.txt"), 2);
+    // A state that cannot be read is told as such, with the reason, not as
+    // an image of 0 bytes.
+    EXPECT_EQ(Run("--state " + dir_ + "/missing.dat"), 2);
+    EXPECT_NE(Read("out.txt").find("cannot read the state " + dir_ + "/missing.dat: " + strerror(ENOENT)),
+              std::string::npos)
+        << Read("out.txt");
+    EXPECT_EQ(Run("--state " + dir_ + "/dat"), 2);
+    EXPECT_NE(Read("out.txt").find("cannot read the state " + dir_ + "/dat: " + strerror(EISDIR)), std::string::npos)
+        << Read("out.txt");
 }
 
 // --help prints the usage and every option on the standard output and

@@ -7,8 +7,9 @@
 # When nothing in the source tree has changed since the last build made
 # here, neither the packages nor the build are looked at again, so the game
 # starts at once. Whatever takes time says so on a line of its own first:
-# installing packages, building (with the build's own percentage) and
-# writing the stand-in data.
+# installing packages, building (with the build's own percentage, once
+# something is compiled; until then a passing line on a terminal says that
+# the build is checking what changed) and writing the stand-in data.
 set -euo pipefail
 here="$(pwd)"
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,15 +24,32 @@ build_due() {
 }
 
 # Reads the build's output and shows only its percentage: on a terminal one
-# line that counts up, elsewhere a line for each tenth. Each target counts
-# its own way to 100, so only a figure above the highest so far is shown.
-# The compiler's warnings and errors go to stderr, past this.
+# line that counts up, elsewhere a line for each tenth. Nothing is shown
+# until a step compiles or links, so a build with nothing to do says nothing
+# about building; `header` is the line said first when one does. The figure
+# is the build's own, the share of its steps begun over both programs (one
+# target, zorne-play), held below 100 until the build has ended: its last
+# step, a link, begins at 100. The compiler's warnings and errors go to
+# stderr, past this.
 show_percentage() {
-    local pattern='^\[ *([0-9]+)%\]' line last=-1 percent
+    local header="$1" pattern='^\[ *([0-9]+)%\] (Building|Linking)' line last=-1 percent
     while IFS= read -r line; do
-        [[ $line =~ $pattern ]] || continue
-        percent=${BASH_REMATCH[1]}
+        if [ "$line" = "$build_ended" ]; then
+            percent=100
+        elif [[ $line =~ $pattern ]]; then
+            percent=$((BASH_REMATCH[1] < 99 ? BASH_REMATCH[1] : 99))
+        else
+            continue
+        fi
         [ "$percent" -gt "$last" ] || continue
+        if [ "$last" -lt 0 ]; then
+            [ "$percent" -lt 100 ] || continue  # the end of a build that built nothing
+            # The checking line gives way to the header.
+            if [ -n "$header" ]; then
+                if [ -t 1 ]; then printf '\r\033[K'; fi
+                echo "$header"
+            fi
+        fi
         if [ -t 1 ]; then
             printf '\rbuilding: %3d%%' "$percent"
         elif [ $((percent / 10)) -gt $((last / 10)) ] || [ "$last" -lt 0 ]; then
@@ -39,19 +57,30 @@ show_percentage() {
         fi
         last=$percent
     done
-    if [ -t 1 ] && [ "$last" -ge 0 ]; then echo; fi
+    if [ -t 1 ]; then
+        if [ "$last" -ge 0 ]; then
+            echo
+        elif [ -n "$header" ]; then
+            printf '\r\033[K'  # nothing was built: the checking line goes
+        fi
+    fi
     return 0
 }
 
 if build_due; then
     bash "$repo/tools/install-deps.sh"
-    if [ -x "$build/zorne" ]; then
-        echo "building what changed"
-    else
-        echo "building: the first time takes a few minutes"
-    fi
+    header=""
+    if [ ! -x "$build/zorne" ]; then echo "building: the first time takes a few minutes"; fi
     cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZORNE_TESTS=OFF -DZORNE_BENCHMARKS=OFF >/dev/null
-    cmake --build "$build" -j"$(nproc)" --target zorne zorne-standin-data | show_percentage
+    if [ -x "$build/zorne" ]; then
+        # Whether anything needs compiling is known only once the build has
+        # looked: on a terminal a line says so meanwhile, and goes.
+        header="building what changed"
+        if [ -t 1 ]; then printf 'checking what changed'; fi
+    fi
+    # A line the build never prints marks its successful end.
+    build_ended="play.sh: the build has ended"
+    { cmake --build "$build" -j"$(nproc)" --target zorne-play && echo "$build_ended"; } | show_percentage "$header"
     touch "$ready"
 fi
 

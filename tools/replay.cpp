@@ -41,6 +41,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -159,7 +160,10 @@ RunOptions ParseOptions(int argc, char** argv) {
             return argv[++i];
         };
         if (arg == "--dir") o.dir = value();
-        else if (arg == "--frames") o.frames = ParseNumber(value(), "--frames");
+        else if (arg == "--frames") {
+            o.frames = ParseNumber(value(), "--frames");
+            if (o.frames < 0) Usage("--frames takes 0 (until the game ends) or more passes");
+        }
         else if (arg == "--input") o.inputFile = value();
         else if (arg == "--state") o.stateFile = value();
         else if (arg == "--set") {
@@ -800,8 +804,22 @@ int main(int argc, char** argv) {
     const std::vector<Leg> legs = o.legsFile.empty() ? std::vector<Leg>{LegOf(o)} : ReadLegs(o.legsFile);
     std::vector<char> stateImage;
     if (!o.stateFile.empty()) {
-        std::ifstream in(o.stateFile, std::ios::binary);
-        stateImage.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Read through stdio, so that a file that cannot be opened or read
+        // (missing, a folder, no permission) is told as such, with the reason.
+        FILE* in = fopen(o.stateFile.c_str(), "rb");
+        int readError = in == nullptr ? errno : 0;
+        if (in != nullptr) {
+            char buffer[4096];
+            for (size_t got; (got = fread(buffer, 1, sizeof buffer, in)) > 0;) {
+                stateImage.insert(stateImage.end(), buffer, buffer + got);
+            }
+            if (ferror(in) != 0) readError = errno;
+            fclose(in);
+        }
+        if (readError != 0) {
+            fprintf(stderr, "zorne-replay: cannot read the state %s: %s\n", o.stateFile.c_str(), strerror(readError));
+            return 2;
+        }
         if (stateImage.size() != sizeof(GameState)) {
             fprintf(stderr, "zorne-replay: %s holds %zu bytes, not %zu\n", o.stateFile.c_str(), stateImage.size(),
                     sizeof(GameState));
