@@ -10,188 +10,389 @@
 
 namespace {
 
-// A live record at a fixed place.
-constexpr BossRecord Live(int8_t kind, int8_t behaviour, int16_t x, int16_t y, int16_t radius, int16_t innerRadius,
-                          uint8_t facing, int16_t hp, uint8_t ignoresTerrain, uint8_t knockbackOnHit,
-                          uint8_t dropKind = 0, uint8_t dropCount = 0) {
-    return BossRecord{1,  kind, behaviour, static_cast<int8_t>(kNoTest), x, y, radius, innerRadius, facing, hp,
-                      ignoresTerrain, knockbackOnHit, dropKind, dropCount};
-}
-
-// A record written inactive, outside the room, for the fight to call in.
-constexpr BossRecord Waiting(BossRecord record) {
-    record.state = 0;
-    return record;
-}
-
-// A record placed where an actor slot stands (the scene left the boss there).
-constexpr BossRecord AtSlot(int8_t slot, BossRecord record) {
-    record.positionSlot = slot;
-    record.x = 0;
-    record.y = 0;
-    return record;
-}
-
 constexpr int16_t kNone = kNoTest;
+
+// Each set-up's records, slot by slot: slot 0 is the boss or the first
+// guardian, the slots after it its fellows, parts and props.
+
+// Room 10, the trainer's rematch.
+constexpr BossRecord kTrainerRematchRecords[] = {
+    {.kind = EnemyKind::Tekken, .behaviour = EnemyBehaviour::SwordMasterRematch, .x = 400, .y = 304,
+     .radius = 16, .innerRadius = 14, .facing = 0, .hp = 2500},
+};
+
+// Room 15, the egg boss.
+constexpr BossRecord kEggBossRecords[] = {
+    {.kind = EnemyKind::EggBoss, .behaviour = EnemyBehaviour::EggBoss, .x = 537, .y = 315,
+     .radius = 70, .innerRadius = 68, .facing = 1, .hp = 200},
+};
+
+// Room 25, the bat boss and four bats that wait outside the room; the second
+// and the fourth leave a life chip.
+constexpr BossRecord kBatBossRecords[] = {
+    {.kind = EnemyKind::BossBat, .behaviour = EnemyBehaviour::BatBoss, .x = 640, .y = 310,
+     .radius = 60, .innerRadius = 58, .facing = 0, .hp = 200},
+    {.state = EnemyInactive, .kind = EnemyKind::Bat, .behaviour = EnemyBehaviour::AimedMinion, .x = -640, .y = -310,
+     .radius = 16, .innerRadius = 14, .facing = 1, .hp = 10, .knockbackOnHit = 1},
+    {.state = EnemyInactive, .kind = EnemyKind::Bat, .behaviour = EnemyBehaviour::AimedMinion, .x = -640, .y = -310,
+     .radius = 16, .innerRadius = 14, .facing = 1, .hp = 10, .knockbackOnHit = 1, .dropKind = DropLifeChip, .dropCount = 1},
+    {.state = EnemyInactive, .kind = EnemyKind::Bat, .behaviour = EnemyBehaviour::AimedMinion, .x = -640, .y = -310,
+     .radius = 16, .innerRadius = 14, .facing = 1, .hp = 10, .knockbackOnHit = 1},
+    {.state = EnemyInactive, .kind = EnemyKind::Bat, .behaviour = EnemyBehaviour::AimedMinion, .x = -640, .y = -310,
+     .radius = 16, .innerRadius = 14, .facing = 1, .hp = 10, .knockbackOnHit = 1, .dropKind = DropLifeChip, .dropCount = 1},
+};
+
+// Room 33, the robot.
+constexpr BossRecord kRobotRecords[] = {
+    {.kind = EnemyKind::Ganymede, .behaviour = EnemyBehaviour::WallRunner, .x = 516, .y = 456,
+     .radius = 24, .innerRadius = 22, .facing = 0, .hp = 350},
+};
+
+// Room 53, the first ruins boss.
+constexpr BossRecord kRuinsBossRecords[] = {
+    {.kind = EnemyKind::Diver, .behaviour = EnemyBehaviour::Diver, .x = 1100, .y = 500,
+     .radius = 70, .innerRadius = 70, .facing = 0, .hp = 600},
+};
+
+// Room 54.
+constexpr BossRecord kGuardian54Records[] = {
+    {.kind = EnemyKind::Blue04, .behaviour = EnemyBehaviour::GuardianShuttle, .x = 526, .y = 238,
+     .radius = 60, .innerRadius = 58, .facing = 1, .hp = 160},
+};
+
+// Room 55.
+constexpr BossRecord kGuardian55Records[] = {
+    {.kind = EnemyKind::ToughEgg, .behaviour = EnemyBehaviour::FastChaser, .x = 400, .y = 263,
+     .radius = 32, .innerRadius = 30, .facing = 1, .hp = 120, .ignoresTerrain = 0},
+    {.kind = EnemyKind::ToughEgg, .behaviour = EnemyBehaviour::Hopper, .x = 313, .y = 263,
+     .radius = 32, .innerRadius = 30, .facing = 1, .hp = 120, .ignoresTerrain = 0},
+};
+
+// Room 56.
+constexpr BossRecord kGuardian56Records[] = {
+    {.kind = EnemyKind::SpBall, .behaviour = EnemyBehaviour::BoxBouncer, .x = 425, .y = 107,
+     .radius = 24, .innerRadius = 22, .facing = 1, .hp = 100},
+    {.kind = EnemyKind::SpBall, .behaviour = EnemyBehaviour::BoxBouncer, .x = 425, .y = 238,
+     .radius = 24, .innerRadius = 22, .facing = 1, .hp = 100},
+};
+
+// Room 57, the guardian and its invulnerable core.
+constexpr BossRecord kGuardian57Records[] = {
+    {.kind = EnemyKind::Blue03, .behaviour = EnemyBehaviour::Still, .x = 400, .y = 84,
+     .radius = 36, .innerRadius = 34, .facing = 1, .hp = 250},
+    {.kind = EnemyKind::Blade, .behaviour = EnemyBehaviour::Pursuer, .x = 400, .y = 84,
+     .radius = 20, .innerRadius = 18, .facing = 1, .hp = kNeverKilledHp},
+};
+
+// Room 64.
+constexpr BossRecord kGuardian64Records[] = {
+    {.kind = EnemyKind::Blue04, .behaviour = EnemyBehaviour::GuardianShuttle, .x = 61, .y = 150,
+     .radius = 60, .innerRadius = 58, .facing = 1, .hp = 250},
+    {.kind = EnemyKind::Blue04, .behaviour = EnemyBehaviour::GuardianShuttle, .x = 579, .y = 335,
+     .radius = 60, .innerRadius = 58, .facing = 1, .hp = 250},
+};
+
+// Room 67, the guardian and an invulnerable part far right.
+constexpr BossRecord kGuardian67Records[] = {
+    {.kind = EnemyKind::StaffGuardian, .behaviour = EnemyBehaviour::StaffGuardian, .x = 560, .y = 208,
+     .radius = 30, .innerRadius = 28, .facing = 1, .hp = 350},
+    {.kind = EnemyKind::Staff, .behaviour = EnemyBehaviour::Still, .x = 2000, .y = 150,
+     .radius = 63, .innerRadius = 61, .facing = 1, .hp = kNeverKilledHp},
+};
+
+// Room 69, the boss and eight invulnerable parts, all alike, far right.
+constexpr BossRecord kRingOrb = {.kind = EnemyKind::RingOrb, .behaviour = EnemyBehaviour::Still, .x = 2000, .y = 456,
+                                 .radius = 16, .innerRadius = 14, .facing = 0, .hp = kNeverKilledHp};
+constexpr BossRecord kPekoRecords[] = {
+    {.kind = EnemyKind::RingBoss, .behaviour = EnemyBehaviour::RingBoss, .x = 727, .y = 722,
+     .radius = 75, .innerRadius = 73, .facing = 0, .hp = 1000},
+    kRingOrb, kRingOrb, kRingOrb, kRingOrb, kRingOrb, kRingOrb, kRingOrb, kRingOrb,
+};
+
+// Room 74.
+constexpr BossRecord kGuardian74Records[] = {
+    {.kind = EnemyKind::MeteorCore, .behaviour = EnemyBehaviour::Still, .x = 572, .y = 199,
+     .radius = 16, .innerRadius = 14, .facing = 1, .hp = 400},
+};
+
+// Room 75.
+constexpr BossRecord kGuardian75Records[] = {
+    {.kind = EnemyKind::VolcanoCore, .behaviour = EnemyBehaviour::Still, .x = 320, .y = 219,
+     .radius = 16, .innerRadius = 14, .facing = 1, .hp = 400},
+};
+
+// Room 76, the guardian and four invulnerable parts.
+constexpr BossRecord kGuardian76Records[] = {
+    {.kind = EnemyKind::BossUrchin, .behaviour = EnemyBehaviour::BlockTrain, .x = 1500, .y = 288,
+     .radius = 32, .innerRadius = 30, .facing = 1, .hp = 300},
+    {.kind = EnemyKind::BlueUrchin, .behaviour = EnemyBehaviour::BlockTrain, .x = 700, .y = 304,
+     .radius = 16, .innerRadius = 14, .facing = 1, .hp = kNeverKilledHp},
+    {.kind = EnemyKind::BlueUrchin, .behaviour = EnemyBehaviour::BlockTrain, .x = 900, .y = 304,
+     .radius = 16, .innerRadius = 14, .facing = 1, .hp = kNeverKilledHp},
+    {.kind = EnemyKind::BlueUrchin, .behaviour = EnemyBehaviour::BlockTrain, .x = 1100, .y = 304,
+     .radius = 16, .innerRadius = 14, .facing = 1, .hp = kNeverKilledHp},
+    {.kind = EnemyKind::BlueUrchin, .behaviour = EnemyBehaviour::BlockTrain, .x = 1300, .y = 304,
+     .radius = 16, .innerRadius = 14, .facing = 1, .hp = kNeverKilledHp},
+};
+
+// Room 78.
+constexpr BossRecord kGuardian78Records[] = {
+    {.kind = EnemyKind::ShaggyEgg, .behaviour = EnemyBehaviour::FastChaser, .x = 400, .y = 288,
+     .radius = 32, .innerRadius = 30, .facing = 1, .hp = 250, .ignoresTerrain = 0},
+    {.kind = EnemyKind::ShaggyEgg, .behaviour = EnemyBehaviour::InertiaChaser, .x = 320, .y = 288,
+     .radius = 32, .innerRadius = 30, .facing = 1, .hp = 250, .ignoresTerrain = 0},
+    {.kind = EnemyKind::ShaggyEgg, .behaviour = EnemyBehaviour::SlowChaser, .x = 500, .y = 288,
+     .radius = 32, .innerRadius = 30, .facing = 1, .hp = 250, .ignoresTerrain = 0},
+};
+
+// Room 79.
+constexpr BossRecord kGuardian79Records[] = {
+    {.kind = EnemyKind::HpBall, .behaviour = EnemyBehaviour::DiagonalBouncer, .x = 500, .y = 150,
+     .radius = 24, .innerRadius = 22, .facing = 1, .hp = 200},
+    {.kind = EnemyKind::HpBall, .behaviour = EnemyBehaviour::DiagonalBouncer, .x = 80, .y = 180,
+     .radius = 24, .innerRadius = 22, .facing = 1, .hp = 200},
+    {.kind = EnemyKind::HpBall, .behaviour = EnemyBehaviour::DiagonalBouncer, .x = 560, .y = 400,
+     .radius = 24, .innerRadius = 22, .facing = 1, .hp = 200},
+    {.kind = EnemyKind::HpBall, .behaviour = EnemyBehaviour::DiagonalBouncer, .x = 320, .y = 238,
+     .radius = 24, .innerRadius = 22, .facing = 1, .hp = 200},
+};
+
+// Room 80, the guardian and its invulnerable core.
+constexpr BossRecord kGuardian80Records[] = {
+    {.kind = EnemyKind::ShootingStarCore, .behaviour = EnemyBehaviour::VerticalShuttle, .x = 545, .y = 208,
+     .radius = 32, .innerRadius = 30, .facing = 1, .hp = 300},
+    {.kind = EnemyKind::Blade, .behaviour = EnemyBehaviour::Pursuer, .x = 500, .y = 208,
+     .radius = 20, .innerRadius = 18, .facing = 1, .hp = kNeverKilledHp},
+};
+
+// Room 81.
+constexpr BossRecord kGuardian81Records[] = {
+    {.kind = EnemyKind::Propeller, .behaviour = EnemyBehaviour::HomingDrifter, .x = 500, .y = 280,
+     .radius = 32, .innerRadius = 30, .facing = 1, .hp = 350, .knockbackOnHit = 1},
+};
+
+// Room 83.
+constexpr BossRecord kGuardian83Records[] = {
+    {.kind = EnemyKind::Box, .behaviour = EnemyBehaviour::BouncingGuardian, .x = 450, .y = 304,
+     .radius = 20, .innerRadius = 18, .facing = 1, .hp = 300},
+};
+
+// Room 84.
+constexpr BossRecord kGuardian84Records[] = {
+    {.kind = EnemyKind::Ninja, .behaviour = EnemyBehaviour::DroppingGuardian, .x = 560, .y = 208,
+     .radius = 32, .innerRadius = 30, .facing = 1, .hp = 400},
+};
+
+// Room 86, the guard robot.
+constexpr BossRecord kGuardRobotRecords[] = {
+    {.kind = EnemyKind::GanymedeGuard, .behaviour = EnemyBehaviour::LapRunner, .x = 500, .y = 456,
+     .radius = 24, .innerRadius = 22, .facing = 0, .hp = 1300},
+};
+
+// Room 96.
+constexpr BossRecord kGuardian96Records[] = {
+    {.kind = EnemyKind::Blue04, .behaviour = EnemyBehaviour::GuardianShuttle, .x = 73, .y = 224,
+     .radius = 60, .innerRadius = 58, .facing = 1, .hp = 450},
+    {.kind = EnemyKind::Blue04, .behaviour = EnemyBehaviour::GuardianShuttle, .x = 73, .y = 515,
+     .radius = 60, .innerRadius = 58, .facing = 1, .hp = 450},
+    {.kind = EnemyKind::Blue04, .behaviour = EnemyBehaviour::GuardianShuttle, .x = 550, .y = 224,
+     .radius = 60, .innerRadius = 58, .facing = 1, .hp = 450},
+    {.kind = EnemyKind::Blue04, .behaviour = EnemyBehaviour::GuardianShuttle, .x = 550, .y = 515,
+     .radius = 60, .innerRadius = 58, .facing = 1, .hp = 450},
+};
+
+// Room 97.
+constexpr BossRecord kGuardian97Records[] = {
+    {.kind = EnemyKind::Slide, .behaviour = EnemyBehaviour::GridRunner, .x = 1000, .y = 1000,
+     .radius = 40, .innerRadius = 38, .facing = 1, .hp = 750},
+};
+
+// Room 98.
+constexpr BossRecord kGuardian98Records[] = {
+    {.kind = EnemyKind::GroundRunner, .behaviour = EnemyBehaviour::BandSwimmer, .x = 538, .y = 448,
+     .radius = 50, .innerRadius = 48, .facing = 1, .hp = 850},
+};
+
+// Room 102, the spider, its rod and its joint.
+constexpr BossRecord kSpiderRecords[] = {
+    {.kind = EnemyKind::Spider, .behaviour = EnemyBehaviour::Crusher, .x = 500, .y = 360,
+     .radius = 75, .innerRadius = 73, .facing = 0, .hp = 1500},
+    {.kind = EnemyKind::SpiderPlunger, .behaviour = EnemyBehaviour::Still, .x = 500, .y = 240,
+     .radius = -12, .innerRadius = -12, .facing = 0, .hp = kNeverKilledHp},
+    {.kind = EnemyKind::SpiderCrusher, .behaviour = EnemyBehaviour::Still, .x = 500, .y = -1000,
+     .radius = 170, .innerRadius = 168, .facing = 0, .hp = kNeverKilledHp},
+};
+
+// Room 135, the warrior.
+constexpr BossRecord kWarriorRecords[] = {
+    {.kind = EnemyKind::Horo, .behaviour = EnemyBehaviour::SwordMaster, .x = 400, .y = 425,
+     .radius = 16, .innerRadius = 14, .facing = 0, .hp = 2300},
+};
+
+// Room 147, the guardian レディ and three pieces, all alike, below the room.
+constexpr BossRecord kLadyOrb = {.kind = EnemyKind::LadyOrb, .behaviour = EnemyBehaviour::Still, .x = 456, .y = 2000,
+                                 .radius = 24, .innerRadius = 22, .facing = 0, .hp = 1};
+constexpr BossRecord kLadyRecords[] = {
+    {.kind = EnemyKind::Lady, .behaviour = EnemyBehaviour::OrbCaster, .x = 456, .y = 278,
+     .radius = 24, .innerRadius = 22, .facing = 1, .hp = 2300},
+    kLadyOrb, kLadyOrb, kLadyOrb,
+};
+
+// Room 150, the knight's first form.
+constexpr BossRecord kKnightFirstRecords[] = {
+    {.kind = EnemyKind::KnightFirstForm, .behaviour = EnemyBehaviour::KnightFirstPhase, .x = 530, .y = 359,
+     .radius = 30, .innerRadius = 28, .facing = 1, .hp = 700},
+};
+
+// Room 150, the second form.
+constexpr BossRecord kKnightSecondRecords[] = {
+    {.kind = EnemyKind::KnightSecondForm, .behaviour = EnemyBehaviour::KnightSecondPhase, .x = 400, .y = 320,
+     .radius = 60, .innerRadius = 58, .facing = 1, .hp = 1700},
+};
+
+// Room 150, the final form and its two hands.
+constexpr BossRecord kKnightFinalRecords[] = {
+    {.kind = EnemyKind::KnightFinalForm, .behaviour = EnemyBehaviour::KnightThirdPhase, .x = 400, .y = 190,
+     .radius = 100, .innerRadius = 98, .facing = 1, .hp = 2500},
+    {.kind = EnemyKind::KnightRightArm, .behaviour = EnemyBehaviour::Still, .x = 510, .y = 220,
+     .radius = 50, .innerRadius = 48, .facing = 1, .hp = 1700},
+    {.kind = EnemyKind::KnightLeftArm, .behaviour = EnemyBehaviour::Still, .x = 290, .y = 220,
+     .radius = 50, .innerRadius = 48, .facing = 1, .hp = 1700},
+};
+
+// Room 153, the mother.
+constexpr BossRecord kMotherRecords[] = {
+    {.kind = EnemyKind::Mother, .behaviour = EnemyBehaviour::PillarStorm, .x = 560, .y = 430,
+     .radius = 62, .innerRadius = 60, .facing = 1, .hp = 4000},
+};
+
+// Room 163.
+constexpr BossRecord kGuardian163Records[] = {
+    {.kind = EnemyKind::Dt3, .behaviour = EnemyBehaviour::GuardianShuttle, .x = 125, .y = 224,
+     .radius = 60, .innerRadius = 58, .facing = 1, .hp = 1200},
+};
+
+// Room 165.
+constexpr BossRecord kGuardian165Records[] = {
+    {.kind = EnemyKind::GoldEgg, .behaviour = EnemyBehaviour::WallLeaper, .x = 74, .y = 248,
+     .radius = 75, .innerRadius = 73, .facing = 1, .hp = 1300},
+};
+
+// Room 170, the last boss's first form.
+constexpr BossRecord kLastBossFirstRecords[] = {
+    {.kind = EnemyKind::LastBossFirst, .behaviour = EnemyBehaviour::LastBossFirstPhase, .x = 670, .y = 440,
+     .radius = 75, .innerRadius = 73, .facing = 1, .hp = 2000},
+};
+
+// Room 170, the second form where the first one fell: at actor slot 6, its
+// own x and y unused.
+constexpr BossRecord kLastBossSecondRecords[] = {
+    {.kind = EnemyKind::LastBossSecond, .behaviour = EnemyBehaviour::LastBossSecondPhase, .positionSlot = 6,
+     .x = 0, .y = 0, .radius = 75, .innerRadius = 73, .facing = 1, .hp = 2500},
+};
+
+// Room 171, the last form.
+constexpr BossRecord kLastBossThirdRecords[] = {
+    {.kind = EnemyKind::LastBossFinal, .behaviour = EnemyBehaviour::LastBossFinal, .x = 678, .y = 600,
+     .radius = 70, .innerRadius = 68, .facing = 0, .hp = 2700},
+};
 
 }  // namespace
 
-// By set-up, in the order of kBossSetups; each set-up's records in slot order.
-const BossRecord kBossRecords[kBossRecordCount] = {
-    // 0: room 10, the trainer's rematch
-    Live(EnemyKind::Tekken, EnemyBehaviour::SwordMasterRematch, 400, 304, 16, 14, 0, 2500, 1, 0),
-    // 1: room 15, the egg boss
-    Live(EnemyKind::EggBoss, EnemyBehaviour::EggBoss, 537, 315, 70, 68, 1, 200, 1, 0),
-    // 2: room 25, the bat boss and four bats that wait outside the room
-    Live(EnemyKind::BossBat, EnemyBehaviour::BatBoss, 640, 310, 60, 58, 0, 200, 1, 0),
-    Waiting(Live(EnemyKind::Bat, EnemyBehaviour::AimedMinion, -640, -310, 16, 14, 1, 10, 1, 1, 0, 0)),
-    Waiting(Live(EnemyKind::Bat, EnemyBehaviour::AimedMinion, -640, -310, 16, 14, 1, 10, 1, 1, 1, 1)),
-    Waiting(Live(EnemyKind::Bat, EnemyBehaviour::AimedMinion, -640, -310, 16, 14, 1, 10, 1, 1, 0, 0)),
-    Waiting(Live(EnemyKind::Bat, EnemyBehaviour::AimedMinion, -640, -310, 16, 14, 1, 10, 1, 1, 1, 1)),
-    // 7: room 33, the robot
-    Live(EnemyKind::Ganymede, EnemyBehaviour::WallRunner, 516, 456, 24, 22, 0, 350, 1, 0),
-    // 8: room 53, the first ruins boss
-    Live(EnemyKind::Diver, EnemyBehaviour::Diver, 1100, 500, 70, 70, 0, 600, 1, 0),
-    // 9: room 54
-    Live(EnemyKind::Blue04, EnemyBehaviour::GuardianShuttle, 526, 238, 60, 58, 1, 160, 1, 0),
-    // 10: room 55
-    Live(EnemyKind::ToughEgg, EnemyBehaviour::FastChaser, 400, 263, 32, 30, 1, 120, 0, 0),
-    Live(EnemyKind::ToughEgg, EnemyBehaviour::Hopper, 313, 263, 32, 30, 1, 120, 0, 0),
-    // 12: room 56
-    Live(EnemyKind::SpBall, EnemyBehaviour::BoxBouncer, 425, 107, 24, 22, 1, 100, 1, 0),
-    Live(EnemyKind::SpBall, EnemyBehaviour::BoxBouncer, 425, 238, 24, 22, 1, 100, 1, 0),
-    // 14: room 57, the guardian and its invulnerable core
-    Live(EnemyKind::Blue03, EnemyBehaviour::Still, 400, 84, 36, 34, 1, 250, 1, 0),
-    Live(EnemyKind::Blade, EnemyBehaviour::Pursuer, 400, 84, 20, 18, 1, -310, 1, 0),
-    // 16: room 64
-    Live(EnemyKind::Blue04, EnemyBehaviour::GuardianShuttle, 61, 150, 60, 58, 1, 250, 1, 0),
-    Live(EnemyKind::Blue04, EnemyBehaviour::GuardianShuttle, 579, 335, 60, 58, 1, 250, 1, 0),
-    // 18: room 67, the guardian and an invulnerable part far right
-    Live(EnemyKind::StaffGuardian, EnemyBehaviour::StaffGuardian, 560, 208, 30, 28, 1, 350, 1, 0),
-    Live(EnemyKind::Staff, EnemyBehaviour::Still, 2000, 150, 63, 61, 1, -310, 1, 0),
-    // 20: room 69, the boss and eight invulnerable parts
-    Live(EnemyKind::RingBoss, EnemyBehaviour::RingBoss, 727, 722, 75, 73, 0, 1000, 1, 0),
-    Live(EnemyKind::RingOrb, EnemyBehaviour::Still, 2000, 456, 16, 14, 0, -310, 1, 0),
-    Live(EnemyKind::RingOrb, EnemyBehaviour::Still, 2000, 456, 16, 14, 0, -310, 1, 0),
-    Live(EnemyKind::RingOrb, EnemyBehaviour::Still, 2000, 456, 16, 14, 0, -310, 1, 0),
-    Live(EnemyKind::RingOrb, EnemyBehaviour::Still, 2000, 456, 16, 14, 0, -310, 1, 0),
-    Live(EnemyKind::RingOrb, EnemyBehaviour::Still, 2000, 456, 16, 14, 0, -310, 1, 0),
-    Live(EnemyKind::RingOrb, EnemyBehaviour::Still, 2000, 456, 16, 14, 0, -310, 1, 0),
-    Live(EnemyKind::RingOrb, EnemyBehaviour::Still, 2000, 456, 16, 14, 0, -310, 1, 0),
-    Live(EnemyKind::RingOrb, EnemyBehaviour::Still, 2000, 456, 16, 14, 0, -310, 1, 0),
-    // 29: room 74
-    Live(EnemyKind::MeteorCore, EnemyBehaviour::Still, 572, 199, 16, 14, 1, 400, 1, 0),
-    // 30: room 75
-    Live(EnemyKind::VolcanoCore, EnemyBehaviour::Still, 320, 219, 16, 14, 1, 400, 1, 0),
-    // 31: room 76, the guardian and four invulnerable parts
-    Live(EnemyKind::BossUrchin, EnemyBehaviour::BlockTrain, 1500, 288, 32, 30, 1, 300, 1, 0),
-    Live(EnemyKind::BlueUrchin, EnemyBehaviour::BlockTrain, 700, 304, 16, 14, 1, -310, 1, 0),
-    Live(EnemyKind::BlueUrchin, EnemyBehaviour::BlockTrain, 900, 304, 16, 14, 1, -310, 1, 0),
-    Live(EnemyKind::BlueUrchin, EnemyBehaviour::BlockTrain, 1100, 304, 16, 14, 1, -310, 1, 0),
-    Live(EnemyKind::BlueUrchin, EnemyBehaviour::BlockTrain, 1300, 304, 16, 14, 1, -310, 1, 0),
-    // 36: room 78
-    Live(EnemyKind::ShaggyEgg, EnemyBehaviour::FastChaser, 400, 288, 32, 30, 1, 250, 0, 0),
-    Live(EnemyKind::ShaggyEgg, EnemyBehaviour::InertiaChaser, 320, 288, 32, 30, 1, 250, 0, 0),
-    Live(EnemyKind::ShaggyEgg, EnemyBehaviour::SlowChaser, 500, 288, 32, 30, 1, 250, 0, 0),
-    // 39: room 79
-    Live(EnemyKind::HpBall, EnemyBehaviour::DiagonalBouncer, 500, 150, 24, 22, 1, 200, 1, 0),
-    Live(EnemyKind::HpBall, EnemyBehaviour::DiagonalBouncer, 80, 180, 24, 22, 1, 200, 1, 0),
-    Live(EnemyKind::HpBall, EnemyBehaviour::DiagonalBouncer, 560, 400, 24, 22, 1, 200, 1, 0),
-    Live(EnemyKind::HpBall, EnemyBehaviour::DiagonalBouncer, 320, 238, 24, 22, 1, 200, 1, 0),
-    // 43: room 80, the guardian and its invulnerable core
-    Live(EnemyKind::ShootingStarCore, EnemyBehaviour::VerticalShuttle, 545, 208, 32, 30, 1, 300, 1, 0),
-    Live(EnemyKind::Blade, EnemyBehaviour::Pursuer, 500, 208, 20, 18, 1, -310, 1, 0),
-    // 45: room 81
-    Live(EnemyKind::Propeller, EnemyBehaviour::HomingDrifter, 500, 280, 32, 30, 1, 350, 1, 1),
-    // 46: room 83
-    Live(EnemyKind::Box, EnemyBehaviour::BouncingGuardian, 450, 304, 20, 18, 1, 300, 1, 0),
-    // 47: room 84
-    Live(EnemyKind::Ninja, EnemyBehaviour::DroppingGuardian, 560, 208, 32, 30, 1, 400, 1, 0),
-    // 48: room 86, the guard robot
-    Live(EnemyKind::GanymedeGuard, EnemyBehaviour::LapRunner, 500, 456, 24, 22, 0, 1300, 1, 0),
-    // 49: room 96
-    Live(EnemyKind::Blue04, EnemyBehaviour::GuardianShuttle, 73, 224, 60, 58, 1, 450, 1, 0),
-    Live(EnemyKind::Blue04, EnemyBehaviour::GuardianShuttle, 73, 515, 60, 58, 1, 450, 1, 0),
-    Live(EnemyKind::Blue04, EnemyBehaviour::GuardianShuttle, 550, 224, 60, 58, 1, 450, 1, 0),
-    Live(EnemyKind::Blue04, EnemyBehaviour::GuardianShuttle, 550, 515, 60, 58, 1, 450, 1, 0),
-    // 53: room 97
-    Live(EnemyKind::Slide, EnemyBehaviour::GridRunner, 1000, 1000, 40, 38, 1, 750, 1, 0),
-    // 54: room 98
-    Live(EnemyKind::GroundRunner, EnemyBehaviour::BandSwimmer, 538, 448, 50, 48, 1, 850, 1, 0),
-    // 55: room 102, the spider, its rod and its joint
-    Live(EnemyKind::Spider, EnemyBehaviour::Crusher, 500, 360, 75, 73, 0, 1500, 1, 0),
-    Live(EnemyKind::SpiderPlunger, EnemyBehaviour::Still, 500, 240, -12, -12, 0, -310, 1, 0),
-    Live(EnemyKind::SpiderCrusher, EnemyBehaviour::Still, 500, -1000, 170, 168, 0, -310, 1, 0),
-    // 58: room 135, the warrior
-    Live(EnemyKind::Horo, EnemyBehaviour::SwordMaster, 400, 425, 16, 14, 0, 2300, 1, 0),
-    // 59: room 147, the guardian レディ and three pieces below the room
-    Live(EnemyKind::Lady, EnemyBehaviour::OrbCaster, 456, 278, 24, 22, 1, 2300, 1, 0),
-    Live(EnemyKind::LadyOrb, EnemyBehaviour::Still, 456, 2000, 24, 22, 0, 1, 1, 0),
-    Live(EnemyKind::LadyOrb, EnemyBehaviour::Still, 456, 2000, 24, 22, 0, 1, 1, 0),
-    Live(EnemyKind::LadyOrb, EnemyBehaviour::Still, 456, 2000, 24, 22, 0, 1, 1, 0),
-    // 63: room 150, the knight's first form
-    Live(EnemyKind::KnightFirstForm, EnemyBehaviour::KnightFirstPhase, 530, 359, 30, 28, 1, 700, 1, 0),
-    // 64: room 150, the second form
-    Live(EnemyKind::KnightSecondForm, EnemyBehaviour::KnightSecondPhase, 400, 320, 60, 58, 1, 1700, 1, 0),
-    // 65: room 150, the final form and its two hands
-    Live(EnemyKind::KnightFinalForm, EnemyBehaviour::KnightThirdPhase, 400, 190, 100, 98, 1, 2500, 1, 0),
-    Live(EnemyKind::KnightRightArm, EnemyBehaviour::Still, 510, 220, 50, 48, 1, 1700, 1, 0),
-    Live(EnemyKind::KnightLeftArm, EnemyBehaviour::Still, 290, 220, 50, 48, 1, 1700, 1, 0),
-    // 68: room 153, the mother
-    Live(EnemyKind::Mother, EnemyBehaviour::PillarStorm, 560, 430, 62, 60, 1, 4000, 1, 0),
-    // 69: room 163
-    Live(EnemyKind::Dt3, EnemyBehaviour::GuardianShuttle, 125, 224, 60, 58, 1, 1200, 1, 0),
-    // 70: room 165
-    Live(EnemyKind::GoldEgg, EnemyBehaviour::WallLeaper, 74, 248, 75, 73, 1, 1300, 1, 0),
-    // 71: room 170, the last boss's first form
-    Live(EnemyKind::LastBossFirst, EnemyBehaviour::LastBossFirstPhase, 670, 440, 75, 73, 1, 2000, 1, 0),
-    // 72: room 170, the second form where the first one fell (actor slot 6)
-    AtSlot(6, Live(EnemyKind::LastBossSecond, EnemyBehaviour::LastBossSecondPhase, 0, 0, 75, 73, 1, 2500, 1, 0)),
-    // 73: room 171, the last form
-    Live(EnemyKind::LastBossFinal, EnemyBehaviour::LastBossFinal, 678, 600, 70, 68, 0, 2700, 1, 0),
+// In the order of BossSetupId; a guard a row leaves out is not tested.
+constexpr BossSetup kBossSetups[kBossSetupCount] = {
+    {.id = SetupTrainerRematch, .roomId = 10, .stage = 21, .flagSet = StoryFlag::TrainerDuel, .flagClear = StoryFlag::TrainerBeaten,
+     .storyBoss = true, .records = kTrainerRematchRecords, .maxHpSlots = 1},
+    {.id = SetupEggBoss, .roomId = 15, .stage = 4, .flagSet = StoryFlag::EggIntroSeen,
+     .storyBoss = true, .records = kEggBossRecords, .maxHpSlots = 1},
+    {.id = SetupBatBoss, .roomId = 25, .stage = 7, .flagSet = StoryFlag::BatIntroSeen,
+     .storyBoss = true, .records = kBatBossRecords, .maxHpSlots = 1},
+    {.id = SetupRobot, .roomId = 33, .stage = 9, .flagSet = StoryFlag::GanymedeIntroSeen,
+     .storyBoss = true, .records = kRobotRecords, .maxHpSlots = 1},
+    {.id = SetupRuinsBoss, .roomId = 53, .stage = 11, .flagSet = StoryFlag::RuinsBossIntroSeen,
+     .storyBoss = true, .records = kRuinsBossRecords, .maxHpSlots = 1},
+    {.id = SetupGuardian54, .roomId = 54, .stage = 7, .flagClear = StoryFlag::Guardian54Beaten,
+     .records = kGuardian54Records, .maxHpSlots = 1},
+    {.id = SetupGuardian55, .roomId = 55, .stage = 9, .flagClear = StoryFlag::Guardian55Beaten,
+     .records = kGuardian55Records, .maxHpSlots = 2},
+    {.id = SetupGuardian56, .roomId = 56, .stage = 9, .flagClear = StoryFlag::Guardian56Beaten,
+     .records = kGuardian56Records, .maxHpSlots = 2},
+    {.id = SetupGuardian57, .roomId = 57, .stage = 11, .flagClear = StoryFlag::Guardian57Beaten,
+     .records = kGuardian57Records, .maxHpSlots = 1},
+    {.id = SetupGuardian64, .roomId = 64, .stage = 13, .flagClear = StoryFlag::Guardian64Beaten,
+     .records = kGuardian64Records, .maxHpSlots = 2},
+    {.id = SetupGuardian67, .roomId = 67, .stage = 13, .flagClear = StoryFlag::Guardian67Beaten,
+     .records = kGuardian67Records, .maxHpSlots = 1},
+    {.id = SetupPeko, .roomId = 69, .stage = 13, .flagSet = StoryFlag::PekoTalkSeen,
+     .storyBoss = true, .records = kPekoRecords, .maxHpSlots = 1},
+    {.id = SetupGuardian74, .roomId = 74, .stage = 15, .flagClear = StoryFlag::Guardian74Beaten,
+     .records = kGuardian74Records, .maxHpSlots = 1},
+    {.id = SetupGuardian75, .roomId = 75, .stage = 15, .flagClear = StoryFlag::Guardian75Beaten,
+     .records = kGuardian75Records, .maxHpSlots = 1},
+    {.id = SetupGuardian76, .roomId = 76, .stage = 15, .flagClear = StoryFlag::Guardian76Beaten,
+     .records = kGuardian76Records, .maxHpSlots = 1},
+    {.id = SetupGuardian78, .roomId = 78, .stage = 15, .flagClear = StoryFlag::Guardian78Beaten,
+     .records = kGuardian78Records, .maxHpSlots = 3},
+    {.id = SetupGuardian79, .roomId = 79, .stage = 15, .flagClear = StoryFlag::Guardian79Beaten,
+     .records = kGuardian79Records, .maxHpSlots = 4},
+    {.id = SetupGuardian80, .roomId = 80, .stage = 15, .flagClear = StoryFlag::Guardian80Beaten,
+     .records = kGuardian80Records, .maxHpSlots = 1},
+    {.id = SetupGuardian81, .roomId = 81, .stage = 15, .flagClear = StoryFlag::Guardian81Beaten,
+     .records = kGuardian81Records, .maxHpSlots = 1},
+    {.id = SetupGuardian83, .roomId = 83, .stage = 15, .flagClear = StoryFlag::Guardian83Beaten,
+     .records = kGuardian83Records, .maxHpSlots = 1},
+    {.id = SetupGuardian84, .roomId = 84, .stage = 15, .flagClear = StoryFlag::Guardian84Beaten,
+     .records = kGuardian84Records, .maxHpSlots = 1},
+    {.id = SetupGuardRobot, .roomId = 86, .stage = 15, .flagSet = StoryFlag::GuardRobotMeetingSeen,
+     .storyBoss = true, .records = kGuardRobotRecords, .maxHpSlots = 1},
+    {.id = SetupGuardian96, .roomId = 96, .stage = 17, .flagClear = StoryFlag::Guardian96Beaten, .heroReachesX = 320,
+     .records = kGuardian96Records, .maxHpSlots = 4},
+    {.id = SetupGuardian97, .roomId = 97, .stage = 17, .flagClear = StoryFlag::Guardian97Beaten, .heroReachesX = 320,
+     .records = kGuardian97Records, .maxHpSlots = 1},
+    {.id = SetupGuardian98, .roomId = 98, .stage = 17, .flagClear = StoryFlag::Guardian98Beaten,
+     .records = kGuardian98Records, .maxHpSlots = 1},
+    {.id = SetupSpider, .roomId = 102, .stage = 17, .flagSet = StoryFlag::SpiderSceneSeen,
+     .storyBoss = true, .records = kSpiderRecords, .maxHpSlots = 1},
+    {.id = SetupWarrior, .roomId = 135, .stage = 19, .flagSet = StoryFlag::WarriorIntroSeen,
+     .storyBoss = true, .records = kWarriorRecords, .maxHpSlots = 1},
+    {.id = SetupLady, .roomId = 147, .flagSet = StoryFlag::LadyMeetingSeen, .flagClear = StoryFlag::LadyBeaten,
+     .storyBoss = true, .clearsBullets = true, .records = kLadyRecords, .maxHpSlots = 1},
+    {.id = SetupKnightFirst, .roomId = 150, .flagSet = StoryFlag::KnightIntroSeen, .flagClear = StoryFlag::KnightFirstBeaten,
+     .storyBoss = true, .clearsBullets = true, .records = kKnightFirstRecords, .maxHpSlots = 1},
+    {.id = SetupKnightSecond, .roomId = 150, .flagSet = StoryFlag::KnightFirstBeaten, .flagClear = StoryFlag::KnightSecondBeaten,
+     .pauseFirst = true, .clearsBullets = true, .records = kKnightSecondRecords, .maxHpSlots = 1},
+    {.id = SetupKnightFinal, .roomId = 150, .flagSet = StoryFlag::KnightSecondBeaten, .flagClear = StoryFlag::KnightFinalBeaten,
+     .pauseFirst = true, .clearsBullets = true, .records = kKnightFinalRecords, .maxHpSlots = 1},
+    {.id = SetupMother, .roomId = 153, .flagSet = StoryFlag::MotherIntroSeen, .flagClear = StoryFlag::MotherBeaten,
+     .storyBoss = true, .clearsBullets = true, .records = kMotherRecords, .maxHpSlots = 1},
+    {.id = SetupGuardian163, .roomId = 163, .stage = 21, .flagClear = StoryFlag::Guardian163Beaten,
+     .records = kGuardian163Records, .maxHpSlots = 1},
+    {.id = SetupGuardian165, .roomId = 165, .stage = 21, .flagClear = StoryFlag::Guardian165Beaten,
+     .records = kGuardian165Records, .maxHpSlots = 1},
+    {.id = SetupLastBossFirst, .roomId = 170, .flagSet = StoryFlag::LastHallIntroSeen, .flagClear = StoryFlag::LastBossFirstBeaten,
+     .storyBoss = true, .clearsBullets = true, .records = kLastBossFirstRecords, .maxHpSlots = 1},
+    {.id = SetupLastBossSecond, .roomId = 170, .flagSet = StoryFlag::LastBossFirstBeaten, .flagClear = StoryFlag::LastBossSecondBeaten,
+     .pauseFirst = true, .clearsBullets = true, .records = kLastBossSecondRecords, .maxHpSlots = 1},
+    {.id = SetupLastBossThird, .roomId = 171, .flagSet = StoryFlag::LastBattleBegun, .flagClear = StoryFlag::LastBossThirdBeaten,
+     .storyBoss = true, .clearsBullets = true, .records = kLastBossThirdRecords, .maxHpSlots = 1},
 };
 
-// room, stage, flag set, flag clear, hero x, pause, story boss, clears
-// bullets, first record, records, maxHp slots
-const BossSetup kBossSetups[kBossSetupCount] = {
-    {10, 21, StoryFlag::TrainerDuel, StoryFlag::TrainerBeaten, kNone, false, true, false, 0, 1, 1},                    // SetupTrainerRematch
-    {15, 4, StoryFlag::EggIntroSeen, kNone, kNone, false, true, false, 1, 1, 1},                                       // SetupEggBoss
-    {25, 7, StoryFlag::BatIntroSeen, kNone, kNone, false, true, false, 2, 5, 1},                                       // SetupBatBoss
-    {33, 9, StoryFlag::GanymedeIntroSeen, kNone, kNone, false, true, false, 7, 1, 1},                                  // SetupRobot
-    {53, 11, StoryFlag::RuinsBossIntroSeen, kNone, kNone, false, true, false, 8, 1, 1},                                // SetupRuinsBoss
-    {54, 7, kNone, StoryFlag::Guardian54Beaten, kNone, false, false, false, 9, 1, 1},                                  // SetupGuardian54
-    {55, 9, kNone, StoryFlag::Guardian55Beaten, kNone, false, false, false, 10, 2, 2},                                 // SetupGuardian55
-    {56, 9, kNone, StoryFlag::Guardian56Beaten, kNone, false, false, false, 12, 2, 2},                                 // SetupGuardian56
-    {57, 11, kNone, StoryFlag::Guardian57Beaten, kNone, false, false, false, 14, 2, 1},                                // SetupGuardian57
-    {64, 13, kNone, StoryFlag::Guardian64Beaten, kNone, false, false, false, 16, 2, 2},                                // SetupGuardian64
-    {67, 13, kNone, StoryFlag::Guardian67Beaten, kNone, false, false, false, 18, 2, 1},                                // SetupGuardian67
-    {69, 13, StoryFlag::PekoTalkSeen, kNone, kNone, false, true, false, 20, 9, 1},                                     // SetupPeko
-    {74, 15, kNone, StoryFlag::Guardian74Beaten, kNone, false, false, false, 29, 1, 1},                                // SetupGuardian74
-    {75, 15, kNone, StoryFlag::Guardian75Beaten, kNone, false, false, false, 30, 1, 1},                                // SetupGuardian75
-    {76, 15, kNone, StoryFlag::Guardian76Beaten, kNone, false, false, false, 31, 5, 1},                                // SetupGuardian76
-    {78, 15, kNone, StoryFlag::Guardian78Beaten, kNone, false, false, false, 36, 3, 3},                                // SetupGuardian78
-    {79, 15, kNone, StoryFlag::Guardian79Beaten, kNone, false, false, false, 39, 4, 4},                                // SetupGuardian79
-    {80, 15, kNone, StoryFlag::Guardian80Beaten, kNone, false, false, false, 43, 2, 1},                                // SetupGuardian80
-    {81, 15, kNone, StoryFlag::Guardian81Beaten, kNone, false, false, false, 45, 1, 1},                                // SetupGuardian81
-    {83, 15, kNone, StoryFlag::Guardian83Beaten, kNone, false, false, false, 46, 1, 1},                                // SetupGuardian83
-    {84, 15, kNone, StoryFlag::Guardian84Beaten, kNone, false, false, false, 47, 1, 1},                                // SetupGuardian84
-    {86, 15, StoryFlag::GuardRobotMeetingSeen, kNone, kNone, false, true, false, 48, 1, 1},                            // SetupGuardRobot
-    {96, 17, kNone, StoryFlag::Guardian96Beaten, 320, false, false, false, 49, 4, 4},                                  // SetupGuardian96
-    {97, 17, kNone, StoryFlag::Guardian97Beaten, 320, false, false, false, 53, 1, 1},                                  // SetupGuardian97
-    {98, 17, kNone, StoryFlag::Guardian98Beaten, kNone, false, false, false, 54, 1, 1},                                // SetupGuardian98
-    {102, 17, StoryFlag::SpiderSceneSeen, kNone, kNone, false, true, false, 55, 3, 1},                                 // SetupSpider
-    {135, 19, StoryFlag::WarriorIntroSeen, kNone, kNone, false, true, false, 58, 1, 1},                                // SetupWarrior
-    {147, kNone, StoryFlag::LadyMeetingSeen, StoryFlag::LadyBeaten, kNone, false, true, true, 59, 4, 1},               // SetupLady
-    {150, kNone, StoryFlag::KnightIntroSeen, StoryFlag::KnightFirstBeaten, kNone, false, true, true, 63, 1, 1},        // SetupKnightFirst
-    {150, kNone, StoryFlag::KnightFirstBeaten, StoryFlag::KnightSecondBeaten, kNone, true, false, true, 64, 1, 1},     // SetupKnightSecond
-    {150, kNone, StoryFlag::KnightSecondBeaten, StoryFlag::KnightFinalBeaten, kNone, true, false, true, 65, 3, 1},     // SetupKnightFinal
-    {153, kNone, StoryFlag::MotherIntroSeen, StoryFlag::MotherBeaten, kNone, false, true, true, 68, 1, 1},             // SetupMother
-    {163, 21, kNone, StoryFlag::Guardian163Beaten, kNone, false, false, false, 69, 1, 1},                              // SetupGuardian163
-    {165, 21, kNone, StoryFlag::Guardian165Beaten, kNone, false, false, false, 70, 1, 1},                              // SetupGuardian165
-    {170, kNone, StoryFlag::LastHallIntroSeen, StoryFlag::LastBossFirstBeaten, kNone, false, true, true, 71, 1, 1},    // SetupLastBossFirst
-    {170, kNone, StoryFlag::LastBossFirstBeaten, StoryFlag::LastBossSecondBeaten, kNone, true, false, true, 72, 1, 1}, // SetupLastBossSecond
-    {171, kNone, StoryFlag::LastBattleBegun, StoryFlag::LastBossThirdBeaten, kNone, false, true, true, 73, 1, 1},      // SetupLastBossThird
-};
+namespace {
+
+// The rows stand in the order of their ids, and each writes what the enemy
+// table holds and the HP bar reads.
+constexpr bool SetupsAreWellFormed() {
+    for (int32_t id = 0; id < kBossSetupCount; ++id) {
+        const BossSetup& setup = kBossSetups[id];
+        if (setup.id != id) return false;
+        if (setup.records.empty() || setup.records.size() > static_cast<size_t>(kRoomEnemySlots)) return false;
+        if (setup.maxHpSlots < 1 || static_cast<size_t>(setup.maxHpSlots) > setup.records.size()) return false;
+    }
+    return true;
+}
+static_assert(SetupsAreWellFormed());
+
+}  // namespace
 
 bool BossSetupGuardHolds(const BossSetup& setup) {
     if (setup.stage != kNone && gameState.storyStage != setup.stage) return false;
@@ -236,11 +437,10 @@ BossSetupResult RunBossSetup(BossSetupId id) {
         bossFight.healItemSnapshot[1] = gameState.itemCounts[ItemKind::SuperDango];
         bossFight.healItemSnapshot[2] = gameState.itemCounts[ItemKind::ManDango];
     }
-    field.roomEnemyCount = setup.recordCount;
+    const int32_t count = static_cast<int32_t>(setup.records.size());
+    field.roomEnemyCount = count;
     if (setup.clearsBullets) ClearEnemyBulletsUpTo(kEnemyBulletSlots);
-    for (int32_t slot = 0; slot < setup.recordCount; ++slot) {
-        field.roomEnemies[slot] = MakeBossEnemy(kBossRecords[setup.firstRecord + slot]);
-    }
+    for (int32_t slot = 0; slot < count; ++slot) field.roomEnemies[slot] = MakeBossEnemy(setup.records[slot]);
     field.roomEnemies[0].aiState = 0;
     field.roomEnemies[0].aiTimer = 0;
     bossFight.bossFightActive = 1;

@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "action/effects.h"
 #include "world/field.h"
 
 enum BossSetupId : int32_t {
@@ -58,40 +60,41 @@ enum BossSetupId : int32_t {
 // A guard value that is not tested.
 constexpr int16_t kNoTest = -1;
 
-// One record a set-up writes; the rest of the RoomEnemy is zero.
+// One record a set-up writes; the rest of the RoomEnemy is zero. Rows name
+// their fields; those a row leaves out take the values most records share.
 struct BossRecord {
-    uint8_t state;           // 1, or 0 for a record that waits inactive
-    int8_t kind;
-    int8_t behaviour;
-    int8_t positionSlot;     // kNoTest, or the actor slot whose position the record takes
-    int16_t x, y;
+    uint8_t state = EnemyActive;           // EnemyInactive for a record that waits outside the room
+    int8_t kind;                           // EnemyKind
+    int8_t behaviour;                      // EnemyBehaviour
+    int8_t positionSlot = kNoTest;         // kNoTest, or the actor slot whose position the record takes
+    int16_t x, y;                          // unused with a positionSlot
     int16_t radius, innerRadius;
-    uint8_t facing;          // 1 faces left
-    int16_t hp;              // -310: hurt but never killed
-    uint8_t ignoresTerrain;
-    uint8_t knockbackOnHit;
-    uint8_t dropKind;
-    uint8_t dropCount;
+    uint8_t facing;                        // 1 faces left
+    int16_t hp;                            // kNeverKilledHp for the parts that are hurt but never killed
+    uint8_t ignoresTerrain = 1;
+    uint8_t knockbackOnHit = 0;
+    DropKind dropKind = DropNothing;
+    uint8_t dropCount = 0;
 };
 
-// One set-up: its guard, its records and the slots whose maxHp it writes.
+// One set-up: its guard, its records in slot order and the slots whose
+// maxHp it writes. Rows name their fields; a guard a row leaves out is not
+// tested.
 struct BossSetup {
+    BossSetupId id;                        // its row in kBossSetups
     int16_t roomId;
-    int16_t stage;             // storyStage == this, or kNoTest
-    int16_t flagSet;           // eventFlags[flagSet] == 1 (the intro, or the phase before), or kNoTest
-    int16_t flagClear;         // eventFlags[flagClear] == 0 (won, guardian beaten, phase over), or kNoTest
-    int16_t heroReachesX;      // playerX >= this, or kNoTest
-    bool pauseFirst;           // a later phase: 60 frames of pause first
-    bool storyBoss;            // keeps the dumpling counts for a retry
-    bool clearsBullets;        // every enemy bullet removed
-    int8_t firstRecord;        // into kBossRecords
-    int8_t recordCount;
-    int8_t maxHpSlots;         // slots 0 .. maxHpSlots - 1 get maxHp = hp
+    int16_t stage = kNoTest;               // storyStage == this, or kNoTest
+    int16_t flagSet = kNoTest;             // eventFlags[flagSet] == 1 (the intro, or the phase before), or kNoTest
+    int16_t flagClear = kNoTest;           // eventFlags[flagClear] == 0 (won, guardian beaten, phase over), or kNoTest
+    int16_t heroReachesX = kNoTest;        // playerX >= this, or kNoTest
+    bool pauseFirst = false;               // a later phase: 60 frames of pause first
+    bool storyBoss = false;                // keeps the dumpling counts for a retry
+    bool clearsBullets = false;            // every enemy bullet removed
+    std::span<const BossRecord> records;   // written to slots 0 .. size - 1
+    int8_t maxHpSlots;                     // slots 0 .. maxHpSlots - 1 get maxHp = hp
 };
 
 extern const BossSetup kBossSetups[kBossSetupCount];
-constexpr int32_t kBossRecordCount = 74;
-extern const BossRecord kBossRecords[kBossRecordCount];
 
 // The pause between two phases, counted in eventState.choiceCursor.
 constexpr int32_t kPhasePauseFrames = 60;

@@ -146,7 +146,7 @@ inline std::vector<StandPoint> FightPoints(const RoomRow& row) {
     const int onMainFloor = StandInFloorY(row.roomId) - kHeroHalfHeight;
     for (const BossSetup& setup : kBossSetups) {
         if (setup.roomId != row.roomId) continue;
-        const BossRecord& r = kBossRecords[setup.firstRecord];
+        const BossRecord& r = setup.records.front();
         const bool still = r.state == 1 && r.behaviour == EnemyBehaviour::Still && r.hp > 0 && r.positionSlot == kNoTest;
         const bool inside = 0 <= r.x && r.x < row.width && 0 <= r.y && r.y < row.height;
         if (!still || !inside || r.y + r.radius >= onMainFloor - kDoubleJumpReach) continue;

@@ -53,6 +53,11 @@ struct RoomEnemy {
     int32_t maxHp;            // shown by the boss bar; written by the boss set-ups
 };
 
+// The hit points of a record that every hit hurts and none kills: a kill
+// needs a hit to leave the hit points in -299..0, and hits only take these
+// lower (the urchins, and the invulnerable parts and props of the fights).
+constexpr int32_t kNeverKilledHp = -310;
+
 constexpr int32_t kLiftSlots = 6;
 
 struct LiftPosition {
