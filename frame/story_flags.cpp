@@ -1,210 +1,233 @@
-// The story flags' check: every name of frame/story_flags.h is listed once
-// below, one a line, as a case of one switch. Two names of one number give
-// two equal case values, which do not compile; a name added to the enum but
-// not here is an error through -Wswitch, made one for this function. Since
-// -Wswitch looks at numbers, not names, the cases are also counted against
-// the enum's names: a name that shares another's number and is missing here
-// fails that count. So a new flag compiles only with its own number and its
-// own line in this list.
+// The story flags' names as text, for the replay runner's flag[NAME] and
+// the tests, and the check of the enum in frame/story_flags.h: every name of
+// the enum is listed once below, one a line, in the enum's order, and its
+// text is the name itself (STORY_FLAG spells it once). The list must run in
+// strictly rising numbers, so two names of one number cannot both be in it;
+// and it must hold as many names as the enum has lines of names (kNameCount),
+// so a name added to the enum but not here, or one that shares another's
+// number, fails to compile. So a new flag compiles only with its own number
+// and its own line in this list.
 #include "frame/story_flags.h"
+
+#include <cstring>
+#include <iterator>
 
 namespace {
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic error "-Wswitch"
-constexpr bool IsStoryFlag(StoryFlag::Id flag) {
-    constexpr int32_t kFirstCaseLine = __LINE__ + 2;
-    switch (flag) {
-    case StoryFlag::BessStage4TalkHeard:
-    case StoryFlag::JohnnyStage4TalkHeard:
-    case StoryFlag::MomooStage4TalkHeard:
-    case StoryFlag::MumuuStage4TalkHeard:
-    case StoryFlag::MamaaStage4TalkHeard:
-    case StoryFlag::PekejiStage4TalkHeard:
-    case StoryFlag::TekkenStage4TalkHeard:
-    case StoryFlag::GatheringSeen:
-    case StoryFlag::FirstArrivalSeen:
-    case StoryFlag::EggIntroSeen:
-    case StoryFlag::FormSwitchEnabled:
-    case StoryFlag::MiddleUnlockSeen:
-    case StoryFlag::BessStage7TalkHeard:
-    case StoryFlag::JohnnyStage7TalkHeard:
-    case StoryFlag::MomooStage7TalkHeard:
-    case StoryFlag::MumuuStage7TalkHeard:
-    case StoryFlag::MamaaStage7TalkHeard:
-    case StoryFlag::ElderStage7TalkHeard:
-    case StoryFlag::PekejiStage7TalkHeard:
-    case StoryFlag::BatIntroSeen:
-    case StoryFlag::DoubleJumpSeen:
-    case StoryFlag::LowerUnlockSeen:
-    case StoryFlag::BessStage9TalkHeard:
-    case StoryFlag::JohnnyStage9TalkHeard:
-    case StoryFlag::MomooStage9TalkHeard:
-    case StoryFlag::MumuuStage9TalkHeard:
-    case StoryFlag::MamaaStage9TalkHeard:
-    case StoryFlag::ElderStage9TalkHeard:
-    case StoryFlag::PekejiStage9TalkHeard:
-    case StoryFlag::GanymedeIntroSeen:
-    case StoryFlag::GanymedeAfterSeen:
-    case StoryFlag::SkySceneSeen:
-    case StoryFlag::BessStage11TalkHeard:
-    case StoryFlag::JohnnyStage11TalkHeard:
-    case StoryFlag::MomooStage11TalkHeard:
-    case StoryFlag::MumuuStage11TalkHeard:
-    case StoryFlag::MamaaStage11TalkHeard:
-    case StoryFlag::ElderStage11TalkHeard:
-    case StoryFlag::PekejiStage11TalkHeard:
-    case StoryFlag::Guardian54Beaten:
-    case StoryFlag::Room54Unlocked:
-    case StoryFlag::Guardian55Beaten:
-    case StoryFlag::Room55Unlocked:
-    case StoryFlag::Guardian56Beaten:
-    case StoryFlag::Room56Unlocked:
-    case StoryFlag::Guardian57Beaten:
-    case StoryFlag::Room57Unlocked:
-    case StoryFlag::RuinsBossIntroSeen:
-    case StoryFlag::SpecialAttackLessonSeen:
-    case StoryFlag::PhoneEntrustedSeen:
-    case StoryFlag::BessStage13TalkHeard:
-    case StoryFlag::JohnnyStage13TalkHeard:
-    case StoryFlag::MomooStage13TalkHeard:
-    case StoryFlag::MumuuStage13TalkHeard:
-    case StoryFlag::MamaaStage13TalkHeard:
-    case StoryFlag::ElderStage13TalkHeard:
-    case StoryFlag::PekejiStage13TalkHeard:
-    case StoryFlag::WhiteCoatSeen:
-    case StoryFlag::LaboratoryFirstVisitSeen:
-    case StoryFlag::Guardian64Beaten:
-    case StoryFlag::Room64Unlocked:
-    case StoryFlag::Guardian67Beaten:
-    case StoryFlag::Room67Unlocked:
-    case StoryFlag::PekoTalkSeen:
-    case StoryFlag::AirDashLessonSeen:
-    case StoryFlag::TrialEndSeen:
-    case StoryFlag::VillageMeetingSeen:
-    case StoryFlag::TelephoneCallSeen:
-    case StoryFlag::BessStage15TalkHeard:
-    case StoryFlag::JohnnyStage15TalkHeard:
-    case StoryFlag::MomooStage15TalkHeard:
-    case StoryFlag::MumuuStage15TalkHeard:
-    case StoryFlag::MamaaStage15TalkHeard:
-    case StoryFlag::ElderStage15TalkHeard:
-    case StoryFlag::PekejiStage15TalkHeard:
-    case StoryFlag::TekkenStage15TalkHeard:
-    case StoryFlag::Guardian74Beaten:
-    case StoryFlag::Room74Unlocked:
-    case StoryFlag::Guardian75Beaten:
-    case StoryFlag::Room75Unlocked:
-    case StoryFlag::Guardian76Beaten:
-    case StoryFlag::Room76Unlocked:
-    case StoryFlag::Guardian78Beaten:
-    case StoryFlag::Room78Unlocked:
-    case StoryFlag::Guardian79Beaten:
-    case StoryFlag::Room79Unlocked:
-    case StoryFlag::Guardian80Beaten:
-    case StoryFlag::Room80Unlocked:
-    case StoryFlag::Guardian81Beaten:
-    case StoryFlag::Room81Unlocked:
-    case StoryFlag::Guardian83Beaten:
-    case StoryFlag::Room83Unlocked:
-    case StoryFlag::Guardian84Beaten:
-    case StoryFlag::Room84Unlocked:
-    case StoryFlag::GuardRobotMeetingSeen:
-    case StoryFlag::GuardRobotAfterSeen:
-    case StoryFlag::KingdomEntranceSeen:
-    case StoryFlag::BessStage17TalkHeard:
-    case StoryFlag::JohnnyStage17TalkHeard:
-    case StoryFlag::MomooStage17TalkHeard:
-    case StoryFlag::MumuuStage17TalkHeard:
-    case StoryFlag::MamaaStage17TalkHeard:
-    case StoryFlag::ElderStage17TalkHeard:
-    case StoryFlag::PekejiStage17TalkHeard:
-    case StoryFlag::Guardian96Beaten:
-    case StoryFlag::Room96Cleared:
-    case StoryFlag::Guardian97Beaten:
-    case StoryFlag::Room97Cleared:
-    case StoryFlag::Guardian98Beaten:
-    case StoryFlag::Room98Cleared:
-    case StoryFlag::SpiderSceneSeen:
-    case StoryFlag::SpiderAfterSeen:
-    case StoryFlag::BessStage19TalkHeard:
-    case StoryFlag::JohnnyStage19TalkHeard:
-    case StoryFlag::MomooStage19TalkHeard:
-    case StoryFlag::MumuuStage19TalkHeard:
-    case StoryFlag::MamaaStage19TalkHeard:
-    case StoryFlag::ElderStage19TalkHeard:
-    case StoryFlag::PekejiStage19TalkHeard:
-    case StoryFlag::ScientistLongTalkHeard:
-    case StoryFlag::PalaceStopSceneSeen:
-    case StoryFlag::ThroneAudienceSeen:
-    case StoryFlag::PalaceEntranceSeen:
-    case StoryFlag::WarriorIntroSeen:
-    case StoryFlag::WarriorAfterSeen:
-    case StoryFlag::ThroneDoorPlanSeen:
-    case StoryFlag::ThroneRescueSeen:
-    case StoryFlag::CorridorQuakeSeen:
-    case StoryFlag::HangarSceneSeen:
-    case StoryFlag::KokoFirstTalkHeard:
-    case StoryFlag::JiiyaFirstTalkHeard:
-    case StoryFlag::KingFirstTalkHeard:
-    case StoryFlag::LiberoFirstTalkHeard:
-    case StoryFlag::BessStage21TalkHeard:
-    case StoryFlag::JohnnyStage21TalkHeard:
-    case StoryFlag::MomooStage21TalkHeard:
-    case StoryFlag::MumuuStage21TalkHeard:
-    case StoryFlag::MamaaStage21TalkHeard:
-    case StoryFlag::ElderStage21TalkHeard:
-    case StoryFlag::PekejiStage21TalkHeard:
-    case StoryFlag::CollectionRewardGiven:
-    case StoryFlag::LaboratorySealedDoorOpened:
-    case StoryFlag::TrainerBeaten:
-    case StoryFlag::TrainerDuel:
-    case StoryFlag::TrainerAfterDuel:
-    case StoryFlag::RecordsRoomSeen:
-    case StoryFlag::LadyMeetingSeen:
-    case StoryFlag::LadyBeaten:
-    case StoryFlag::LadyFallShown:
-    case StoryFlag::LadySceneSeen:
-    case StoryFlag::RoseLockOpen:
-    case StoryFlag::GreatDoorFirstSeen:
-    case StoryFlag::KnightIntroSeen:
-    case StoryFlag::KnightFirstBeaten:
-    case StoryFlag::KnightSecondBeaten:
-    case StoryFlag::KnightFinalBeaten:
-    case StoryFlag::KnightDefeatShown:
-    case StoryFlag::KnightSceneSeen:
-    case StoryFlag::GreatDoorOpen:
-    case StoryFlag::MotherIntroSeen:
-    case StoryFlag::MotherBeaten:
-    case StoryFlag::MotherDefeatShown:
-    case StoryFlag::MotherAfterSeen:
-    case StoryFlag::ScientistFarewellHeard:
-    case StoryFlag::AssistantFarewellHeard:
-    case StoryFlag::NightFlightSeen:
-    case StoryFlag::FortressLandingSeen:
-    case StoryFlag::LastSaveRoomReached:
-    case StoryFlag::Guardian163Beaten:
-    case StoryFlag::Room163Cleared:
-    case StoryFlag::Guardian165Beaten:
-    case StoryFlag::Room165Cleared:
-    case StoryFlag::LastHallIntroSeen:
-    case StoryFlag::LastBossFirstBeaten:
-    case StoryFlag::LastBossSecondBeaten:
-    case StoryFlag::LastHallDefeatShown:
-    case StoryFlag::FinalFormsAfterSeen:
-    case StoryFlag::LastBattleBegun:
-    case StoryFlag::LastBossThirdBeaten:
-    case StoryFlag::DeckDefeatShown:
-    case StoryFlag::DeckEndingSeen:
-    case StoryFlag::EndingFlightSeen:
-    case StoryFlag::DeepMeetingSeen:
-        static_assert(__LINE__ - kFirstCaseLine == StoryFlag::kNameCount, "one case for every name of StoryFlag");
-        return true;
-    }
-    return false;
-}
-#pragma GCC diagnostic pop
+struct NamedStoryFlag {
+    const char* name;
+    StoryFlag::Id flag;
+};
 
-static_assert(IsStoryFlag(StoryFlag::BessStage4TalkHeard) && IsStoryFlag(StoryFlag::DeepMeetingSeen));
+#define STORY_FLAG(name) {#name, StoryFlag::name}
+constexpr NamedStoryFlag kNamedStoryFlags[] = {
+    STORY_FLAG(BessStage4TalkHeard),
+    STORY_FLAG(JohnnyStage4TalkHeard),
+    STORY_FLAG(MomooStage4TalkHeard),
+    STORY_FLAG(MumuuStage4TalkHeard),
+    STORY_FLAG(MamaaStage4TalkHeard),
+    STORY_FLAG(PekejiStage4TalkHeard),
+    STORY_FLAG(TekkenStage4TalkHeard),
+    STORY_FLAG(GatheringSeen),
+    STORY_FLAG(FirstArrivalSeen),
+    STORY_FLAG(EggIntroSeen),
+    STORY_FLAG(FormSwitchEnabled),
+    STORY_FLAG(MiddleUnlockSeen),
+    STORY_FLAG(BessStage7TalkHeard),
+    STORY_FLAG(JohnnyStage7TalkHeard),
+    STORY_FLAG(MomooStage7TalkHeard),
+    STORY_FLAG(MumuuStage7TalkHeard),
+    STORY_FLAG(MamaaStage7TalkHeard),
+    STORY_FLAG(ElderStage7TalkHeard),
+    STORY_FLAG(PekejiStage7TalkHeard),
+    STORY_FLAG(BatIntroSeen),
+    STORY_FLAG(DoubleJumpSeen),
+    STORY_FLAG(LowerUnlockSeen),
+    STORY_FLAG(BessStage9TalkHeard),
+    STORY_FLAG(JohnnyStage9TalkHeard),
+    STORY_FLAG(MomooStage9TalkHeard),
+    STORY_FLAG(MumuuStage9TalkHeard),
+    STORY_FLAG(MamaaStage9TalkHeard),
+    STORY_FLAG(ElderStage9TalkHeard),
+    STORY_FLAG(PekejiStage9TalkHeard),
+    STORY_FLAG(GanymedeIntroSeen),
+    STORY_FLAG(GanymedeAfterSeen),
+    STORY_FLAG(SkySceneSeen),
+    STORY_FLAG(BessStage11TalkHeard),
+    STORY_FLAG(JohnnyStage11TalkHeard),
+    STORY_FLAG(MomooStage11TalkHeard),
+    STORY_FLAG(MumuuStage11TalkHeard),
+    STORY_FLAG(MamaaStage11TalkHeard),
+    STORY_FLAG(ElderStage11TalkHeard),
+    STORY_FLAG(PekejiStage11TalkHeard),
+    STORY_FLAG(Guardian54Beaten),
+    STORY_FLAG(Room54Unlocked),
+    STORY_FLAG(Guardian55Beaten),
+    STORY_FLAG(Room55Unlocked),
+    STORY_FLAG(Guardian56Beaten),
+    STORY_FLAG(Room56Unlocked),
+    STORY_FLAG(Guardian57Beaten),
+    STORY_FLAG(Room57Unlocked),
+    STORY_FLAG(RuinsBossIntroSeen),
+    STORY_FLAG(SpecialAttackLessonSeen),
+    STORY_FLAG(PhoneEntrustedSeen),
+    STORY_FLAG(BessStage13TalkHeard),
+    STORY_FLAG(JohnnyStage13TalkHeard),
+    STORY_FLAG(MomooStage13TalkHeard),
+    STORY_FLAG(MumuuStage13TalkHeard),
+    STORY_FLAG(MamaaStage13TalkHeard),
+    STORY_FLAG(ElderStage13TalkHeard),
+    STORY_FLAG(PekejiStage13TalkHeard),
+    STORY_FLAG(WhiteCoatSeen),
+    STORY_FLAG(LaboratoryFirstVisitSeen),
+    STORY_FLAG(Guardian64Beaten),
+    STORY_FLAG(Room64Unlocked),
+    STORY_FLAG(Guardian67Beaten),
+    STORY_FLAG(Room67Unlocked),
+    STORY_FLAG(PekoTalkSeen),
+    STORY_FLAG(AirDashLessonSeen),
+    STORY_FLAG(TrialEndSeen),
+    STORY_FLAG(VillageMeetingSeen),
+    STORY_FLAG(TelephoneCallSeen),
+    STORY_FLAG(BessStage15TalkHeard),
+    STORY_FLAG(JohnnyStage15TalkHeard),
+    STORY_FLAG(MomooStage15TalkHeard),
+    STORY_FLAG(MumuuStage15TalkHeard),
+    STORY_FLAG(MamaaStage15TalkHeard),
+    STORY_FLAG(ElderStage15TalkHeard),
+    STORY_FLAG(PekejiStage15TalkHeard),
+    STORY_FLAG(TekkenStage15TalkHeard),
+    STORY_FLAG(Guardian74Beaten),
+    STORY_FLAG(Room74Unlocked),
+    STORY_FLAG(Guardian75Beaten),
+    STORY_FLAG(Room75Unlocked),
+    STORY_FLAG(Guardian76Beaten),
+    STORY_FLAG(Room76Unlocked),
+    STORY_FLAG(Guardian78Beaten),
+    STORY_FLAG(Room78Unlocked),
+    STORY_FLAG(Guardian79Beaten),
+    STORY_FLAG(Room79Unlocked),
+    STORY_FLAG(Guardian80Beaten),
+    STORY_FLAG(Room80Unlocked),
+    STORY_FLAG(Guardian81Beaten),
+    STORY_FLAG(Room81Unlocked),
+    STORY_FLAG(Guardian83Beaten),
+    STORY_FLAG(Room83Unlocked),
+    STORY_FLAG(Guardian84Beaten),
+    STORY_FLAG(Room84Unlocked),
+    STORY_FLAG(GuardRobotMeetingSeen),
+    STORY_FLAG(GuardRobotAfterSeen),
+    STORY_FLAG(KingdomEntranceSeen),
+    STORY_FLAG(BessStage17TalkHeard),
+    STORY_FLAG(JohnnyStage17TalkHeard),
+    STORY_FLAG(MomooStage17TalkHeard),
+    STORY_FLAG(MumuuStage17TalkHeard),
+    STORY_FLAG(MamaaStage17TalkHeard),
+    STORY_FLAG(ElderStage17TalkHeard),
+    STORY_FLAG(PekejiStage17TalkHeard),
+    STORY_FLAG(Guardian96Beaten),
+    STORY_FLAG(Room96Cleared),
+    STORY_FLAG(Guardian97Beaten),
+    STORY_FLAG(Room97Cleared),
+    STORY_FLAG(Guardian98Beaten),
+    STORY_FLAG(Room98Cleared),
+    STORY_FLAG(SpiderSceneSeen),
+    STORY_FLAG(SpiderAfterSeen),
+    STORY_FLAG(BessStage19TalkHeard),
+    STORY_FLAG(JohnnyStage19TalkHeard),
+    STORY_FLAG(MomooStage19TalkHeard),
+    STORY_FLAG(MumuuStage19TalkHeard),
+    STORY_FLAG(MamaaStage19TalkHeard),
+    STORY_FLAG(ElderStage19TalkHeard),
+    STORY_FLAG(PekejiStage19TalkHeard),
+    STORY_FLAG(ScientistLongTalkHeard),
+    STORY_FLAG(PalaceStopSceneSeen),
+    STORY_FLAG(ThroneAudienceSeen),
+    STORY_FLAG(PalaceEntranceSeen),
+    STORY_FLAG(WarriorIntroSeen),
+    STORY_FLAG(WarriorAfterSeen),
+    STORY_FLAG(ThroneDoorPlanSeen),
+    STORY_FLAG(ThroneRescueSeen),
+    STORY_FLAG(CorridorQuakeSeen),
+    STORY_FLAG(HangarSceneSeen),
+    STORY_FLAG(KokoFirstTalkHeard),
+    STORY_FLAG(JiiyaFirstTalkHeard),
+    STORY_FLAG(KingFirstTalkHeard),
+    STORY_FLAG(LiberoFirstTalkHeard),
+    STORY_FLAG(BessStage21TalkHeard),
+    STORY_FLAG(JohnnyStage21TalkHeard),
+    STORY_FLAG(MomooStage21TalkHeard),
+    STORY_FLAG(MumuuStage21TalkHeard),
+    STORY_FLAG(MamaaStage21TalkHeard),
+    STORY_FLAG(ElderStage21TalkHeard),
+    STORY_FLAG(PekejiStage21TalkHeard),
+    STORY_FLAG(CollectionRewardGiven),
+    STORY_FLAG(LaboratorySealedDoorOpened),
+    STORY_FLAG(TrainerBeaten),
+    STORY_FLAG(TrainerDuel),
+    STORY_FLAG(TrainerAfterDuel),
+    STORY_FLAG(RecordsRoomSeen),
+    STORY_FLAG(LadyMeetingSeen),
+    STORY_FLAG(LadyBeaten),
+    STORY_FLAG(LadyFallShown),
+    STORY_FLAG(LadySceneSeen),
+    STORY_FLAG(RoseLockOpen),
+    STORY_FLAG(GreatDoorFirstSeen),
+    STORY_FLAG(KnightIntroSeen),
+    STORY_FLAG(KnightFirstBeaten),
+    STORY_FLAG(KnightSecondBeaten),
+    STORY_FLAG(KnightFinalBeaten),
+    STORY_FLAG(KnightDefeatShown),
+    STORY_FLAG(KnightSceneSeen),
+    STORY_FLAG(GreatDoorOpen),
+    STORY_FLAG(MotherIntroSeen),
+    STORY_FLAG(MotherBeaten),
+    STORY_FLAG(MotherDefeatShown),
+    STORY_FLAG(MotherAfterSeen),
+    STORY_FLAG(ScientistFarewellHeard),
+    STORY_FLAG(AssistantFarewellHeard),
+    STORY_FLAG(NightFlightSeen),
+    STORY_FLAG(FortressLandingSeen),
+    STORY_FLAG(LastSaveRoomReached),
+    STORY_FLAG(Guardian163Beaten),
+    STORY_FLAG(Room163Cleared),
+    STORY_FLAG(Guardian165Beaten),
+    STORY_FLAG(Room165Cleared),
+    STORY_FLAG(LastHallIntroSeen),
+    STORY_FLAG(LastBossFirstBeaten),
+    STORY_FLAG(LastBossSecondBeaten),
+    STORY_FLAG(LastHallDefeatShown),
+    STORY_FLAG(FinalFormsAfterSeen),
+    STORY_FLAG(LastBattleBegun),
+    STORY_FLAG(LastBossThirdBeaten),
+    STORY_FLAG(DeckDefeatShown),
+    STORY_FLAG(DeckEndingSeen),
+    STORY_FLAG(EndingFlightSeen),
+    STORY_FLAG(DeepMeetingSeen),
+};
+#undef STORY_FLAG
+
+constexpr bool RisesStrictly() {
+    for (size_t i = 1; i < std::size(kNamedStoryFlags); ++i) {
+        if (kNamedStoryFlags[i - 1].flag >= kNamedStoryFlags[i].flag) return false;
+    }
+    return true;
+}
+static_assert(RisesStrictly(), "the names in the enum's order, each number once");
+static_assert(std::size(kNamedStoryFlags) == StoryFlag::kNameCount, "one line for every name of StoryFlag");
 
 }  // namespace
+
+int32_t StoryFlagByName(const char* name) {
+    for (const NamedStoryFlag& f : kNamedStoryFlags) {
+        if (std::strcmp(f.name, name) == 0) return f.flag;
+    }
+    return -1;
+}
+
+const char* StoryFlagName(int32_t flag) {
+    for (const NamedStoryFlag& f : kNamedStoryFlags) {
+        if (f.flag == flag) return f.name;
+    }
+    return nullptr;
+}

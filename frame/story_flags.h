@@ -6,7 +6,8 @@
 // 10 (TrainerDuel) and the phases of the knight and of the last boss, which
 // a retry after a game over clears. Every flag the game uses has a name
 // here, even one that a single room script reads and writes, so no code
-// writes a flag as a number; tests and the replay runner's `flag[N]` may.
+// writes a flag as a number. The replay runner's flag[NAME] and the tests
+// find a flag by its name as text through StoryFlagByName.
 // Indices 10 and 184..199 are never used.
 //
 // How the names read:
@@ -217,3 +218,9 @@ enum Id : int32_t {
 };
 constexpr int32_t kNameCount = __LINE__ - kEnumOpenLine - 2;  // the names above
 }  // namespace StoryFlag
+
+// The flag a name of the enum stands for, the name's text exactly as the
+// enum spells it ("FormSwitchEnabled" is 11), or -1 when no flag has that name.
+int32_t StoryFlagByName(const char* name);
+// The name of a flag as text, or nullptr for an index no flag uses.
+const char* StoryFlagName(int32_t flag);

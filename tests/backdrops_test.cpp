@@ -7,6 +7,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 #include "world/backdrops.h"
 #include "world/conveyors.h"
 #include "world/field.h"
@@ -71,7 +72,7 @@ TEST_F(BackdropTest, CopyPoints) {
         // Room 161's whole-number halvings: 7 · (1 % 715) div 2 = 3.
         {161, 20, 3000, 2000, 0, 0, 1, 1, 2247, 1750},
         {161, 6, 3000, 2000, 400, 0, 1, 1, 2347, 1750},
-        // Room 171 before flag 178: B at y 3500 stands apart.
+        // Room 171 before LastBattleBegun: B at y 3500 stands apart.
         {171, 2, 1200, 1200, 0, 0, 0, 1, 1450, 3500},
     };
     for (const Case& c : cases) {
@@ -91,7 +92,7 @@ TEST_F(BackdropTest, CopyPoints) {
 TEST_F(BackdropTest, CopyCounts) {
     struct Case {
         int32_t room;
-        uint8_t flag178;
+        uint8_t lastBattleBegun;
         int32_t step;
         int32_t copies;
     };
@@ -101,12 +102,12 @@ TEST_F(BackdropTest, CopyCounts) {
         {146, 0, 0, 0}, {153, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        gameState.eventFlags[178] = c.flag178;
+        gameState.eventFlags[StoryFlag::LastBattleBegun] = c.lastBattleBegun;
         eventState.eventStep = c.step;
         int32_t n = 0;
         BackdropCopy copy{};
         while (FindBackdropCopy(c.room, n, &copy)) ++n;
-        EXPECT_EQ(n, c.copies) << c.room << " " << int(c.flag178) << " " << c.step;
+        EXPECT_EQ(n, c.copies) << c.room << " " << int(c.lastBattleBegun) << " " << c.step;
     }
     // Room 28's first three B copies are upside down, the next three not.
     BackdropCopy copy{};
@@ -147,7 +148,7 @@ TEST_F(BackdropTest, DrawOrderCameraAndShake) {
 }
 
 // Room 153's layer turns with the clock (milliseconds / 8000 radians) until
-// flag 163, or flag 162 with event step 24.
+// MotherAfterSeen, or MotherDefeatShown with event step 24.
 TEST_F(BackdropTest, TurningLayerOfRoom153) {
     gameState.roomId = 153;
     HeadlessSetClock(16000);
@@ -156,15 +157,15 @@ TEST_F(BackdropTest, TurningLayerOfRoom153) {
     ASSERT_EQ(a.size(), 1u);
     EXPECT_DOUBLE_EQ(a[0].angle, 2.0);
     struct Case {
-        uint8_t flag162, flag163;
+        uint8_t motherDefeatShown, motherAfterSeen;
         int32_t step;
         bool drawn;
     };
     const Case cases[] = {{0, 1, 0, false}, {1, 0, 23, true}, {1, 0, 24, false}};
     for (const Case& c : cases) {
         HeadlessClearCalls();
-        gameState.eventFlags[162] = c.flag162;
-        gameState.eventFlags[163] = c.flag163;
+        gameState.eventFlags[StoryFlag::MotherDefeatShown] = c.motherDefeatShown;
+        gameState.eventFlags[StoryFlag::MotherAfterSeen] = c.motherAfterSeen;
         eventState.eventStep = c.step;
         DrawRoomBackdrop();
         EXPECT_EQ(Draws(field.roomLayerA).size(), c.drawn ? 1u : 0u);

@@ -13,6 +13,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {
@@ -319,17 +320,28 @@ TEST_F(BossDefeatTest, RoomBossesAndTheirPhases) {
         ImageId picture;
         int32_t frame;
     };
+    using namespace StoryFlag;
     const std::vector<Case> cases = {
-        {"room 10", 10, 51, {144}, {143, 144, 145}, false, true, 0, 2, kImgTekkenStanding, 0},
-        {"room 147", 147, 52, {147}, {147, 148, 149}, false, true, 3, 40, kImgLady, -1},
-        {"room 150 phase 1", 150, 53, {153}, {153, 154}, true, false, 0, 0, kImgEnemyKnightFinalForm, 0},
-        {"room 150 phase 2", 150, 54, {153, 154}, {153, 154, 155}, true, false, 0, 0, kImgEnemyKnightFinalForm, 0},
-        {"room 150 phase 3", 150, 55, {153, 154, 155}, {153, 154, 155, 156, 157}, false, true, 2, 1,
+        {"room 10", 10, 51, {TrainerDuel}, {TrainerBeaten, TrainerDuel, TrainerAfterDuel}, false, true, 0, 2,
+         kImgTekkenStanding, 0},
+        {"room 147", 147, 52, {LadyMeetingSeen}, {LadyMeetingSeen, LadyBeaten, LadyFallShown}, false, true, 3, 40,
+         kImgLady, -1},
+        {"room 150 phase 1", 150, 53, {KnightIntroSeen}, {KnightIntroSeen, KnightFirstBeaten}, true, false, 0, 0,
          kImgEnemyKnightFinalForm, 0},
-        {"room 153", 153, 58, {160}, {160, 161, 162}, false, true, 0, 1, kImgEnemyMother, 0},
-        {"room 170 phase 1", 170, 64, {173}, {173, 174}, true, true, 0, 0, kImgEnemyLastBoss2, 6},
-        {"room 170 phase 2", 170, 65, {173, 174}, {173, 174, 175, 176}, false, true, 0, 1, kImgEnemyLastBoss2, 6},
-        {"room 171", 171, 66, {178}, {178, 179, 180}, false, true, 0, 1, kImgEnemyLastBoss3, 0},
+        {"room 150 phase 2", 150, 54, {KnightIntroSeen, KnightFirstBeaten},
+         {KnightIntroSeen, KnightFirstBeaten, KnightSecondBeaten}, true, false, 0, 0, kImgEnemyKnightFinalForm, 0},
+        {"room 150 phase 3", 150, 55, {KnightIntroSeen, KnightFirstBeaten, KnightSecondBeaten},
+         {KnightIntroSeen, KnightFirstBeaten, KnightSecondBeaten, KnightFinalBeaten, KnightDefeatShown}, false, true,
+         2, 1, kImgEnemyKnightFinalForm, 0},
+        {"room 153", 153, 58, {MotherIntroSeen}, {MotherIntroSeen, MotherBeaten, MotherDefeatShown}, false, true, 0,
+         1, kImgEnemyMother, 0},
+        {"room 170 phase 1", 170, 64, {LastHallIntroSeen}, {LastHallIntroSeen, LastBossFirstBeaten}, true, true, 0, 0,
+         kImgEnemyLastBoss2, 6},
+        {"room 170 phase 2", 170, 65, {LastHallIntroSeen, LastBossFirstBeaten},
+         {LastHallIntroSeen, LastBossFirstBeaten, LastBossSecondBeaten, LastHallDefeatShown}, false, true, 0, 1,
+         kImgEnemyLastBoss2, 6},
+        {"room 171", 171, 66, {LastBattleBegun}, {LastBattleBegun, LastBossThirdBeaten, DeckDefeatShown}, false, true,
+         0, 1, kImgEnemyLastBoss3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,7 +15,7 @@ protected:
     int RunEggFight(int frames, const std::string& args) {
         return RunInRoom(15, 14, 4,
                          "--frames " + std::to_string(frames) +
-                             " --frame-ms 20 --set flag[9]=1"
+                             " --frame-ms 20 --set flag[EggIntroSeen]=1"
                              " --set enemy[0].state=1 --set enemy[0].kind=7 --set enemy[0].behaviour=6"
                              " --set enemy[0].x=537 --set enemy[0].y=315 --set enemy[0].radius=70"
                              " --set enemy[0].ignoresTerrain=1 --set enemy[0].facing=1 --set enemy[0].hp=200"

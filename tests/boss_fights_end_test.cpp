@@ -13,6 +13,7 @@
 #include "boss_fight_fixture.h"
 #include "frame/input.h"
 #include "frame/menu_state.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -28,10 +29,23 @@ struct FightEnd {
 };
 
 constexpr FightEnd kFightEnds[] = {
-    {15, 5, 6, -1, 1},   {25, 8, 9, -1, 1},   {33, 10, 11, -1, 1}, {53, 12, 13, -1, 1}, {67, -1, -1, 62, 1},
-    {69, 14, 15, -1, 1}, {76, -1, -1, 81, 1}, {78, -1, -1, 83, 3}, {79, -1, -1, 85, 4}, {80, -1, -1, 87, 1},
-    {81, -1, -1, 89, 1}, {83, -1, -1, 91, 1}, {84, -1, -1, 93, 1}, {86, 16, 17, -1, 1}, {97, -1, -1, 107, 1},
-    {98, -1, -1, 109, 1}, {102, 18, 19, -1, 1},
+    {15, 5, 6, -1, 1},
+    {25, 8, 9, -1, 1},
+    {33, 10, 11, -1, 1},
+    {53, 12, 13, -1, 1},
+    {67, -1, -1, StoryFlag::Guardian67Beaten, 1},
+    {69, 14, 15, -1, 1},
+    {76, -1, -1, StoryFlag::Guardian76Beaten, 1},
+    {78, -1, -1, StoryFlag::Guardian78Beaten, 3},
+    {79, -1, -1, StoryFlag::Guardian79Beaten, 4},
+    {80, -1, -1, StoryFlag::Guardian80Beaten, 1},
+    {81, -1, -1, StoryFlag::Guardian81Beaten, 1},
+    {83, -1, -1, StoryFlag::Guardian83Beaten, 1},
+    {84, -1, -1, StoryFlag::Guardian84Beaten, 1},
+    {86, 16, 17, -1, 1},
+    {97, -1, -1, StoryFlag::Guardian97Beaten, 1},
+    {98, -1, -1, StoryFlag::Guardian98Beaten, 1},
+    {102, 18, 19, -1, 1},
 };
 
 // The last aiState of each room's slot 0.

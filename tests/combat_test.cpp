@@ -15,6 +15,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
+#include "frame/story_flags.h"
 #include "world/field.h"
 
 namespace {
@@ -702,26 +703,27 @@ TEST_F(CombatResolutionTest, EveryGuardianRoomEndsItsFight) {
         std::vector<int32_t> inactive;  // slots with state 0, record kept
     };
     const std::vector<Case> cases = {
-        {54, 16, {}, 40, 0, {0}, {}},
-        {55, 17, {{1, 17, 0}}, 42, 0, {0}, {1}},
-        {56, 18, {{1, 18, 0}}, 44, 0, {0}, {1}},
-        {57, 20, {{1, 19, -310}}, 46, 0, {0, 1}, {}},
-        {64, 16, {{1, 16, 0}}, 60, 0, {0, 1}, {}},
-        {67, 23, {{1, 24, -310}}, 62, 16, {0, 1}, {}},
-        {74, 28, {}, 77, 300, {0}, {}},
-        {75, 29, {}, 79, 300, {0}, {}},
-        {76, 30, {{1, 27, -310}, {2, 27, -310}, {3, 27, -310}, {4, 27, -310}}, 81, 0, {0, 1, 2, 3, 4}, {}},
-        {78, 31, {{1, 31, 0}, {2, 31, 0}}, 83, 0, {0, 1, 2}, {}},
-        {79, 32, {{1, 32, 0}, {2, 32, 0}, {3, 32, 0}}, 85, 0, {0, 1, 2, 3}, {}},
-        {80, 33, {{1, 19, -310}}, 87, 50, {0, 1}, {}},
-        {81, 34, {}, 89, 50, {0}, {}},
-        {83, 35, {}, 91, 0, {0}, {}},
-        {84, 36, {}, 93, 100, {0}, {}},
-        {96, 16, {{1, 16, 0}, {2, 16, 0}, {3, 16, 0}}, 105, 100, {0, 1, 2, 3}, {}},
-        {97, 43, {}, 107, 0, {0}, {}},
-        {98, 44, {}, 109, 100, {0}, {}},
-        {163, 62, {}, 169, 400, {0}, {}},
-        {165, 63, {}, 171, 400, {0}, {}},
+        {54, 16, {}, StoryFlag::Guardian54Beaten, 0, {0}, {}},
+        {55, 17, {{1, 17, 0}}, StoryFlag::Guardian55Beaten, 0, {0}, {1}},
+        {56, 18, {{1, 18, 0}}, StoryFlag::Guardian56Beaten, 0, {0}, {1}},
+        {57, 20, {{1, 19, -310}}, StoryFlag::Guardian57Beaten, 0, {0, 1}, {}},
+        {64, 16, {{1, 16, 0}}, StoryFlag::Guardian64Beaten, 0, {0, 1}, {}},
+        {67, 23, {{1, 24, -310}}, StoryFlag::Guardian67Beaten, 16, {0, 1}, {}},
+        {74, 28, {}, StoryFlag::Guardian74Beaten, 300, {0}, {}},
+        {75, 29, {}, StoryFlag::Guardian75Beaten, 300, {0}, {}},
+        {76, 30, {{1, 27, -310}, {2, 27, -310}, {3, 27, -310}, {4, 27, -310}}, StoryFlag::Guardian76Beaten, 0,
+         {0, 1, 2, 3, 4}, {}},
+        {78, 31, {{1, 31, 0}, {2, 31, 0}}, StoryFlag::Guardian78Beaten, 0, {0, 1, 2}, {}},
+        {79, 32, {{1, 32, 0}, {2, 32, 0}, {3, 32, 0}}, StoryFlag::Guardian79Beaten, 0, {0, 1, 2, 3}, {}},
+        {80, 33, {{1, 19, -310}}, StoryFlag::Guardian80Beaten, 50, {0, 1}, {}},
+        {81, 34, {}, StoryFlag::Guardian81Beaten, 50, {0}, {}},
+        {83, 35, {}, StoryFlag::Guardian83Beaten, 0, {0}, {}},
+        {84, 36, {}, StoryFlag::Guardian84Beaten, 100, {0}, {}},
+        {96, 16, {{1, 16, 0}, {2, 16, 0}, {3, 16, 0}}, StoryFlag::Guardian96Beaten, 100, {0, 1, 2, 3}, {}},
+        {97, 43, {}, StoryFlag::Guardian97Beaten, 0, {0}, {}},
+        {98, 44, {}, StoryFlag::Guardian98Beaten, 100, {0}, {}},
+        {163, 62, {}, StoryFlag::Guardian163Beaten, 400, {0}, {}},
+        {165, 63, {}, StoryFlag::Guardian165Beaten, 400, {0}, {}},
     };
     ASSERT_EQ(cases.size(), 20u);
     for (const Case& c : cases) {

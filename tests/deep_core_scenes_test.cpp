@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "replay_scene_fixture.h"
 
 namespace {
@@ -11,10 +12,14 @@ namespace {
 class DeepCoreSceneTest : public ReplaySceneTest {
 protected:
     // The knight's chamber entered from the great door's hall, with the
-    // knight's flags 153 .. 153 + done - 1 already set.
+    // first `done` of the knight's flags already set, in the story's order.
     int RunInKnightRoom(int done, const std::string& args) {
+        static const StoryFlag::Id kKnightFlags[] = {
+            StoryFlag::KnightIntroSeen,   StoryFlag::KnightFirstBeaten, StoryFlag::KnightSecondBeaten,
+            StoryFlag::KnightFinalBeaten, StoryFlag::KnightDefeatShown, StoryFlag::KnightSceneSeen,
+        };
         std::string flags;
-        for (int i = 0; i < done; ++i) flags += " --set flag[" + std::to_string(153 + i) + "]=1";
+        for (int i = 0; i < done; ++i) flags += " --set " + FlagEntry(kKnightFlags[i]) + "=1";
         return RunInRoom(150, 149, 21, flags + " " + args);
     }
     // Passes (1-based) in which a trace field first takes a value.
@@ -31,11 +36,13 @@ protected:
 // there, plays to its end and starts the knight's music at its loop point;
 // the first form's set-up runs in the same pass.
 TEST_F(DeepCoreSceneTest, TheKnightsIntroStartsAtX330AndEndsInTheFirstPhase) {
-    ASSERT_EQ(RunInKnightRoom(0, Input("1 right\n120 -\n") + " --talk 0 --frames 4000 --stop-when flag[153]=1"), 0)
+    ASSERT_EQ(
+        RunInKnightRoom(0, Input("1 right\n120 -\n") + " --talk 0 --frames 4000 --stop-when flag[KnightIntroSeen]=1"),
+        0)
         << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 153), 1);
-    EXPECT_EQ(Flag(dump, 154), 0);
+    EXPECT_EQ(Flag(dump, StoryFlag::KnightIntroSeen), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::KnightFirstBeaten), 0);
     EXPECT_EQ(Number(dump, "playerX"), 330);
     EXPECT_EQ(Number(dump, "playerY"), 524);
     EXPECT_EQ(Number(dump, "enemyCount"), 1) << "the first form set up in the intro's last pass";
@@ -94,10 +101,10 @@ TEST_F(DeepCoreSceneTest, TheRetryRestartsTheFightAtTheFirstPhase) {
     EXPECT_EQ(Number(trace[599], "playerY"), 524);
     EXPECT_EQ(Number(trace[600], "enemyCount"), 1) << "the first form alone, with no pause";
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 153), 1);
-    EXPECT_EQ(Flag(dump, 154), 0);
-    EXPECT_EQ(Flag(dump, 155), 0);
-    EXPECT_EQ(Flag(dump, 156), 0);
+    EXPECT_EQ(Flag(dump, StoryFlag::KnightIntroSeen), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::KnightFirstBeaten), 0);
+    EXPECT_EQ(Flag(dump, StoryFlag::KnightSecondBeaten), 0);
+    EXPECT_EQ(Flag(dump, StoryFlag::KnightFinalBeaten), 0);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ナイト戦.ogg"));
 }
 
@@ -105,9 +112,9 @@ TEST_F(DeepCoreSceneTest, TheRetryRestartsTheFightAtTheFirstPhase) {
 // 600 ms pause, the gift notice that records nothing and sounds once, and
 // the end on the deep layer's music with the door's flag.
 TEST_F(DeepCoreSceneTest, TheKnightsAfterSceneFadesHimAwayAndOpensTheDoor) {
-    ASSERT_EQ(RunInKnightRoom(5, "--talk 0 --frames 5000 --stop-when flag[158]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunInKnightRoom(5, "--talk 0 --frames 5000 --stop-when flag[KnightSceneSeen]=1"), 0) << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 158), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::KnightSceneSeen), 1);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/深層、資料室.ogg"));
     const GameState end = State(dump);
@@ -150,9 +157,10 @@ TEST_F(DeepCoreSceneTest, TheKnightsDoorOpensOnlyAfterTheScene) {
 // the warp sound over the silent chamber (steps 10 and 11 one message), and
 // the end starts her music with her set-up in the same pass.
 TEST_F(DeepCoreSceneTest, TheMothersIntroStartsOnEntryAndEndsInHerFight) {
-    ASSERT_EQ(RunInRoom(153, 152, 21, "--talk 0 --frames 8000 --stop-when flag[160]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunInRoom(153, 152, 21, "--talk 0 --frames 8000 --stop-when flag[MotherIntroSeen]=1"), 0)
+        << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 160), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::MotherIntroSeen), 1);
     EXPECT_EQ(Number(dump, "playerX"), 400);
     EXPECT_EQ(Number(dump, "playerY"), 524);
     EXPECT_EQ(Number(dump, "enemyCount"), 1);
@@ -171,12 +179,14 @@ TEST_F(DeepCoreSceneTest, TheMothersIntroStartsOnEntryAndEndsInHerFight) {
 // After the mother: the white fades, the wait, the gift notice that records
 // nothing, epithet 31 and the ruins music left playing; the door opens.
 TEST_F(DeepCoreSceneTest, TheMothersAfterSceneGivesTheEpithetAndOpensTheDoor) {
-    ASSERT_EQ(RunInRoom(153, 152, 21, "--set flag[160]=1 --set flag[161]=1 --set flag[162]=1 --set epithetIndex=3 "
-                                      "--talk 0 --frames 8000 --stop-when flag[163]=1"),
+    ASSERT_EQ(RunInRoom(153, 152, 21,
+                        "--set flag[MotherIntroSeen]=1 --set flag[MotherBeaten]=1 --set flag[MotherDefeatShown]=1 "
+                        "--set epithetIndex=3 "
+                        "--talk 0 --frames 8000 --stop-when flag[MotherAfterSeen]=1"),
               0)
         << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 163), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::MotherAfterSeen), 1);
     EXPECT_EQ(Number(dump, "epithetIndex"), 31);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/遺跡.ogg"));
     const GameState end = State(dump);
@@ -184,12 +194,18 @@ TEST_F(DeepCoreSceneTest, TheMothersAfterSceneGivesTheEpithetAndOpensTheDoor) {
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"アイテム入手.wav").size(), 1u);
     EXPECT_EQ(FirstPassWith("eventStep", 24) - FirstPassWith("eventStep", 23), 128);
     EXPECT_EQ(FirstPassWith("eventStep", 26) - FirstPassWith("eventStep", 25), 128);
-    ASSERT_EQ(RunInRoom(153, 152, 21, "--set flag[160]=1 --set flag[161]=1 --set flag[162]=1 --frames 40" +
-                                          Input("1 -\n3 up\n")),
-              0);
+    ASSERT_EQ(
+        RunInRoom(
+            153, 152, 21,
+            "--set flag[MotherIntroSeen]=1 --set flag[MotherBeaten]=1 --set flag[MotherDefeatShown]=1 --frames 40" +
+                Input("1 -\n3 up\n")),
+        0);
     EXPECT_EQ(Number(Dump(), "roomId"), 153) << "shut during the conversation";
-    ASSERT_EQ(RunInRoom(153, 152, 21, "--set flag[160]=1 --set flag[161]=1 --set flag[162]=1 --set flag[163]=1 "
-                                      "--frames 40" + Input("1 -\n3 up\n")),
+    ASSERT_EQ(RunInRoom(153, 152, 21,
+                        "--set flag[MotherIntroSeen]=1 --set flag[MotherBeaten]=1 --set flag[MotherDefeatShown]=1 "
+                        "--set flag[MotherAfterSeen]=1 "
+                        "--frames 40" +
+                            Input("1 -\n3 up\n")),
               0);
     EXPECT_EQ(Number(Dump(), "roomId"), 152);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "events/room_fixtures.h"
+#include "frame/story_flags.h"
 #include "story/rooms/fixture_registry.h"
 #include "replay_scene_fixture.h"
 
@@ -34,9 +35,10 @@ protected:
 // passes, the weapon rises over 50 counts of the sky garden, and the end
 // sends the party up to room 139 with the castle theme.
 TEST_F(DeepLayerSceneTest, TheHangarSceneShowsTheWeaponAndSendsThePartyUp) {
-    ASSERT_EQ(RunInRoom(140, 139, 21, "--frames 20000 --talk 0 --stop-when flag[129]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunInRoom(140, 139, 21, "--frames 20000 --talk 0 --stop-when flag[HangarSceneSeen]=1"), 0)
+        << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 129), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::HangarSceneSeen), 1);
     EXPECT_EQ(Number(dump, "sceneId"), 2);
     EXPECT_EQ(Number(dump, "roomId"), 139);
     EXPECT_EQ(Number(dump, "previousRoomId"), 140);
@@ -60,17 +62,19 @@ TEST_F(DeepLayerSceneTest, TheHangarSceneShowsTheWeaponAndSendsThePartyUp) {
 // departure to the night sky (room 156); with the night flight seen, the
 // later talk's same answer goes to room 157 instead.
 TEST_F(DeepLayerSceneTest, LiberosAnswerTakesThePartyAboard) {
-    ASSERT_EQ(RunInRoom(140, 139, 21, "--set flag[129]=1 --set talkZone=4 --frames 3000 --talk 0 --stop-when sceneId=2"),
+    ASSERT_EQ(RunInRoom(140, 139, 21,
+                        "--set flag[HangarSceneSeen]=1 --set talkZone=4 --frames 3000 --talk 0 --stop-when sceneId=2"),
               0)
         << Read("out.txt");
     std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 133), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::LiberoFirstTalkHeard), 1);
     EXPECT_EQ(Number(dump, "roomId"), 156);
     EXPECT_EQ(Number(dump, "previousRoomId"), 140);
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"乗り物.wav").size(), 1u);
     ASSERT_EQ(RunInRoom(140, 139, 21,
-                        "--set flag[129]=1 --set flag[133]=1 --set flag[166]=1 --set talkZone=4 --set epithetIndex=5 "
-                        "--frames 3000 --talk 0 --stop-when sceneId=2"),
+                        "--set flag[HangarSceneSeen]=1 --set flag[LiberoFirstTalkHeard]=1 "
+                        "--set flag[NightFlightSeen]=1 --set talkZone=4 --set epithetIndex=5 --frames 3000 --talk 0 "
+                        "--stop-when sceneId=2"),
               0);
     dump = Dump();
     EXPECT_EQ(Number(dump, "roomId"), 157);
@@ -80,7 +84,9 @@ TEST_F(DeepLayerSceneTest, LiberosAnswerTakesThePartyAboard) {
 // The other answers end the talk in the hangar; the first talk's flag is set
 // whichever is chosen, so the next talk is the short one.
 TEST_F(DeepLayerSceneTest, LiberosOtherAnswersEndTheTalkAndKeepTheParty) {
-    ASSERT_EQ(RunInRoom(140, 139, 21, "--set flag[129]=1 --set talkZone=4 --frames 3000 --talk 2 --stop-when flag[133]=1"),
+    ASSERT_EQ(RunInRoom(140, 139, 21,
+                        "--set flag[HangarSceneSeen]=1 --set talkZone=4 --frames 3000 --talk 2 --stop-when "
+                        "flag[LiberoFirstTalkHeard]=1"),
               0)
         << Read("out.txt");
     std::string dump = Dump();
@@ -89,7 +95,8 @@ TEST_F(DeepLayerSceneTest, LiberosOtherAnswersEndTheTalkAndKeepTheParty) {
     EXPECT_EQ(Number(dump, "talkZone"), 0);
     EXPECT_TRUE(Visits(Trace(), 13));
     ASSERT_EQ(RunInRoom(140, 139, 21,
-                        "--set flag[129]=1 --set flag[133]=1 --set talkZone=4 --frames 3000 --talk 1 --stop-when talkZone=0"),
+                        "--set flag[HangarSceneSeen]=1 --set flag[LiberoFirstTalkHeard]=1 --set talkZone=4 "
+                        "--frames 3000 --talk 1 --stop-when talkZone=0"),
               0);
     const std::vector<std::string> trace = Trace();
     EXPECT_TRUE(Visits(trace, 3));
@@ -102,10 +109,14 @@ TEST_F(DeepLayerSceneTest, LiberosOtherAnswersEndTheTalkAndKeepTheParty) {
 TEST_F(DeepLayerSceneTest, TheHangarTalksSetTheirFirstTalkFlags) {
     const struct {
         int zone, flag, lastStep;
-    } talks[] = {{1, 130, 4}, {2, 131, 6}, {3, 132, 17}};
+    } talks[] = {
+        {1, StoryFlag::KokoFirstTalkHeard, 4}, {2, StoryFlag::JiiyaFirstTalkHeard, 6},
+        {3, StoryFlag::KingFirstTalkHeard, 17},
+    };
     for (const auto& talk : talks) {
-        const std::string set = "--set flag[129]=1 --set talkZone=" + std::to_string(talk.zone);
-        ASSERT_EQ(RunInRoom(140, 139, 21, set + " --frames 4000 --talk 0 --stop-when talkZone=0"), 0) << Read("out.txt");
+        const std::string set = "--set flag[HangarSceneSeen]=1 --set talkZone=" + std::to_string(talk.zone);
+        ASSERT_EQ(RunInRoom(140, 139, 21, set + " --frames 4000 --talk 0 --stop-when talkZone=0"), 0)
+            << Read("out.txt");
         EXPECT_EQ(Flag(Dump(), talk.flag), 1) << "zone " << talk.zone;
         const std::vector<std::string> trace = Trace();
         EXPECT_TRUE(Visits(trace, talk.lastStep)) << "zone " << talk.zone;
@@ -120,16 +131,17 @@ TEST_F(DeepLayerSceneTest, TheRoseLockOpensOnlyForTheRose) {
     ASSERT_EQ(RunInRoom(141, 142, 21, "--frames 300" + up), 0) << Read("out.txt");
     std::string dump = Dump();
     EXPECT_EQ(Number(dump, "roomId"), 141);
-    EXPECT_EQ(Flag(dump, 151), 0);
+    EXPECT_EQ(Flag(dump, StoryFlag::RoseLockOpen), 0);
     EXPECT_EQ(Number(dump, "talkZone"), 0) << "the notice has ended";
     EXPECT_TRUE(Visits(Trace(), 1));
-    ASSERT_EQ(RunInRoom(141, 142, 21, "--set flag[150]=1 --frames 300 --stop-when sceneId=2" + up), 0);
+    ASSERT_EQ(RunInRoom(141, 142, 21, "--set flag[LadySceneSeen]=1 --frames 300 --stop-when sceneId=2" + up), 0);
     dump = Dump();
-    EXPECT_EQ(Flag(dump, 151), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::RoseLockOpen), 1);
     EXPECT_EQ(Number(dump, "roomId"), 142);
     EXPECT_EQ(Number(dump, "previousRoomId"), 141);
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"デカドア.wav").size(), 1u);
-    ASSERT_EQ(RunInRoom(141, 142, 21, "--set flag[151]=1 --frames 60 --stop-when sceneId=2" + Input("1 -\n5 up\n6 -\n")),
+    ASSERT_EQ(RunInRoom(141, 142, 21,
+                        "--set flag[RoseLockOpen]=1 --frames 60 --stop-when sceneId=2" + Input("1 -\n5 up\n6 -\n")),
               0);
     EXPECT_EQ(Number(Dump(), "roomId"), 142) << "once open, an ordinary door";
 }
@@ -137,10 +149,11 @@ TEST_F(DeepLayerSceneTest, TheRoseLockOpensOnlyForTheRose) {
 // The records room: walking in to x 310 starts the reading; the unlocking
 // plays its five sounds to their ends; the party gathers into the hero.
 TEST_F(DeepLayerSceneTest, TheRecordsRoomIsReadToItsEnd) {
-    ASSERT_EQ(RunInRoom(146, 60, 21, "--frames 20000 --talk 0 --stop-when flag[146]=1" + Input("1 right\n")), 0)
+    ASSERT_EQ(
+        RunInRoom(146, 60, 21, "--frames 20000 --talk 0 --stop-when flag[RecordsRoomSeen]=1" + Input("1 right\n")), 0)
         << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 146), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::RecordsRoomSeen), 1);
     EXPECT_NEAR(Number(dump, "playerX"), 310, 1) << "the party gathered into him; his run resumes in the last pass";
     EXPECT_EQ(Number(dump, "messageWindowState"), 0);
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"se/決定.wav").size(), 3u);
@@ -155,12 +168,13 @@ TEST_F(DeepLayerSceneTest, TheRecordsRoomIsReadToItsEnd) {
 // Room 148: the two scientists join once the hero reaches x 500; every
 // answer of the choice leads on and the epithet stays.
 TEST_F(DeepLayerSceneTest, TheScientistsJoinInRoom148) {
-    ASSERT_EQ(RunInRoom(148, 142, 21, "--set epithetIndex=7 --frames 20000 --talk 2 --stop-when flag[183]=1" +
-                                          Input("1 right\n")),
+    ASSERT_EQ(RunInRoom(148, 142, 21,
+                        "--set epithetIndex=7 --frames 20000 --talk 2 --stop-when flag[DeepMeetingSeen]=1" +
+                            Input("1 right\n")),
               0)
         << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 183), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::DeepMeetingSeen), 1);
     EXPECT_EQ(Number(dump, "epithetIndex"), 7);
     EXPECT_NEAR(Number(dump, "playerX"), 500, 1);
     EXPECT_EQ(Number(dump, "playerY"), 524);
@@ -173,10 +187,10 @@ TEST_F(DeepLayerSceneTest, TheScientistsJoinInRoom148) {
 TEST_F(DeepLayerSceneTest, LadysMeetingEndsInHerFight) {
     ASSERT_EQ(RunInRoom(147, 146, 21, "--frames 60"), 0) << Read("out.txt");
     EXPECT_EQ(Number(Dump(), "eventActive"), 0);
-    EXPECT_EQ(Flag(Dump(), 147), 0);
+    EXPECT_EQ(Flag(Dump(), StoryFlag::LadyMeetingSeen), 0);
     ASSERT_EQ(RunInRoom(147, 146, 21, "--frames 20000 --talk 0 --stop-when bossFightActive=1" + Input("1 right\n")), 0);
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 147), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::LadyMeetingSeen), 1);
     EXPECT_EQ(Number(dump, "enemyCount"), 4);
     EXPECT_EQ(Number(dump, "eventStep"), 0);
     EXPECT_NE(dump.find(U8(u8"レディ戦.ogg")), std::string::npos);
@@ -190,12 +204,12 @@ TEST_F(DeepLayerSceneTest, LadysMeetingEndsInHerFight) {
 // with its sound once and no item, the door back to room 146 open.
 TEST_F(DeepLayerSceneTest, AfterLadysFallTheRoseOpensTheWayBack) {
     ASSERT_EQ(RunInRoom(147, 146, 21,
-                        "--set flag[147]=1 --set flag[148]=1 --set flag[149]=1 --frames 20000 --talk 0 "
-                        "--stop-when flag[150]=1"),
+                        "--set flag[LadyMeetingSeen]=1 --set flag[LadyBeaten]=1 --set flag[LadyFallShown]=1 "
+                        "--frames 20000 --talk 0 --stop-when flag[LadySceneSeen]=1"),
               0)
         << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 150), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::LadySceneSeen), 1);
     EXPECT_NE(dump.find(U8(u8"遺跡.ogg")), std::string::npos);
     const std::vector<std::string> trace = Trace();
     EXPECT_EQ(CountWithStep(trace, 6), 128);
@@ -205,8 +219,8 @@ TEST_F(DeepLayerSceneTest, AfterLadysFallTheRoseOpensTheWayBack) {
     for (int kind = 0; kind < 10; ++kind) EXPECT_EQ(state.itemCounts[kind], 0) << "kind " << kind;
     // The door: Up in its rectangle from the arrival.
     ASSERT_EQ(RunInRoom(147, 146, 21,
-                        "--set flag[147]=1 --set flag[148]=1 --set flag[149]=1 --set flag[150]=1 --frames 40 "
-                        "--stop-when sceneId=2" +
+                        "--set flag[LadyMeetingSeen]=1 --set flag[LadyBeaten]=1 --set flag[LadyFallShown]=1 "
+                        "--set flag[LadySceneSeen]=1 --frames 40 --stop-when sceneId=2" +
                             Input("1 -\n5 up\n6 -\n")),
               0);
     EXPECT_EQ(Number(Dump(), "roomId"), 146);
@@ -217,8 +231,9 @@ TEST_F(DeepLayerSceneTest, AfterLadysFallTheRoseOpensTheWayBack) {
 // second only once the knight's scene is seen, at x 500 or less, ending with
 // the great door open to room 152.
 TEST_F(DeepLayerSceneTest, TheGreatDoorOpensAfterTheKnight) {
-    ASSERT_EQ(RunInRoom(149, 148, 21, "--set epithetIndex=3 --frames 20000 --talk 1 --stop-when flag[152]=1" +
-                                          Input("1 right\n")),
+    ASSERT_EQ(RunInRoom(149, 148, 21,
+                        "--set epithetIndex=3 --frames 20000 --talk 1 --stop-when flag[GreatDoorFirstSeen]=1" +
+                            Input("1 right\n")),
               0)
         << Read("out.txt");
     std::string dump = Dump();
@@ -227,19 +242,25 @@ TEST_F(DeepLayerSceneTest, TheGreatDoorOpensAfterTheKnight) {
     EXPECT_TRUE(Visits(trace, 12));
     EXPECT_FALSE(Visits(trace, 11));
     // Without the knight's scene nothing happens on the way back.
-    ASSERT_EQ(RunInRoom(149, 150, 21, "--set flag[152]=1 --frames 200" + Input("1 left\n")), 0);
+    ASSERT_EQ(RunInRoom(149, 150, 21, "--set flag[GreatDoorFirstSeen]=1 --frames 200" + Input("1 left\n")), 0);
     EXPECT_EQ(Number(Dump(), "eventActive"), 0);
-    ASSERT_EQ(RunInRoom(149, 150, 21, "--set flag[152]=1 --set flag[158]=1 --frames 20000 --talk 0 --stop-when flag[159]=1" +
-                                          Input("1 left\n")),
+    ASSERT_EQ(RunInRoom(149, 150, 21,
+                        "--set flag[GreatDoorFirstSeen]=1 --set flag[KnightSceneSeen]=1 --frames 20000 --talk 0 "
+                        "--stop-when flag[GreatDoorOpen]=1" +
+                            Input("1 left\n")),
               0);
     dump = Dump();
     EXPECT_NEAR(Number(dump, "playerX"), 500, 1);
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"解除.wav").size(), 1u);
     // The great door: shut before, open after.
     const std::string up = Input("1 -\n5 up\n6 -\n");
-    ASSERT_EQ(RunInRoom(149, 152, 21, "--set flag[152]=1 --frames 40" + up), 0);
+    ASSERT_EQ(RunInRoom(149, 152, 21, "--set flag[GreatDoorFirstSeen]=1 --frames 40" + up), 0);
     EXPECT_EQ(Number(Dump(), "roomId"), 149);
-    ASSERT_EQ(RunInRoom(149, 152, 21, "--set flag[152]=1 --set flag[159]=1 --frames 40 --stop-when sceneId=2" + up), 0);
+    ASSERT_EQ(
+        RunInRoom(
+            149, 152, 21,
+            "--set flag[GreatDoorFirstSeen]=1 --set flag[GreatDoorOpen]=1 --frames 40 --stop-when sceneId=2" + up),
+        0);
     EXPECT_EQ(Number(Dump(), "roomId"), 152);
 }
 

@@ -8,6 +8,7 @@
 #include "replay_scene_fixture.h"
 #include "talk_paths.h"
 
+#include "frame/story_flags.h"
 #include "story/talk/talks.h"
 
 namespace {
@@ -99,14 +100,16 @@ TEST_F(ElderHouseTest, TheGreetingRepeatsAndAnEmptyHouseKeepsOnlyItsDoor) {
 TEST_F(ElderHouseTest, TheFirstTalkSetsItsFlagAndTheLaterOneOpensTheBestiary) {
     ASSERT_EQ(RunInRoom(kElderHouse, kSquare, 7, "--set talkZone=1 --frames 6000 --talk 0 --stop-when talkZone=0"), 0)
         << Read("out.txt");
-    EXPECT_EQ(State(Dump()).eventFlags[18], 1);
+    EXPECT_EQ(State(Dump()).eventFlags[StoryFlag::ElderStage7TalkHeard], 1);
     EXPECT_TRUE(WentThrough(10));
 
     // C pressed every other pass from the talk's start: it closes nothing
     // but the book.
     std::string keys = TapEveryOtherPass("c", 6000);
     ASSERT_EQ(RunInRoom(kElderHouse, kSquare, 7,
-                        "--set talkZone=1 --set flag[18]=1 --frames 6000 --talk 0 --stop-when talkZone=0 " + Input(keys)),
+                        "--set talkZone=1 --set flag[ElderStage7TalkHeard]=1 --frames 6000 --talk 0 "
+                        "--stop-when talkZone=0 " +
+                            Input(keys)),
               0)
         << Read("out.txt");
     std::vector<int> steps = Steps();
@@ -127,7 +130,7 @@ TEST_F(ElderHouseTest, TheFirstTalkSetsItsFlagAndTheLaterOneOpensTheBestiary) {
     }
     EXPECT_EQ(pageTurns, 1);
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(State(Dump()).eventFlags[18], 1);
+    EXPECT_EQ(State(Dump()).eventFlags[StoryFlag::ElderStage7TalkHeard], 1);
     EXPECT_EQ(Number(Dump(), "eventActive"), 0);
 }
 
@@ -162,7 +165,11 @@ TEST(ElderTalks, EachAnswerOfTheOfferLeadsWhereItsStageSays) {
         TalkPathEnd first = FollowTalk(kElderFirstTalks[i], 0);
         ASSERT_NE(first.row, nullptr);
         EXPECT_EQ(first.row->kind, TalkKind::End);
-        const int flags[kElderTalkStageCount] = {18, 28, 38, 56, 74, 103, 118, 139};
+        const int flags[kElderTalkStageCount] = {
+            StoryFlag::ElderStage7TalkHeard,  StoryFlag::ElderStage9TalkHeard,  StoryFlag::ElderStage11TalkHeard,
+            StoryFlag::ElderStage13TalkHeard, StoryFlag::ElderStage15TalkHeard, StoryFlag::ElderStage17TalkHeard,
+            StoryFlag::ElderStage19TalkHeard, StoryFlag::ElderStage21TalkHeard,
+        };
         EXPECT_EQ(first.row->value, flags[i]) << "stage " << stage;
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "replay_scene_fixture.h"
 
 namespace {
@@ -62,10 +63,10 @@ TEST_F(EventSceneTest, ZInTheFirstPassConfirmsAndAHeldZNever) {
 // the end leaves the hero in his normal form at (480, 305) with the epithet
 // of the last answer ("逆襲の", 24) and the call's flag set.
 TEST_F(EventSceneTest, TheTelephoneCallRunsToItsEndAnsweredRowByRow) {
-    ASSERT_EQ(RunInHouse(15, "--set currentForm=3 --frames 6000 --talk 1,0,2 --stop-when flag[68]=1"), 0)
+    ASSERT_EQ(RunInHouse(15, "--set currentForm=3 --frames 6000 --talk 1,0,2 --stop-when flag[TelephoneCallSeen]=1"), 0)
         << Read("out.txt");
     std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 68), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::TelephoneCallSeen), 1);
     EXPECT_EQ(Number(dump, "epithetIndex"), 24);
     EXPECT_EQ(Number(dump, "storyStage"), 15);
     EXPECT_EQ(Number(dump, "currentForm"), 0);

@@ -8,6 +8,7 @@
 #include "event_fixture.h"
 
 #include "events/event_steps.h"
+#include "frame/story_flags.h"
 #include "story/rooms/room_scripts.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
@@ -132,8 +133,8 @@ TEST_F(EventStepTest, GiftsBulletsAndTheEnd) {
     eventState.eventStep = 35;
     eventState.talkZone = 2;
     eventState.arrivedByElevator = 1;
-    EndEventWithFlag(7);
-    EXPECT_EQ(gameState.eventFlags[7], 1);
+    EndEventWithFlag(StoryFlag::GatheringSeen);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::GatheringSeen], 1);
     EXPECT_EQ(eventState.eventStep, 0);
     EXPECT_EQ(eventState.arrivedByElevator, 0);
     EXPECT_EQ(eventState.coinX[0], 0.0f) << "room 1 has no coins to put back";

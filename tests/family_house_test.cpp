@@ -11,6 +11,7 @@
 #include "event_fixture.h"
 #include "replay_scene_fixture.h"
 
+#include "frame/story_flags.h"
 #include "story/rooms/room_scripts.h"
 #include "story/talk/talks.h"
 #include "frame/game_state.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int32_t kFamilyHouse = 4;
-constexpr int32_t kRewardFlag = 141;
 
 enum Resident : int32_t {
     Momoo,
@@ -46,23 +46,45 @@ struct HomeAtStage {
 };
 
 const HomeAtStage kHome[] = {
-    {2, {kNoFlag, kNoFlag, kNoFlag}, {&kMomooTalk2, &kMumuuTalk2, &kMamaaTalk2}, {&kMomooTalk2, &kMumuuTalk2, &kMamaaTalk2}},
-    {4, {2, 3, 4}, {&kMomooFirstTalk4, &kMumuuFirstTalk4, &kMamaaFirstTalk4},
+    {2,
+     {kNoFlag, kNoFlag, kNoFlag},
+     {&kMomooTalk2, &kMumuuTalk2, &kMamaaTalk2},
+     {&kMomooTalk2, &kMumuuTalk2, &kMamaaTalk2}},
+    {4,
+     {StoryFlag::MomooStage4TalkHeard, StoryFlag::MumuuStage4TalkHeard, StoryFlag::MamaaStage4TalkHeard},
+     {&kMomooFirstTalk4, &kMumuuFirstTalk4, &kMamaaFirstTalk4},
      {&kMomooLaterTalk4, &kMumuuLaterTalk4, &kMamaaLaterTalk4}},
-    {7, {kAway, kAway, 17}, {nullptr, nullptr, &kMamaaFirstTalk7}, {nullptr, nullptr, &kMamaaLaterTalk7}},
-    {9, {25, 26, 27}, {&kMomooFirstTalk9, &kMumuuFirstTalk9, &kMamaaFirstTalk9},
+    {7,
+     {kAway, kAway, StoryFlag::MamaaStage7TalkHeard},
+     {nullptr, nullptr, &kMamaaFirstTalk7},
+     {nullptr, nullptr, &kMamaaLaterTalk7}},
+    {9,
+     {StoryFlag::MomooStage9TalkHeard, StoryFlag::MumuuStage9TalkHeard, StoryFlag::MamaaStage9TalkHeard},
+     {&kMomooFirstTalk9, &kMumuuFirstTalk9, &kMamaaFirstTalk9},
      {&kMomooLaterTalk9, &kMumuuLaterTalk9, &kMamaaLaterTalk9}},
-    {11, {35, 36, kAway}, {&kMomooFirstTalk11, &kMumuuFirstTalk11, nullptr},
+    {11,
+     {StoryFlag::MomooStage11TalkHeard, StoryFlag::MumuuStage11TalkHeard, kAway},
+     {&kMomooFirstTalk11, &kMumuuFirstTalk11, nullptr},
      {&kMomooLaterTalk11, &kMumuuLaterTalk11, nullptr}},
-    {13, {53, 54, 55}, {&kMomooFirstTalk13, &kMumuuFirstTalk13, &kMamaaFirstTalk13},
+    {13,
+     {StoryFlag::MomooStage13TalkHeard, StoryFlag::MumuuStage13TalkHeard, StoryFlag::MamaaStage13TalkHeard},
+     {&kMomooFirstTalk13, &kMumuuFirstTalk13, &kMamaaFirstTalk13},
      {&kMomooLaterTalk13, &kMumuuLaterTalk13, &kMamaaLaterTalk13}},
-    {15, {71, 72, 73}, {&kMomooFirstTalk15, &kMumuuFirstTalk15, &kMamaaFirstTalk15},
+    {15,
+     {StoryFlag::MomooStage15TalkHeard, StoryFlag::MumuuStage15TalkHeard, StoryFlag::MamaaStage15TalkHeard},
+     {&kMomooFirstTalk15, &kMumuuFirstTalk15, &kMamaaFirstTalk15},
      {&kMomooLaterTalk15, &kMumuuLaterTalk15, &kMamaaLaterTalk15}},
-    {17, {100, 101, 102}, {&kMomooFirstTalk17, &kMumuuFirstTalk17, &kMamaaFirstTalk17},
+    {17,
+     {StoryFlag::MomooStage17TalkHeard, StoryFlag::MumuuStage17TalkHeard, StoryFlag::MamaaStage17TalkHeard},
+     {&kMomooFirstTalk17, &kMumuuFirstTalk17, &kMamaaFirstTalk17},
      {&kMomooLaterTalk17, &kMumuuLaterTalk17, &kMamaaLaterTalk17}},
-    {19, {115, 116, 117}, {&kMomooFirstTalk19, &kMumuuFirstTalk19, &kMamaaFirstTalk19},
+    {19,
+     {StoryFlag::MomooStage19TalkHeard, StoryFlag::MumuuStage19TalkHeard, StoryFlag::MamaaStage19TalkHeard},
+     {&kMomooFirstTalk19, &kMumuuFirstTalk19, &kMamaaFirstTalk19},
      {&kMomooLaterTalk19, &kMumuuLaterTalk19, &kMamaaLaterTalk19}},
-    {21, {136, 137, 138}, {&kMomooFirstTalk21, &kMumuuFirstTalk21, &kMamaaFirstTalk21},
+    {21,
+     {StoryFlag::MomooStage21TalkHeard, StoryFlag::MumuuStage21TalkHeard, StoryFlag::MamaaStage21TalkHeard},
+     {&kMomooFirstTalk21, &kMumuuFirstTalk21, &kMamaaFirstTalk21},
      {&kMomooLaterTalk21, &kMumuuLaterTalk21, &kMamaaLaterTalk21}},
 };
 
@@ -255,12 +277,24 @@ TEST_F(FamilyHouseTest, TheBookOfferBranchesByStageAndAnswer) {
         bool goodbye;
     };
     const Case cases[] = {
-        {9, 25, {0}, 1, false, true},      {9, 25, {1}, 0, false, false},     {9, 25, {2, 0}, 1, true, true},
-        {9, 25, {2, 2, 1}, 0, true, false}, {11, 35, {0}, 1, false, true},    {11, 35, {1}, 0, false, false},
-        {11, 35, {2}, 1, false, true},     {13, 53, {1}, 0, false, false},    {13, 53, {2}, 1, false, true},
-        {15, 71, {1}, 0, false, false},    {15, 71, {2}, 1, false, true},     {17, 100, {1}, 1, false, true},
-        {17, 100, {2}, 1, false, true},    {19, 115, {0}, 1, false, true},    {19, 115, {1}, 1, false, true},
-        {19, 115, {2}, 1, false, true},    {21, 136, {1}, 0, false, true},    {21, 136, {2}, 0, false, true},
+        {9, StoryFlag::MomooStage9TalkHeard, {0}, 1, false, true},
+        {9, StoryFlag::MomooStage9TalkHeard, {1}, 0, false, false},
+        {9, StoryFlag::MomooStage9TalkHeard, {2, 0}, 1, true, true},
+        {9, StoryFlag::MomooStage9TalkHeard, {2, 2, 1}, 0, true, false},
+        {11, StoryFlag::MomooStage11TalkHeard, {0}, 1, false, true},
+        {11, StoryFlag::MomooStage11TalkHeard, {1}, 0, false, false},
+        {11, StoryFlag::MomooStage11TalkHeard, {2}, 1, false, true},
+        {13, StoryFlag::MomooStage13TalkHeard, {1}, 0, false, false},
+        {13, StoryFlag::MomooStage13TalkHeard, {2}, 1, false, true},
+        {15, StoryFlag::MomooStage15TalkHeard, {1}, 0, false, false},
+        {15, StoryFlag::MomooStage15TalkHeard, {2}, 1, false, true},
+        {17, StoryFlag::MomooStage17TalkHeard, {1}, 1, false, true},
+        {17, StoryFlag::MomooStage17TalkHeard, {2}, 1, false, true},
+        {19, StoryFlag::MomooStage19TalkHeard, {0}, 1, false, true},
+        {19, StoryFlag::MomooStage19TalkHeard, {1}, 1, false, true},
+        {19, StoryFlag::MomooStage19TalkHeard, {2}, 1, false, true},
+        {21, StoryFlag::MomooStage21TalkHeard, {1}, 0, false, true},
+        {21, StoryFlag::MomooStage21TalkHeard, {2}, 0, false, true},
     };
     for (const Case& c : cases) {
         const std::string where = "stage " + std::to_string(c.stage) + " row " + std::to_string(c.rows.back());
@@ -287,7 +321,7 @@ TEST_F(FamilyHouseTest, TheBookOfferBranchesByStageAndAnswer) {
 TEST_F(FamilyHouseTest, TheCollectionRewardIsGivenExactlyOnce) {
     HeadlessSetRecordMask(kRecordSound);
     gameState.storyStage = 21;
-    gameState.eventFlags[136] = 1;
+    gameState.eventFlags[StoryFlag::MomooStage21TalkHeard] = 1;
     OpenEveryBookChest();
     ASSERT_EQ(gameState.chestOpened[56], 1) << "the star's chest";
     playerStatus.playerHp = 30;
@@ -299,7 +333,7 @@ TEST_F(FamilyHouseTest, TheCollectionRewardIsGivenExactlyOnce) {
     EXPECT_EQ(played.steps.count(11), 0u);
     EXPECT_EQ(gameState.playerMaxHp, 110);
     EXPECT_EQ(playerStatus.playerHp, 80) << "the distance to full stays";
-    EXPECT_EQ(gameState.eventFlags[kRewardFlag], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::CollectionRewardGiven], 1);
     EXPECT_EQ(CountPlays(kSndHeal), 1);
 
     Address(Momoo);
@@ -325,7 +359,7 @@ TEST_F(FamilyHouseTest, ACollectionShortOfTheBooksChestsGivesNothing) {
             gameState.chestOpened[chest] = 0;
             gameState.chestOpened[55] = 1;
             memset(gameState.eventFlags, 0, sizeof gameState.eventFlags);
-            gameState.eventFlags[136] = 1;
+            gameState.eventFlags[StoryFlag::MomooStage21TalkHeard] = 1;
             gameState.storyStage = 21;
             gameState.playerMaxHp = 60;
             ClearEventState();
@@ -337,7 +371,7 @@ TEST_F(FamilyHouseTest, ACollectionShortOfTheBooksChestsGivesNothing) {
             EXPECT_EQ(played.steps.count(12), 0u) << where;
             EXPECT_TRUE(played.goodbye) << where;
             EXPECT_EQ(gameState.playerMaxHp, 60) << where;
-            EXPECT_EQ(gameState.eventFlags[kRewardFlag], 0) << where;
+            EXPECT_EQ(gameState.eventFlags[StoryFlag::CollectionRewardGiven], 0) << where;
         }
     }
 }
@@ -347,8 +381,8 @@ TEST_F(FamilyHouseTest, ACollectionShortOfTheBooksChestsGivesNothing) {
 TEST_F(FamilyHouseTest, AConfirmInTheRewardsOnePassStillGivesItOnce) {
     HeadlessSetRecordMask(kRecordSound);
     gameState.storyStage = 21;
-    gameState.eventFlags[136] = 1;
-    gameState.eventFlags[kRewardFlag] = 1;
+    gameState.eventFlags[StoryFlag::MomooStage21TalkHeard] = 1;
+    gameState.eventFlags[StoryFlag::CollectionRewardGiven] = 1;
     eventState.talkZone = Momoo + 1;
     eventState.eventStep = 14;
     Frame();
@@ -419,8 +453,13 @@ TEST_F(FamilyHouseRunTest, EachResidentIsReachedAndTalkedThrough) {
         int32_t stage;
         int flag;
     };
-    for (const Case& c : {Case{Momoo, 4, 2}, Case{Mumuu, 13, 54}, Case{Mamaa, 15, 73}}) {
-        const std::string stop = " --stop-when flag[" + std::to_string(c.flag) + "]=1";
+    const Case cases[] = {
+        {Momoo, 4, StoryFlag::MomooStage4TalkHeard},
+        {Mumuu, 13, StoryFlag::MumuuStage13TalkHeard},
+        {Mamaa, 15, StoryFlag::MamaaStage15TalkHeard},
+    };
+    for (const Case& c : cases) {
+        const std::string stop = " --stop-when " + FlagEntry(c.flag) + "=1";
         ASSERT_EQ(RunTalk(c.resident, c.stage, "0", "--frames 4000" + stop), 0) << Read("out.txt");
         const std::string dump = Read("d.json");
         EXPECT_EQ(Flag(dump, c.flag), 1) << "resident " << c.resident << "\n" << Read("out.txt");
@@ -438,8 +477,9 @@ TEST_F(FamilyHouseRunTest, EachResidentIsReachedAndTalkedThrough) {
 // reward's flag set and the healing sound played once.
 TEST_F(FamilyHouseRunTest, TheCollectionRewardPlayedThrough) {
     std::string chests;
-    for (const TreasureBookCell& cell : kTreasureBookCells) chests += " --set chest[" + std::to_string(cell.chestId) + "]=1";
-    const std::string args = "--set flag[136]=1 --set playerHp=30" + chests;
+    for (const TreasureBookCell& cell : kTreasureBookCells)
+        chests += " --set chest[" + std::to_string(cell.chestId) + "]=1";
+    const std::string args = "--set flag[MomooStage21TalkHeard]=1 --set playerHp=30" + chests;
     // Where the book opens; the same script replays the same passes.
     ASSERT_EQ(RunTalk(Momoo, 21, "0", args + " --frames 4000 --stop-when eventStep=2"), 0) << Read("out.txt");
     const int opened = static_cast<int>(Number(Read("d.json"), "passes"));
@@ -450,7 +490,7 @@ TEST_F(FamilyHouseRunTest, TheCollectionRewardPlayedThrough) {
     const std::string dump = Read("d.json");
     EXPECT_EQ(Number(dump, "playerMaxHp"), 110);
     EXPECT_EQ(Number(dump, "playerHp"), 80);
-    EXPECT_EQ(Flag(dump, kRewardFlag), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::CollectionRewardGiven), 1);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     EXPECT_EQ(Number(dump, "talkZone"), 0);
     EXPECT_EQ(CountPlays(u8"回復.wav"), 1);

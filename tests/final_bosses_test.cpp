@@ -12,6 +12,7 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class FinalBossesTest : public LateBossTest {};
 TEST_F(FinalBossesTest, FirstPhaseCycle) {
     hero.playerX = 300.0f;
     hero.playerY = 424.0f;
-    gameState.eventFlags[173] = 1;
+    gameState.eventFlags[StoryFlag::LastHallIntroSeen] = 1;
     StartFight(kLastBossRoom, kLastBossFirstFight);
     const Cycle expected = {{FirstFanWait, 300},    {FirstCornerRun, 200},  {FirstSlashWait, 300},
                             {FirstBounce, 200},     {FirstLaserStreams, 470}, {FirstRuns, 344},
@@ -148,7 +149,7 @@ TEST_F(FinalBossesTest, SecondPhaseCycle) {
 TEST_F(FinalBossesTest, FinalFormCycle) {
     hero.playerX = 800.0f;
     hero.playerY = 584.0f;
-    gameState.eventFlags[178] = 1;
+    gameState.eventFlags[StoryFlag::LastBattleBegun] = 1;
     StartFight(kLastBossFinalRoom, kLastBossFinalFight);
     const Cycle expected = {{FinalRiseAndFans, 400}, {FinalStreamsRight, 450}, {FinalThunder, 500},
                             {FinalSlashesLeft, 263}, {FinalStreams, 500},      {FinalRiseAndRings, 263},
@@ -187,14 +188,14 @@ TEST_F(FinalBossesTest, RoomOfTheFirstTwoPhases) {
     musicHandle = 55;
     hero.playerX = 300.0f;
     hero.playerY = 424.0f;
-    gameState.eventFlags[173] = 1;
+    gameState.eventFlags[StoryFlag::LastHallIntroSeen] = 1;
     StartFight(kLastBossRoom, kLastBossFirstFight);
     ASSERT_TRUE(RunUntilState(FirstBounce));
     for (int i = 0; i < 20; ++i) RunFightPass();
     const float fellX = Boss().x;
     const float fellY = Boss().y;
     KillBoss();
-    EXPECT_EQ(gameState.eventFlags[174], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::LastBossFirstBeaten], 1);
     EXPECT_EQ(musicHandle, 55);
     EXPECT_EQ(eventState.actorX[6], fellX);
     EXPECT_EQ(eventState.actorY[6], fellY);
@@ -206,8 +207,8 @@ TEST_F(FinalBossesTest, RoomOfTheFirstTwoPhases) {
     EXPECT_EQ(Boss().y, fellY - 1.0f);
     ASSERT_TRUE(RunUntilState(SecondSwords));
     KillBoss();
-    EXPECT_EQ(gameState.eventFlags[175], 1);
-    EXPECT_EQ(gameState.eventFlags[176], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::LastBossSecondBeaten], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::LastHallDefeatShown], 1);
     EXPECT_EQ(bossFight.bossFightActive, 0);
 }
 
@@ -218,7 +219,7 @@ TEST_F(FinalBossesTest, LastBattleHasNoBarAndEndsInOnePass) {
     HeadlessSetRecordMask(kRecordImage);
     hero.playerX = 800.0f;
     hero.playerY = 584.0f;
-    gameState.eventFlags[178] = 1;
+    gameState.eventFlags[StoryFlag::LastBattleBegun] = 1;
     StartFight(kLastBossFinalRoom, kLastBossFinalFight);
     for (int i = 0; i < 50; ++i) RunFightPass();
     HeadlessClearCalls();
@@ -229,8 +230,8 @@ TEST_F(FinalBossesTest, LastBattleHasNoBarAndEndsInOnePass) {
     EXPECT_EQ(CountCalls("DrawGraph", ImageHandle(kImgBossHpBar)), 593);
     gameState.roomId = kLastBossFinalRoom;
     KillBoss();
-    EXPECT_EQ(gameState.eventFlags[179], 1);
-    EXPECT_EQ(gameState.eventFlags[180], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::LastBossThirdBeaten], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::DeckDefeatShown], 1);
     EXPECT_EQ(bossFight.bossFightActive, 0);
     EXPECT_EQ(bossFight.bossDefeatActive, 0);
 }

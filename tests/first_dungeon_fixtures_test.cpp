@@ -10,6 +10,7 @@
 
 #include "event_fixture.h"
 
+#include "frame/story_flags.h"
 #include "story/rooms/fixture_registry.h"
 #include "story/rooms/room_scripts.h"
 #include "frame/game_state.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         EventTest::SetUp();
         // Room 11's first arrival would start in any frame before it.
-        gameState.eventFlags[8] = 1;
+        gameState.eventFlags[StoryFlag::FirstArrivalSeen] = 1;
         Stay(0);
     }
     // A frame of a room's own script with these buttons held.
@@ -81,11 +82,21 @@ struct DoorRow {
     int16_t flag;  // the flag the door waits for, or -1
 };
 constexpr DoorRow kDoors[] = {
-    {12, 3875, 3900, 630, 700, 13, -1},  {13, 25, 60, 32, 110, 12, -1},     {13, 310, 345, 1562, 1630, 14, -1},
-    {14, 625, 655, 95, 165, 13, -1},     {21, 20, 64, 2371, 2450, 22, -1},  {22, 20, 64, 440, 520, 21, -1},
-    {22, 2936, 2980, 504, 580, 54, -1},  {22, 32, 67, 32, 140, 23, 40},     {23, 20, 63, 109, 190, 22, -1},
-    {23, 20, 62, 2399, 2480, 24, -1},    {24, 20, 64, 161, 240, 23, -1},    {29, 1393, 1435, 13, 100, 31, -1},
-    {30, 970, 998, 150, 240, 31, -1},    {30, 1260, 1295, 1849, 1949, 55, -1}, {31, 25, 64, 140, 240, 29, -1},
+    {12, 3875, 3900, 630, 700, 13, -1},
+    {13, 25, 60, 32, 110, 12, -1},
+    {13, 310, 345, 1562, 1630, 14, -1},
+    {14, 625, 655, 95, 165, 13, -1},
+    {21, 20, 64, 2371, 2450, 22, -1},
+    {22, 20, 64, 440, 520, 21, -1},
+    {22, 2936, 2980, 504, 580, 54, -1},
+    {22, 32, 67, 32, 140, 23, StoryFlag::Guardian54Beaten},
+    {23, 20, 63, 109, 190, 22, -1},
+    {23, 20, 62, 2399, 2480, 24, -1},
+    {24, 20, 64, 161, 240, 23, -1},
+    {29, 1393, 1435, 13, 100, 31, -1},
+    {30, 970, 998, 150, 240, 31, -1},
+    {30, 1260, 1295, 1849, 1949, 55, -1},
+    {31, 25, 64, 140, 240, 29, -1},
     {31, 575, 615, 370, 460, 30, -1},
 };
 
@@ -97,17 +108,28 @@ struct ExitRow {
     int16_t flag;  // the flag the exit waits for, or -1
 };
 constexpr ExitRow kExits[] = {
-    {11, Right, 620, 660, 300, 340, 12, -1},    {12, Left, -10, 20, 630, 670, 11, -1},
-    {14, Touch, 570, 710, 1990, 2090, 15, -1},  {15, Right, 620, 650, 360, 410, 19, 11},
-    {19, Left, -30, 20, 290, 340, 15, -1},      {19, Right, 625, 650, 280, 340, 20, -1},
-    {20, Left, -30, 20, 400, 520, 19, -1},      {20, Touch, 2890, 2970, 630, 730, 21, -1},
-    {24, Touch, 460, 575, 470, 530, 25, -1},    {25, Right, 782, 810, 170, 240, 26, 21},
-    {26, Left, -10, 20, 290, 340, 25, -1},      {26, Right, 620, 650, 280, 340, 27, -1},
-    {27, Left, -20, 30, 280, 420, 26, -1},      {27, Right, 2970, 3020, 240, 350, 28, -1},
-    {28, Left, -20, 30, 240, 350, 27, -1},      {28, Touch, 1830, 1940, 990, 1050, 29, -1},
-    {29, Right, 2970, 3030, 760, 930, 30, -1},  {30, Left, -20, 30, 140, 270, 29, -1},
-    {30, Right, 1970, 2030, 150, 270, 32, 45},  {32, Left, -20, 30, 60, 240, 30, -1},
-    {32, Touch, 380, 520, 990, 1040, 33, -1},   {33, Right, 625, 650, 414, 500, 44, 31},
+    {11, Right, 620, 660, 300, 340, 12, -1},
+    {12, Left, -10, 20, 630, 670, 11, -1},
+    {14, Touch, 570, 710, 1990, 2090, 15, -1},
+    {15, Right, 620, 650, 360, 410, 19, StoryFlag::FormSwitchEnabled},
+    {19, Left, -30, 20, 290, 340, 15, -1},
+    {19, Right, 625, 650, 280, 340, 20, -1},
+    {20, Left, -30, 20, 400, 520, 19, -1},
+    {20, Touch, 2890, 2970, 630, 730, 21, -1},
+    {24, Touch, 460, 575, 470, 530, 25, -1},
+    {25, Right, 782, 810, 170, 240, 26, StoryFlag::DoubleJumpSeen},
+    {26, Left, -10, 20, 290, 340, 25, -1},
+    {26, Right, 620, 650, 280, 340, 27, -1},
+    {27, Left, -20, 30, 280, 420, 26, -1},
+    {27, Right, 2970, 3020, 240, 350, 28, -1},
+    {28, Left, -20, 30, 240, 350, 27, -1},
+    {28, Touch, 1830, 1940, 990, 1050, 29, -1},
+    {29, Right, 2970, 3030, 760, 930, 30, -1},
+    {30, Left, -20, 30, 140, 270, 29, -1},
+    {30, Right, 1970, 2030, 150, 270, 32, StoryFlag::Room56Unlocked},
+    {32, Left, -20, 30, 60, 240, 30, -1},
+    {32, Touch, 380, 520, 990, 1040, 33, -1},
+    {33, Right, 625, 650, 414, 500, 44, StoryFlag::GanymedeAfterSeen},
 };
 
 std::string Where(int room, const char* what, float x, float y) {
@@ -334,7 +356,7 @@ TEST_F(DungeonFixtureTest, Room30RightEdgeNoticesAtAnyHeightUntilUnlocked) {
     hero.playerJumping = 1;
     RoomFrame(30, {LogicalButton::Right});
     EXPECT_EQ(eventState.talkZone, 0) << "in the air";
-    gameState.eventFlags[45] = 1;
+    gameState.eventFlags[StoryFlag::Room56Unlocked] = 1;
     Stay(30);
     Place(1980.0f, 1000.0f);
     RoomFrame(30, {LogicalButton::Right});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "replay_scene_fixture.h"
 
 namespace {
@@ -78,10 +79,11 @@ protected:
 // "頼りになる" (4), and the end sets flag 8 with the hero where the door
 // left him and the friends' music at its loop point.
 TEST_F(DungeonSceneTest, Room11FirstArrivalSetsFlag8WithItsBlockingSounds) {
-    ASSERT_EQ(RunRoom(11, 7, 4, "--set arrivedByElevator=1 --frames 8000 --talk 0 --stop-when flag[8]=1"), 0)
+    ASSERT_EQ(
+        RunRoom(11, 7, 4, "--set arrivedByElevator=1 --frames 8000 --talk 0 --stop-when flag[FirstArrivalSeen]=1"), 0)
         << Read("out.txt");
     std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 8), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::FirstArrivalSeen), 1);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     EXPECT_EQ(Number(dump, "messageWindowState"), 0);
     EXPECT_EQ(Number(dump, "epithetIndex"), 4);
@@ -107,7 +109,8 @@ TEST_F(DungeonSceneTest, Room11FirstArrivalSetsFlag8WithItsBlockingSounds) {
 TEST_F(DungeonSceneTest, RidesDownPlayTheShortArrivalAtEachStop) {
     for (int stop : {11, 19, 26}) {
         ASSERT_EQ(RunRoom(stop, 7, 10,
-                          "--set arrivedByElevator=1 --set flag[8]=1 --frames 20 --stop-when previousRoomId=" +
+                          "--set arrivedByElevator=1 --set flag[FirstArrivalSeen]=1 --frames 20 "
+                          "--stop-when previousRoomId=" +
                               std::to_string(stop)),
                   0)
             << Read("out.txt");
@@ -132,10 +135,9 @@ TEST_F(DungeonSceneTest, RideDownBeforeTheUnlockPlaysTheArrivalFirst) {
     struct Case {
         int stop, stage, flag;
     };
-    for (const Case& c : {Case{19, 7, 12}, Case{26, 9, 22}}) {
+    for (const Case& c : {Case{19, 7, StoryFlag::MiddleUnlockSeen}, Case{26, 9, StoryFlag::LowerUnlockSeen}}) {
         ASSERT_EQ(RunRoom(c.stop, 7, c.stage,
-                          "--set arrivedByElevator=1 --frames 6000 --talk 0 --stop-when flag[" +
-                              std::to_string(c.flag) + "]=1"),
+                          "--set arrivedByElevator=1 --frames 6000 --talk 0 --stop-when " + FlagEntry(c.flag) + "=1"),
                   0)
             << Read("out.txt");
         const std::string dump = Read("d.json");
@@ -159,9 +161,9 @@ TEST_F(DungeonSceneTest, RideDownBeforeTheUnlockPlaysTheArrivalFirst) {
 // the egg is set up (kind 7, 200 HP, at (537, 315)) and the boss music
 // plays from its loop point 2060.
 TEST_F(DungeonSceneTest, Room15EggSceneEndsWithTheEggSetUpInTheSamePass) {
-    ASSERT_EQ(RunDropIn(15, 4, 320, "--frames 8000 --talk 1 --stop-when flag[9]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunDropIn(15, 4, 320, "--frames 8000 --talk 1 --stop-when flag[EggIntroSeen]=1"), 0) << Read("out.txt");
     std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 9), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::EggIntroSeen), 1);
     ExpectFightSetUp(dump, {1, 7, 537, 315, 200, u8"./dat/music/ボス戦.ogg", u8"ボス戦", 2060});
     EXPECT_EQ(Number(Enemy0(dump), "behaviour"), 6);
     EXPECT_EQ(Number(dump, "epithetIndex"), 8);
@@ -183,7 +185,7 @@ TEST_F(DungeonSceneTest, Room15CostumeTalkOpensFormSwitchingAndTheExit) {
     ASSERT_EQ(RunRoom(15, 14, 7, "--frames 3000 --talk 1 --stop-when roomId=19" + Input("1 right\n")), 0)
         << Read("out.txt");
     std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 11), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::FormSwitchEnabled), 1);
     EXPECT_EQ(Number(dump, "roomId"), 19);
     EXPECT_EQ(Number(dump, "previousRoomId"), 15);
     EXPECT_TRUE(WentThrough(6)) << "the lesson";
@@ -203,10 +205,10 @@ TEST_F(DungeonSceneTest, Room15ExitStaysShutBeforeTheCostumeTalk) {
 // scene puts him there, ルナ unlocks the elevator (its sound held to its
 // end) and the end sets flag 12.
 TEST_F(DungeonSceneTest, Room19UnlockPlacesTheHeroAndSetsFlag12) {
-    ASSERT_EQ(RunRoom(19, 15, 7, "--frames 3000 --talk 0 --stop-when flag[12]=1" + Input("1 right\n")), 0)
+    ASSERT_EQ(RunRoom(19, 15, 7, "--frames 3000 --talk 0 --stop-when flag[MiddleUnlockSeen]=1" + Input("1 right\n")), 0)
         << Read("out.txt");
     std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 12), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::MiddleUnlockSeen), 1);
     EXPECT_EQ(PlayerXWhenSetUp(), 250);
     EXPECT_EQ(Number(dump, "playerY"), 304);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
@@ -228,7 +230,9 @@ TEST_F(DungeonSceneTest, Room22LockedDoorAnswersUpWithItsNoticeUntilRoom54IsWon)
         noticed = noticed || line.find(U8(u8"ロックされている。")) != std::string::npos;
     }
     EXPECT_TRUE(noticed);
-    ASSERT_EQ(RunRoom(22, 23, 7, "--set flag[40]=1 --frames 60 --stop-when sceneId=2" + Input("1 -\n30 up\n")), 0)
+    ASSERT_EQ(
+        RunRoom(22, 23, 7, "--set flag[Guardian54Beaten]=1 --frames 60 --stop-when sceneId=2" + Input("1 -\n30 up\n")),
+        0)
         << Read("out.txt");
     dump = Read("d.json");
     EXPECT_EQ(Number(dump, "roomId"), 23);
@@ -239,9 +243,9 @@ TEST_F(DungeonSceneTest, Room22LockedDoorAnswersUpWithItsNoticeUntilRoom54IsWon)
 // pass that sets flag 20 the bat and its four waiting bats are set up and
 // the boss music plays from 2060.
 TEST_F(DungeonSceneTest, Room25BatSceneEndsWithTheBatSetUp) {
-    ASSERT_EQ(RunDropIn(25, 7, 400, "--frames 8000 --talk 2 --stop-when flag[20]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunDropIn(25, 7, 400, "--frames 8000 --talk 2 --stop-when flag[BatIntroSeen]=1"), 0) << Read("out.txt");
     std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 20), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::BatIntroSeen), 1);
     ExpectFightSetUp(dump, {5, 8, 640, 310, 200, u8"./dat/music/ボス戦.ogg", u8"ボス戦", 2060});
     EXPECT_EQ(Number(dump, "epithetIndex"), 12);
     EXPECT_EQ(Plays(u8"バサッ", 1), 2);
@@ -254,7 +258,7 @@ TEST_F(DungeonSceneTest, Room25DoubleJumpTalkOpensTheExit) {
     ASSERT_EQ(RunRoom(25, 26, 9, "--frames 3000 --talk 2 --stop-when roomId=26" + Input("1 right\n")), 0)
         << Read("out.txt");
     std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 21), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::DoubleJumpSeen), 1);
     EXPECT_EQ(Number(dump, "roomId"), 26);
     EXPECT_EQ(Number(dump, "previousRoomId"), 25);
     EXPECT_EQ(Plays(u8"弾き", 1), 1);
@@ -265,10 +269,10 @@ TEST_F(DungeonSceneTest, Room25DoubleJumpTalkOpensTheExit) {
 // Room 26 at stage 9: the unlock, the call from じいや and ココ (the ringing
 // and the answer held to their ends) and the way to the kingdom; flag 22.
 TEST_F(DungeonSceneTest, Room26UnlockAndCallSetFlag22) {
-    ASSERT_EQ(RunRoom(26, 25, 9, "--frames 6000 --talk 0 --stop-when flag[22]=1" + Input("1 right\n")), 0)
+    ASSERT_EQ(RunRoom(26, 25, 9, "--frames 6000 --talk 0 --stop-when flag[LowerUnlockSeen]=1" + Input("1 right\n")), 0)
         << Read("out.txt");
     std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 22), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::LowerUnlockSeen), 1);
     EXPECT_EQ(PlayerXWhenSetUp(), 250);
     EXPECT_EQ(Plays(u8"携帯電話鳴る", 0), 2);
     EXPECT_EQ(Plays(u8"決定", 0), 2) << "the unlock and the answer";
@@ -290,7 +294,8 @@ TEST_F(DungeonSceneTest, Room30LockedExitNoticesUntilRoom56Unlocks) {
         shown = now;
     }
     EXPECT_GE(notices, 2) << "the notice comes again while Right is held";
-    ASSERT_EQ(RunRoom(30, 32, 9, "--set flag[45]=1 --frames 200 --stop-when sceneId=2" + Input("1 right\n")), 0)
+    ASSERT_EQ(
+        RunRoom(30, 32, 9, "--set flag[Room56Unlocked]=1 --frames 200 --stop-when sceneId=2" + Input("1 right\n")), 0)
         << Read("out.txt");
     dump = Read("d.json");
     EXPECT_EQ(Number(dump, "roomId"), 32);
@@ -304,9 +309,10 @@ TEST_F(DungeonSceneTest, Room30LockedExitNoticesUntilRoom56Unlocks) {
 // is set up (kind 11, 350 HP at (516, 456)) and the big boss music plays
 // from 6234.
 TEST_F(DungeonSceneTest, Room33RobotSceneEndsWithTheRobotSetUp) {
-    ASSERT_EQ(RunDropIn(33, 9, 320, "--frames 9000 --talk 2,1 --stop-when flag[30]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunDropIn(33, 9, 320, "--frames 9000 --talk 2,1 --stop-when flag[GanymedeIntroSeen]=1"), 0)
+        << Read("out.txt");
     std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 30), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::GanymedeIntroSeen), 1);
     ExpectFightSetUp(dump, {1, 11, 516, 456, 350, u8"./dat/music/大ボス戦.ogg", u8"大ボス戦", 6234});
     EXPECT_EQ(LoopPoint(u8"緊迫"), 44586);
     EXPECT_EQ(Number(dump, "epithetIndex"), 13);
@@ -331,7 +337,7 @@ TEST_F(DungeonSceneTest, Room33AfterTheFightFindsTheGearAndOpensTheExit) {
     ASSERT_EQ(RunRoom(33, 32, 11, "--frames 3000 --talk 0 --stop-when roomId=44" + Input("1 right\n")), 0)
         << Read("out.txt");
     std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 31), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::GanymedeAfterSeen), 1);
     EXPECT_EQ(Number(dump, "roomId"), 44);
     for (int item = 0; item < 10; ++item) EXPECT_EQ(Byte(dump, 48 + item * 4), 0) << "item " << item;
     EXPECT_EQ(Plays(u8"アイテム入手", 1), 1);

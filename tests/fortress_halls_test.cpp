@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "story/rooms/fixture_registry.h"
 #include "frame/game_state.h"
 #include "replay_scene_fixture.h"
@@ -100,14 +101,19 @@ TEST_F(GuardianHallTest, TheFirstGuardiansRoomOpensAfterTheFight) {
     const std::string right = Input("1 right\n");
     ASSERT_EQ(RunInRoom(163, 162, 21, "--frames 60 --stop-when bossFightActive=1"), 0) << Read("out.txt");
     EXPECT_EQ(Number(Dump(), "enemyCount"), 1);
-    ASSERT_EQ(RunInRoom(163, 162, 21, "--set flag[169]=1 --frames 60 --stop-when flag[170]=1"), 0) << Read("out.txt");
-    EXPECT_EQ(Flag(Dump(), 170), 1);
+    ASSERT_EQ(RunInRoom(163, 162, 21, "--set flag[Guardian163Beaten]=1 --frames 60 --stop-when flag[Room163Cleared]=1"),
+              0)
+        << Read("out.txt");
+    EXPECT_EQ(Flag(Dump(), StoryFlag::Room163Cleared), 1);
     EXPECT_EQ(Number(Dump(), "eventActive"), 0);
     EXPECT_LE(Number(Dump(), "passes"), 3);
-    ASSERT_EQ(RunInRoom(163, 162, 20, "--set flag[169]=1 --frames 60" + right), 0) << Read("out.txt");
+    ASSERT_EQ(RunInRoom(163, 162, 20, "--set flag[Guardian163Beaten]=1 --frames 60" + right), 0) << Read("out.txt");
     EXPECT_EQ(Number(Dump(), "roomId"), 163) << "below the last stage the room stays shut";
-    ASSERT_EQ(RunInRoom(163, 162, 21, "--set flag[169]=1 --set flag[170]=1 --frames 60 --stop-when roomId=162" + right),
-              0)
+    ASSERT_EQ(
+        RunInRoom(
+            163, 162, 21,
+            "--set flag[Guardian163Beaten]=1 --set flag[Room163Cleared]=1 --frames 60 --stop-when roomId=162" + right),
+        0)
         << Read("out.txt");
     EXPECT_EQ(Number(Dump(), "roomId"), 162);
 }

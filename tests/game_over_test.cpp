@@ -5,6 +5,7 @@
 
 #include "frame/menu_state.h"
 #include "field_screen_fixture.h"
+#include "frame/story_flags.h"
 #include "screens/game_over.h"
 
 namespace {
@@ -163,12 +164,14 @@ TEST_F(GameOverTest, Room150EveryPhaseOffersTheRetryFromTheFirst) {
     };
     const Case cases[] = {{"phase 1", 1, 0}, {"phase 2", 1, 1}, {"phase 3", 1, 2}, {"phase 4", 1, 3},
                           {"between phases", 0, 1}};
+    const StoryFlag::Id kKnightPhases[] = {StoryFlag::KnightFirstBeaten, StoryFlag::KnightSecondBeaten,
+                                           StoryFlag::KnightFinalBeaten};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sceneId = SceneId::InGame;
         gameState.roomId = 150;
         bossFight.bossFightActive = c.fighting;
-        for (int i = 0; i < 3; ++i) gameState.eventFlags[154 + i] = i < c.phasesDone ? 1 : 0;
+        for (int i = 0; i < 3; ++i) gameState.eventFlags[kKnightPhases[i]] = i < c.phasesDone ? 1 : 0;
         Die();
         HeadlessClearCalls();
         SkipToTheEndOfTheMessage();
@@ -180,7 +183,7 @@ TEST_F(GameOverTest, Room150EveryPhaseOffersTheRetryFromTheFirst) {
         Step();
         Step({LogicalButton::X});
         EXPECT_EQ(sceneId, SceneId::InGame);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(gameState.eventFlags[154 + i], 0) << 154 + i;
+        for (StoryFlag::Id phase : kKnightPhases) EXPECT_EQ(gameState.eventFlags[phase], 0) << phase;
         EXPECT_EQ(hero.playerX, 330.0f);
         EXPECT_EQ(hero.playerY, 524.0f);
         EXPECT_EQ(MusicFile(), reinterpret_cast<const char*>(u8"./dat/music/ナイト戦.ogg"));
@@ -192,7 +195,7 @@ TEST_F(GameOverTest, Room150EveryPhaseOffersTheRetryFromTheFirst) {
 TEST_F(GameOverTest, GiveUpReturnsToTheTitle) {
     gameState.roomId = 170;
     gameState.storyStage = 21;
-    gameState.eventFlags[174] = 1;
+    gameState.eventFlags[StoryFlag::LastBossFirstBeaten] = 1;
     bossFight.bossFightActive = 1;
     field.roomImage = MakeGraph(8, 8);
     Die();
@@ -208,7 +211,7 @@ TEST_F(GameOverTest, GiveUpReturnsToTheTitle) {
     EXPECT_EQ(HeadlessCalls()[PlaysOf(kSndSaveDecide)[0]].a, 0);
     EXPECT_EQ(field.roomImage, 0);
     EXPECT_EQ(gameState.storyStage, 0);
-    EXPECT_EQ(gameState.eventFlags[174], 0);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::LastBossFirstBeaten], 0);
     EXPECT_EQ(gameOver.worldSuspended, 0);
     EXPECT_EQ(retryMenuFrames, 0);
     EXPECT_EQ(bossFight.bossFightActive, 0);

@@ -15,6 +15,7 @@
 #include "field_fixture.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/story_flags.h"
 #include "game/in_game_frame.h"
 #include "frame/menu_state.h"
 #include "frame/scene.h"
@@ -278,7 +279,7 @@ TEST_F(InGameTest, FormSwitching) {
         GiveSound(kSndFormDecide);
         HeadlessSetRecordMask(kRecordSound);
         StandHeroOnFloor(500.0f, 300);
-        gameState.eventFlags[11] = c.open;
+        gameState.eventFlags[StoryFlag::FormSwitchEnabled] = c.open;
         gameState.currentForm = c.from;
         playerStatus.specialActive = c.special;
         field.playerShots[3] = PlayerShot{1, 7, 900.0f, 900.0f, 0.0f, 0.0f, 0};
@@ -440,9 +441,9 @@ TEST_F(InGameTest, TheLastRoomsHideTheHeroWhileOthersCarryHim) {
         if (c.airborne) hero.playerY = 200.0f;
         Step();  // lands him, or starts his fall, in a room without events
         gameState.roomId = c.room;
-        gameState.eventFlags[176] = c.defeatShown;
-        gameState.eventFlags[177] = c.hallLeft;
-        gameState.eventFlags[178] = c.lastIntroSeen;
+        gameState.eventFlags[StoryFlag::LastHallDefeatShown] = c.defeatShown;
+        gameState.eventFlags[StoryFlag::FinalFormsAfterSeen] = c.hallLeft;
+        gameState.eventFlags[StoryFlag::LastBattleBegun] = c.lastIntroSeen;
         eventState.eventStep = c.step;
         HeadlessSetRecordMask(kRecordImage);
         HeadlessClearCalls();
@@ -473,7 +474,7 @@ TEST_F(InGameTest, TheLastRoomKeepsItsArenaOnTheRightOfTheDeck) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " camera " << c.cameraX);
         ResetField();
         gameState.roomId = c.room;
-        gameState.eventFlags[178] = c.introSeen;
+        gameState.eventFlags[StoryFlag::LastBattleBegun] = c.introSeen;
         cameraX = c.cameraX;
         cullRect.left = c.cullLeft;
         cullRect.right = 804.0f;

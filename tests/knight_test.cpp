@@ -11,6 +11,7 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         LateBossTest::SetUp();
         hero.playerX = 300.0f;
         hero.playerY = 400.0f;
-        gameState.eventFlags[153] = 1;
+        gameState.eventFlags[StoryFlag::KnightIntroSeen] = 1;
     }
 
     // The room's wait before the next phase: 60 passes in which the beaten
@@ -183,8 +184,8 @@ TEST_F(KnightTest, EachPhaseDiesIntoTheNext) {
     StartFight(kKnightRoom, kKnightFirstFight);
     for (int i = 0; i < 200; ++i) RunFightPass();
     KillBoss();
-    EXPECT_EQ(gameState.eventFlags[154], 1);
-    EXPECT_EQ(gameState.eventFlags[155], 0);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::KnightFirstBeaten], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::KnightSecondBeaten], 0);
     EXPECT_EQ(bossFight.bossFightActive, 0);
     EXPECT_EQ(musicHandle, 77);
     EXPECT_EQ(Boss().state, 0);
@@ -193,14 +194,14 @@ TEST_F(KnightTest, EachPhaseDiesIntoTheNext) {
     EXPECT_EQ(Boss().kind, 54);
     EXPECT_EQ(PassesInState(), 500) << "the second form starts its cycle afresh";
     KillBoss();
-    EXPECT_EQ(gameState.eventFlags[155], 1);
-    EXPECT_EQ(gameState.eventFlags[156], 0);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::KnightSecondBeaten], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::KnightFinalBeaten], 0);
 
     NextPhaseAfterItsPause(kKnightFinalFight);
     ASSERT_TRUE(RunUntilState(KnightSway));
     KillBoss();
-    EXPECT_EQ(gameState.eventFlags[156], 1);
-    EXPECT_EQ(gameState.eventFlags[157], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::KnightFinalBeaten], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::KnightDefeatShown], 1);
     for (int32_t slot = 0; slot <= 2; ++slot) EXPECT_EQ(field.roomEnemies[slot].state, 0) << slot;
     EXPECT_EQ(bossFight.bossFightActive, 0);
 }

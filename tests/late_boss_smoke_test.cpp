@@ -23,6 +23,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/input.h"
+#include "frame/story_flags.h"
 #include "game/frame_loop.h"
 #include "world/enemy_kinds.h"
 #include "world/room_arrival.h"
@@ -134,31 +135,35 @@ struct SmokeRun {
 // The second phase of room 170 starts where the first fell: here in
 // mid-arena.
 const SmokeRun kSmokeRuns[] = {
-    {"Horo", kHoroRoom, kHoroFight, 19, {124}, HoroBlinks, 0.0f, 0.0f, 4000, 135, HoroBlinks, HoroPhoenixWash, false},
-    {"Tekken", kTekkenRoom, kTekkenFight, 21, {144}, TekkenOpeningCharge, 0.0f, 0.0f, 4000, 10, TekkenOpeningCharge,
-     TekkenRest, false},
-    {"LadyFirstHalf", kOrbCasterRoom, kLadyFight, 21, {147}, LadyRedOrb, 0.0f, 0.0f, 3000, 147, LadyRedOrb,
-     LadyFreeze, true},
-    {"LadySecondHalf", kOrbCasterRoom, kLadyFight, 21, {147}, LadyFreeze, 0.0f, 0.0f, 3000, 1471, LadyFreeze,
-     LadyPurpleWash, true},
-    {"KnightFirstForm", kKnightRoom, kKnightFirstFight, 21, {153}, KnightApproach, 0.0f, 0.0f, 1000, 1501,
-     KnightApproach, KnightCircle, false},
-    {"KnightSecondForm", kKnightRoom, kKnightSecondFight, 21, {153, 154}, KnightStalk, 0.0f, 0.0f, 3500, 1502,
-     KnightStalk, KnightRelease, false},
-    {"KnightFinalForm", kKnightRoom, kKnightFinalFight, 21, {153, 154, 155}, KnightRings, 0.0f, 0.0f, 4500, 1503,
-     KnightRings, KnightDescend, false},
-    {"MotherFirstHalf", kPillarStormRoom, kMotherFight, 21, {160}, MotherCalls, 0.0f, 0.0f, 4000, 153, MotherCalls,
-     MotherRain, true},
-    {"MotherSecondHalf", kPillarStormRoom, kMotherFight, 21, {160}, MotherRain, 0.0f, 0.0f, 3600, 1531, MotherRain,
-     MotherPillarStorm, true},
+    {"Horo", kHoroRoom, kHoroFight, 19, {StoryFlag::WarriorIntroSeen}, HoroBlinks, 0.0f, 0.0f, 4000, 135, HoroBlinks,
+     HoroPhoenixWash, false},
+    {"Tekken", kTekkenRoom, kTekkenFight, 21, {StoryFlag::TrainerDuel}, TekkenOpeningCharge, 0.0f, 0.0f, 4000, 10,
+     TekkenOpeningCharge, TekkenRest, false},
+    {"LadyFirstHalf", kOrbCasterRoom, kLadyFight, 21, {StoryFlag::LadyMeetingSeen}, LadyRedOrb, 0.0f, 0.0f, 3000, 147,
+     LadyRedOrb, LadyFreeze, true},
+    {"LadySecondHalf", kOrbCasterRoom, kLadyFight, 21, {StoryFlag::LadyMeetingSeen}, LadyFreeze, 0.0f, 0.0f, 3000, 1471,
+     LadyFreeze, LadyPurpleWash, true},
+    {"KnightFirstForm", kKnightRoom, kKnightFirstFight, 21, {StoryFlag::KnightIntroSeen}, KnightApproach, 0.0f, 0.0f,
+     1000, 1501, KnightApproach, KnightCircle, false},
+    {"KnightSecondForm", kKnightRoom, kKnightSecondFight, 21,
+     {StoryFlag::KnightIntroSeen, StoryFlag::KnightFirstBeaten}, KnightStalk, 0.0f, 0.0f, 3500, 1502, KnightStalk,
+     KnightRelease, false},
+    {"KnightFinalForm", kKnightRoom, kKnightFinalFight, 21,
+     {StoryFlag::KnightIntroSeen, StoryFlag::KnightFirstBeaten, StoryFlag::KnightSecondBeaten}, KnightRings, 0.0f, 0.0f,
+     4500, 1503, KnightRings, KnightDescend, false},
+    {"MotherFirstHalf", kPillarStormRoom, kMotherFight, 21, {StoryFlag::MotherIntroSeen}, MotherCalls, 0.0f, 0.0f, 4000,
+     153, MotherCalls, MotherRain, true},
+    {"MotherSecondHalf", kPillarStormRoom, kMotherFight, 21, {StoryFlag::MotherIntroSeen}, MotherRain, 0.0f, 0.0f, 3600,
+     1531, MotherRain, MotherPillarStorm, true},
     {"GoldEgg", kWallLeaperRoom, kGoldEggFight, 21, {}, LeaperWaitRight, 0.0f, 0.0f, 3000, 165, LeaperWaitRight,
      LeaperRunBack, false},
-    {"LastBossFirstPhase", kLastBossRoom, kLastBossFirstFight, 21, {173}, FirstFanWait, 0.0f, 0.0f, 4500, 1701,
-     FirstFanWait, FirstReturn, false},
-    {"LastBossSecondPhase", kLastBossRoom, kLastBossSecondFight, 21, {173, 174}, SecondRise, 400.0f, 300.0f, 5500,
-     1702, SecondRise, SecondRest, false},
-    {"LastBossFinalForm", kLastBossFinalRoom, kLastBossFinalFight, 21, {178}, FinalRiseAndFans, 0.0f, 0.0f, 6000,
-     171, FinalRiseAndFans, FinalLapBack, false},
+    {"LastBossFirstPhase", kLastBossRoom, kLastBossFirstFight, 21, {StoryFlag::LastHallIntroSeen}, FirstFanWait, 0.0f,
+     0.0f, 4500, 1701, FirstFanWait, FirstReturn, false},
+    {"LastBossSecondPhase", kLastBossRoom, kLastBossSecondFight, 21,
+     {StoryFlag::LastHallIntroSeen, StoryFlag::LastBossFirstBeaten}, SecondRise, 400.0f, 300.0f, 5500, 1702, SecondRise,
+     SecondRest, false},
+    {"LastBossFinalForm", kLastBossFinalRoom, kLastBossFinalFight, 21, {StoryFlag::LastBattleBegun}, FinalRiseAndFans,
+     0.0f, 0.0f, 6000, 171, FinalRiseAndFans, FinalLapBack, false},
 };
 
 // A run is named by its fight in test output.

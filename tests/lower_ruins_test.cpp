@@ -3,6 +3,7 @@
 // every lock, and the guard robot's meeting, fight start and gear scene.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "replay_scene_fixture.h"
 
 namespace {
@@ -18,19 +19,19 @@ TEST_F(LowerRuinsTest, AGuardianRoomShutsTheHeroInAtItsStage) {
     const std::string dump = Dump();
     EXPECT_EQ(Number(dump, "roomId"), 74);
     EXPECT_EQ(Number(dump, "enemyCount"), 1);
-    EXPECT_EQ(Flag(dump, 78), 0);
+    EXPECT_EQ(Flag(dump, StoryFlag::Room74Unlocked), 0);
 }
 
 // The guardian beaten: the click plays to its end, the notice is confirmed,
 // the lock flag is set and the door back leads to the hall.
 TEST_F(LowerRuinsTest, TheLockSceneOpensTheDoorBack) {
     ASSERT_EQ(RunInRoom(74, 73, 15,
-                        "--set flag[77]=1 --frames 400 --talk 0 --stop-when sceneId=2" +
+                        "--set flag[Guardian74Beaten]=1 --frames 400 --talk 0 --stop-when sceneId=2" +
                             Input("1 -\n200 up\n201 -\n")),
               0)
         << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 78), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::Room74Unlocked), 1);
     EXPECT_EQ(Number(dump, "roomId"), 73);
     EXPECT_EQ(Number(dump, "previousRoomId"), 74);
     EXPECT_EQ(Number(dump, "enemyCount"), 0) << "no fight once the guardian is beaten";
@@ -48,8 +49,8 @@ TEST_F(LowerRuinsTest, TheSealedDoorWaitsForEveryLockOfItsHall) {
         int talkZone;
     };
     const Case cases[] = {
-        {"--set flag[78]=1 --set flag[80]=1", 73, 19},
-        {"--set flag[78]=1 --set flag[80]=1 --set flag[82]=1", 77, 0},
+        {"--set flag[Room74Unlocked]=1 --set flag[Room75Unlocked]=1", 73, 19},
+        {"--set flag[Room74Unlocked]=1 --set flag[Room75Unlocked]=1 --set flag[Room76Unlocked]=1", 77, 0},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(RunInRoom(73, 77, 15, std::string(c.flags) + " --frames 24" + Input("1 -\n20 up\n21 -\n")), 0)
@@ -77,7 +78,7 @@ TEST_F(LowerRuinsTest, TheGuardRobotsMeetingStartsTheFight) {
               0)
         << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 95), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::GuardRobotMeetingSeen), 1);
     EXPECT_EQ(Number(dump, "enemyCount"), 1);
     EXPECT_EQ(Number(dump, "epithetIndex"), 5);
     EXPECT_EQ(Number(dump, "playerY"), 464);
@@ -97,7 +98,7 @@ TEST_F(LowerRuinsTest, TheGearSceneOpensTheDoorOn) {
         << Read("out.txt");
     const std::string dump = Dump();
     const GameState state = State(dump);
-    EXPECT_EQ(Flag(dump, 96), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::GuardRobotAfterSeen), 1);
     EXPECT_EQ(state.itemCounts[0], 3);
     EXPECT_EQ(state.itemCounts[1], 4);
     EXPECT_EQ(Number(dump, "roomId"), 87);
@@ -109,8 +110,8 @@ TEST_F(LowerRuinsTest, TheGearSceneOpensTheDoorOn) {
 TEST_F(LowerRuinsTest, Room80sWallHurtsOnlyWhileItsGuardianLives) {
     for (int beaten : {0, 1}) {
         ASSERT_EQ(RunInRoom(80, 80, 16,
-                            "--set playerX=470 --set playerY=280 --set flag[87]=" + std::to_string(beaten) +
-                                " --frames 90" + Input("1 -\n40 right\n")),
+                            "--set playerX=470 --set playerY=280 --set flag[Guardian80Beaten]=" +
+                                std::to_string(beaten) + " --frames 90" + Input("1 -\n40 right\n")),
                   0)
             << Read("out.txt");
         EXPECT_EQ(Number(Dump(), "playerHp"), beaten == 1 ? 60 : 40) << "beaten " << beaten;

@@ -4,6 +4,7 @@
 // fight and from the celebration to the open exits.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "replay_scene_fixture.h"
 
 namespace {
@@ -23,9 +24,10 @@ protected:
 // Room 87 at stage 17: once the hero walks to x 380 the friends appear on
 // his spot, walk left, talk and leave; the scene is seen once.
 TEST_F(NadirTest, TheKingdomEntranceScenePlaysOnce) {
-    ASSERT_EQ(RunPlaced(87, 17, 390, 290, "--frames 4000 --talk 0 --stop-when flag[97]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunPlaced(87, 17, 390, 290, "--frames 4000 --talk 0 --stop-when flag[KingdomEntranceSeen]=1"), 0)
+        << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 97), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::KingdomEntranceSeen), 1);
     EXPECT_EQ(Number(dump, "playerX"), 380);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/子供達のテーマ.ogg"));
@@ -59,7 +61,7 @@ TEST_F(NadirTest, ADefenceLineRoomOpensOnlyAfterItsGuardian) {
         int room;
         int cleared;
     };
-    const Case cases[] = {{"", 98, 0}, {"--set flag[109]=1", 97, 1}};
+    const Case cases[] = {{"", 98, 0}, {"--set flag[Guardian98Beaten]=1", 97, 1}};
     for (const Case& c : cases) {
         ASSERT_EQ(RunPlaced(98, 17, 30, 100, std::string(c.flags) + " --frames 200 --stop-when sceneId=2" +
                                                  Input("1 -\n80 left\n")),
@@ -67,7 +69,7 @@ TEST_F(NadirTest, ADefenceLineRoomOpensOnlyAfterItsGuardian) {
             << Read("out.txt");
         const std::string dump = Dump();
         EXPECT_EQ(Number(dump, "roomId"), c.room) << c.flags;
-        EXPECT_EQ(Flag(dump, 110), c.cleared) << c.flags;
+        EXPECT_EQ(Flag(dump, StoryFlag::Room98Cleared), c.cleared) << c.flags;
     }
 }
 
@@ -88,7 +90,7 @@ TEST_F(NadirTest, EachReplyDropsTheSpiderItsOwnWayIntoTheFight) {
             << Read("out.txt");
         const std::string dump = Dump();
         EXPECT_EQ(Number(dump, "epithetIndex"), c.epithet) << "row " << c.row;
-        EXPECT_EQ(Flag(dump, 111), 1);
+        EXPECT_EQ(Flag(dump, StoryFlag::SpiderSceneSeen), 1);
         EXPECT_EQ(Number(dump, "enemyCount"), 3);
         EXPECT_EQ(Number(dump, "playerY"), 431);
         EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ボス戦.ogg"));
@@ -129,7 +131,7 @@ TEST_F(NadirTest, TheStage19SceneOpensBothExits) {
             << Read("out.txt");
         const std::string dump = Dump();
         EXPECT_EQ(Number(dump, "roomId"), c.room) << c.stage << " " << c.direction;
-        EXPECT_EQ(Flag(dump, 112), c.stage == 19 ? 1 : 0);
+        EXPECT_EQ(Flag(dump, StoryFlag::SpiderAfterSeen), c.stage == 19 ? 1 : 0);
         if (c.stage == 19) {
             EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/天底.ogg"));
             EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"弾き").size(), 1u);

@@ -12,6 +12,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/shake.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
     void StartLady() {
         hero.playerX = 200.0f;
         hero.playerY = 300.0f;
-        gameState.eventFlags[147] = 1;
+        gameState.eventFlags[StoryFlag::LadyMeetingSeen] = 1;
         StartFight(kOrbCasterRoom, kLadyFight);
     }
 };
@@ -186,9 +187,9 @@ TEST_F(OrbCasterTest, DiesAndTheChamberOpens) {
     StartLady();
     ASSERT_TRUE(RunUntilState(LadyShielded));
     KillBoss();
-    EXPECT_EQ(gameState.eventFlags[148], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::LadyBeaten], 1);
     for (int32_t slot = 0; slot <= 3; ++slot) EXPECT_EQ(field.roomEnemies[slot].state, 0) << slot;
     EXPECT_EQ(bossFight.bossFightActive, 0);
     for (int i = 0; i < 300 && bossFight.bossDefeatActive == 1; ++i) UpdateBossDefeat();
-    EXPECT_EQ(gameState.eventFlags[149], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::LadyFallShown], 1);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "story/rooms/fixture_registry.h"
 #include "story/rooms/palace.h"
 #include "replay_scene_fixture.h"
@@ -173,8 +174,8 @@ TEST_F(PalaceTest, TheKeyDoorOpensOnlyWithTheKey) {
 TEST_F(PalaceTest, TheCorridorLeadsOnByTheAudience) {
     for (int seen : {0, 1}) {
         ASSERT_EQ(RunInRoom(108, 110, 19,
-                            "--set flag[122]=" + std::to_string(seen) + " --frames 100 --stop-when sceneId=2" +
-                                Input("1 -\n30 right\n")),
+                            "--set flag[ThroneAudienceSeen]=" + std::to_string(seen) +
+                                " --frames 100 --stop-when sceneId=2" + Input("1 -\n30 right\n")),
                   0)
             << Read("out.txt");
         EXPECT_EQ(Number(Dump(), "roomId"), seen == 0 ? 137 : 110);
@@ -184,9 +185,10 @@ TEST_F(PalaceTest, TheCorridorLeadsOnByTheAudience) {
 // Room 106 at stage 19: the friends find the elevator; the scene is seen
 // once.
 TEST_F(PalaceTest, TheElevatorStopScenePlaysOnce) {
-    ASSERT_EQ(RunPlaced(106, 19, 330, 290, "--frames 3000 --talk 0 --stop-when flag[121]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunPlaced(106, 19, 330, 290, "--frames 3000 --talk 0 --stop-when flag[PalaceStopSceneSeen]=1"), 0)
+        << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 121), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::PalaceStopSceneSeen), 1);
     EXPECT_EQ(Number(dump, "playerX"), 327);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
 }
@@ -194,15 +196,17 @@ TEST_F(PalaceTest, TheElevatorStopScenePlaysOnce) {
 // Room 110 at stage 19: the entrance slams, ココ runs into the hero and
 // joins; the left exit stays shut until the hangar's scene.
 TEST_F(PalaceTest, TheEntranceShutsAndKokoJoins) {
-    ASSERT_EQ(RunPlaced(110, 19, 330, 280, "--frames 5000 --talk 0 --stop-when flag[123]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunPlaced(110, 19, 330, 280, "--frames 5000 --talk 0 --stop-when flag[PalaceEntranceSeen]=1"), 0)
+        << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 123), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::PalaceEntranceSeen), 1);
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"ボス卵着地").size(), 1u);
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"爆弾").size(), 1u);
     for (int hangarSeen : {0, 1}) {
         ASSERT_EQ(RunInRoom(110, 108, 19,
-                            "--set flag[123]=1 --set flag[129]=" + std::to_string(hangarSeen) +
-                                " --frames 100 --stop-when sceneId=2" + Input("1 -\n30 left\n")),
+                            "--set flag[PalaceEntranceSeen]=1 --set flag[HangarSceneSeen]=" +
+                                std::to_string(hangarSeen) + " --frames 100 --stop-when sceneId=2" +
+                                Input("1 -\n30 left\n")),
                   0)
             << Read("out.txt");
         EXPECT_EQ(Number(Dump(), "roomId"), hangarSeen == 1 ? 108 : 110);
@@ -220,7 +224,7 @@ TEST_F(PalaceTest, TheWarriorsIntroEndsInTheFight) {
             << Read("out.txt");
         const std::string dump = Dump();
         EXPECT_EQ(Number(dump, "epithetIndex"), epithets[row]);
-        EXPECT_EQ(Flag(dump, 124), 1);
+        EXPECT_EQ(Flag(dump, StoryFlag::WarriorIntroSeen), 1);
         EXPECT_EQ(Number(dump, "enemyCount"), 1);
         EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ナイト戦.ogg"));
         // Thrown apart from x 320: the hero ends 80 pixels left of it.
@@ -237,7 +241,7 @@ TEST_F(PalaceTest, TheWarriorsFarewellOpensTheDoors) {
               0)
         << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 125), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::WarriorAfterSeen), 1);
     EXPECT_EQ(Number(dump, "roomId"), 134);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/城.ogg"));
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"必殺ブーメラン").size(), 1u);
@@ -249,7 +253,7 @@ TEST_F(PalaceTest, ThePlanFadesIntoTheThroneRoom) {
     ASSERT_EQ(RunPlaced(136, 21, 510, 350, "--frames 3000 --talk 0 --stop-when sceneId=2"), 0)
         << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 126), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::ThroneDoorPlanSeen), 1);
     EXPECT_EQ(Number(dump, "roomId"), 137);
     EXPECT_EQ(Number(dump, "previousRoomId"), 136) << "not written by the scene";
     EXPECT_EQ(Number(dump, "eventActive"), 0);

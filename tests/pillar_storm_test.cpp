@@ -15,6 +15,7 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
         hero.playerX = 300.0f;
         hero.playerY = 464.0f;
         hero.playerFacing = 0;
-        gameState.eventFlags[160] = 1;
+        gameState.eventFlags[StoryFlag::MotherIntroSeen] = 1;
         StartFight(kPillarStormRoom, kMotherFight);
     }
 
@@ -192,8 +193,8 @@ TEST_F(PillarStormTest, MotherDies) {
     StartMother();
     ASSERT_TRUE(RunUntilState(MotherVolleys));
     KillBoss();
-    EXPECT_EQ(gameState.eventFlags[161], 1);
-    EXPECT_EQ(gameState.eventFlags[162], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::MotherBeaten], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::MotherDefeatShown], 1);
     EXPECT_EQ(bossFight.bossFightActive, 0);
 }
 
@@ -253,7 +254,7 @@ TEST_F(PillarStormTest, GoldEggDies) {
     for (int i = 0; i < 100; ++i) RunFightPass();
     FillBullets(0, kEnemyBulletSlots);
     KillBoss();
-    EXPECT_EQ(gameState.eventFlags[171], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::Guardian165Beaten], 1);
     EXPECT_EQ(Boss().kind, 0);
     EXPECT_EQ(bossFight.bossFightActive, 0);
     EXPECT_EQ(ActiveBullets().size(), 100u);

@@ -20,7 +20,15 @@
 
 #include "exit_code.h"
 #include "frame/game_state.h"
+#include "frame/story_flags.h"
 #include "standin_folder.h"
+
+// A story flag as the runner's options write it, by its name
+// (flag[FormSwitchEnabled]); an index no flag uses keeps its number.
+inline std::string FlagEntry(int32_t flag) {
+    const char* name = StoryFlagName(flag);
+    return "flag[" + (name != nullptr ? std::string(name) : std::to_string(flag)) + "]";
+}
 
 class ReplaySceneTest : public ::testing::Test {
 protected:

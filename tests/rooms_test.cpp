@@ -12,6 +12,7 @@
 #include "frame/camera.h"
 #include "frame/hero.h"
 #include "frame/scene.h"
+#include "frame/story_flags.h"
 #include "world/room_arrival.h"
 #include "world/room_table.h"
 
@@ -268,9 +269,11 @@ TEST(RoomArrival, EntryRowsAsTheRoomsGiveThem) {
         {"four doors, an entry point of another pair", 49, 50, 3, 11, -1, -1, false, 0, 0, 0, 0, 0},
         {"block maze, door 7 back", 62, 63, 7, 13, -1, -1, true, 2419, 1065, 0, 1860, 820},
         {"maze entry point 9 from 62", 63, 62, 9, 13, -1, -1, false, 0, 0, 0, 0, 0},
-        {"throne before the rescue", 137, 136, 0, 21, 122, -1, true, 600, 800, 0, 280, 120},
-        {"throne after both scenes", 137, 136, 0, 21, 122, 127, true, 114, 424, 0, 0, 120},
-        {"throne from 138", 137, 138, 0, 21, 122, 127, true, 1078, 424, 0, 560, 120},
+        {"throne before the rescue", 137, 136, 0, 21, StoryFlag::ThroneAudienceSeen, -1, true, 600, 800, 0, 280, 120},
+        {"throne after both scenes", 137, 136, 0, 21, StoryFlag::ThroneAudienceSeen, StoryFlag::ThroneRescueSeen, true,
+         114, 424, 0, 0, 120},
+        {"throne from 138", 137, 138, 0, 21, StoryFlag::ThroneAudienceSeen, StoryFlag::ThroneRescueSeen, true, 1078,
+         424, 0, 560, 120},
         {"mother's chamber", 153, 152, 0, 19, -1, -1, true, 400, 524, 0, 73, 220},
         {"ending sky", 175, 171, 0, 21, -1, -1, true, 0, -100, 0, 0, 0},
         {"fortress gate from the flight", 157, 156, 0, 21, -1, -1, true, 260, 524, 0, 0, 220},
@@ -523,12 +526,12 @@ TEST(RoomArrival, EntryMusicByRoomPreviousRoomStageAndFlags) {
         {"lower ruins corridor from 73", 72, 73, 15, -1, StartMusic, "./dat/music/遺跡.ogg"},
         {"first lock hall", 73, 72, 15, -1, StartMusic, "./dat/music/ボス戦.ogg"},
         {"boss room before the scene", 135, 134, 19, -1, StopMusic, nullptr},
-        {"boss room after the scene", 135, 134, 21, 125, KeepMusic, nullptr},
-        {"throne from 136 before the rescue", 137, 136, 21, 122, StopMusic, nullptr},
-        {"throne from 108", 137, 108, 19, 127, StopMusic, nullptr},
+        {"boss room after the scene", 135, 134, 21, StoryFlag::WarriorAfterSeen, KeepMusic, nullptr},
+        {"throne from 136 before the rescue", 137, 136, 21, StoryFlag::ThroneAudienceSeen, StopMusic, nullptr},
+        {"throne from 108", 137, 108, 19, StoryFlag::ThroneRescueSeen, StopMusic, nullptr},
         {"hangar from the gate", 140, 157, 21, -1, StartMusic, "./dat/music/城.ogg"},
         {"hangar from the stairs", 140, 139, 21, -1, KeepMusic, nullptr},
-        {"mother's chamber after", 153, 152, 21, 163, StartMusic, "./dat/music/遺跡.ogg"},
+        {"mother's chamber after", 153, 152, 21, StoryFlag::MotherAfterSeen, StartMusic, "./dat/music/遺跡.ogg"},
         {"mother's chamber before", 153, 152, 19, -1, StopMusic, nullptr},
         {"flight", 156, 140, 21, -1, StopMusic, nullptr},
         {"fortress from the gate", 159, 157, 21, -1, StartMusic, "./dat/music/要塞.ogg"},
@@ -549,7 +552,7 @@ TEST(RoomArrival, EntryMusicByRoomPreviousRoomStageAndFlags) {
     }
     // The throne with both scenes seen, entered from 136: no rule holds.
     Arrival a = MakeArrival(137, 136, 0, 21);
-    a.flags[122] = a.flags[127] = 1;
+    a.flags[StoryFlag::ThroneAudienceSeen] = a.flags[StoryFlag::ThroneRescueSeen] = 1;
     a.context.eventFlags = a.flags;
     EXPECT_EQ(DecideEntryMusic(a.context).action, KeepMusic);
 }
@@ -567,7 +570,7 @@ TEST(RoomArrival, SavePointMusic) {
         {22, 7, -1, StartMusic, "./dat/music/忘却.ogg"},
         {72, 15, -1, StartMusic, "./dat/music/遺跡.ogg"},
         {77, 15, -1, StartMusic, "./dat/music/ボス戦.ogg"},
-        {138, 21, 129, StartMusic, "./dat/music/城.ogg"},
+        {138, 21, StoryFlag::HangarSceneSeen, StartMusic, "./dat/music/城.ogg"},
         {138, 21, -1, StartMusic, "./dat/music/緊迫.ogg"},
         {11, 5, -1, KeepMusic, nullptr},
         {157, 21, -1, KeepMusic, nullptr},

@@ -14,6 +14,7 @@
 #include "event_fixture.h"
 
 #include "events/room_fixtures.h"
+#include "frame/story_flags.h"
 #include "story/rooms/fixture_registry.h"
 #include "story/rooms/laboratory.h"
 #include "story/rooms/room_scripts.h"
@@ -310,7 +311,7 @@ TEST_F(RuinsFixturesTest, TheAirDashLessonClearsOnlyTheFirst300Bullets) {
 TEST_F(RuinsFixturesTest, TheScientistWalksHisCycle) {
     gameState.roomId = 60;
     gameState.storyStage = 13;
-    gameState.eventFlags[59] = 1;
+    gameState.eventFlags[StoryFlag::LaboratoryFirstVisitSeen] = 1;
     laboratory = Laboratory{};
     struct Mark {
         int frames, x;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "replay_scene_fixture.h"
 
 namespace {
@@ -49,9 +50,9 @@ protected:
 // the land in the sky, and walk back into the hero, who stands where the
 // scene put him.
 TEST_F(RuinsSceneTest, TheLandInTheSkyPlaysOnce) {
-    ASSERT_EQ(Run(44, 47, 11, "--talk 0 --frames 8000 --stop-when flag[32]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(Run(44, 47, 11, "--talk 0 --frames 8000 --stop-when flag[SkySceneSeen]=1"), 0) << Read("out.txt");
     const std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 32), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::SkySceneSeen), 1);
     EXPECT_EQ(Number(dump, "roomId"), 44);
     EXPECT_EQ(Number(dump, "playerX"), 250);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
@@ -64,10 +65,10 @@ TEST_F(RuinsSceneTest, TheLandInTheSkyPlaysOnce) {
 // (its picture held for 44 flips), and ends with previousRoomId 26; the
 // scene starts only after it.
 TEST_F(RuinsSceneTest, TheElevatorArrivalPlaysBeforeTheScene) {
-    ASSERT_EQ(Run(44, 7, 11, "--set arrivedByElevator=1 --talk 0 --frames 8000 --stop-when flag[32]=1"), 0)
+    ASSERT_EQ(Run(44, 7, 11, "--set arrivedByElevator=1 --talk 0 --frames 8000 --stop-when flag[SkySceneSeen]=1"), 0)
         << Read("out.txt");
     const std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 32), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::SkySceneSeen), 1);
     EXPECT_EQ(Number(dump, "previousRoomId"), 26);
     const std::vector<std::string> trace = Trace();
     size_t sceneStart = trace.size(), hold = trace.size();
@@ -85,9 +86,9 @@ TEST_F(RuinsSceneTest, TheElevatorArrivalPlaysBeforeTheScene) {
 // over with the item sound, but no item is recorded; the scene brings its
 // own music, looping at 5850 ms.
 TEST_F(RuinsSceneTest, TheTelephoneIsLeftWithTheHero) {
-    ASSERT_EQ(Run(58, 59, 13, "--talk 2,0 --frames 9000 --stop-when flag[50]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(Run(58, 59, 13, "--talk 2,0 --frames 9000 --stop-when flag[PhoneEntrustedSeen]=1"), 0) << Read("out.txt");
     const std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 50), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::PhoneEntrustedSeen), 1);
     EXPECT_EQ(Number(dump, "epithetIndex"), 18);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/子供達のテーマ.ogg"));
     EXPECT_EQ(LoopPoint(u8"./dat/music/子供達のテーマ.ogg"), 5850);
@@ -102,10 +103,11 @@ TEST_F(RuinsSceneTest, TheTelephoneIsLeftWithTheHero) {
 // Room 59 at stage 13 leads into the laboratory, whose first visit plays at
 // once and leads back out to room 59.
 TEST_F(RuinsSceneTest, TheManInTheWhiteCoatLeadsInsideAndBackOut) {
-    ASSERT_EQ(Run(59, 61, 13, "--talk 1 --frames 20000 --stop-when flag[59]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(Run(59, 61, 13, "--talk 1 --frames 20000 --stop-when flag[LaboratoryFirstVisitSeen]=1"), 0)
+        << Read("out.txt");
     const std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 58), 1);
-    EXPECT_EQ(Flag(dump, 59), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::WhiteCoatSeen), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::LaboratoryFirstVisitSeen), 1);
     EXPECT_EQ(Number(dump, "sceneId"), 2);
     EXPECT_EQ(Number(dump, "roomId"), 59);
     EXPECT_EQ(Number(dump, "previousRoomId"), 60);
@@ -121,7 +123,8 @@ TEST_F(RuinsSceneTest, TheManInTheWhiteCoatLeadsInsideAndBackOut) {
 // heal sound once, and the talk ends after the narrator's message.
 TEST_F(RuinsSceneTest, TheTeaMachineHealsOnce) {
     ASSERT_EQ(Run(60, 60, 13,
-                  "--set flag[59]=1 --set playerX=253 --set playerY=304 --set playerHp=7 --talk 1 --frames 700" +
+                  "--set flag[LaboratoryFirstVisitSeen]=1 --set playerX=253 --set playerY=304 --set playerHp=7 "
+                  "--talk 1 --frames 700" +
                       UpAt(5)),
               0)
         << Read("out.txt");
@@ -138,14 +141,17 @@ TEST_F(RuinsSceneTest, TheTeaMachineHealsOnce) {
 // their ends and the sealed door opens; without them he only tells where
 // they are.
 TEST_F(RuinsSceneTest, TheScientistOpensTheSealedDoorWithTheThreeOrbs) {
-    const std::string start = "--set flag[59]=1 --set playerX=380 --set playerY=304 --talk 0 --frames 3000";
+    const std::string start =
+        "--set flag[LaboratoryFirstVisitSeen]=1 --set playerX=380 --set playerY=304 --talk 0 --frames 3000";
     ASSERT_EQ(Run(60, 60, 21,
-                  start + " --set itemOwned[2]=1 --set itemOwned[3]=1 --set itemOwned[4]=1 --stop-when flag[142]=1" +
+                  start +
+                      " --set itemOwned[2]=1 --set itemOwned[3]=1 --set itemOwned[4]=1 --stop-when "
+                      "flag[LaboratorySealedDoorOpened]=1" +
                       UpAt(5)),
               0)
         << Read("out.txt");
     std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 142), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::LaboratorySealedDoorOpened), 1);
     EXPECT_EQ(Plays(u8"./dat/se/タイトル選択.wav"), 3);
     EXPECT_EQ(Plays(u8"./dat/se/セーブ決定.wav"), 1);
     EXPECT_TRUE(ShowedLine(u8"すんばらスィー！！"));
@@ -153,7 +159,7 @@ TEST_F(RuinsSceneTest, TheScientistOpensTheSealedDoorWithTheThreeOrbs) {
 
     ASSERT_EQ(Run(60, 60, 21, start + " --set itemOwned[3]=1 --set itemOwned[4]=1" + UpAt(5)), 0) << Read("out.txt");
     dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 142), 0);
+    EXPECT_EQ(Flag(dump, StoryFlag::LaboratorySealedDoorOpened), 0);
     EXPECT_EQ(Number(dump, "talkZone"), 0);
     EXPECT_TRUE(ShowedLine(u8"忘却の宝玉だけは、誰かが"));
     EXPECT_FALSE(PassedStep(12));
@@ -173,28 +179,42 @@ TEST_F(RuinsSceneTest, TheLaboratoryTalksFollowTheStory) {
         {13, "", 380, u8"やぁやぁ若人達！！", -1},
         {15, "", 380, u8"やぁやぁ人外諸君！！", -1},
         {17, "", 380, u8"遺跡ゾルネ、天底ゾルネの宝玉は", -1},
-        {19, "", 380, u8"この間警備ロボを一体捕えて", 120},
-        {19, " --set flag[120]=1", 380, u8"マザーと轟音に関係が…", -1},
-        {21, " --set flag[142]=1", 380, u8"ささっ、遠慮せずに", -1},
-        {21, " --set flag[142]=1 --set flag[150]=1", 380, u8"むむむーん！", -1},
-        {21, " --set flag[142]=1 --set flag[150]=1 --set flag[163]=1", 380, u8"やぁやぁ、いらっしゃい！", 164},
-        {21, " --set flag[142]=1 --set flag[150]=1 --set flag[163]=1 --set flag[164]=1", 380,
-         u8"研究のお手伝い、感謝", -1},
+        {19, "", 380, u8"この間警備ロボを一体捕えて", StoryFlag::ScientistLongTalkHeard},
+        {19, " --set flag[ScientistLongTalkHeard]=1", 380, u8"マザーと轟音に関係が…", -1},
+        {21, " --set flag[LaboratorySealedDoorOpened]=1", 380, u8"ささっ、遠慮せずに", -1},
+        {21,
+         " --set flag[LaboratorySealedDoorOpened]=1 --set flag[LadySceneSeen]=1",
+         380, u8"むむむーん！", -1},
+        {21,
+         " --set flag[LaboratorySealedDoorOpened]=1 --set flag[LadySceneSeen]=1"
+         " --set flag[MotherAfterSeen]=1",
+         380, u8"やぁやぁ、いらっしゃい！", StoryFlag::ScientistFarewellHeard},
+        {21,
+         " --set flag[LaboratorySealedDoorOpened]=1 --set flag[LadySceneSeen]=1"
+         " --set flag[MotherAfterSeen]=1 --set flag[ScientistFarewellHeard]=1",
+         380, u8"研究のお手伝い、感謝", -1},
         {13, "", 312, u8"昔の人はこう言いました、", -1},
         {15, "", 312, u8"ココアは疲れた時に飲むと", -1},
         {17, "", 312, u8"最近博士は宝玉がないとかで", -1},
         {19, "", 312, u8"最近博士はマザーがどうとか", -1},
         {21, "", 312, u8"あの扉が開くと、博士の", -1},
-        {21, " --set flag[142]=1", 312, u8"…開いちゃいましたね。", -1},
-        {21, " --set flag[142]=1 --set flag[150]=1", 312, u8"何かマザーを止めなきゃ", -1},
-        {21, " --set flag[142]=1 --set flag[150]=1 --set flag[163]=1", 312, u8"私と博士はもうすぐ", 165},
-        {21, " --set flag[142]=1 --set flag[150]=1 --set flag[163]=1 --set flag[165]=1", 312,
-         u8"皆さんは、まだやる事が", -1},
+        {21, " --set flag[LaboratorySealedDoorOpened]=1", 312, u8"…開いちゃいましたね。", -1},
+        {21,
+         " --set flag[LaboratorySealedDoorOpened]=1 --set flag[LadySceneSeen]=1",
+         312, u8"何かマザーを止めなきゃ", -1},
+        {21,
+         " --set flag[LaboratorySealedDoorOpened]=1 --set flag[LadySceneSeen]=1"
+         " --set flag[MotherAfterSeen]=1",
+         312, u8"私と博士はもうすぐ", StoryFlag::AssistantFarewellHeard},
+        {21,
+         " --set flag[LaboratorySealedDoorOpened]=1 --set flag[LadySceneSeen]=1"
+         " --set flag[MotherAfterSeen]=1 --set flag[AssistantFarewellHeard]=1",
+         312, u8"皆さんは、まだやる事が", -1},
     };
     for (const auto& t : talks) {
         const std::string what = "stage " + std::to_string(t.stage) + t.flags + " at x " + std::to_string(t.heroX);
         ASSERT_EQ(Run(60, 60, t.stage,
-                      "--set flag[59]=1 --set playerY=304 --talk 0 --frames 1200 --set playerX=" +
+                      "--set flag[LaboratoryFirstVisitSeen]=1 --set playerY=304 --talk 0 --frames 1200 --set playerX=" +
                           std::to_string(t.heroX) + t.flags + UpAt(5)),
                   0)
             << Read("out.txt");
@@ -210,11 +230,13 @@ TEST_F(RuinsSceneTest, TheLaboratoryTalksFollowTheStory) {
 // The sealed door tells it is shut until the hand-over; afterwards the same
 // place is the door to room 146.
 TEST_F(RuinsSceneTest, TheSealedDoorTalksUntilItOpens) {
-    const std::string at = "--set flag[59]=1 --set playerX=131 --set playerY=320 --talk 0 --frames 400";
+    const std::string at =
+        "--set flag[LaboratoryFirstVisitSeen]=1 --set playerX=131 --set playerY=320 --talk 0 --frames 400";
     ASSERT_EQ(Run(60, 60, 19, at + UpAt(5)), 0) << Read("out.txt");
     EXPECT_TRUE(ShowedLine(u8"扉は堅く閉ざされている…。"));
     EXPECT_EQ(Number(Read("d.json"), "roomId"), 60);
-    ASSERT_EQ(Run(60, 60, 21, at + " --set flag[142]=1 --stop-when sceneId=2" + UpAt(5)), 0) << Read("out.txt");
+    ASSERT_EQ(Run(60, 60, 21, at + " --set flag[LaboratorySealedDoorOpened]=1 --stop-when sceneId=2" + UpAt(5)), 0)
+        << Read("out.txt");
     const std::string dump = Read("d.json");
     EXPECT_EQ(Number(dump, "roomId"), 146);
     EXPECT_EQ(Number(dump, "previousRoomId"), 60);
@@ -229,12 +251,14 @@ TEST_F(RuinsSceneTest, ATalkWithoutLinesEndsAtOnce) {
         int stage, zone;
         const char* flags;
     } cases[] = {
-        {14, 1, ""}, {16, 2, ""}, {20, 1, ""}, {21, 1, " --set flag[150]=1"}, {21, 2, " --set flag[150]=1"},
-        {21, 4, " --set flag[142]=1"},
+        {14, 1, ""}, {16, 2, ""}, {20, 1, ""}, {21, 1, " --set flag[LadySceneSeen]=1"},
+         {21, 2, " --set flag[LadySceneSeen]=1"},
+        {21, 4, " --set flag[LaboratorySealedDoorOpened]=1"},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Run(60, 60, c.stage,
-                      std::string("--set flag[59]=1 --frames 3 --set talkZone=") + std::to_string(c.zone) + c.flags),
+                      std::string("--set flag[LaboratoryFirstVisitSeen]=1 --frames 3 --set talkZone=") +
+                          std::to_string(c.zone) + c.flags),
                   0)
             << Read("out.txt");
         const std::string dump = Read("d.json");
@@ -250,7 +274,7 @@ TEST_F(RuinsSceneTest, ATalkWithoutLinesEndsAtOnce) {
 // and the boss is set up in the same pass as the intro's end, with the
 // fight's music at its loop point; at stage 13 the lesson arms the door.
 TEST_F(RuinsSceneTest, TheFirstRuinsBossFollowsItsIntroAndItsLessonOpensTheDoor) {
-    ASSERT_EQ(Run(53, 52, 11, "--frames 600 --stop-when flag[48]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(Run(53, 52, 11, "--frames 600 --stop-when flag[RuinsBossIntroSeen]=1"), 0) << Read("out.txt");
     std::string dump = Read("d.json");
     EXPECT_EQ(Number(dump, "playerY"), 826);
     EXPECT_EQ(Number(dump, "bossFightActive"), 1);
@@ -258,9 +282,10 @@ TEST_F(RuinsSceneTest, TheFirstRuinsBossFollowsItsIntroAndItsLessonOpensTheDoor)
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ボス戦.ogg"));
     EXPECT_EQ(LoopPoint(u8"./dat/music/ボス戦.ogg"), 2060);
 
-    ASSERT_EQ(Run(53, 58, 13, "--talk 0 --frames 600 --stop-when flag[49]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(Run(53, 58, 13, "--talk 0 --frames 600 --stop-when flag[SpecialAttackLessonSeen]=1"), 0)
+        << Read("out.txt");
     EXPECT_TRUE(ShowedLine(u8"度重なる死線を越え、"));
-    ASSERT_EQ(Run(53, 58, 13, "--set flag[49]=1 --frames 100 --stop-when sceneId=2" + UpAt(10)), 0)
+    ASSERT_EQ(Run(53, 58, 13, "--set flag[SpecialAttackLessonSeen]=1 --frames 100 --stop-when sceneId=2" + UpAt(10)), 0)
         << Read("out.txt");
     EXPECT_EQ(Number(Read("d.json"), "roomId"), 58);
 }
@@ -273,12 +298,18 @@ TEST_F(RuinsSceneTest, GuardianRoomsFightThenUnlock) {
         int room, from, stage, guardianFlag, wayFlag, records, kind, hp;
         const char8_t* lockLine;
     } rooms[] = {
-        {54, 22, 7, 40, 41, 1, 16, 160, u8"ロックが外れる音がした。"},
-        {55, 30, 9, 42, 43, 2, 17, 120, u8"右の扉のロックが外れる音が"},
-        {56, 55, 9, 44, 45, 2, 18, 100, u8"ロックが外れる音がした。"},
-        {57, 48, 11, 46, 47, 2, 20, 250, u8"ロックが外れる音がした。"},
-        {64, 63, 13, 60, 61, 2, 16, 250, u8"ロックが外れる音がした。"},
-        {67, 66, 13, 62, 63, 2, 23, 350, u8"ロックが外れる音がした。"},
+        {54, 22, 7, StoryFlag::Guardian54Beaten, StoryFlag::Room54Unlocked,
+         1, 16, 160, u8"ロックが外れる音がした。"},
+        {55, 30, 9, StoryFlag::Guardian55Beaten, StoryFlag::Room55Unlocked,
+         2, 17, 120, u8"右の扉のロックが外れる音が"},
+        {56, 55, 9, StoryFlag::Guardian56Beaten, StoryFlag::Room56Unlocked,
+         2, 18, 100, u8"ロックが外れる音がした。"},
+        {57, 48, 11, StoryFlag::Guardian57Beaten, StoryFlag::Room57Unlocked,
+         2, 20, 250, u8"ロックが外れる音がした。"},
+        {64, 63, 13, StoryFlag::Guardian64Beaten, StoryFlag::Room64Unlocked,
+         2, 16, 250, u8"ロックが外れる音がした。"},
+        {67, 66, 13, StoryFlag::Guardian67Beaten, StoryFlag::Room67Unlocked,
+         2, 23, 350, u8"ロックが外れる音がした。"},
     };
     for (const auto& r : rooms) {
         const std::string room = "room " + std::to_string(r.room);
@@ -292,8 +323,8 @@ TEST_F(RuinsSceneTest, GuardianRoomsFightThenUnlock) {
             << room << ": " << Enemies(dump);
 
         ASSERT_EQ(Run(r.room, r.from, r.stage,
-                      "--set flag[" + std::to_string(r.guardianFlag) + "]=1 --talk 0 --frames 600 --stop-when flag[" +
-                          std::to_string(r.wayFlag) + "]=1"),
+                      "--set " + FlagEntry(r.guardianFlag) + "=1 --talk 0 --frames 600 --stop-when " +
+                          FlagEntry(r.wayFlag) + "=1"),
                   0)
             << Read("out.txt");
         dump = Read("d.json");
@@ -308,7 +339,7 @@ TEST_F(RuinsSceneTest, GuardianRoomsFightThenUnlock) {
 // answer gives "空気を読まない" (20), and the boss is set up where the
 // figure stood in the pass the talk ends, with the fight's music.
 TEST_F(RuinsSceneTest, TheRuinsBossFollowsTheFriendsTalk) {
-    ASSERT_EQ(Run(69, 68, 13, "--talk 1 --frames 8000 --stop-when flag[64]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(Run(69, 68, 13, "--talk 1 --frames 8000 --stop-when flag[PekoTalkSeen]=1"), 0) << Read("out.txt");
     const std::string dump = Read("d.json");
     EXPECT_EQ(Number(dump, "playerY"), 824);
     EXPECT_EQ(Number(dump, "epithetIndex"), 20);
@@ -326,13 +357,14 @@ TEST_F(RuinsSceneTest, TheRuinsBossFollowsTheFriendsTalk) {
 // Room 69 at stage 15: the air dash is learned, the friends' music comes
 // back, and the door to room 70 works from then on.
 TEST_F(RuinsSceneTest, TheAirDashLessonOpensTheWayDown) {
-    ASSERT_EQ(Run(69, 70, 15, "--talk 0 --frames 3000 --stop-when flag[65]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(Run(69, 70, 15, "--talk 0 --frames 3000 --stop-when flag[AirDashLessonSeen]=1"), 0) << Read("out.txt");
     const std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 65), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::AirDashLessonSeen), 1);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/子供達のテーマ.ogg"));
     EXPECT_EQ(LoopPoint(u8"./dat/music/子供達のテーマ.ogg"), 5850);
     EXPECT_TRUE(ShowedLine(u8"ジャンプ中に素早く"));
-    ASSERT_EQ(Run(69, 70, 15, "--set flag[65]=1 --frames 100 --stop-when sceneId=2" + UpAt(10)), 0) << Read("out.txt");
+    ASSERT_EQ(Run(69, 70, 15, "--set flag[AirDashLessonSeen]=1 --frames 100 --stop-when sceneId=2" + UpAt(10)), 0)
+        << Read("out.txt");
     EXPECT_EQ(Number(Read("d.json"), "roomId"), 70);
 }
 
@@ -348,7 +380,7 @@ TEST_F(RuinsSceneTest, TheCaptureEndsInTheTrialEnd) {
     const std::string dump = Read("d.json");
     EXPECT_EQ(Number(dump, "sceneId"), 12);
     EXPECT_EQ(Number(dump, "roomId"), 70);
-    EXPECT_EQ(Flag(dump, 66), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::TrialEndSeen), 1);
     EXPECT_EQ(Field(dump, "music", "musicHandle"), "null");
     EXPECT_EQ(Number(dump, "eventStep"), 0);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
@@ -374,7 +406,8 @@ TEST_F(RuinsSceneTest, ALockedDoorTellsItIsLockedUntilItsGuardianFalls) {
     EXPECT_TRUE(ShowedLine(u8"ロックされている。"));
     EXPECT_EQ(Number(dump, "roomId"), 63);
     EXPECT_EQ(Number(dump, "talkZone"), 0);
-    ASSERT_EQ(Run(63, 65, 13, "--set flag[61]=1 --frames 100 --stop-when sceneId=2" + UpAt(5)), 0) << Read("out.txt");
+    ASSERT_EQ(Run(63, 65, 13, "--set flag[Room64Unlocked]=1 --frames 100 --stop-when sceneId=2" + UpAt(5)), 0)
+        << Read("out.txt");
     dump = Read("d.json");
     EXPECT_EQ(Number(dump, "roomId"), 65);
     EXPECT_EQ(Number(dump, "previousRoomId"), 63);

@@ -18,6 +18,7 @@
 #include "frame/game_state.h"
 #include "frame/hero.h"
 #include "frame/input.h"
+#include "frame/story_flags.h"
 #include "game/frame_loop.h"
 #include "frame/scene.h"
 #include "headless_fixture.h"
@@ -117,7 +118,7 @@ protected:
         record.padding0[0] = 0xA5;
         record.padding0[1] = 0x5A;
         record.itemCounts[ItemKind::Dango] = 4;
-        record.eventFlags[11] = 1;
+        record.eventFlags[StoryFlag::FormSwitchEnabled] = 1;
         record.roomId = roomId;
         record.previousRoomId = 2;
         record.chestOpened[7] = 1;

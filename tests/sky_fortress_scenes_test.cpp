@@ -1,9 +1,11 @@
 // The sky fortress's scenes played through the replay runner on the
 // stand-in world: the hall of the last fight (room 170), the falling deck
 // (room 171) and the ending flight into the staff roll (room 175).
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "replay_scene_fixture.h"
 
 namespace {
@@ -11,12 +13,13 @@ namespace {
 class SkyFortressSceneTest : public ReplaySceneTest {
 protected:
     // A room loaded at stage 21 with the hero where a record put him (no
-    // arrival row answers room 0), and flags first .. first + count - 1 set.
-    int RunAt(int room, float x, float y, int first, int count, const std::string& args) {
-        std::string flags;
-        for (int i = 0; i < count; ++i) flags += " --set flag[" + std::to_string(first + i) + "]=1";
+    // arrival row answers room 0), and these flags set.
+    int RunAt(int room, float x, float y, std::initializer_list<StoryFlag::Id> flags, const std::string& args) {
+        std::string sets;
+        for (StoryFlag::Id flag : flags) sets += " --set " + FlagEntry(flag) + "=1";
         return RunInRoom(room, 0, 21,
-                         "--set playerX=" + std::to_string(x) + " --set playerY=" + std::to_string(y) + flags + " " + args);
+                         "--set playerX=" + std::to_string(x) + " --set playerY=" + std::to_string(y) + sets + " " +
+                             args);
     }
     int FirstPassWith(const char* name, double value) const {
         std::vector<std::string> trace = Trace();
@@ -32,7 +35,7 @@ protected:
 TEST_F(SkyFortressSceneTest, TheNightFlightEndsAtTheGate) {
     ASSERT_EQ(RunInRoom(156, 140, 21, "--talk 0 --frames 8000 --stop-when roomId=157"), 0) << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 166), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::NightFlightSeen), 1);
     EXPECT_EQ(Number(dump, "previousRoomId"), 156);
     EXPECT_EQ(Number(dump, "sceneId"), 2);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/子供達のテーマ.ogg"));
@@ -49,11 +52,13 @@ TEST_F(SkyFortressSceneTest, TheNightFlightEndsAtTheGate) {
 // zone offers the flight home, which the first answer takes and the others
 // decline.
 TEST_F(SkyFortressSceneTest, TheGateTalksAndFliesBackOnlyOnTheFirstAnswer) {
-    ASSERT_EQ(RunInRoom(157, 156, 21, "--talk 0 --frames 3000 --stop-when flag[167]=1"), 0) << Read("out.txt");
-    EXPECT_EQ(Flag(Dump(), 167), 1);
+    ASSERT_EQ(RunInRoom(157, 156, 21, "--talk 0 --frames 3000 --stop-when flag[FortressLandingSeen]=1"), 0)
+        << Read("out.txt");
+    EXPECT_EQ(Flag(Dump(), StoryFlag::FortressLandingSeen), 1);
     EXPECT_EQ(Number(Dump(), "eventActive"), 0);
     const std::string atLibero =
-        "--set playerX=180 --set playerY=524 --set flag[167]=1 --frames 600 --stop-when roomId=140" + Input("1 -\n3 up\n4 -\n");
+        "--set playerX=180 --set playerY=524 --set flag[FortressLandingSeen]=1 --frames 600 --stop-when roomId=140" +
+        Input("1 -\n3 up\n4 -\n");
     ASSERT_EQ(RunInRoom(157, 0, 21, atLibero + " --talk 0"), 0) << Read("out.txt");
     EXPECT_EQ(Number(Dump(), "roomId"), 140);
     EXPECT_EQ(Number(Dump(), "previousRoomId"), 157);
@@ -72,10 +77,13 @@ TEST_F(SkyFortressSceneTest, TheVehicleSwapAndThePitOfTheLastSaveRoom) {
     const std::string up = Input("1 -\n3 up\n4 -\n");
     ASSERT_EQ(RunInRoom(167, 157, 21, "--frames 40" + up), 0) << Read("out.txt");
     EXPECT_EQ(Number(Dump(), "roomId"), 157) << "arrived on the swap point";
-    EXPECT_EQ(Flag(Dump(), 168), 1);
-    ASSERT_EQ(RunInRoom(157, 167, 21, "--set flag[167]=1 --frames 40" + up), 0) << Read("out.txt");
+    EXPECT_EQ(Flag(Dump(), StoryFlag::LastSaveRoomReached), 1);
+    ASSERT_EQ(RunInRoom(157, 167, 21, "--set flag[FortressLandingSeen]=1 --frames 40" + up), 0) << Read("out.txt");
     EXPECT_EQ(Number(Dump(), "roomId"), 157) << "no swap point before the last save room is seen";
-    ASSERT_EQ(RunInRoom(157, 167, 21, "--set flag[167]=1 --set flag[168]=1 --frames 40" + up), 0) << Read("out.txt");
+    ASSERT_EQ(
+        RunInRoom(157, 167, 21, "--set flag[FortressLandingSeen]=1 --set flag[LastSaveRoomReached]=1 --frames 40" + up),
+        0)
+        << Read("out.txt");
     EXPECT_EQ(Number(Dump(), "roomId"), 167);
     ASSERT_EQ(RunInRoom(167, 0, 21, "--set playerX=300 --set playerY=500 --frames 40 --stop-when roomId=170"), 0)
         << Read("out.txt");
@@ -89,12 +97,12 @@ TEST_F(SkyFortressSceneTest, TheVehicleSwapAndThePitOfTheLastSaveRoom) {
 // the last fight's music with the first form set up in the same pass.
 TEST_F(SkyFortressSceneTest, TheLastHallsIntroEndsInTheFirstForm) {
     for (const char* row : {"0", "2"}) {
-        ASSERT_EQ(RunAt(170, 400, 100, 0, 0, std::string("--set epithetIndex=5 --talk ") + row +
-                                                 " --frames 6000 --stop-when flag[173]=1"),
+        ASSERT_EQ(RunAt(170, 400, 100, {}, std::string("--set epithetIndex=5 --talk ") + row +
+                                               " --frames 6000 --stop-when flag[LastHallIntroSeen]=1"),
                   0)
             << Read("out.txt");
         const std::string dump = Dump();
-        EXPECT_EQ(Flag(dump, 173), 1) << "row " << row;
+        EXPECT_EQ(Flag(dump, StoryFlag::LastHallIntroSeen), 1) << "row " << row;
         EXPECT_EQ(Number(dump, "epithetIndex"), 5) << "row " << row;
         EXPECT_EQ(Number(dump, "enemyCount"), 1) << "row " << row;
         EXPECT_EQ(Number(dump, "eventActive"), 0) << "row " << row;
@@ -117,7 +125,10 @@ TEST_F(SkyFortressSceneTest, TheLastHallsIntroEndsInTheFirstForm) {
 
 // The second form waits 60 passes after the first falls, then is set up.
 TEST_F(SkyFortressSceneTest, TheSecondFormWaitsSixtyPasses) {
-    ASSERT_EQ(RunAt(170, 400, 524, 173, 2, "--frames 200 --stop-when bossFightActive=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunAt(170, 400, 524, {StoryFlag::LastHallIntroSeen, StoryFlag::LastBossFirstBeaten},
+                    "--frames 200 --stop-when bossFightActive=1"),
+              0)
+        << Read("out.txt");
     const std::vector<std::string> trace = Trace();
     ASSERT_EQ(trace.size(), 62u);
     EXPECT_EQ(Number(trace[60], "choiceCursor"), 60);
@@ -130,10 +141,14 @@ TEST_F(SkyFortressSceneTest, TheSecondFormWaitsSixtyPasses) {
 // passes, the rescue, and the beam of 255 passes, after which the hero,
 // back in his normal form, goes on to room 171.
 TEST_F(SkyFortressSceneTest, TheLastHallsAfterSceneCarriesTheHeroToTheDeck) {
-    ASSERT_EQ(RunAt(170, 400, 524, 173, 4, "--set currentForm=2 --talk 0 --frames 3000 --stop-when flag[177]=1"), 0)
+    ASSERT_EQ(RunAt(170, 400, 524,
+                    {StoryFlag::LastHallIntroSeen, StoryFlag::LastBossFirstBeaten, StoryFlag::LastBossSecondBeaten,
+                     StoryFlag::LastHallDefeatShown},
+                    "--set currentForm=2 --talk 0 --frames 3000 --stop-when flag[FinalFormsAfterSeen]=1"),
+              0)
         << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 177), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::FinalFormsAfterSeen), 1);
     EXPECT_EQ(Number(dump, "roomId"), 171);
     EXPECT_EQ(Number(dump, "previousRoomId"), 170);
     EXPECT_EQ(Number(dump, "currentForm"), 0);
@@ -152,10 +167,11 @@ TEST_F(SkyFortressSceneTest, TheLastHallsAfterSceneCarriesTheHeroToTheDeck) {
 // pass, the reunion, the pans, the leap, the answer that gives epithet 32
 // whichever line is taken, and the last form set up on its music.
 TEST_F(SkyFortressSceneTest, TheDecksIntroEndsInTheLastForm) {
-    ASSERT_EQ(RunInRoom(171, 170, 21, "--set epithetIndex=5 --talk 1 --frames 8000 --stop-when flag[178]=1"), 0)
+    ASSERT_EQ(
+        RunInRoom(171, 170, 21, "--set epithetIndex=5 --talk 1 --frames 8000 --stop-when flag[LastBattleBegun]=1"), 0)
         << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 178), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::LastBattleBegun), 1);
     EXPECT_EQ(Number(dump, "epithetIndex"), 32);
     EXPECT_EQ(Number(dump, "enemyCount"), 1) << "the last form set up in the intro's last pass";
     EXPECT_NEAR(Number(dump, "playerY"), 684, 1) << "on the lower deck";
@@ -179,12 +195,14 @@ TEST_F(SkyFortressSceneTest, TheDecksIntroEndsInTheLastForm) {
 // the fade to black and 7 s on black on the virtual clock, and the hand-over
 // to room 175 with the ending's flag.
 TEST_F(SkyFortressSceneTest, TheDecksEndingWaitsOnTheClockAndHandsOverToTheFlight) {
-    ASSERT_EQ(RunInRoom(171, 170, 21, "--set flag[178]=1 --set flag[179]=1 --set flag[180]=1 --talk 0 --frames 3000 "
-                                      "--stop-when roomId=175"),
+    ASSERT_EQ(RunInRoom(171, 170, 21,
+                        "--set flag[LastBattleBegun]=1 --set flag[LastBossThirdBeaten]=1 --set flag[DeckDefeatShown]=1 "
+                        "--talk 0 --frames 3000 "
+                        "--stop-when roomId=175"),
               0)
         << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 181), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::DeckEndingSeen), 1);
     EXPECT_EQ(Number(dump, "roomId"), 175);
     EXPECT_EQ(Number(dump, "previousRoomId"), 171);
     EXPECT_EQ(Number(dump, "sceneId"), 2) << "the room load is due";
@@ -211,7 +229,7 @@ TEST_F(SkyFortressSceneTest, TheEndingFlightHandsOverToTheStaffRoll) {
     ASSERT_EQ(RunInRoom(175, 171, 21, "--talk 0 --frames 8000 --stop-when sceneId=10"), 0) << Read("out.txt");
     const std::string dump = Dump();
     EXPECT_EQ(Number(dump, "sceneId"), 10);
-    EXPECT_EQ(Flag(dump, 182), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::EndingFlightSeen), 1);
     EXPECT_EQ(Number(dump, "eventStep"), 0);
     EXPECT_EQ(Number(dump, "choiceCursor"), 0);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
@@ -255,15 +273,17 @@ TEST_F(SkyFortressSceneTest, TheEndingFlightHandsOverToTheStaffRoll) {
 // From the deck's ending to the staff roll in one run: the flight plays in
 // the room the ending handed over to.
 TEST_F(SkyFortressSceneTest, TheDecksEndingLeadsThroughTheFlightToTheStaffRoll) {
-    ASSERT_EQ(RunInRoom(171, 170, 21, "--set flag[178]=1 --set flag[179]=1 --set flag[180]=1 --talk 0 --frames 9000 "
-                                      "--stop-when sceneId=10"),
+    ASSERT_EQ(RunInRoom(171, 170, 21,
+                        "--set flag[LastBattleBegun]=1 --set flag[LastBossThirdBeaten]=1 --set flag[DeckDefeatShown]=1 "
+                        "--talk 0 --frames 9000 "
+                        "--stop-when sceneId=10"),
               0)
         << Read("out.txt");
     const std::string dump = Dump();
     EXPECT_EQ(Number(dump, "sceneId"), 10);
     EXPECT_EQ(Number(dump, "roomId"), 175);
-    EXPECT_EQ(Flag(dump, 181), 1);
-    EXPECT_EQ(Flag(dump, 182), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::DeckEndingSeen), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::EndingFlightSeen), 1);
     EXPECT_EQ(Text(dump, "music"), U8(u8"./dat/music/ED.ogg"));
     EXPECT_EQ(LoggedCalls("LoadGraph", u8"./dat/img/board/スタッフロール").size(), 17u);
 }

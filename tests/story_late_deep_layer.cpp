@@ -5,6 +5,7 @@
 // flight goes straight to the fortress gate.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 namespace {
@@ -14,14 +15,16 @@ const Leg kLateDeepLayer[] = {
     // The flight toward the floating garden talked through; the vehicle
     // shrinks away and lands the party at the fortress's outer gate.
     {"the flight to the sky fortress", "1 -\n", "--talk 0 --frames 3000 --stop-when roomId=157", 157, 156, 21, 28,
-     {166}},
+     {StoryFlag::NightFlightSeen}},
     // The landing conversation with リベロ by the parked vehicle.
-    {"the landing at the outer gate", "1 -\n", "--talk 0 --frames 1500 --stop-when flag[167]=1", 157, 156, 21, 28,
-     {166, 167}},
+    {"the landing at the outer gate", "1 -\n", "--talk 0 --frames 1500 --stop-when flag[FortressLandingSeen]=1", 157,
+     156, 21, 28,
+     {StoryFlag::NightFlightSeen, StoryFlag::FortressLandingSeen}},
     // Left to リベロ; his first answer ("ああ、戦略的撤退だ。") flies the
     // party back to the hangar: the orbs and the deep layer come first.
     {"back to the hangar with リベロ", "1 -\n3 left\n18 -\n50 up\n51 -\n",
-     "--talk 0 --frames 600 --stop-when roomId=140", 140, 157, 21, 28, {166, 167}},
+     "--talk 0 --frames 600 --stop-when roomId=140", 140, 157, 21, 28,
+     {StoryFlag::NightFlightSeen, StoryFlag::FortressLandingSeen}},
     // From where the flight back sets him down, left past the four to the
     // hangar's door to the stairwell.
     {"the hangar's door to the stairwell", "1 -\n3 left\n57 -\n110 up\n111 -\n",
@@ -72,7 +75,7 @@ const Leg kLateDeepLayer[] = {
     // is accepted.
     {"the lesson's fight offer",
      "1 -\n",
-     "--talk 2,2,0,0 --frames 1500 --stop-when flag[144]=1", 10, 7, 21, 28, {144}},
+     "--talk 2,2,0,0 --frames 1500 --stop-when flag[TrainerDuel]=1", 10, 7, 21, 28, {StoryFlag::TrainerDuel}},
     // The fight (テッケン's hit points cut to one): right into him with the
     // sword; the talk after it gives the oblivion orb and sends the hero back
     // to the square.
@@ -96,7 +99,8 @@ const Leg kLateDeepLayer[] = {
      "352 right,x\n355 right\n358 right,x\n361 right\n364 right,x\n367 right\n370 right,x\n"
      "373 right\n376 right,x\n379 right\n382 right,x\n385 right\n388 right,x\n391 right\n"
      "394 right,x\n397 right\n400 right,x\n403 right\n",
-     "--talk 0 --frames 3000 --set-at 5:enemy[0].hp=1 --stop-when roomId=2", 2, 10, 21, 28, {143, 145}},
+     "--talk 0 --frames 3000 --set-at 5:enemy[0].hp=1 --stop-when roomId=2", 2, 10, 21, 28,
+     {StoryFlag::TrainerBeaten, StoryFlag::TrainerAfterDuel}},
     // From テッケン's ledge down the square's ledges to its right exit.
     {"the square to the hall",
      "1 -\n3 left\n100 right\n500 -\n",
@@ -122,25 +126,28 @@ const Leg kLateDeepLayer[] = {
     // the sealed door.
     {"the orb hand-over",
      "1 -\n10 left,z\n25 left\n40 -\n105 left\n113 -\n373 up\n375 -\n",
-     "--talk 0 --frames 1500 --stop-when flag[142]=1", 60, 59, 21, 28, {142}},
+     "--talk 0 --frames 1500 --stop-when flag[LaboratorySealedDoorOpened]=1", 60, 59, 21, 28,
+     {StoryFlag::LaboratorySealedDoorOpened}},
     // Left to the opened sealed door.
     {"the sealed door to the records room",
      "1 -\n3 left\n50 -\n110 up\n112 -\n",
-     "--frames 600 --stop-when roomId=146", 146, 60, 21, 28, {142}},
+     "--frames 600 --stop-when roomId=146", 146, 60, 21, 28, {StoryFlag::LaboratorySealedDoorOpened}},
     // Right into the records room: the old monitor's history read out; the
     // scene sets the hero at x 310 on the floor.
     {"the records room",
      "1 -\n3 right\n60 -\n",
-     "--talk 0 --frames 4000 --stop-when flag[146]=1", 146, 60, 21, 28, {146}, 310, 303},
+     "--talk 0 --frames 4000 --stop-when flag[RecordsRoomSeen]=1", 146, 60, 21, 28,
+     {StoryFlag::RecordsRoomSeen}, 310, 303},
     // Right to the records room's far door.
     {"the records room to レディ's chamber",
      "1 -\n3 right\n53 -\n113 up\n115 -\n",
-     "--frames 600 --stop-when roomId=147", 147, 146, 21, 28, {146}},
+     "--frames 600 --stop-when roomId=147", 147, 146, 21, 28, {StoryFlag::RecordsRoomSeen}},
     // Right to レディ: the meeting, answered "地上最強のzudです。", ends in
     // her fight; the scene sets the hero at x 335.
     {"the meeting with レディ",
      "1 -\n3 right\n90 -\n",
-     "--talk 0 --frames 3000 --stop-when flag[147]=1", 147, 146, 21, 28, {147}, 335, 425},
+     "--talk 0 --frames 3000 --stop-when flag[LadyMeetingSeen]=1", 147, 146, 21, 28,
+     {StoryFlag::LadyMeetingSeen}, 335, 425},
     // The fight (レディ's hit points cut to one): a run and a double jump
     // with the sword up at her; her fall, her fading and the rose.
     {"the fight with レディ",
@@ -148,11 +155,12 @@ const Leg kLateDeepLayer[] = {
      "20 right,z\n22 right,x,z\n24 right,z\n25 -\n26 x\n28 -\n30 x\n32 -\n34 x\n36 -\n38 x\n"
      "40 z\n42 x,z\n44 z\n46 x,z\n48 z\n50 x,z\n52 -\n54 x\n56 -\n58 x\n60 -\n62 x\n64 -\n66 x\n"
      "68 -\n70 x\n72 -\n74 x\n76 -\n78 x\n80 -\n",
-     "--talk 0 --frames 3000 --set-at 5:enemy[0].hp=1 --stop-when flag[150]=1", 147, 146, 21, 28, {148, 149, 150}},
+     "--talk 0 --frames 3000 --set-at 5:enemy[0].hp=1 --stop-when flag[LadySceneSeen]=1", 147, 146, 21, 28,
+     {StoryFlag::LadyBeaten, StoryFlag::LadyFallShown, StoryFlag::LadySceneSeen}},
     // Left to the chamber's door, open once the rose is won.
     {"back to the records room",
      "1 -\n3 left\n70 -\n130 up\n132 -\n",
-     "--frames 600 --stop-when roomId=146", 146, 147, 21, 28, {150}},
+     "--frames 600 --stop-when roomId=146", 146, 147, 21, 28, {StoryFlag::LadySceneSeen}},
     // Left to the records room's door back to the laboratory.
     {"the records room back to the laboratory",
      "1 -\n3 left\n111 -\n171 up\n173 -\n",
@@ -191,35 +199,38 @@ const Leg kLateDeepLayer[] = {
     // the rose answers the lock, which opens onto the next room.
     {"the rose opens the lock",
      "1 -\n3 right\n40 -\n150 left\n271 -\n331 up\n333 -\n",
-     "--talk 0 --frames 1500 --stop-when roomId=142", 142, 141, 21, 28, {151}},
+     "--talk 0 --frames 1500 --stop-when roomId=142", 142, 141, 21, 28, {StoryFlag::RoseLockOpen}},
     // Right off the upper arm, down the ladder's side to the floor and on to
     // the lower door.
     {"down to the deep layer",
      "1 -\n3 right\n103 -\n193 up\n195 -\n",
-     "--frames 1500 --stop-when roomId=148", 148, 142, 21, 28, {151}},
+     "--frames 1500 --stop-when roomId=148", 148, 142, 21, 28, {StoryFlag::RoseLockOpen}},
     // Right to x 500: the two who followed show themselves; any answer goes
     // on. The scene sets the hero at x 500.
     {"ギョクロ and ココア join",
      "1 -\n3 right\n130 -\n",
-     "--talk 0 --frames 3000 --stop-when flag[183]=1", 148, 142, 21, 28, {183}, 500, 524},
+     "--talk 0 --frames 3000 --stop-when flag[DeepMeetingSeen]=1", 148, 142, 21, 28,
+     {StoryFlag::DeepMeetingSeen}, 500, 524},
     // Right to the far door.
     {"on to the hall of the great door",
      "1 -\n3 right\n106 -\n166 up\n168 -\n",
-     "--frames 800 --stop-when roomId=149", 149, 148, 21, 28, {183}},
+     "--frames 800 --stop-when roomId=149", 149, 148, 21, 28, {StoryFlag::DeepMeetingSeen}},
     // Right to x 300: the great door will not open, the party tries the far
     // door ("何かヤバい予感が…"). The scene sets the hero at x 300.
     {"the great door shut",
      "1 -\n3 right\n80 -\n",
-     "--talk 0 --frames 3000 --stop-when flag[152]=1", 149, 148, 21, 28, {152}, 300, 524},
+     "--talk 0 --frames 3000 --stop-when flag[GreatDoorFirstSeen]=1", 149, 148, 21, 28,
+     {StoryFlag::GreatDoorFirstSeen}, 300, 524},
     // Right to the hall's door to the knight's chamber.
     {"the hall to the knight's chamber",
      "1 -\n3 right\n107 -\n167 up\n169 -\n",
-     "--frames 800 --stop-when roomId=150", 150, 149, 21, 28, {152}},
+     "--frames 800 --stop-when roomId=150", 150, 149, 21, 28, {StoryFlag::GreatDoorFirstSeen}},
     // Right to x 330: the knight speaks and the fight begins. The scene sets
     // the hero at x 330.
     {"the knight's intro",
      "1 -\n3 right\n80 -\n",
-     "--talk 0 --frames 4000 --stop-when flag[153]=1", 150, 149, 21, 28, {153}, 330, 524},
+     "--talk 0 --frames 4000 --stop-when flag[KnightIntroSeen]=1", 150, 149, 21, 28,
+     {StoryFlag::KnightIntroSeen}, 330, 524},
     // The knight's first form (its hit points cut to one): as it swoops low
     // the hero runs under it with a double jump and the sword.
     {"the knight's first form",
@@ -227,7 +238,8 @@ const Leg kLateDeepLayer[] = {
      "121 z\n123 x,z\n125 z\n126 -\n127 x\n129 -\n131 x\n133 -\n135 x,z\n137 z\n139 x,z\n141 z\n"
      "143 x,z\n145 z\n147 x\n149 -\n151 x\n153 -\n155 x\n157 -\n159 x\n161 -\n163 x\n165 -\n"
      "167 x\n169 -\n171 x\n173 -\n175 x\n177 -\n179 x\n181 -\n183 x\n185 -\n",
-     "--talk 0 --frames 400 --set-at 5:enemy[0].hp=1 --stop-when flag[154]=1", 150, 149, 21, 28, {153, 154}},
+     "--talk 0 --frames 400 --set-at 5:enemy[0].hp=1 --stop-when flag[KnightFirstBeaten]=1", 150, 149, 21, 28,
+     {StoryFlag::KnightIntroSeen, StoryFlag::KnightFirstBeaten}},
     // The second form blinks in after its pause and sinks onto the hero
     // (its hit points cut to one once it stands): a jump and the sword as it
     // comes down.
@@ -235,7 +247,8 @@ const Leg kLateDeepLayer[] = {
      "1 -\n120 right\n122 z\n124 x,z\n126 z\n127 x,z\n129 z\n130 x,z\n132 z\n133 x,z\n135 z\n"
      "136 x,z\n137 x\n138 -\n139 x\n141 -\n142 x\n144 -\n145 x\n147 -\n148 x\n150 -\n151 x\n"
      "153 -\n154 x\n156 -\n157 x\n159 -\n",
-     "--talk 0 --frames 400 --set-at 70:enemy[0].hp=1 --stop-when flag[155]=1", 150, 149, 21, 28, {153, 154, 155},
+     "--talk 0 --frames 400 --set-at 70:enemy[0].hp=1 --stop-when flag[KnightSecondBeaten]=1", 150, 149, 21, 28,
+     {StoryFlag::KnightIntroSeen, StoryFlag::KnightFirstBeaten, StoryFlag::KnightSecondBeaten},
      -1, -1, -1,
      // In one unbroken game the form's pause counts from the first form's
      // fall with no room load between, so it blinks in a pass sooner: the
@@ -254,8 +267,10 @@ const Leg kLateDeepLayer[] = {
     {"the knight's final form and its after-scene",
      "1 -\n70 s\n71 -\n72 s\n73 -\n74 s\n75 -\n76 left\n80 -\n84 right\n85 -\n90 z\n105 -\n106 z\n"
      "128 x,z\n129 z\n130 x,z\n131 z\n135 -\n",
-     "--talk 0 --frames 4400 --set-at 70:enemy[0].hp=1 --stop-when flag[158]=1", 150, 149, 21, 28,
-     {153, 154, 155, 156, 157, 158}, -1, -1, -1,
+     "--talk 0 --frames 4400 --set-at 70:enemy[0].hp=1 --stop-when flag[KnightSceneSeen]=1", 150, 149, 21, 28,
+     {StoryFlag::KnightIntroSeen, StoryFlag::KnightFirstBeaten, StoryFlag::KnightSecondBeaten,
+            StoryFlag::KnightFinalBeaten, StoryFlag::KnightDefeatShown, StoryFlag::KnightSceneSeen},
+      -1, -1, -1,
      // In one unbroken game the final form, like the second, blinks in a
      // pass sooner, and the ring that hits the hero at the top of his jump
      // no longer throws him up to where the stone reaches the body: レディ's
@@ -268,28 +283,29 @@ const Leg kLateDeepLayer[] = {
     // Left to the door back to the hall of the great door.
     {"back to the hall of the great door",
      "1 -\n3 left\n90 -\n91 up\n93 -\n",
-     "--frames 800 --stop-when roomId=149", 149, 150, 21, 28, {158}},
+     "--frames 800 --stop-when roomId=149", 149, 150, 21, 28, {StoryFlag::KnightSceneSeen}},
     // Left to the hall's save point, whose touch fills the hit points the
     // knight took; he leaves the save screen without saving.
     {"the hall's save point", "1 -\n3 left\n20 -\n80 up\n81 -\n140 z\n141 -\n", "--frames 200", 149, 150, 21, 28,
-     {158}},
+     {StoryFlag::KnightSceneSeen}},
     // Left to x 500: the two flowers open the great door. The scene sets
     // the hero at x 500.
     {"the great door opens",
      "1 -\n3 left\n60 -\n",
-     "--talk 0 --frames 3000 --stop-when flag[159]=1", 149, 150, 21, 28, {158, 159}, 500, 524},
+     "--talk 0 --frames 3000 --stop-when flag[GreatDoorOpen]=1", 149, 150, 21, 28,
+     {StoryFlag::KnightSceneSeen, StoryFlag::GreatDoorOpen}, 500, 524},
     // Left into the great door.
     {"through the great door",
      "1 -\n3 left\n28 -\n36 up\n38 -\n",
-     "--frames 600 --stop-when roomId=152", 152, 149, 21, 28, {159}},
+     "--frames 600 --stop-when roomId=152", 152, 149, 21, 28, {StoryFlag::GreatDoorOpen}},
     // Right across the antechamber to the mother's door.
     {"the antechamber to the mother's chamber",
      "1 -\n3 right\n137 -\n145 up\n147 -\n",
-     "--frames 400 --stop-when roomId=153", 153, 152, 21, 28, {159}},
+     "--frames 400 --stop-when roomId=153", 153, 152, 21, 28, {StoryFlag::GreatDoorOpen}},
     // The party calls the mother out as the hero comes in; she breaks down
     // and the fight begins. The scene sets the hero at x 400.
-    {"the mother's intro", "1 -\n", "--talk 0 --frames 6000 --stop-when flag[160]=1", 153, 152, 21, 28, {160},
-     400, 524},
+    {"the mother's intro", "1 -\n", "--talk 0 --frames 6000 --stop-when flag[MotherIntroSeen]=1", 153, 152, 21, 28,
+     {StoryFlag::MotherIntroSeen}, 400, 524},
     // The mother stands at first (her hit points cut to one): the hero runs
     // at her, jumps and throws stones into her. Once he has landed she
     // vanishes in the white; two companions part from the party and the hero
@@ -297,27 +313,27 @@ const Leg kLateDeepLayer[] = {
     // is in the air.)
     {"the mother's fight and her after-scene",
      "1 -\n3 right\n16 -\n20 z\n26 x,z\n27 z\n29 x,z\n30 z\n32 x,z\n33 z\n35 x\n36 -\n38 x\n39 -\n41 x\n42 -\n",
-     "--talk 0 --frames 8300 --set-at 2:enemy[0].hp=1 --stop-when flag[163]=1", 153, 152, 21, 31,
-     {160, 161, 162, 163}},
+     "--talk 0 --frames 8300 --set-at 2:enemy[0].hp=1 --stop-when flag[MotherAfterSeen]=1", 153, 152, 21, 31,
+     {StoryFlag::MotherIntroSeen, StoryFlag::MotherBeaten, StoryFlag::MotherDefeatShown, StoryFlag::MotherAfterSeen}},
     // The door back to the antechamber opens.
     {"back to the antechamber", "1 -\n40 up\n42 -\n", "--frames 300 --stop-when roomId=152", 152, 153, 21, 31,
-     {163}, -1, -1, -1,
+     {StoryFlag::MotherAfterSeen}, -1, -1, -1,
      // In one unbroken game the fight leaves the hero past the door, some
      // 20 px further right than after a reload: a short walk left first.
      "1 -\n3 left\n12 -\n40 up\n42 -\n"},
     // Left across the antechamber to its door back to the hall.
     {"the antechamber back to the hall", "1 -\n3 left\n130 -\n145 up\n147 -\n",
-     "--frames 300 --stop-when roomId=149", 149, 152, 21, 31, {163}},
+     "--frames 300 --stop-when roomId=149", 149, 152, 21, 31, {StoryFlag::MotherAfterSeen}},
     // Right to the hall's save point for the hit points the mother took; he
     // leaves the save screen without saving.
     {"the hall's save point again", "1 -\n3 right\n64 -\n130 up\n131 -\n190 z\n191 -\n", "--frames 250", 149,
-     152, 21, 31, {163}},
+     152, 21, 31, {StoryFlag::MotherAfterSeen}},
     // Left across the hall to its door back to the deep layer's entrance.
     {"the hall back to the deep layer's entrance", "1 -\n3 left\n175 -\n200 up\n202 -\n",
-     "--frames 400 --stop-when roomId=148", 148, 149, 21, 31, {163}},
+     "--frames 400 --stop-when roomId=148", 148, 149, 21, 31, {StoryFlag::MotherAfterSeen}},
     // Left along the entrance to its door back to the deep stairs.
     {"the deep layer's entrance back to the stairs", "1 -\n3 left\n238 -\n260 up\n262 -\n",
-     "--frames 400 --stop-when roomId=142", 142, 148, 21, 31, {163}},
+     "--frames 400 --stop-when roomId=142", 142, 148, 21, 31, {StoryFlag::MotherAfterSeen}},
     // Up the stairs' ladder, tread by tread (a short walk to each tread's
     // edge, then a jump across to the next one up), left along the upper
     // arm to the door to the lock room.
@@ -328,7 +344,7 @@ const Leg kLateDeepLayer[] = {
      "513 z\n514 -\n554 left\n564 left,z\n569 z\n574 -\n614 right\n620 right,z\n629 z\n630 -\n670 left\n"
      "682 left,z\n685 z\n692 -\n732 right\n738 right,z\n747 z\n748 -\n788 left\n794 left,z\n803 z\n804 -\n"
      "850 left\n866 -\n900 up\n902 -\n",
-     "--frames 1100 --stop-when roomId=141", 141, 142, 21, 31, {163}},
+     "--frames 1100 --stop-when roomId=141", 141, 142, 21, 31, {StoryFlag::MotherAfterSeen}},
     // Right to the ladder under the upper door and up it, tread by tread: a
     // jump onto the lowest tread, then from each tread a short walk toward
     // the next column and a jump across to its tread one step up; off the
@@ -341,11 +357,11 @@ const Leg kLateDeepLayer[] = {
      "539 z\n549 -\n575 left\n587 left,z\n589 z\n599 -\n625 right\n637 right,z\n639 z\n649 -\n"
      "675 left\n687 left,z\n689 z\n699 -\n725 right\n737 right,z\n739 z\n749 -\n780 right\n797 -\n"
      "840 up\n842 -\n",
-     "--frames 900 --stop-when roomId=143", 143, 141, 21, 31, {151, 163}},
+     "--frames 900 --stop-when roomId=143", 143, 141, 21, 31, {StoryFlag::RoseLockOpen, StoryFlag::MotherAfterSeen}},
     // Right to the junction's middle door, to the front corridor: open since
     // the weapon scene.
     {"the junction to the front corridor", "1 -\n3 right\n55 -\n110 up\n112 -\n",
-     "--frames 400 --stop-when roomId=138", 138, 143, 21, 31, {129}},
+     "--frames 400 --stop-when roomId=138", 138, 143, 21, 31, {StoryFlag::HangarSceneSeen}},
     // Left along the corridor to the nearest door, down to the hangar.
     {"the front corridor to the stairwell", "1 -\n3 left\n57 -\n110 up\n112 -\n",
      "--frames 400 --stop-when roomId=139", 139, 138, 21, 31},
@@ -359,7 +375,8 @@ const Leg kLateDeepLayer[] = {
     // hangar. The landing conversation there was heard on the first flight,
     // so nothing plays on arrival.
     {"the flight back to the fortress gate", "1 -\n3 right\n65 -\n120 up\n122 -\n",
-     "--talk 0 --frames 1500 --stop-when roomId=157", 157, 140, 21, 31, {133, 166, 167}, -1, -1, 2},
+     "--talk 0 --frames 1500 --stop-when roomId=157", 157, 140, 21, 31,
+     {StoryFlag::LiberoFirstTalkHeard, StoryFlag::NightFlightSeen, StoryFlag::FortressLandingSeen}, -1, -1, 2},
     // The record the stretch ends with (the load of room 157, entered from
     // room 140): stage 21; epithet 31; 60 of 60 hit points; the stone form
     // (3) chosen; every weapon at level 0; items: the oblivion orb (2), the
@@ -399,11 +416,11 @@ std::string LateDeepLayerStart() {
         " --set chest[89]=1 --set chest[168]=1 --set chest[183]=1"
         // The fifteen coins picked up in the maze (rooms 119 and 132).
         " --set coinCount=15";
-    auto flags = [&start](std::initializer_list<int> list) {
-        for (int flag : list) start += " --set flag[" + std::to_string(flag) + "]=1";
+    auto flags = [&start](std::initializer_list<StoryFlag::Id> list) {
+        for (StoryFlag::Id flag : list) start += " --set " + FlagEntry(flag) + "=1";
     };
-    auto flagRange = [&start](int first, int last) {
-        for (int flag = first; flag <= last; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
+    auto flagRange = [&start](StoryFlag::Id first, StoryFlag::Id last) {
+        for (int flag = first; flag <= last; flag++) start += " --set " + FlagEntry(flag) + "=1";
     };
     // The record the rest of the story starts from, at stage 15: the trial's
     // events it keeps (the gathering before the first ride, 7; the first
@@ -417,25 +434,27 @@ std::string LateDeepLayerStart() {
     // the laboratory's entry (58, 59: without it the scientist is not there
     // for the hand-over), the ruins boss's talk and lesson (64, 65), the
     // capture, the village's meeting and the call at home (66 to 68).
-    flags({7, 8, 9, 11, 12, 20, 21, 22, 30, 31, 32});
-    flagRange(40, 50);
-    flagRange(58, 68);
+    flags({StoryFlag::GatheringSeen, StoryFlag::FirstArrivalSeen, StoryFlag::EggIntroSeen, StoryFlag::FormSwitchEnabled,
+           StoryFlag::MiddleUnlockSeen, StoryFlag::BatIntroSeen, StoryFlag::DoubleJumpSeen, StoryFlag::LowerUnlockSeen,
+           StoryFlag::GanymedeIntroSeen, StoryFlag::GanymedeAfterSeen, StoryFlag::SkySceneSeen});
+    flagRange(StoryFlag::Guardian54Beaten, StoryFlag::PhoneEntrustedSeen);
+    flagRange(StoryFlag::WhiteCoatSeen, StoryFlag::TelephoneCallSeen);
     // The lower ruins: the nine guardians beaten and their locks opened, the
     // guard robot's meeting and the scene after it.
-    flagRange(77, 96);
+    flagRange(StoryFlag::Guardian74Beaten, StoryFlag::GuardRobotAfterSeen);
     // The nadir: the entrance's stage-17 scene, the three guardians of the
     // defence line and their rooms cleared, the spider's intro and the scene
     // after its fight.
-    flags({97});
-    flagRange(105, 112);
+    flags({StoryFlag::KingdomEntranceSeen});
+    flagRange(StoryFlag::Guardian96Beaten, StoryFlag::SpiderAfterSeen);
     // The palace: the back entrance's elevator stop (121), the throne room's
     // audience (122), the closed entrance (123), the warrior's intro and
     // after-scene (124, 125) and the throne-room door scene (126), the rescue
     // (127), the front corridor's conversation (128) and the hangar's weapon
     // scene (129).
-    flagRange(121, 129);
+    flagRange(StoryFlag::PalaceStopSceneSeen, StoryFlag::HangarSceneSeen);
     // The first talk with リベロ in the hangar, whose first answer departed.
-    flags({133});
+    flags({StoryFlag::LiberoFirstTalkHeard});
     return start;
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 namespace {
@@ -15,8 +16,8 @@ const Leg kLateFinale[] = {
     // beside じい, and the choice of tone ("まかせろ。（渋い声で）") keeps the
     // epithet. じい climbs into his war machine and its first form's fight
     // begins as the intro ends.
-    {"the last hall's intro", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[173]=1", 170, 167, 21, 31, {173},
-     400, 524},
+    {"the last hall's intro", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[LastHallIntroSeen]=1", 170, 167, 21, 31,
+     {StoryFlag::LastHallIntroSeen}, 400, 524},
     // The hero opens the status menu as the fight begins and takes up the
     // boomerang (Up to the epithet row and Down again leaves the cursor on
     // the first form, whatever form he came in). Shortened: each form has
@@ -34,15 +35,17 @@ const Leg kLateFinale[] = {
      "1 -\n2 c\n3 -\n4 up\n5 -\n6 down\n7 -\n8 x\n9 -\n10 c\n"  // the status menu: the boomerang
      "11 right\n12 right,x\n13 -\n15 left\n29 -\n99 right\n101 -\n106 z\n114 x,z\n115 z\n124 -\n",
      "--talk 0 --frames 2000 --set-at 3:enemy[0].hp=1 --set-at 107:enemy[0].hp=1 --stop-when roomId=171", 171, 170,
-     21, 31, {174, 175, 176, 177}},
+     21, 31,
+     {StoryFlag::LastBossFirstBeaten, StoryFlag::LastBossSecondBeaten, StoryFlag::LastHallDefeatShown,
+      StoryFlag::FinalFormsAfterSeen}},
     // The deck fades in; the reunion, the beam that wounds ホロ, the pans
     // along the deck, and the hero's run and leap that knocks the machine
     // down to the lower deck and sets him down there at (1086, 684). Every
     // answer of the choice after the machine's ravings makes the hero
     // "最終決戦の" (the first, "わめくなよ。", is taken); the last fight
     // begins as the intro ends.
-    {"the reunion on the deck and the leap", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[178]=1", 171, 170,
-     21, 32, {178}, 1086, 684},
+    {"the reunion on the deck and the leap", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[LastBattleBegun]=1", 171,
+     170, 21, 32, {StoryFlag::LastBattleBegun}, 1086, 684},
     // Shortened: the last boss has one hit point. The hero runs at it as it
     // rises, jumps and throws his boomerang from the top of the jump. Its
     // fall is shown; it charges a last blast, the screen turns white, the
@@ -50,11 +53,12 @@ const Leg kLateFinale[] = {
     // ending flight loads, entered from the deck (one leg, as in the hall:
     // the ending starts where the boss fell).
     {"the last boss and the rescue by the vehicle", "1 -\n2 left\n25 left,z\n39 left,z,x\n40 left,z\n45 -\n",
-     "--talk 0 --frames 1500 --set-at 3:enemy[0].hp=1 --stop-when roomId=175", 175, 171, 21, 32, {179, 180, 181}},
+     "--talk 0 --frames 1500 --set-at 3:enemy[0].hp=1 --stop-when roomId=175", 175, 171, 21, 32,
+     {StoryFlag::LastBossThirdBeaten, StoryFlag::DeckDefeatShown, StoryFlag::DeckEndingSeen}},
     // The vehicle flies in, the party talks, ホロ and ガニメデ fly ahead, the
     // vehicle speeds off and the screen fades out into the staff roll.
     {"the ending flight to the staff roll", "1 -\n", "--talk 0 --frames 4000 --stop-when sceneId=10", 175, 171, 21,
-     32, {182}, -1, -1, 10},
+     32, {StoryFlag::EndingFlightSeen}, -1, -1, 10},
 };
 
 }  // namespace
@@ -107,20 +111,20 @@ std::string LateFinaleStart() {
         // The gun, which the hero took up at the fortress's outer gate for
         // its halls.
         " --set currentForm=2";
-    auto flags = [&start](std::initializer_list<int> list) {
-        for (int flag : list) start += " --set flag[" + std::to_string(flag) + "]=1";
+    auto flags = [&start](std::initializer_list<StoryFlag::Id> list) {
+        for (StoryFlag::Id flag : list) start += " --set " + FlagEntry(flag) + "=1";
     };
-    auto flagRange = [&start](int first, int last) {
-        for (int flag = first; flag <= last; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
+    auto flagRange = [&start](StoryFlag::Id first, StoryFlag::Id last) {
+        for (int flag = first; flag <= last; flag++) start += " --set " + FlagEntry(flag) + "=1";
     };
     // The story the guardians' record carries, to the second landing at
     // the fortress gate (167). The room before the last hall sets 168 in
     // every pass spent in it.
     start += FlagSettingsOf(LateFortressGuardiansStart());
-    flags({168});
+    flags({StoryFlag::LastSaveRoomReached});
     // The fortress's two guardians beaten and their rooms' exits opened
     // (169, 170 and 171, 172).
-    flagRange(169, 172);
+    flagRange(StoryFlag::Guardian163Beaten, StoryFlag::Room165Cleared);
     return start;
 }
 

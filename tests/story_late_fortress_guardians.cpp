@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 namespace {
@@ -18,7 +19,8 @@ const Leg kLateFortressGuardians[] = {
     // in which he stands again opens the exits, and he walks on left out of
     // the hall into the next one.
     {"the first guardian", "1 left\n3 left,x\n40 left,z,x\n60 left,x\n",
-     "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when roomId=164", 164, 163, 21, 31, {169, 170}},
+     "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when roomId=164", 164, 163, 21, 31,
+     {StoryFlag::Guardian163Beaten, StoryFlag::Room163Cleared}},
     // The hall behind the first guardian: left along the high floor with
     // the gun firing, jumping the first cannon ball, waiting for the second
     // and jumping it in place; on past the foot of the short ladder (a hit
@@ -43,7 +45,8 @@ const Leg kLateFortressGuardians[] = {
     // from his jump, stands until the pass that brings the load there, and
     // only then walks out.
     {"the second guardian", "1 left\n3 left,x\n40 left,z,x\n60 left,x\n",
-     "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when roomId=166", 166, 165, 21, 31, {171, 172}, -1, -1,
+     "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when roomId=166", 166, 165, 21, 31,
+     {StoryFlag::Guardian165Beaten, StoryFlag::Room165Cleared}, -1, -1,
      -1, "1 left\n3 left,x\n40 left,z,x\n60 left,x\n100 x\n136 left,x\n"},
     // The last hall, entered low by the door from the second guardian's
     // room, right beside its own way back. The hero jumps past that way and
@@ -92,7 +95,8 @@ const Leg kLateFortressGuardians[] = {
     // The leg ends in the first pass there, with the hero where the hall
     // puts anyone coming from this room, before its opening scene starts.
     {"the last save room and its pit", "1 right\n23 -\n90 up\n91 -\n150 z\n151 -\n160 right\n194 -\n",
-     "--talk 0 --frames 400 --stop-when roomId=170,sceneId=3", 170, 167, 21, 31, {168}, 400, 32},
+     "--talk 0 --frames 400 --stop-when roomId=170,sceneId=3", 170, 167, 21, 31,
+     {StoryFlag::LastSaveRoomReached}, 400, 32},
 };
 
 }  // namespace

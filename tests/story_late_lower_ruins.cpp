@@ -5,6 +5,7 @@
 // nadir's defence line with its three guardians (and a walk back to a save
 // point before the third), the rest room and the spider, to the load of the
 // palace back entrance's elevator stop.
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 #include <sstream>
@@ -184,7 +185,8 @@ const Leg kLateLowerRuins[] = {
     // The guardian is placed on entering and shuts the hero in; its hit points are cut to one, the hero jumps and
     // throws; once he has landed the lock scene runs and its flag is set.
     {"the guardian of room 75", "1 -\n80 right\n90 z\n100 x\n101 -\n110 x\n111 -\n120 x\n121 -\n",
-     "--frames 400 --set enemy[0].hp=1 --stop-when flag[80]=1 --talk 0", 75, 73, 15, 22, {79, 80}, -1, -1},
+     "--frames 400 --set enemy[0].hp=1 --stop-when flag[Room75Unlocked]=1 --talk 0", 75, 73, 15, 22,
+     {StoryFlag::Guardian75Beaten, StoryFlag::Room75Unlocked}, -1, -1},
     // The door back, now open.
     {"back to the first lock hall", "1 -\n3 up\n4 -\n",
      "--frames 100 --stop-when roomId=73", 73, 75, 15, 22, {}, -1, -1},
@@ -213,7 +215,8 @@ const Leg kLateLowerRuins[] = {
     // The guardian comes last behind four companions that cannot be killed; its hit points are cut to one and the
     // hero throws at the train until it falls and the lock scene has run.
     {"the guardian of room 76 and its train", kThrowsAtTheTrain.c_str(),
-     "--frames 600 --set enemy[0].hp=1 --stop-when flag[82]=1 --talk 0", 76, 73, 15, 22, {81, 82}, -1, -1},
+     "--frames 600 --set enemy[0].hp=1 --stop-when flag[Room76Unlocked]=1 --talk 0", 76, 73, 15, 22,
+     {StoryFlag::Guardian76Beaten, StoryFlag::Room76Unlocked}, -1, -1},
     // Left to the room's wall first (where the train's last blows leave him
     // varies), then a walk of 16 passes to the right ends in the door.
     {"back to the hall from room 76",
@@ -230,7 +233,8 @@ const Leg kLateLowerRuins[] = {
      "--frames 150 --stop-when roomId=74", 74, 73, 15, 22, {}, -1, -1},
     // The guardian floats above the floor: its hit points cut to one, the hero runs in, jumps and throws at it.
     {"the guardian of room 74", "1 right\n90 right,z\n104 right,x\n130 -\n",
-     "--frames 400 --set enemy[0].hp=1 --stop-when flag[78]=1 --talk 0", 74, 73, 15, 22, {77, 78}, -1, -1},
+     "--frames 400 --set enemy[0].hp=1 --stop-when flag[Room74Unlocked]=1 --talk 0", 74, 73, 15, 22,
+     {StoryFlag::Guardian74Beaten, StoryFlag::Room74Unlocked}, -1, -1},
     // In one unbroken game the guardian's blows fall as the random numbers
     // drawn since the game began decide (a reload starts them anew), and
     // where they leave the hero varies: he walks left to the room's wall
@@ -258,14 +262,17 @@ const Leg kLateLowerRuins[] = {
      "--frames 260 --stop-when roomId=78", 78, 77, 15, 22, {}, -1, -1},
     // Three walkers, their hit points cut to one, meet the hero's throws as they come.
     {"the three guardians of room 78", kThrowsAtTheWalkers.c_str(),
-     "--frames 500 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --stop-when flag[84]=1 --talk 0", 78, 77, 15, 22, {83, 84}, -1, -1},
+     "--frames 500 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1"
+     " --stop-when flag[Room78Unlocked]=1 --talk 0",
+     78, 77, 15, 22, {StoryFlag::Guardian78Beaten, StoryFlag::Room78Unlocked}, -1, -1},
     {"back to the second hall from room 78", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=77", 77, 78, 15, 22, {}, -1, -1},
     // Along the hall's floor, over its raised middle and up its right step, to the door of room 81.
     {"along the floor to the door of room 81", "1 right\n86 right,z\n94 right\n170 right,z\n176 left\n182 -\n280 up\n281 -\n",
      "--frames 320 --stop-when roomId=81", 81, 77, 15, 22, {}, -1, -1},
     {"the guardian of room 81", kThrowsAtTheWalkers.c_str(),
-     "--frames 500 --set enemy[0].hp=1 --stop-when flag[90]=1 --talk 0", 81, 77, 15, 22, {89, 90}, -1, -1},
+     "--frames 500 --set enemy[0].hp=1 --stop-when flag[Room81Unlocked]=1 --talk 0", 81, 77, 15, 22,
+     {StoryFlag::Guardian81Beaten, StoryFlag::Room81Unlocked}, -1, -1},
     // In one unbroken game the guardian's blows (drawn from the random
     // numbers of the whole game so far) may have thrown the hero away from
     // the door: he walks left to it with Up pressed every third pass.
@@ -310,8 +317,9 @@ const Leg kLateLowerRuins[] = {
     // line, so the way back to the door is a walk to the room's wall and 10
     // passes back to the right.
     {"the guardian of room 80", "1 right\n92 -\n140 x\n141 -\n148 x\n149 -\n156 x\n157 -\n164 x\n165 -\n",
-     "--frames 400 --set enemy[0].hp=1 --stop-when flag[88]=1 --talk 0", 80, 77, 15, 22, {87, 88}, -1, -1, -1, nullptr,
-     "--frames 400 --set enemy[0].hp=1 --set-at 2:playerHp=60 --stop-when flag[88]=1 --talk 0"},
+     "--frames 400 --set enemy[0].hp=1 --stop-when flag[Room80Unlocked]=1 --talk 0", 80, 77, 15, 22,
+     {StoryFlag::Guardian80Beaten, StoryFlag::Room80Unlocked}, -1, -1, -1, nullptr,
+     "--frames 400 --set enemy[0].hp=1 --set-at 2:playerHp=60 --stop-when flag[Room80Unlocked]=1 --talk 0"},
     {"back to the door", "1 left\n80 -\n",
      "--frames 200", 80, 77, 15, 22, {}, -1, -1, -1, "1 left\n150 -\n160 right\n170 -\n"},
     {"back to the second hall from room 80", "1 -\n3 up\n4 -\n",
@@ -353,7 +361,9 @@ const Leg kLateLowerRuins[] = {
     // door (his facing goes with him through it; a reload faces him right),
     // and turns right first, or his throws would fly into the wall.
     {"the four guardians of room 79", kAtTheFourBalls.c_str(),
-     "--frames 900 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --set enemy[3].hp=1 --stop-when flag[86]=1 --talk 0", 79, 77, 15, 22, {85, 86}, -1, -1, -1,
+     "--frames 900 --set enemy[0].hp=1 --set enemy[1].hp=1 --set enemy[2].hp=1 --set enemy[3].hp=1"
+     " --stop-when flag[Room79Unlocked]=1 --talk 0",
+     79, 77, 15, 22, {StoryFlag::Guardian79Beaten, StoryFlag::Room79Unlocked}, -1, -1, -1,
      kAtTheFourBallsUnbroken.c_str()},
     {"back to the second hall from room 79", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=77", 77, 79, 15, 22, {}, -1, -1},
@@ -369,7 +379,8 @@ const Leg kLateLowerRuins[] = {
      "--frames 330 --stop-when roomId=84", 84, 82, 15, 22, {}, -1, -1},
     // The ninja, its hit points cut to one, meets the hero's throws at once.
     {"the guardian of room 84", kQuickThrows.c_str(),
-     "--frames 500 --set enemy[0].hp=1 --stop-when flag[94]=1 --talk 0", 84, 82, 15, 22, {93, 94}, -1, -1},
+     "--frames 500 --set enemy[0].hp=1 --stop-when flag[Room84Unlocked]=1 --talk 0", 84, 82, 15, 22,
+     {StoryFlag::Guardian84Beaten, StoryFlag::Room84Unlocked}, -1, -1},
     {"back to the third hall from room 84", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=82", 82, 84, 15, 22, {}, -1, -1},
     // Then up the whole ladder to the door of room 83, tread by tread (in one unbroken game each hop holds Z
@@ -434,7 +445,8 @@ const Leg kLateLowerRuins[] = {
      "--frames 160 --stop-when roomId=83", 83, 82, 15, 22, {}, -1, -1},
     // The box, its hit points cut to one, falls to the hero's first throws.
     {"the guardian of room 83", kQuickThrows.c_str(),
-     "--frames 500 --set enemy[0].hp=1 --stop-when flag[92]=1 --talk 0", 83, 82, 15, 22, {91, 92}, -1, -1},
+     "--frames 500 --set enemy[0].hp=1 --stop-when flag[Room83Unlocked]=1 --talk 0", 83, 82, 15, 22,
+     {StoryFlag::Guardian83Beaten, StoryFlag::Room83Unlocked}, -1, -1},
     {"back to the third hall from room 83", "1 -\n3 up\n4 -\n",
      "--frames 60 --stop-when roomId=82", 82, 83, 15, 22, {}, -1, -1},
     // Both locks are open: over the step out of the door's hollow, along the top ledge and off its end, down the gap
@@ -455,13 +467,15 @@ const Leg kLateLowerRuins[] = {
     // pass; the hero's throws beat him, his death raises the stage to 16 and the end of his fall to 17; the scene
     // after the fight plays and opens the door.
     {"the guard robot", kThrowsAtTheRobot.c_str(),
-     "--frames 4000 --talk 0 --set-at 1156:enemy[0].hp=1 --stop-when flag[96]=1", 86, 85, 17, 22, {95, 96}, -1, -1},
+     "--frames 4000 --talk 0 --set-at 1156:enemy[0].hp=1 --stop-when flag[GuardRobotAfterSeen]=1", 86, 85, 17, 22,
+     {StoryFlag::GuardRobotMeetingSeen, StoryFlag::GuardRobotAfterSeen}, -1, -1},
     {"over the step to the door of room 87", "1 right\n50 right,z\n62 -\n140 up\n141 -\n",
      "--frames 200 --stop-when roomId=87", 87, 86, 17, 22, {}, -1, -1},
     // The hero walks in to x 380, where the friends' first look at the underground kingdom starts; it sets him at
     // (380, 304).
     {"the first look at the kingdom", "1 right\n100 -\n",
-     "--frames 3000 --talk 0 --stop-when flag[97]=1", 87, 86, 17, 22, {97}, 380, 304},
+     "--frames 3000 --talk 0 --stop-when flag[KingdomEntranceSeen]=1", 87, 86, 17, 22,
+     {StoryFlag::KingdomEntranceSeen}, 380, 304},
     // On to the right exit, into the first room of the defence line.
     {"out to the nadir's defence line", "1 right\n",
      "--frames 300 --stop-when roomId=93", 93, 87, 17, 22, {}, -1, -1},
@@ -480,13 +494,15 @@ const Leg kLateLowerRuins[] = {
     // The four guardians arrive as the hero passes the room's middle; their hit points are cut to one as they come.
     {"the four guardians of room 96", kAtTheFourGuardians.c_str(),
      "--frames 800 --talk 0 --set-at 86:enemy[0].hp=1 --set-at 86:enemy[1].hp=1 --set-at 86:enemy[2].hp=1 "
-     "--set-at 86:enemy[3].hp=1 --stop-when flag[106]=1", 96, 95, 17, 22, {105, 106}, -1, -1},
+     "--set-at 86:enemy[3].hp=1 --stop-when flag[Room96Cleared]=1", 96, 95, 17, 22,
+     {StoryFlag::Guardian96Beaten, StoryFlag::Room96Cleared}, -1, -1},
     // Out of the sunken middle of the floor and on to the right exit.
     {"on to room 97", "1 right\n10 right,z\n30 right\n",
      "--frames 300 --stop-when roomId=97", 97, 96, 17, 22, {}, -1, -1},
     // The guardian arrives as the hero passes the room's middle; its hit points are cut to one as it comes.
     {"the guardian of room 97", kAtTheSlidingGuardian.c_str(),
-     "--frames 800 --talk 0 --set-at 86:enemy[0].hp=1 --stop-when flag[108]=1", 97, 96, 17, 22, {107, 108}, -1, -1},
+     "--frames 800 --talk 0 --set-at 86:enemy[0].hp=1 --stop-when flag[Room97Cleared]=1", 97, 96, 17, 22,
+     {StoryFlag::Guardian97Beaten, StoryFlag::Room97Cleared}, -1, -1},
     // Ten hit points are too few for the next guardian: back through room 96 to the save point of room 95, whose
     // touch fills them again (he leaves the save screen without saving), and on again to room 98.
     {"back to room 96", "1 left\n10 left,z\n30 left\n",
@@ -503,7 +519,8 @@ const Leg kLateLowerRuins[] = {
     // the hero and shoot up under him: he walks in, jumps clear of the first two, and throws back to the left as
     // the guardian sinks to the floor at the room's far left.
     {"the guardian of room 98", kAtTheBandSwimmer,
-     "--frames 700 --talk 0 --set-at 3:enemy[0].hp=1 --stop-when flag[110]=1", 98, 97, 17, 22, {109, 110}, -1, -1, -1,
+     "--frames 700 --talk 0 --set-at 3:enemy[0].hp=1 --stop-when flag[Room98Cleared]=1", 98, 97, 17, 22,
+     {StoryFlag::Guardian98Beaten, StoryFlag::Room98Cleared}, -1, -1, -1,
      kAtTheBandSwimmerUnbroken.c_str()},
     {"on to room 99", "1 right\n",
      "--frames 300 --stop-when roomId=99", 99, 98, 17, 22, {}, -1, -1},
@@ -526,8 +543,9 @@ const Leg kLateLowerRuins[] = {
     // In one unbroken game the scene ends and the fight starts a pass later,
     // in pass 583, and the shortcut comes in that pass.
     {"the spider", kAtTheSpider.c_str(),
-     "--frames 1200 --talk 0 --set-at 582:enemy[0].hp=1 --stop-when flag[112]=1", 102, 101, 19, 25, {111, 112}, -1,
-     -1, -1, nullptr, "--frames 1200 --talk 0 --set-at 583:enemy[0].hp=1 --stop-when flag[112]=1"},
+     "--frames 1200 --talk 0 --set-at 582:enemy[0].hp=1 --stop-when flag[SpiderAfterSeen]=1", 102, 101, 19, 25,
+     {StoryFlag::SpiderSceneSeen, StoryFlag::SpiderAfterSeen}, -1,
+     -1, -1, nullptr, "--frames 1200 --talk 0 --set-at 583:enemy[0].hp=1 --stop-when flag[SpiderAfterSeen]=1"},
     // On to the right exit: the palace back entrance's elevator stop.
     {"out to the palace's elevator stop", "1 right\n",
      "--frames 300 --stop-when roomId=106", 106, 102, 19, 25, {}, -1, -1},
@@ -555,30 +573,51 @@ std::string LateLowerRuinsStart() {
         // The ruins orb, from chest 89 in room 63's block maze, taken on the
         // way through the ruins before the capture.
         " --set itemOwned[3]=1 --set itemCount[3]=1 --set chest[89]=1";
-    static const int kFlags[] = {
-        7,           // the gathering before the first ride (room 7, stage 4)
-        8,           // the first arrival at the first dungeon's upper stop (room 11)
-        9, 11,       // the egg boss's arrival (room 15) and the costume talk: forms can be switched
-        12,          // ルナ unlocks the elevator at the middle stop (room 19)
-        20, 21,      // the bat boss's arrival and its after-fight talk (room 25)
-        22,          // the lower stop's warning (room 26)
-        30, 31,      // the robot's encounter and its after-fight talk (room 33)
-        32,          // the ruins' upper stop at stage 11 (room 44)
-        40, 41,      // the guardian of room 54 beaten, its door back open
-        42, 43,      // the guardians of room 55
-        44, 45,      // the guardians of room 56; room 30's right exit open
-        46, 47,      // the guardian of room 57; room 48's door to room 49 open
-        48, 49,      // the first ruins boss's intro and its stage-13 lesson (room 53)
-        50,          // ルナ's telephone handed over at the ruins' middle stop (room 58)
-        58, 59,      // the scientist met at his door (room 59) and the laboratory's entry
-        60, 61,      // the guardians of room 64; room 63's door to room 65 open
-        62, 63,      // the guardian of room 67; room 66's door to room 68 open
-        64, 65,      // the ruins boss's talk and the air-dash lesson (room 69)
-        66,          // ルナ taken in room 70
-        67,          // the village's meeting (room 2)
-        68,          // the telephone call at home (room 1)
+    static const StoryFlag::Id kFlags[] = {
+        // The gathering before the first ride (room 7, stage 4).
+        StoryFlag::GatheringSeen,
+        // The first arrival at the first dungeon's upper stop (room 11).
+        StoryFlag::FirstArrivalSeen,
+        // The egg boss's arrival (room 15) and the costume talk: forms can be switched.
+        StoryFlag::EggIntroSeen, StoryFlag::FormSwitchEnabled,
+        // ルナ unlocks the elevator at the middle stop (room 19).
+        StoryFlag::MiddleUnlockSeen,
+        // The bat boss's arrival and its after-fight talk (room 25).
+        StoryFlag::BatIntroSeen, StoryFlag::DoubleJumpSeen,
+        // The lower stop's warning (room 26).
+        StoryFlag::LowerUnlockSeen,
+        // The robot's encounter and its after-fight talk (room 33).
+        StoryFlag::GanymedeIntroSeen, StoryFlag::GanymedeAfterSeen,
+        // The ruins' upper stop at stage 11 (room 44).
+        StoryFlag::SkySceneSeen,
+        // The guardian of room 54 beaten, its door back open.
+        StoryFlag::Guardian54Beaten, StoryFlag::Room54Unlocked,
+        // The guardians of room 55.
+        StoryFlag::Guardian55Beaten, StoryFlag::Room55Unlocked,
+        // The guardians of room 56; room 30's right exit open.
+        StoryFlag::Guardian56Beaten, StoryFlag::Room56Unlocked,
+        // The guardian of room 57; room 48's door to room 49 open.
+        StoryFlag::Guardian57Beaten, StoryFlag::Room57Unlocked,
+        // The first ruins boss's intro and its stage-13 lesson (room 53).
+        StoryFlag::RuinsBossIntroSeen, StoryFlag::SpecialAttackLessonSeen,
+        // ルナ's telephone handed over at the ruins' middle stop (room 58).
+        StoryFlag::PhoneEntrustedSeen,
+        // The scientist met at his door (room 59) and the laboratory's entry.
+        StoryFlag::WhiteCoatSeen, StoryFlag::LaboratoryFirstVisitSeen,
+        // The guardians of room 64; room 63's door to room 65 open.
+        StoryFlag::Guardian64Beaten, StoryFlag::Room64Unlocked,
+        // The guardian of room 67; room 66's door to room 68 open.
+        StoryFlag::Guardian67Beaten, StoryFlag::Room67Unlocked,
+        // The ruins boss's talk and the air-dash lesson (room 69).
+        StoryFlag::PekoTalkSeen, StoryFlag::AirDashLessonSeen,
+        // ルナ taken in room 70.
+        StoryFlag::TrialEndSeen,
+        // The village's meeting (room 2).
+        StoryFlag::VillageMeetingSeen,
+        // The telephone call at home (room 1).
+        StoryFlag::TelephoneCallSeen,
     };
-    for (int flag : kFlags) start += " --set flag[" + std::to_string(flag) + "]=1";
+    for (StoryFlag::Id flag : kFlags) start += " --set " + FlagEntry(flag) + "=1";
     return start;
 }
 

@@ -3,6 +3,7 @@
 // key and the nadir orb) and its warrior, the throne room's audience, rescue
 // and betrayal, the front corridor and the stairwell, to the empty hangar and
 // the departure by the flying vehicle.
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 namespace {
@@ -12,7 +13,8 @@ const Leg kLatePalace[] = {
     // friends find the elevator there; the hero stands where the scene set
     // him down.
     {"the friends find the elevator", "1 -\n3 right\n100 -\n",
-     "--talk 0 --frames 3000 --stop-when flag[121]=1", 106, 102, 19, 25, {121}, 327, 311},
+     "--talk 0 --frames 3000 --stop-when flag[PalaceStopSceneSeen]=1", 106, 102, 19, 25,
+     {StoryFlag::PalaceStopSceneSeen}, 327, 311},
     // To the save point, which refills the hit points (the save screen
     // closed without saving), and on through the corridor: before the
     // audience has been seen its right exit leads into the throne room.
@@ -22,11 +24,12 @@ const Leg kLatePalace[] = {
     // The audience, the hero unseen: it ends by loading the closed back
     // entrance as if entered from the corridor.
     {"the audience in the throne room", "1 -\n", "--talk 0 --frames 6000 --stop-when roomId=110", 110, 108, 19, 25,
-     {122}},
+     {StoryFlag::ThroneAudienceSeen}},
     // Past x 327 the entrance slams shut and ココ runs into the party; the
     // hero stands where the scene set him down.
     {"the entrance shuts and ココ joins", "1 -\n3 right\n100 -\n",
-     "--talk 0 --frames 4000 --stop-when flag[123]=1", 110, 108, 19, 25, {123}, 327, 304},
+     "--talk 0 --frames 4000 --stop-when flag[PalaceEntranceSeen]=1", 110, 108, 19, 25,
+     {StoryFlag::PalaceEntranceSeen}, 327, 304},
     // The scene set him down below the exits' floor: up the treads of the
     // well and out to the right into the hub.
     {"out to the hub", "1 -\n3 right\n7 -\n12 z\n16 left,z\n30 left\n36 -\n62 right\n70 right,z\n95 right\n",
@@ -144,24 +147,26 @@ const Leg kLatePalace[] = {
      135, 134, 19, 25},
     // ホロ bars the way; the first reply ("望むところだ！！") makes the hero
     // "全力全開の"; after the clash the hero stands back at x 240.
-    {"ホロ bars the way", "1 -\n", "--talk 0 --frames 5000 --stop-when flag[124]=1", 135, 134, 19, 28, {124}, 240,
-     425},
+    {"ホロ bars the way", "1 -\n", "--talk 0 --frames 5000 --stop-when flag[WarriorIntroSeen]=1", 135, 134, 19, 28,
+     {StoryFlag::WarriorIntroSeen}, 240, 425},
     // The fight, set up again as the room is entered at its stage with the
     // intro seen; shortened: ホロ has one hit point and falls to the first
     // boomerang. His fall raises the story to stage 21, and the scene after
     // it (the air dash's three uses) opens the room's doors.
     {"the fight with ホロ and his farewell", "1 -\n5 x\n6 -\n",
-     "--talk 0 --frames 5000 --set enemy[0].hp=1 --stop-when flag[125]=1", 135, 134, 21, 28, {125}},
+     "--talk 0 --frames 5000 --set enemy[0].hp=1 --stop-when flag[WarriorAfterSeen]=1", 135, 134, 21, 28,
+     {StoryFlag::WarriorAfterSeen}},
     {"through the warrior's right door", "1 -\n2 right\n73 -\n120 up\n121 -\n",
      "--talk 0 --frames 300 --stop-when roomId=136", 136, 135, 21, 28},
     // Before the throne-room door ココ lays her plan; the scene fades into
     // the throne room without writing the previous room.
     {"ココ's plan before the throne-room door", "1 -\n2 right\n", "--talk 0 --frames 2000 --stop-when roomId=137",
-     137, 135, 21, 28, {126}},
+     137, 135, 21, 28, {StoryFlag::ThroneDoorPlanSeen}},
     // The rescue and じい's betrayal, ending in the front corridor.
     {"the rescue and the betrayal", "1 -\n", "--talk 0 --frames 5000 --stop-when roomId=138", 138, 137, 21, 28,
-     {127}},
-    {"the quake", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[128]=1", 138, 137, 21, 28, {128}},
+     {StoryFlag::ThroneRescueSeen}},
+    {"the quake", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[CorridorQuakeSeen]=1", 138, 137, 21, 28,
+     {StoryFlag::CorridorQuakeSeen}},
     // ココ's way: the nearest door, down to the hangar.
     {"into the stairwell", "1 -\n2 right\n57 -\n120 up\n121 -\n", "--talk 0 --frames 300 --stop-when roomId=139",
      139, 138, 21, 28},
@@ -169,7 +174,8 @@ const Leg kLatePalace[] = {
      140, 139, 21, 28},
     // The empty hangar, the weapon rising into the sky and リベロ's offer;
     // the scene sends the party back up to the stairwell.
-    {"the weapon in the sky", "1 -\n", "--talk 0 --frames 6000 --stop-when roomId=139", 139, 140, 21, 28, {129}},
+    {"the weapon in the sky", "1 -\n", "--talk 0 --frames 6000 --stop-when roomId=139", 139, 140, 21, 28,
+     {StoryFlag::HangarSceneSeen}},
     // The hero stands in the stairwell's door to the hangar.
     {"back down to the hangar", "1 -\n20 up\n21 -\n", "--talk 0 --frames 200 --stop-when roomId=140", 140, 139, 21,
      28},
@@ -177,7 +183,7 @@ const Leg kLatePalace[] = {
     // leaves the epithet as it is and takes the party aboard: the vehicle
     // leaves for the next area.
     {"the departure", "1 -\n2 right\n64 -\n120 up\n121 -\n", "--talk 0 --frames 3000 --stop-when roomId=156", 156,
-     140, 21, 28, {133}, -1, -1, 2},
+     140, 21, 28, {StoryFlag::LiberoFirstTalkHeard}, -1, -1, 2},
 };
 
 }  // namespace
@@ -213,13 +219,17 @@ std::string LatePalaceStart() {
     // The lower ruins: the nine guardians beaten (77, 79, 81, 83, 85, 87,
     // 89, 91, 93) and their locks opened (78 ... 94), the guard robot's
     // meeting seen (95) and the scene after it (96) that opens the way on.
-    for (int flag = 77; flag <= 96; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
+    for (int flag = StoryFlag::Guardian74Beaten; flag <= StoryFlag::GuardRobotAfterSeen; flag++) {
+        start += " --set " + FlagEntry(flag) + "=1";
+    }
     // The nadir: the entrance's stage-17 scene (97), the three guardians of
     // the defence line beaten and their rooms cleared (105 ... 110), the
     // spider's intro (111) and the scene after its fight (112), which opened
     // its room's exits.
-    start += " --set flag[97]=1";
-    for (int flag = 105; flag <= 112; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
+    start += " --set flag[KingdomEntranceSeen]=1";
+    for (int flag = StoryFlag::Guardian96Beaten; flag <= StoryFlag::SpiderAfterSeen; flag++) {
+        start += " --set " + FlagEntry(flag) + "=1";
+    }
     return start;
 }
 

@@ -4,6 +4,7 @@
 // the room of the first guardian. The guardians' halls are the next stretch.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 namespace {
@@ -165,11 +166,11 @@ std::string LateSkyFortressStart() {
         // reads them and leaves them); the key of the maze's chest 183.
         " --set itemOwned[2]=1 --set itemCount[2]=1 --set itemOwned[3]=1 --set itemCount[3]=1"
         " --set itemOwned[4]=1 --set itemCount[4]=1 --set chest[89]=1 --set chest[168]=1 --set chest[183]=1";
-    auto flags = [&start](std::initializer_list<int> list) {
-        for (int flag : list) start += " --set flag[" + std::to_string(flag) + "]=1";
+    auto flags = [&start](std::initializer_list<StoryFlag::Id> list) {
+        for (StoryFlag::Id flag : list) start += " --set " + FlagEntry(flag) + "=1";
     };
-    auto flagRange = [&start](int first, int last) {
-        for (int flag = first; flag <= last; flag++) start += " --set flag[" + std::to_string(flag) + "]=1";
+    auto flagRange = [&start](StoryFlag::Id first, StoryFlag::Id last) {
+        for (int flag = first; flag <= last; flag++) start += " --set " + FlagEntry(flag) + "=1";
     };
     // The story the deep layer's record carries, from the stage-15 record
     // to the hangar's first departure (133).
@@ -177,24 +178,24 @@ std::string LateSkyFortressStart() {
     // The first flight to the fortress (166) and the landing conversation
     // at the outer gate (167), after which リベロ flew the party back to the
     // hangar.
-    flags({166, 167});
+    flags({StoryFlag::NightFlightSeen, StoryFlag::FortressLandingSeen});
     // The laboratory: the scientist's hand-over of the three orbs, which
     // opened the sealed door to the records room (142).
-    flags({142});
+    flags({StoryFlag::LaboratorySealedDoorOpened});
     // The training ground: テッケン beaten (143) and come to rest (145); the
     // end of his after-fight talk cleared the fight flag (144) again.
-    flags({143, 145});
+    flags({StoryFlag::TrainerBeaten, StoryFlag::TrainerAfterDuel});
     // The records room's history read out (146); レディ's meeting (147), her
     // fall (148), its end (149) and the after-scene that leaves the rose
     // (150); the rose lock of room 141 opened (151).
-    flagRange(146, 151);
+    flagRange(StoryFlag::RecordsRoomSeen, StoryFlag::RoseLockOpen);
     // The deep layer: ギョクロ and ココア join in its entrance (183); the hall
     // of the great door found shut (152); the knight's intro, its three forms
     // beaten, its defeat shown and its after-scene (153 to 158); the great
     // door opened by the two flowers (159); the mother's intro, fall, defeat
     // and after-scene (160 to 163).
-    flags({183});
-    flagRange(152, 163);
+    flags({StoryFlag::DeepMeetingSeen});
+    flagRange(StoryFlag::GreatDoorFirstSeen, StoryFlag::MotherAfterSeen);
     return start;
 }
 

@@ -71,7 +71,7 @@ std::string LateFortressGuardiansStart();
 std::span<const Leg> LateFinaleLegs();  // the final boss's forms, the last battle and the ending flight, to the staff roll
 std::string LateFinaleStart();
 
-// The flag settings (" --set flag[N]=1") of a stretch's prepared record: the
+// The flag settings (" --set flag[NAME]=1") of a stretch's prepared record: the
 // story so far, which the record of the stretch after it carries on.
 inline std::string FlagSettingsOf(const std::string& start) {
     std::string flags;
@@ -113,7 +113,7 @@ protected:
             EXPECT_TRUE(Number(dump, "sceneId") == 3 || Number(dump, "sceneId") == 2) << "in game or loading a room";
         }
         EXPECT_EQ(Number(dump, "epithetIndex"), leg.epithet);
-        for (int flag : leg.flagsSet) EXPECT_EQ(Flag(dump, flag), 1) << "flag " << flag;
+        for (int flag : leg.flagsSet) EXPECT_EQ(Flag(dump, flag), 1) << FlagEntry(flag);
         if (leg.endX >= 0) {
             EXPECT_EQ(Number(dump, "playerX"), leg.endX);
             EXPECT_EQ(Number(dump, "playerY"), leg.endY);

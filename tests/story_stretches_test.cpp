@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 namespace {
@@ -124,11 +125,12 @@ TEST_F(StoryStretchTest, TheWorkshopAndTheFamilyHouseThroughTheSquaresDoorsAtSta
                                "--frames 400 --stop-when roomId=6", 6, 2, 4, 1};
     std::string dump = Play(toTheWorkshop, "", kSquareAfterTheEldersHouse);
     ASSERT_FALSE(dump.empty());
-    EXPECT_EQ(Flag(dump, 5), 0);
+    EXPECT_EQ(Flag(dump, StoryFlag::PekejiStage4TalkHeard), 0);
 
     // Right from the door to ペケジ, Up, and his first talk.
     const Leg firstTalk = {"ペケジ's first talk", "1 -\n5 right\n63 -\n150 up\n151 -\n",
-                           "--talk 0 --frames 1500 --stop-when flag[5]=1", 6, 2, 4, 1, {5}};
+                           "--talk 0 --frames 1500 --stop-when flag[PekejiStage4TalkHeard]=1", 6, 2, 4, 1,
+                           {StoryFlag::PekejiStage4TalkHeard}};
     dump = Play(firstTalk, dump);
     ASSERT_FALSE(dump.empty());
     EXPECT_EQ(Number(Trace()[0], "playerX"), 158) << "the room places the hero at its door";
@@ -141,7 +143,8 @@ TEST_F(StoryStretchTest, TheWorkshopAndTheFamilyHouseThroughTheSquaresDoorsAtSta
     // Up again: the later talk, one message; then left to the door and Up.
     const Leg laterTalk = {"ペケジ's later talk and out to the square",
                            "1 -\n3 up\n4 -\n100 left\n157 -\n220 up\n221 -\n",
-                           "--talk 0 --frames 400 --stop-when roomId=2", 2, 6, 4, 1, {5}};
+                           "--talk 0 --frames 400 --stop-when roomId=2", 2, 6, 4, 1,
+                           {StoryFlag::PekejiStage4TalkHeard}};
     dump = Play(laterTalk, dump);
     ASSERT_FALSE(dump.empty());
     EXPECT_EQ(TalkStarts(1), 1);
@@ -153,7 +156,7 @@ TEST_F(StoryStretchTest, TheWorkshopAndTheFamilyHouseThroughTheSquaresDoorsAtSta
     // door, and Up.
     const Leg toTheFamilyHouse = {"across the square to the family's door",
                                   "1 -\n3 left\n30 -\n60 right\n252 -\n330 up\n331 -\n",
-                                  "--frames 500 --stop-when roomId=4", 4, 2, 4, 1, {5}};
+                                  "--frames 500 --stop-when roomId=4", 4, 2, 4, 1, {StoryFlag::PekejiStage4TalkHeard}};
     dump = Play(toTheFamilyHouse, dump);
     ASSERT_FALSE(dump.empty());
     EXPECT_EQ(Number(Trace()[0], "playerX"), 242) << "come out of ペケジ's door";
@@ -168,14 +171,17 @@ TEST_F(StoryStretchTest, TheWorkshopAndTheFamilyHouseThroughTheSquaresDoorsAtSta
         const char8_t* firstLine;
     };
     const Resident residents[] = {
-        {"モモォ's first talk", "1 -\n3 right\n22 -\n100 up\n101 -\n", 1, 2, u8"あ、おねぇちゃん"},
-        {"ムムゥ's first talk", "1 -\n3 right\n6 right,z\n18 right\n22 -\n100 up\n101 -\n", 2, 3, u8"ホゥホゥ？…ホ。"},
-        {"ママァ's first talk", "1 -\n3 right\n22 -\n100 up\n101 -\n", 3, 4, u8"あらあら、みんな一緒？"},
+        {"モモォ's first talk", "1 -\n3 right\n22 -\n100 up\n101 -\n", 1, StoryFlag::MomooStage4TalkHeard,
+         u8"あ、おねぇちゃん"},
+        {"ムムゥ's first talk", "1 -\n3 right\n6 right,z\n18 right\n22 -\n100 up\n101 -\n", 2,
+         StoryFlag::MumuuStage4TalkHeard, u8"ホゥホゥ？…ホ。"},
+        {"ママァ's first talk", "1 -\n3 right\n22 -\n100 up\n101 -\n", 3, StoryFlag::MamaaStage4TalkHeard,
+         u8"あらあら、みんな一緒？"},
     };
-    std::vector<int> flags = {5};
+    std::vector<int> flags = {StoryFlag::PekejiStage4TalkHeard};
     for (const Resident& r : residents) {
         flags.push_back(r.flag);
-        const std::string stop = "--talk 0 --frames 2000 --stop-when flag[" + std::to_string(r.flag) + "]=1";
+        const std::string stop = "--talk 0 --frames 2000 --stop-when " + FlagEntry(r.flag) + "=1";
         const Leg leg = {r.name, r.keys, stop.c_str(), 4, 2, 4, 1, flags};
         dump = Play(leg, dump);
         ASSERT_FALSE(dump.empty()) << r.name;
@@ -206,7 +212,8 @@ TEST_F(StoryStretchTest, TheWorkshopAndTheFamilyHouseThroughTheSquaresDoorsAtSta
 // free again where he stood, walks out to the square by the elder's door.
 TEST_F(StoryStretchTest, TheEldersOfferOpensTheBestiaryAndClosingItEndsTheTalk) {
     const Leg firstTalk = {"the elder's first talk at stage 15", "1 -\n5 right\n63 -\n150 up\n151 -\n",
-                           "--talk 0 --frames 2000 --stop-when flag[74]=1", 5, 2, 15, 22, {74}};
+                           "--talk 0 --frames 2000 --stop-when flag[ElderStage15TalkHeard]=1", 5, 2, 15, 22,
+                           {StoryFlag::ElderStage15TalkHeard}};
     const std::string dump = Play(firstTalk, "", Stage15In(5));
     ASSERT_FALSE(dump.empty());
     EXPECT_TRUE(ShowedLine(u8"おぉ、zud！"));
@@ -226,7 +233,9 @@ TEST_F(StoryStretchTest, TheEldersOfferOpensTheBestiaryAndClosingItEndsTheTalk) 
     EXPECT_TRUE(Drew(u8"ＮＯ.０１　　　　　ザコタマゴ")) << "the book opens on its first page";
     EXPECT_TRUE(WentThrough(8));
     EXPECT_TRUE(ShowedLine(u8"ふぅ…。"));
-    ExpectTalkEndsAfterTheScreen(closed, 11, standX, {"the elder's later talk and out", "", "", 2, 5, 15, 22, {74}});
+    ExpectTalkEndsAfterTheScreen(closed, 11, standX,
+                                 {"the elder's later talk and out", "", "", 2, 5, 15, 22,
+                                  {StoryFlag::ElderStage15TalkHeard}});
 }
 
 // Stage 15: モモォ's first talk sets its flag; Up again plays her later
@@ -235,7 +244,8 @@ TEST_F(StoryStretchTest, TheEldersOfferOpensTheBestiaryAndClosingItEndsTheTalk) 
 // ends without a flag, and the hero walks out to the square.
 TEST_F(StoryStretchTest, MomoosOfferOpensTheTreasureBookAndClosingItEndsTheTalk) {
     const Leg firstTalk = {"モモォ's first talk at stage 15", "1 -\n3 right\n22 -\n100 up\n101 -\n",
-                           "--talk 0 --frames 2000 --stop-when flag[71]=1", 4, 2, 15, 22, {71}};
+                           "--talk 0 --frames 2000 --stop-when flag[MomooStage15TalkHeard]=1", 4, 2, 15, 22,
+                           {StoryFlag::MomooStage15TalkHeard}};
     const std::string dump = Play(firstTalk, "", Stage15In(4));
     ASSERT_FALSE(dump.empty());
     EXPECT_TRUE(ShowedLine(u8"あ、zudにーちゃんだ！"));
@@ -253,7 +263,9 @@ TEST_F(StoryStretchTest, MomoosOfferOpensTheTreasureBookAndClosingItEndsTheTalk)
     const int closed = opened + 2;
     ASSERT_NO_FATAL_FAILURE(CloseAndWalkOut(start, closed, 119, 180));
     EXPECT_TRUE(ShowedLine(u8"またきてねー。"));
-    ExpectTalkEndsAfterTheScreen(closed, 4, standX, {"モモォ's later talk and out", "", "", 2, 4, 15, 22, {71}});
+    ExpectTalkEndsAfterTheScreen(closed, 4, standX,
+                                 {"モモォ's later talk and out", "", "", 2, 4, 15, 22,
+                                  {StoryFlag::MomooStage15TalkHeard}});
 }
 
 // Three choices on the trial's way that give the hero an epithet, each
@@ -274,25 +286,25 @@ TEST_F(StoryStretchTest, EachAnswerOfAnEpithetChoiceGivesItsOwnEpithet) {
         // "俺にまかせておけ。", "え！？いや、その…ぁ…", "身代金を用意しておけ。".
         {"the upper stop",
          "--set sceneId=2 --set roomId=11 --set previousRoomId=7 --set storyStage=4 --set epithetIndex=1"
-         " --set flag[7]=1",
-         "1 -\n", 8, {4, 5, 6}, {50, 51, 52}},
+         " --set flag[GatheringSeen]=1",
+         "1 -\n", StoryFlag::FirstArrivalSeen, {4, 5, 6}, {50, 51, 52}},
         // The egg woken in room 15: "下がっていろ。", "いや、ボスとかちょっと無理。",
         // "ハカセをおとりにしよう！".
         {"the egg's room",
          "--set sceneId=2 --set roomId=15 --set previousRoomId=14 --set storyStage=4 --set epithetIndex=4"
-         " --set flag[7]=1 --set flag[8]=1",
-         "1 -\n", 9, {7, 8, 9}, {26, 29, 32}},
+         " --set flag[GatheringSeen]=1 --set flag[FirstArrivalSeen]=1",
+         "1 -\n", StoryFlag::EggIntroSeen, {7, 8, 9}, {26, 29, 32}},
         // The ruins' middle stop after the climb out of the first ruins
         // boss's room: "いやぁ、最近大活躍だなー。", "気にするな、俺の役目だ。",
         // "惚れるなよ？（甘い声で）"; the talk's second choice keeps the epithet.
         {"the ruins' middle stop",
          "--set sceneId=2 --set roomId=58 --set previousRoomId=53 --set storyStage=13 --set epithetIndex=14",
-         "1 right\n", 50, {16, 17, 18}, {9, 24, 27}},
+         "1 right\n", StoryFlag::PhoneEntrustedSeen, {16, 17, 18}, {9, 24, 27}},
     };
     for (const Case& c : cases) {
         for (int row = 0; row < 3; ++row) {
             SCOPED_TRACE(std::string(c.where) + ", row " + std::to_string(row));
-            const std::string stop = " --stop-when flag[" + std::to_string(c.flag) + "]=1";
+            const std::string stop = " --stop-when " + FlagEntry(c.flag) + "=1";
             const std::string talk = " --talk " + std::to_string(row) + ",0 --frames 3000";
             ASSERT_EQ(RunReplay(std::string(c.start) + Input(c.keys) + talk + stop), 0)
                 << Read("out.txt");
@@ -320,8 +332,8 @@ TEST_F(StoryStretchTest, TheEggsFightLostRetriedFromTheMenuAndWon) {
     // The record after the egg woke, the hero where its bounce put him.
     const std::string start =
         "--set sceneId=2 --set roomId=15 --set previousRoomId=14 --set storyStage=4 --set epithetIndex=7"
-        " --set flag[7]=1 --set flag[8]=1 --set flag[9]=1 --set-at 1:playerX=103 --set-at 1:playerY=374"
-        " --set-at 1:playerHp=1";
+        " --set flag[GatheringSeen]=1 --set flag[FirstArrivalSeen]=1 --set flag[EggIntroSeen]=1"
+        " --set-at 1:playerX=103 --set-at 1:playerY=374 --set-at 1:playerHp=1";
     // Nothing until the menu is up (the death comes near pass 370, the menu
     // 5 s later); X at 700 takes Retry. Then the boomerang thrown at the
     // egg (left with one hit point from pass 705), a few steps right to the
@@ -338,8 +350,10 @@ TEST_F(StoryStretchTest, TheEggsFightLostRetriedFromTheMenuAndWon) {
                                  .At(1141, "-")
                                  .Text();
     const Leg fight = {"the egg's fight lost, retried and won", keys.c_str(),
-                       "--talk 0 --frames 3000 --set-at 705:enemy[0].hp=1 --stop-when flag[11]=1", 15, 14, 7, 7,
-                       {7, 8, 9, 11}};
+                       "--talk 0 --frames 3000 --set-at 705:enemy[0].hp=1 --stop-when flag[FormSwitchEnabled]=1", 15,
+                       14, 7, 7,
+                       {StoryFlag::GatheringSeen, StoryFlag::FirstArrivalSeen, StoryFlag::EggIntroSeen,
+                        StoryFlag::FormSwitchEnabled}};
     ASSERT_FALSE(Play(fight, "", start).empty());
 
     const std::vector<std::string> trace = Trace();

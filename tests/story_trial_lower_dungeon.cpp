@@ -5,6 +5,7 @@
 // between the two areas.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 namespace {
@@ -108,9 +109,11 @@ const Leg kTrialLowerDungeon[] = {
     // unlocks the elevator, じいや and ココ call, and ハカセ sums up the
     // way to the kingdom; the scene leaves the hero where it set him.
     {"the lower stop's unlock and the call", "1 -\n3 right\n70 -\n",
-     "--talk 0 --frames 3000 --stop-when flag[22]=1", 26, 25, 9, 10, {22}, 250, 304},
+     "--talk 0 --frames 3000 --stop-when flag[LowerUnlockSeen]=1", 26, 25, 9, 10,
+     {StoryFlag::LowerUnlockSeen}, 250, 304},
     // On to the right exit into the caves.
-    {"out of the lower stop", "1 -\n3 right\n", "--frames 600 --stop-when roomId=27", 27, 26, 9, 10, {22}},
+    {"out of the lower stop", "1 -\n3 right\n", "--frames 600 --stop-when roomId=27", 27, 26, 9, 10,
+     {StoryFlag::LowerUnlockSeen}},
     {"through room 27", kRoom27Keys.c_str(), "--frames 1200 --stop-when roomId=28", 28, 27, 9, 10},
     {"over the lake of room 28", kRoom28Keys.c_str(), "--frames 900 --stop-when roomId=29", 29, 28, 9, 10},
     {"through room 29", kRoom29Keys.c_str(), "--frames 700 --stop-when roomId=30", 30, 29, 9, 10},
@@ -119,17 +122,21 @@ const Leg kTrialLowerDungeon[] = {
     // Room 55's two guardians (fights shortened to a hit each), then the
     // lock of its right door heard, told by the narrator.
     {"the guardians of room 55", kGuardianKeys.c_str(),
-     "--talk 0 --frames 600 --set-at 2:enemy[0].hp=1 --set-at 2:enemy[1].hp=1 --stop-when flag[43]=1", 55, 30, 9, 10,
-     {42, 43}},
+     "--talk 0 --frames 600 --set-at 2:enemy[0].hp=1 --set-at 2:enemy[1].hp=1 --stop-when flag[Room55Unlocked]=1", 55,
+     30, 9, 10,
+     {StoryFlag::Guardian55Beaten, StoryFlag::Room55Unlocked}},
     {"through the unlocked door to room 56", kRoom55OnKeys.c_str(), "--frames 300 --stop-when roomId=56", 56, 55, 9,
      10},
     // Room 56's two guardians, and the lock that frees the way back and
     // room 30's right exit.
     {"the guardians of room 56", kGuardianKeys.c_str(),
-     "--talk 0 --frames 600 --set-at 2:enemy[0].hp=1 --set-at 2:enemy[1].hp=1 --stop-when flag[45]=1", 56, 55, 9, 10,
-     {44, 45}},
-    {"back to room 55", "1 -\n3 up\n5 -\n", "--frames 60 --stop-when roomId=55", 55, 56, 9, 10, {45}},
-    {"back to room 30", kRoom55BackKeys.c_str(), "--frames 300 --stop-when roomId=30", 30, 55, 9, 10, {45}},
+     "--talk 0 --frames 600 --set-at 2:enemy[0].hp=1 --set-at 2:enemy[1].hp=1 --stop-when flag[Room56Unlocked]=1", 56,
+     55, 9, 10,
+     {StoryFlag::Guardian56Beaten, StoryFlag::Room56Unlocked}},
+    {"back to room 55", "1 -\n3 up\n5 -\n", "--frames 60 --stop-when roomId=55", 55, 56, 9, 10,
+     {StoryFlag::Room56Unlocked}},
+    {"back to room 30", kRoom55BackKeys.c_str(), "--frames 300 --stop-when roomId=30", 30, 55, 9, 10,
+     {StoryFlag::Room56Unlocked}},
     // The climb back up room 30, leg by leg as the hero stands on a tread.
     {"on to the ladder of room 30", kRoom30LadderKeys.c_str(), "--frames 320", 30, 55, 9, 10, {}, -1, -1, -1,
      kRoom30LadderUnbrokenKeys.c_str(), "--frames 320 --foe-hp 1"},
@@ -144,25 +151,28 @@ const Leg kTrialLowerDungeon[] = {
     {"a hop to the left column's top", kHopLeftKeys.c_str(), "--frames 60", 30, 55, 9, 10},
     // On to the ledge, along it, over the riser to the now open right exit.
     {"out of room 30 by its right exit", kRoom30TopKeys.c_str(), "--frames 400 --stop-when roomId=32", 32, 30, 9, 10,
-     {45}},
+     {StoryFlag::Room56Unlocked}},
     {"room 32 and the drop to the robot", kRoom32Keys.c_str(), "--frames 500 --stop-when roomId=33", 33, 32, 9, 10},
     // The friends catch up, soaked; ガニメデ rams the hero and comes for ルナ
     // in リベロ's name; the hero steps forward to x 408, and the first answer
     // ("ルナは渡さん！！") makes him "先送りの". The fight is set up as the
     // scene ends.
-    {"ガニメデ's encounter", "1 -\n", "--talk 0 --frames 4000 --stop-when flag[30]=1", 33, 32, 9, 14, {30}, 408, 464},
+    {"ガニメデ's encounter", "1 -\n", "--talk 0 --frames 4000 --stop-when flag[GanymedeIntroSeen]=1", 33, 32, 9, 14,
+     {StoryFlag::GanymedeIntroSeen}, 408, 464},
     // The fight, from the room's load at the same stage (which sets the fight
     // up again), shortened to one hit; the robot's death and fall raise the
     // stage to 11.
     {"the robot's fight", kRobotFightKeys.c_str(),
-     "--frames 1500 --set-at 2:enemy[0].hp=1 --stop-when storyStage=11", 33, 32, 11, 14, {30}},
+     "--frames 1500 --set-at 2:enemy[0].hp=1 --stop-when storyStage=11", 33, 32, 11, 14,
+     {StoryFlag::GanymedeIntroSeen}},
     // The robot's cry, the friends' talk and the gear: the exit opens.
-    {"the talk after the fight", "1 -\n", "--talk 0 --frames 2000 --stop-when flag[31]=1", 33, 32, 11, 14, {31}},
+    {"the talk after the fight", "1 -\n", "--talk 0 --frames 2000 --stop-when flag[GanymedeAfterSeen]=1", 33, 32, 11,
+     14, {StoryFlag::GanymedeAfterSeen}},
     // Out by the opened exit: the stretch ends with the load of room 44,
     // where the ruins' stretch takes over with the scene at its elevator
     // stop.
     {"on to the stop between the areas", "1 -\n3 right\n", "--frames 400 --stop-when roomId=44", 44, 33, 11, 14,
-     {31}},
+     {StoryFlag::GanymedeAfterSeen}},
 };
 
 }  // namespace
@@ -176,21 +186,21 @@ std::string TrialLowerDungeonStart() {
            // The bat's fight won (stage 7 to 8) and its fall ended (8 to 9).
            " --set storyStage=9"
            // The gathering in the elevator hall before the first ride.
-           " --set flag[7]=1"
+           " --set flag[GatheringSeen]=1"
            // The first arrival at the upper stop.
-           " --set flag[8]=1"
+           " --set flag[FirstArrivalSeen]=1"
            // The egg's arrival, which starts its fight.
-           " --set flag[9]=1"
+           " --set flag[EggIntroSeen]=1"
            // The costume talk after the egg: forms can be switched.
-           " --set flag[11]=1"
+           " --set flag[FormSwitchEnabled]=1"
            // ルナ unlocks the elevator at the middle stop.
-           " --set flag[12]=1"
+           " --set flag[MiddleUnlockSeen]=1"
            // The guardian of room 54 beaten, and its lock event, which
            // opens room 22's door on to room 23.
-           " --set flag[40]=1 --set flag[41]=1"
+           " --set flag[Guardian54Beaten]=1 --set flag[Room54Unlocked]=1"
            // The bat's arrival, which starts its fight, and the talk after
            // it, which opens room 25's exit to room 26.
-           " --set flag[20]=1 --set flag[21]=1"
+           " --set flag[BatIntroSeen]=1 --set flag[DoubleJumpSeen]=1"
            // The egg's choice on its first row made the hero "背中で語る"
            // (7); the bat's choice on its first row made him "固ゆで卵な".
            " --set epithetIndex=10"

@@ -5,6 +5,7 @@
 // to the first arrival in the lower rooms.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 namespace {
@@ -59,14 +60,14 @@ std::string TrialMiddleDungeonStart() {
            // The costume set's item screen raised the stage from 6.
            " --set storyStage=7" +
            // The gathering by the elevator before the first ride.
-           " --set flag[7]=1" +
+           " --set flag[GatheringSeen]=1" +
            // The first arrival at the upper stop.
-           " --set flag[8]=1" +
+           " --set flag[FirstArrivalSeen]=1" +
            // The egg's arrival, which started its fight.
-           " --set flag[9]=1" +
+           " --set flag[EggIntroSeen]=1" +
            // The costume talk, which lets the hero switch forms and opens the
            // egg's room's right exit.
-           " --set flag[11]=1" +
+           " --set flag[FormSwitchEnabled]=1" +
            // The first answer at the egg ("下がっていろ。") made the hero
            // "背中で語る" (the upper stop's first answer had made him
            // "頼りになる" before). The costume set's chest keeps no record and
@@ -186,8 +187,9 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
     static const Leg legs[] = {
         // Into the stop at x 250: ルナ unlocks the elevator there, and the
         // scene leaves the hero where it set him.
-        {"the unlock of the middle stop", "1 -\n5 right\n100 -\n", "--talk 0 --frames 3000 --stop-when flag[12]=1", 19,
-         15, 7, 7, {12}, 250, 304},
+        {"the unlock of the middle stop", "1 -\n5 right\n100 -\n",
+         "--talk 0 --frames 3000 --stop-when flag[MiddleUnlockSeen]=1", 19,
+         15, 7, 7, {StoryFlag::MiddleUnlockSeen}, 250, 304},
         // Past the save point and out by the right exit.
         {"out of the middle stop", "1 -\n5 right\n", "--talk 0 --frames 1000 --stop-when roomId=20", 20, 19, 7, 7},
         {"the cave of urchins", caveOfUrchins.c_str(), "--talk 0 --frames 1200 --stop-when roomId=21", 21, 20, 7, 7},
@@ -197,32 +199,39 @@ std::span<const Leg> TrialMiddleDungeonLegs() {
         // The guardian's fight, shortened: it falls at the first blow, and
         // the lock event after it sets the room's unlock flag.
         {"the guardian of room 54", guardianRoom.c_str(),
-         "--talk 0 --frames 1500 --set-at 2:enemy[0].hp=1 --stop-when flag[41]=1", 54, 22, 7, 7, {40, 41}},
+         "--talk 0 --frames 1500 --set-at 2:enemy[0].hp=1 --stop-when flag[Room54Unlocked]=1", 54, 22, 7, 7,
+         {StoryFlag::Guardian54Beaten, StoryFlag::Room54Unlocked}},
         {"back to room 22", "1 -\n5 left\n102 -\n140 up\n141 -\n150 up\n151 -\n",
-         "--talk 0 --frames 400 --stop-when roomId=22", 22, 54, 7, 7, {40, 41}},
+         "--talk 0 --frames 400 --stop-when roomId=22", 22, 54, 7, 7,
+         {StoryFlag::Guardian54Beaten, StoryFlag::Room54Unlocked}},
         {"the save point by room 54's door", backAtTheSavePoint.c_str(),
-         "--talk 0 --frames 900 --stop-when sceneId=3,playerHp=60", 22, 54, 7, 7, {40, 41}},
+         "--talk 0 --frames 900 --stop-when sceneId=3,playerHp=60", 22, 54, 7, 7,
+         {StoryFlag::Guardian54Beaten, StoryFlag::Room54Unlocked}},
         {"up the left-hand ladder to room 23", upTheLeftLadder.c_str(),
-         "--talk 0 --frames 1700 --foe-hp 1 --stop-when roomId=23", 23, 22, 7, 7, {40, 41}},
+         "--talk 0 --frames 1700 --foe-hp 1 --stop-when roomId=23", 23, 22, 7, 7,
+         {StoryFlag::Guardian54Beaten, StoryFlag::Room54Unlocked}},
         // Its ordinary enemies fall at one blow.
         {"down room 23 to its bottom door", zigzagDown.c_str(), "--talk 0 --frames 800 --foe-hp 1 --stop-when roomId=24",
-         24, 23, 7, 7, {40, 41}},
+         24, 23, 7, 7, {StoryFlag::Guardian54Beaten, StoryFlag::Room54Unlocked}},
         {"the save point and the drop of room 24", restRoom.c_str(), "--talk 0 --frames 500 --stop-when roomId=25", 25,
-         24, 7, 7, {40, 41}},
+         24, 7, 7, {StoryFlag::Guardian54Beaten, StoryFlag::Room54Unlocked}},
         // The bat swoops down on the hero and his friends; his first answer
         // ("やれやれだな。") makes him "固ゆで卵な". The scene sets him down
         // where he landed.
-        {"the bat's arrival", "1 -\n", "--talk 0 --frames 1500 --stop-when flag[20]=1", 25, 24, 7, 10, {20, 40, 41},
-         400, 374},
+        {"the bat's arrival", "1 -\n", "--talk 0 --frames 1500 --stop-when flag[BatIntroSeen]=1", 25, 24, 7, 10,
+         {StoryFlag::BatIntroSeen, StoryFlag::Guardian54Beaten, StoryFlag::Room54Unlocked}, 400, 374},
         // The bat's fight, shortened: it falls at the first blow; the stage
         // rises with its fall and stands at 9 once the talk after it (the
         // double jump) has played, which waits for him to stand on the floor.
         {"the bat's fight and the talk after it", batFight.c_str(),
-         "--talk 0 --frames 1500 --set-at 2:enemy[0].hp=1 --stop-when flag[21]=1", 25, 24, 9, 10, {20, 21, 40, 41}},
+         "--talk 0 --frames 1500 --set-at 2:enemy[0].hp=1 --stop-when flag[DoubleJumpSeen]=1", 25, 24, 9, 10,
+         {StoryFlag::BatIntroSeen, StoryFlag::DoubleJumpSeen, StoryFlag::Guardian54Beaten, StoryFlag::Room54Unlocked}},
         // The talk has opened the high exit: into room 26, the first arrival
         // in the lower rooms, with every flag the stretch's events have set.
         {"the high exit of room 25", highExit.c_str(), "--talk 0 --frames 600 --stop-when roomId=26", 26, 25, 9, 10,
-         {7, 8, 9, 11, 12, 20, 21, 40, 41}},
+         {StoryFlag::GatheringSeen, StoryFlag::FirstArrivalSeen, StoryFlag::EggIntroSeen, StoryFlag::FormSwitchEnabled,
+          StoryFlag::MiddleUnlockSeen, StoryFlag::BatIntroSeen, StoryFlag::DoubleJumpSeen, StoryFlag::Guardian54Beaten,
+          StoryFlag::Room54Unlocked}},
     };
     return legs;
 }

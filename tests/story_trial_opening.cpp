@@ -1,5 +1,6 @@
 // The trial's first stretch: from the title's new game to the first arrival
 // at the first dungeon's upper stop.
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 namespace {
@@ -27,12 +28,13 @@ const Leg kTrialOpening[] = {
     // three waiting there (the gathering before the first ride), then into
     // the elevator, which before stage 7 rides straight to the first stop.
     {"the gathering and the first ride", "1 -\n3 right\n995 -\n1030 up\n1031 -\n",
-     "--talk 0 --frames 1500 --stop-when roomId=11", 11, 7, 4, 1, {7}},
+     "--talk 0 --frames 1500 --stop-when roomId=11", 11, 7, 4, 1, {StoryFlag::GatheringSeen}},
     // The first arrival at the upper stop: the party looks about, じいや
     // calls, and the first answer ("俺にまかせておけ。") makes the hero
     // "頼りになる"; the visit's flag is set and he stands at the door.
-    {"the first arrival at the upper stop", "1 -\n", "--talk 0 --frames 2000 --stop-when flag[8]=1", 11, 7, 4, 4,
-     {7, 8}, 139, 304},
+    {"the first arrival at the upper stop", "1 -\n", "--talk 0 --frames 2000 --stop-when flag[FirstArrivalSeen]=1", 11,
+     7, 4, 4,
+     {StoryFlag::GatheringSeen, StoryFlag::FirstArrivalSeen}, 139, 304},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 namespace {
@@ -85,8 +86,9 @@ const Leg kTrialRuins[] = {
     // The walk from the robot's room: at x 235 the party sees the sky over
     // the far land, and ルナ tells why that is where their land lies; the
     // seen flag is set and the friends have walked off.
-    {"the sky over the elevator stop", "1 right\n", "--talk 0 --frames 3000 --stop-when flag[32]=1", 44, 33, 11, 14,
-     {32}},
+    {"the sky over the elevator stop", "1 right\n", "--talk 0 --frames 3000 --stop-when flag[SkySceneSeen]=1", 44, 33,
+     11, 14,
+     {StoryFlag::SkySceneSeen}},
     // Into the gun form (S twice), the hit points refilled at the save point
     // and its screen left with Z, then out by the right exit into the ruins.
     {"the save point and the way into the ruins",
@@ -113,7 +115,8 @@ const Leg kTrialRuins[] = {
      "1 right\n380 left,z\n400 left\n496 left,z\n506 z\n516 -\n550 left\n556 -\n571 z,left\n581 z\n585 -\n"
      "596 right\n606 -\n612 z,right\n622 z\n626 -\n677 z,left\n685 z\n689 -\n706 z,right\n716 z\n720 -\n"
      "722 right\n730 -\n766 left\n769 -\n770 z,left\n780 z\n784 -\n800 right,x\n802 x,z\n816 x\n880 -\n",
-     "--talk 0 --frames 1000 --set-at 3:enemy[0].hp=1 --stop-when flag[47]=1", 57, 48, 11, 14, {46, 47}},
+     "--talk 0 --frames 1000 --set-at 3:enemy[0].hp=1 --stop-when flag[Room57Unlocked]=1", 57, 48, 11, 14,
+     {StoryFlag::Guardian57Beaten, StoryFlag::Room57Unlocked}},
     // Off the ladder's top tread down to the floor, left to the side room's
     // door and back into the tower; along its floor to the door that was
     // locked, which now opens.
@@ -137,7 +140,8 @@ const Leg kTrialRuins[] = {
     // to one hit point); its fall ends stage 12, and the lesson of the
     // special attack is told and opens the door.
     {"the first ruins boss and the special attack", "170 right,x\n172 x\n",
-     "--talk 0 --frames 1500 --set-at 175:enemy[0].hp=1 --stop-when flag[49]=1", 53, 52, 13, 14, {48, 49}},
+     "--talk 0 --frames 1500 --set-at 175:enemy[0].hp=1 --stop-when flag[SpecialAttackLessonSeen]=1", 53, 52, 13, 14,
+     {StoryFlag::RuinsBossIntroSeen, StoryFlag::SpecialAttackLessonSeen}},
     // Up the well under the floor, from tread to tread (each jump and its
     // second jump in the air carry the hero over the tread above), over its
     // rim onto the floor and along it to the door, open since the lesson.
@@ -151,15 +155,17 @@ const Leg kTrialRuins[] = {
     // At the middle elevator stop the party catches its breath; the first
     // answer ("いやぁ、最近大活躍だなー。") makes the hero "調子乗りの", and
     // ルナ leaves her phone with him.
-    {"ルナ's phone", "1 right\n", "--talk 0 --frames 3000 --stop-when flag[50]=1", 58, 53, 13, 16, {50}},
+    {"ルナ's phone", "1 right\n", "--talk 0 --frames 3000 --stop-when flag[PhoneEntrustedSeen]=1", 58, 53, 13, 16,
+     {StoryFlag::PhoneEntrustedSeen}},
     {"to the laboratory's front", "1 right\n", "--talk 0 --frames 600 --stop-when roomId=59", 59, 58, 13, 16},
     // The strange building's door opens on the scientist; the party follows
     // him in.
     {"the white coat at the door", "1 right\n", "--talk 0 --frames 3000 --stop-when roomId=60", 60, 59, 13, 16,
-     {58}},
+     {StoryFlag::WhiteCoatSeen}},
     // The laboratory's entry event: ギョクロ and ココア, tea and cocoa, the
     // hint for the sealed door; the party is sent back out to the front.
-    {"the laboratory's entry", "1 -\n", "--talk 0 --frames 6000 --stop-when roomId=59", 59, 60, 13, 16, {59}},
+    {"the laboratory's entry", "1 -\n", "--talk 0 --frames 6000 --stop-when roomId=59", 59, 60, 13, 16,
+     {StoryFlag::LaboratoryFirstVisitSeen}},
     // Out of the front's hollow and off its right side into the block zone.
     {"on from the laboratory", "1 right\n70 right,z\n84 right\n", "--talk 0 --frames 400 --stop-when roomId=61", 61,
      59, 13, 16},
@@ -185,8 +191,9 @@ const Leg kTrialRuins[] = {
     // He turns right first: he comes in facing left, as he walked to the
     // door, and his facing goes with him through it.
     {"the twin guardians", "1 x\n2 right,x\n3 x\n140 left,x\n142 x\n",
-     "--talk 0 --frames 900 --set-at 3:enemy[0].hp=1 --set-at 3:enemy[1].hp=1 --stop-when flag[61]=1", 64, 63, 13, 16,
-     {60, 61}},
+     "--talk 0 --frames 900 --set-at 3:enemy[0].hp=1 --set-at 3:enemy[1].hp=1 --stop-when flag[Room64Unlocked]=1", 64,
+     63, 13, 16,
+     {StoryFlag::Guardian64Beaten, StoryFlag::Room64Unlocked}},
     {"back to the maze", "2 up\n4 -\n", "--talk 0 --frames 60 --stop-when roomId=63", 63, 64, 13, 16},
     // Right across the hollow's floor, off its end past the ladder onto the
     // long ledge below, along it with the gun firing and up onto the step at
@@ -220,7 +227,8 @@ const Leg kTrialRuins[] = {
     // The guardian floats down at the hero (shortened to one hit point) and
     // falls to the gun; the lock event opens the urchins' room's locked door.
     {"the guardian of the urchins' room", "1 x\n",
-     "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when flag[63]=1", 67, 66, 13, 16, {62, 63}},
+     "--talk 0 --frames 600 --set-at 3:enemy[0].hp=1 --stop-when flag[Room67Unlocked]=1", 67, 66, 13, 16,
+     {StoryFlag::Guardian67Beaten, StoryFlag::Room67Unlocked}},
     // A few steps right first, then Up: the guardian's blows may have thrown
     // him back past the left edge of the door he came in by.
     {"back to the urchins' room", "1 -\n2 right\n10 -\n30 up\n31 -\n34 up\n35 -\n38 up\n39 -\n42 up\n43 -\n",
@@ -235,7 +243,8 @@ const Leg kTrialRuins[] = {
     // to one hit point) is won with the gun; the boss's fall ends stage 14,
     // and at stage 15 the lesson of the air dash is told and opens the door.
     {"the ruins boss and the air dash", "1 -\n1108 right,x\n1110 x\n",
-     "--talk 0 --frames 3500 --set-at 1110:enemy[0].hp=1 --stop-when flag[65]=1", 69, 68, 15, 19, {64, 65}},
+     "--talk 0 --frames 3500 --set-at 1110:enemy[0].hp=1 --stop-when flag[AirDashLessonSeen]=1", 69, 68, 15, 19,
+     {StoryFlag::PekoTalkSeen, StoryFlag::AirDashLessonSeen}},
     // Hopping over the floor's hollows to the door of the lower ruins.
     {"to the lower ruins",
      "1 right,z\n7 right\n17 right,z\n23 right\n33 right,z\n39 right\n49 right,z\n55 right\n65 right,z\n"
@@ -266,19 +275,32 @@ std::string TrialRuinsStart() {
     return " --set sceneId=2 --set roomId=44 --set previousRoomId=33"
            " --set storyStage=11"      // the robot's fall ends stage 10
            " --set epithetIndex=14"    // "先送りの", the first answer to the robot's encounter
-           " --set flag[7]=1"          // the gathering before the first ride
-           " --set flag[8]=1"          // the first arrival at the upper stop
-           " --set flag[9]=1"          // the egg woke: its fight began
-           " --set flag[11]=1"         // the costume talk: forms can be switched
-           " --set flag[12]=1"         // room 19: the middle elevator unlocked
-           " --set flag[20]=1"         // the bat swooped down: its fight began
-           " --set flag[21]=1"         // the talk after the bat: the double jump
-           " --set flag[22]=1"         // room 26: the lower elevator unlocked
-           " --set flag[30]=1"         // the robot's encounter: its fight began
-           " --set flag[31]=1"         // the talk after the robot: the exit to room 44 opens
-           " --set flag[40]=1 --set flag[41]=1"  // room 54's guardian beaten, its lock open
-           " --set flag[42]=1 --set flag[43]=1"  // room 55's guardians beaten, its right door open
-           " --set flag[44]=1 --set flag[45]=1";  // room 56's guardians beaten: the way back and room 30's exit
+           // the gathering before the first ride
+           " --set flag[GatheringSeen]=1"
+           // the first arrival at the upper stop
+           " --set flag[FirstArrivalSeen]=1"
+           // the egg woke: its fight began
+           " --set flag[EggIntroSeen]=1"
+           // the costume talk: forms can be switched
+           " --set flag[FormSwitchEnabled]=1"
+           // room 19: the middle elevator unlocked
+           " --set flag[MiddleUnlockSeen]=1"
+           // the bat swooped down: its fight began
+           " --set flag[BatIntroSeen]=1"
+           // the talk after the bat: the double jump
+           " --set flag[DoubleJumpSeen]=1"
+           // room 26: the lower elevator unlocked
+           " --set flag[LowerUnlockSeen]=1"
+           // the robot's encounter: its fight began
+           " --set flag[GanymedeIntroSeen]=1"
+           // the talk after the robot: the exit to room 44 opens
+           " --set flag[GanymedeAfterSeen]=1"
+           // room 54's guardian beaten, its lock open
+           " --set flag[Guardian54Beaten]=1 --set flag[Room54Unlocked]=1"
+           // room 55's guardians beaten, its right door open
+           " --set flag[Guardian55Beaten]=1 --set flag[Room55Unlocked]=1"
+           // room 56's guardians beaten: the way back and room 30's exit
+           " --set flag[Guardian56Beaten]=1 --set flag[Room56Unlocked]=1";
 }
 
 TEST_F(StoryRouteTest, TrialRuinsFromAPreparedRecord) {

@@ -3,6 +3,7 @@
 // the scenes after it, to the first walk into the middle stop.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 std::span<const Leg> TrialUpperDungeonLegs() {
@@ -44,34 +45,38 @@ std::span<const Leg> TrialUpperDungeonLegs() {
     static const Leg legs[] = {
         // Out of the upper stop by its right exit.
         {"out of the upper stop", "1 -\n3 right\n", "--talk 0 --frames 600 --stop-when roomId=12", 12, 11, 4, 4,
-         {7, 8}},
+         {StoryFlag::GatheringSeen, StoryFlag::FirstArrivalSeen}},
         // The great cave's enemies are shortened to one hit each, as are
         // those of the two caves after it.
         {"the great cave", greatCave.c_str(), "--talk 0 --frames 1400 --foe-hp 1 --stop-when roomId=13", 13, 12,
-         4, 4, {7, 8}},
+         4, 4, {StoryFlag::GatheringSeen, StoryFlag::FirstArrivalSeen}},
         {"the cave of urchins", caveOfUrchins.c_str(),
-         "--talk 0 --frames 1100 --foe-hp 1 --stop-when roomId=14", 14, 13, 4, 4, {7, 8}},
+         "--talk 0 --frames 1100 --foe-hp 1 --stop-when roomId=14", 14, 13, 4, 4,
+         {StoryFlag::GatheringSeen, StoryFlag::FirstArrivalSeen}},
         // The drop needs no button: falling into its zone takes the hero
         // into the egg's room.
         {"the falling cave", fallingCave.c_str(), "--talk 0 --frames 900 --foe-hp 1 --stop-when roomId=15", 15,
-         14, 4, 4, {7, 8}},
+         14, 4, 4, {StoryFlag::GatheringSeen, StoryFlag::FirstArrivalSeen}},
         // The hero bounces off the sleeping egg, the friends catch up and
         // wake it, and the first answer ("下がっていろ。") makes the hero
         // "背中で語る"; the arrival's flag is set and the fight begins. The
         // bounce off the egg takes the hero from where he dropped in (x 320,
         // at the top) 217 pixels to the left, and the landing sets him on
         // the floor at y 374.
-        {"the egg wakes", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[9]=1", 15, 14, 4, 7, {7, 8, 9}, 103,
-         374},
+        {"the egg wakes", "1 -\n", "--talk 0 --frames 3000 --stop-when flag[EggIntroSeen]=1", 15, 14, 4, 7,
+         {StoryFlag::GatheringSeen, StoryFlag::FirstArrivalSeen, StoryFlag::EggIntroSeen}, 103, 374},
         // The fight (the egg left with one hit point), its fall to stage 6,
         // the costume set's chest where it fell, the item screen that raises
         // the stage to 7, and the costume talk, whose end lets the hero
         // switch forms and opens the exit.
         {"the egg's fight and the costume set", eggFight.c_str(),
-         "--talk 0 --frames 3000 --set-at 2:enemy[0].hp=1 --stop-when flag[11]=1", 15, 14, 7, 7, {7, 8, 9, 11}},
+         "--talk 0 --frames 3000 --set-at 2:enemy[0].hp=1 --stop-when flag[FormSwitchEnabled]=1", 15, 14, 7, 7,
+         {StoryFlag::GatheringSeen, StoryFlag::FirstArrivalSeen, StoryFlag::EggIntroSeen,
+                    StoryFlag::FormSwitchEnabled}},
         // Through the right exit, now open, into the middle stop.
         {"on to the middle stop", "1 -\n3 right\n", "--talk 0 --frames 300 --stop-when roomId=19", 19, 15, 7, 7,
-         {7, 8, 9, 11}},
+         {StoryFlag::GatheringSeen, StoryFlag::FirstArrivalSeen, StoryFlag::EggIntroSeen,
+          StoryFlag::FormSwitchEnabled}},
     };
     return legs;
 }
@@ -84,12 +89,12 @@ std::string TrialUpperDungeonStart() {
            // hero "頼りになる".
            " --set epithetIndex=4" +
            // The gathering by the elevator before the first ride.
-           " --set flag[7]=1" +
+           " --set flag[GatheringSeen]=1" +
            // The first arrival at the upper stop, which ends with the hero
            // at the elevator's door. Nothing else of the village is left in
            // the record: no item, chest or coin was taken on the way, and
            // the hero has the full hit points of a new game.
-           " --set flag[8]=1 --set-at 1:playerX=139 --set-at 1:playerY=304";
+           " --set flag[FirstArrivalSeen]=1 --set-at 1:playerX=139 --set-at 1:playerY=304";
 }
 
 TEST_F(StoryRouteTest, TrialUpperDungeonFromAPreparedRecord) {

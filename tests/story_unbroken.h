@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "story_route.h"
 
 // One stretch of an unbroken run: its legs and, when a stretch follows it,
@@ -96,13 +97,13 @@ inline EntryMusic MusicOnEntry(int room, int from, int stage, const GameState& r
     case 108: return from == 110 ? start(u8"天底.ogg") : keep;
     case 110: return from == 108 ? start(u8"城.ogg") : keep;
     case 141: return from == 142 ? start(u8"城.ogg") : keep;
-    case 135: return record.eventFlags[125] == 0 ? stop : keep;
-    case 137: return from == 108 || record.eventFlags[127] == 0 ? stop : keep;
+    case 135: return record.eventFlags[StoryFlag::WarriorAfterSeen] == 0 ? stop : keep;
+    case 137: return from == 108 || record.eventFlags[StoryFlag::ThroneRescueSeen] == 0 ? stop : keep;
     case 140: return from == 157 ? start(u8"城.ogg") : keep;
     case 142: return from == 141 ? start(u8"深層、資料室.ogg") : keep;
     case 152: return from == 153 ? start(u8"深層、資料室.ogg") : keep;
     case 146: return start(u8"深層、資料室.ogg");
-    case 153: return record.eventFlags[163] == 1 ? start(u8"遺跡.ogg") : stop;
+    case 153: return record.eventFlags[StoryFlag::MotherAfterSeen] == 1 ? start(u8"遺跡.ogg") : stop;
     case 159: case 167: return from == 157 ? start(u8"要塞.ogg") : keep;
     default: return keep;
     }
@@ -307,8 +308,12 @@ protected:
             const std::string name = setting.substr(0, eq);
             const int value = std::stoi(setting.substr(eq + 1));
             const size_t bracket = name.find('[');
-            const int index = bracket == std::string::npos ? 0 : std::stoi(name.substr(bracket + 1));
             const std::string table = name.substr(0, bracket);
+            const std::string key =
+                bracket == std::string::npos ? "" : name.substr(bracket + 1, name.size() - bracket - 2);
+            // A story flag is written by its name, as the runner takes it, or by its number.
+            const int named = table == "flag" ? StoryFlagByName(key.c_str()) : -1;
+            const int index = key.empty() ? 0 : named >= 0 ? named : std::stoi(key);
             if (name == "roomId") expected.roomId = value;
             else if (name == "previousRoomId") expected.previousRoomId = value;
             else if (name == "storyStage") expected.storyStage = value;
@@ -330,7 +335,7 @@ protected:
         EXPECT_EQ(actual.playerMaxHp, expected.playerMaxHp);
         EXPECT_EQ(actual.currentForm, expected.currentForm);
         for (size_t i = 0; i < std::size(expected.eventFlags); ++i) {
-            EXPECT_EQ(actual.eventFlags[i], expected.eventFlags[i]) << "flag " << i;
+            EXPECT_EQ(actual.eventFlags[i], expected.eventFlags[i]) << FlagEntry(static_cast<int32_t>(i));
         }
         for (size_t i = 0; i < std::size(expected.chestOpened); ++i) {
             EXPECT_EQ(actual.chestOpened[i], expected.chestOpened[i]) << "chest " << i;

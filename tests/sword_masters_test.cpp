@@ -10,6 +10,7 @@
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
+#include "frame/story_flags.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(SwordMastersTest, HoroRedWashAbove255DrawsAs255) {
 // stage 21 begins.
 TEST_F(SwordMastersTest, HoroDiesAndTheStoryMovesOn) {
     gameState.storyStage = 19;
-    gameState.eventFlags[124] = 1;
+    gameState.eventFlags[StoryFlag::WarriorIntroSeen] = 1;
     hero.playerX = 200.0f;
     hero.playerY = 409.0f;
     StartFight(kHoroRoom, kHoroFight);
@@ -223,14 +224,14 @@ TEST_F(SwordMastersTest, TekkenClearsDashesLeapsAndStuns) {
 // Tekken's death in the fight of room 10: flag 143 (and 145 once his
 // figure has landed), the fight over.
 TEST_F(SwordMastersTest, TekkenDiesAndTheTrainingGroundGoesOn) {
-    gameState.eventFlags[144] = 1;
+    gameState.eventFlags[StoryFlag::TrainerDuel] = 1;
     hero.playerX = 200.0f;
     hero.playerY = 288.0f;
     StartFight(kTekkenRoom, kTekkenFight);
     for (int i = 0; i < 120; ++i) RunFightPass();
     EXPECT_EQ(KillBoss(), 0);
-    EXPECT_EQ(gameState.eventFlags[143], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::TrainerBeaten], 1);
     EXPECT_EQ(bossFight.bossFightActive, 0);
     for (int i = 0; i < 300 && bossFight.bossDefeatActive == 1; ++i) UpdateBossDefeat();
-    EXPECT_EQ(gameState.eventFlags[145], 1);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::TrainerAfterDuel], 1);
 }

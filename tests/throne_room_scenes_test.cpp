@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "replay_scene_fixture.h"
 
 namespace {
@@ -30,9 +31,10 @@ protected:
 // Stage 19: the hidden hero watches the captives' audience to its end; the
 // game then loads room 110 as if from room 108, with the tension music on.
 TEST_F(ThroneRoomSceneTest, TheAudienceRunsToItsEndAndLeavesForRoom110) {
-    ASSERT_EQ(RunInRoom(137, 108, 19, "--frames 20000 --talk 0 --stop-when flag[122]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunInRoom(137, 108, 19, "--frames 20000 --talk 0 --stop-when flag[ThroneAudienceSeen]=1"), 0)
+        << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 122), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::ThroneAudienceSeen), 1);
     EXPECT_EQ(Number(dump, "sceneId"), 2);
     EXPECT_EQ(Number(dump, "roomId"), 110);
     EXPECT_EQ(Number(dump, "previousRoomId"), 108);
@@ -58,7 +60,7 @@ TEST_F(ThroneRoomSceneTest, TheAudienceRunsToItsEndAndLeavesForRoom110) {
 
 // Once the audience has been seen, stage 19 leaves the hall to its doors.
 TEST_F(ThroneRoomSceneTest, TheAudienceSeenLeavesOnlyTheDoors) {
-    ASSERT_EQ(RunInRoom(137, 108, 19, "--set flag[122]=1 --frames 30"), 0) << Read("out.txt");
+    ASSERT_EQ(RunInRoom(137, 108, 19, "--set flag[ThroneAudienceSeen]=1 --frames 30"), 0) << Read("out.txt");
     const std::string dump = Dump();
     EXPECT_EQ(Number(dump, "roomId"), 137);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
@@ -71,9 +73,10 @@ TEST_F(ThroneRoomSceneTest, TheAudienceSeenLeavesOnlyTheDoors) {
 // 425, pans to 750 and back to 560; step 4 lasts one pass and turns the
 // music back to the tension theme; the steps never reached do not occur.
 TEST_F(ThroneRoomSceneTest, TheRescueRunsToItsEndInRoom138) {
-    ASSERT_EQ(RunInRoom(137, 136, 21, "--frames 40000 --talk 0 --stop-when flag[127]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunInRoom(137, 136, 21, "--frames 40000 --talk 0 --stop-when flag[ThroneRescueSeen]=1"), 0)
+        << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 127), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::ThroneRescueSeen), 1);
     EXPECT_EQ(Number(dump, "sceneId"), 2);
     EXPECT_EQ(Number(dump, "roomId"), 138);
     EXPECT_EQ(Number(dump, "previousRoomId"), 137);
@@ -116,9 +119,10 @@ TEST_F(ThroneRoomSceneTest, TheRescueRunsToItsEndInRoom138) {
 // Stage 21 in the corridor: the quake shakes for 40 passes, a 40-pass pause
 // follows, then the eight lines; the hero stands at y 366 at the end.
 TEST_F(ThroneRoomSceneTest, TheQuakeConversationPausesThenTalksToItsEnd) {
-    ASSERT_EQ(RunInRoom(138, 137, 21, "--frames 5000 --talk 0 --stop-when flag[128]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(RunInRoom(138, 137, 21, "--frames 5000 --talk 0 --stop-when flag[CorridorQuakeSeen]=1"), 0)
+        << Read("out.txt");
     const std::string dump = Dump();
-    EXPECT_EQ(Flag(dump, 128), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::CorridorQuakeSeen), 1);
     EXPECT_EQ(Number(dump, "roomId"), 138);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     const std::vector<std::string> trace = Trace();
@@ -133,15 +137,19 @@ TEST_F(ThroneRoomSceneTest, TheQuakeConversationPausesThenTalksToItsEnd) {
 // scene; the door to the stairwell always does.
 TEST_F(ThroneRoomSceneTest, TheCorridorsPalaceDoorsOpenAfterTheHangarScene) {
     const std::string up = "1 -\n5 up\n6 -\n";
-    ASSERT_EQ(RunInRoom(138, 137, 21, "--set flag[128]=1 --frames 40" + Input(up)), 0) << Read("out.txt");
+    ASSERT_EQ(RunInRoom(138, 137, 21, "--set flag[CorridorQuakeSeen]=1 --frames 40" + Input(up)), 0) << Read("out.txt");
     EXPECT_EQ(Number(Dump(), "roomId"), 138) << "the door to the throne room is shut";
-    ASSERT_EQ(RunInRoom(138, 137, 21, "--set flag[128]=1 --set flag[129]=1 --frames 40 --stop-when sceneId=2" + Input(up)),
-              0);
+    ASSERT_EQ(
+        RunInRoom(138, 137, 21,
+                  "--set flag[CorridorQuakeSeen]=1 --set flag[HangarSceneSeen]=1 --frames 40 --stop-when sceneId=2" +
+                      Input(up)),
+        0);
     EXPECT_EQ(Number(Dump(), "roomId"), 137);
     EXPECT_EQ(Number(Dump(), "previousRoomId"), 138);
-    ASSERT_EQ(RunInRoom(138, 143, 21, "--set flag[128]=1 --frames 40" + Input(up)), 0);
+    ASSERT_EQ(RunInRoom(138, 143, 21, "--set flag[CorridorQuakeSeen]=1 --frames 40" + Input(up)), 0);
     EXPECT_EQ(Number(Dump(), "roomId"), 138) << "the door to room 143 is shut";
-    ASSERT_EQ(RunInRoom(138, 139, 21, "--set flag[128]=1 --frames 40 --stop-when sceneId=2" + Input(up)), 0);
+    ASSERT_EQ(RunInRoom(138, 139, 21, "--set flag[CorridorQuakeSeen]=1 --frames 40 --stop-when sceneId=2" + Input(up)),
+              0);
     EXPECT_EQ(Number(Dump(), "roomId"), 139);
     ASSERT_EQ(RunInRoom(139, 138, 21, "--frames 40 --stop-when sceneId=2" + Input(up)), 0);
     EXPECT_EQ(Number(Dump(), "roomId"), 138);

@@ -122,7 +122,7 @@ TEST_F(TrainingGroundTest, TheDuelIsOfferedOnlyAtTheLastStageAndOnlyUntilWon) {
     EXPECT_FALSE(WentThrough(36));
     EXPECT_EQ(Number(Dump(), "roomId"), kSquare);
 
-    ASSERT_EQ(Lesson(21, "2,2,0,1", "--set flag[143]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(Lesson(21, "2,2,0,1", "--set flag[TrainerBeaten]=1"), 0) << Read("out.txt");
     EXPECT_FALSE(WentThrough(35));
     EXPECT_FALSE(WentThrough(36));
     EXPECT_TRUE(WentThrough(26)) << "back at the menu, then out";
@@ -158,8 +158,8 @@ TEST_F(TrainingGroundTest, TheTalkAfterTheDuelGivesOneOrbAndLeaves) {
     std::string keys = "1 -\n";
     for (int pass = 2; pass < 400; ++pass) keys += std::to_string(pass) + (pass % 2 ? " x\n" : " z\n");
     ASSERT_EQ(RunInRoom(kTrainingGround, kSquare, 21,
-                        "--set flag[143]=1 --set flag[144]=1 --set flag[145]=1 --set itemCount[2]=0 --frames 400 "
-                        "--stop-when sceneId=2 " +
+                        "--set flag[TrainerBeaten]=1 --set flag[TrainerDuel]=1 --set flag[TrainerAfterDuel]=1 "
+                        "--set itemCount[2]=0 --frames 400 --stop-when sceneId=2 " +
                             Input(keys)),
               0)
         << Read("out.txt");

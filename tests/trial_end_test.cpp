@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "field_screen_fixture.h"
+#include "frame/story_flags.h"
 #include "screens/trial_end.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
         FieldScreenTest::SetUp();
         gameState.roomId = 70;
         gameState.storyStage = 15;
-        gameState.eventFlags[66] = 1;
+        gameState.eventFlags[StoryFlag::TrialEndSeen] = 1;
         field.roomImage = MakeGraph(8, 8);
         field.roomLayerFront = MakeGraph(8, 8);
         field.treasureImages[9] = MakeGraph(8, 8);
@@ -120,7 +121,7 @@ TEST_F(TrialEndTest, MovieThenTheResetToTheTitle) {
     EXPECT_EQ(cameraX, 0.0f);
     EXPECT_EQ(gameState.roomId, 0);
     EXPECT_EQ(gameState.storyStage, 0);
-    EXPECT_EQ(gameState.eventFlags[66], 0);
+    EXPECT_EQ(gameState.eventFlags[StoryFlag::TrialEndSeen], 0);
     EXPECT_EQ(eventState.eventStep, 0);
     Step();
     EXPECT_EQ(sceneId, SceneId::Title);

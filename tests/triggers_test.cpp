@@ -8,6 +8,7 @@
 
 #include "action/field_steps.h"
 #include "events/room_fixtures.h"
+#include "frame/story_flags.h"
 #include "story/talk/shared_talks.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
@@ -438,7 +439,7 @@ TEST_F(TriggerTest, TalkZonesAndTheLockedDoorsNotice) {
     ASSERT_NE(coin, kNoCoinX) << "room 63 has coins";
     auto lockedRoom = [] {
         RunLockedDoorNotice();
-        if (gameState.eventFlags[61] == 0) OfferLockedDoorNotice(426, 466, 352, 452);
+        if (gameState.eventFlags[StoryFlag::Room64Unlocked] == 0) OfferLockedDoorNotice(426, 466, 352, 452);
     };
     Place(440.0f, 400.0f);
     EventFrame(lockedRoom);

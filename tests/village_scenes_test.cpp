@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "replay_scene_fixture.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST_F(VillageSceneTest, JohnnysGiftCountsOnceEvenWithZHeld) {
     EXPECT_EQ(State(dump).itemCounts[kSuperDango], 2);
     EXPECT_EQ(State(dump).itemOwned[kSuperDango], 1) << "owned";
     EXPECT_EQ(Number(dump, "eventStep"), 4) << "the narrator's message, waiting";
-    EXPECT_EQ(Flag(dump, 14), 0);
+    EXPECT_EQ(Flag(dump, StoryFlag::JohnnyStage7TalkHeard), 0);
     EXPECT_EQ(LoggedCalls("PlaySoundMem", u8"アイテム入手.wav").size(), 1u);
     const std::vector<std::string> trace = Trace();
     ASSERT_GE(trace.size(), 17u);
@@ -140,7 +141,7 @@ TEST_F(VillageSceneTest, TalkingToJohnnyAgainOpensTheExchangeAndGivesNothingMore
               0)
         << Read("out.txt");
     const std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 14), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::JohnnyStage7TalkHeard), 1);
     EXPECT_EQ(State(dump).itemCounts[kSuperDango], 2);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     EXPECT_EQ(Number(dump, "talkZone"), 0);
@@ -168,10 +169,10 @@ TEST_F(VillageSceneTest, TekkensAnswersEndTheTalkOrRunToTheTrainingGround) {
         const char* stop; // where the run stops: the room change, or the talk's end step
     };
     const Case cases[] = {
-        {4, "", "2", true, 6, "roomId=10"},
-        {4, "--set flag[6]=1 ", "1", false, 6, "eventStep=6"},
+        {4, "", "2", true, StoryFlag::TekkenStage4TalkHeard, "roomId=10"},
+        {4, "--set flag[TekkenStage4TalkHeard]=1 ", "1", false, StoryFlag::TekkenStage4TalkHeard, "eventStep=6"},
         {19, "", "2", false, -1, "eventStep=11"},
-        {21, "--set flag[145]=1 ", "0", true, -1, "roomId=10"},
+        {21, "--set flag[TrainerAfterDuel]=1 ", "0", true, -1, "roomId=10"},
     };
     for (const Case& c : cases) {
         const std::string where = "stage " + std::to_string(c.stage) + " row " + c.row;
@@ -199,11 +200,12 @@ TEST_F(VillageSceneTest, TekkensAnswersEndTheTalkOrRunToTheTrainingGround) {
 // third row); a lesson returns to its menu on the row chosen last; leaving
 // the menu in the first talk shows the S-key hint and sets the flag.
 TEST_F(VillageSceneTest, BessLessonMenuCarriesItsCursor) {
-    ASSERT_EQ(RunInRoom(2, 5, 7,
-                        PlaceAndTalk(48, 515) + " --talk 0,2,2,0,2 --frames 3000 --stop-when flag[13]=1"),
-              0)
+    ASSERT_EQ(
+        RunInRoom(2, 5, 7,
+                  PlaceAndTalk(48, 515) + " --talk 0,2,2,0,2 --frames 3000 --stop-when flag[BessStage7TalkHeard]=1"),
+        0)
         << Read("out.txt");
-    EXPECT_EQ(Flag(Read("d.json"), 13), 1);
+    EXPECT_EQ(Flag(Read("d.json"), StoryFlag::BessStage7TalkHeard), 1);
     const std::vector<std::string> trace = Trace();
     const int firstMenu = FirstPassAt(trace, 11, 4);
     ASSERT_GE(firstMenu, 0);
@@ -230,7 +232,7 @@ TEST_F(VillageSceneTest, TheVillageMeetingFadesInPlaysAndLeavesForTheHouse) {
     const std::string dump = Read("d.json");
     EXPECT_EQ(Number(dump, "roomId"), 1);
     EXPECT_EQ(Number(dump, "previousRoomId"), 70);
-    EXPECT_EQ(Flag(dump, 67), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::VillageMeetingSeen), 1);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     EXPECT_EQ(Field(dump, "music", "musicHandle"), "\"./dat/music/" + U8(u8"ルナのいない村.ogg\""));
     const std::vector<std::string> trace = Trace();
@@ -274,11 +276,11 @@ TEST_F(VillageSceneTest, TheGirlByTheElevatorEndsInTheEldersHouseAtStage3) {
 // talk, close up again, and the flag is set with the village's music back.
 TEST_F(VillageSceneTest, TheGatheringBeforeTheFirstRideSetsItsFlag) {
     const std::string input = Input("1 -\n2 right\n");
-    ASSERT_EQ(RunInRoom(7, 2, 4, input + " --talk 0 --frames 2000 --stop-when flag[7]=1 "),
+    ASSERT_EQ(RunInRoom(7, 2, 4, input + " --talk 0 --frames 2000 --stop-when flag[GatheringSeen]=1 "),
               0)
         << Read("out.txt");
     const std::string dump = Read("d.json");
-    EXPECT_EQ(Flag(dump, 7), 1);
+    EXPECT_EQ(Flag(dump, StoryFlag::GatheringSeen), 1);
     EXPECT_EQ(Number(dump, "eventActive"), 0);
     EXPECT_EQ(Number(dump, "playerY"), 196);
     EXPECT_GE(Number(dump, "playerX"), 535);
@@ -305,7 +307,7 @@ TEST_F(VillageSceneTest, TheHallsDoorRidesStraightOrThroughTheMenu) {
         int room;
     };
     const Case cases[] = {
-        {4, "--set flag[7]=1 ", "0", 11},
+        {4, "--set flag[GatheringSeen]=1 ", "0", 11},
         {9, "", "2,0", 26},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "field_screen_fixture.h"
+#include "frame/story_flags.h"
 #include "screens/bestiary.h"
 #include "screens/coin_exchange.h"
 #include "screens/list_screen.h"
@@ -298,8 +299,8 @@ TEST_F(VillageScreenTest, BestiaryReach) {
                           {21, 1, 1, 56}};
     for (const Case& c : cases) {
         gameState.storyStage = c.stage;
-        gameState.eventFlags[163] = c.afterMother;
-        gameState.eventFlags[168] = c.deepCore;
+        gameState.eventFlags[StoryFlag::MotherAfterSeen] = c.afterMother;
+        gameState.eventFlags[StoryFlag::LastSaveRoomReached] = c.deepCore;
         EXPECT_EQ(BestiaryLastPage(), c.lastPage) << c.stage << " " << int(c.afterMother) << int(c.deepCore);
     }
 }

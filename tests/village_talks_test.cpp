@@ -8,6 +8,7 @@
 
 #include "event_fixture.h"
 
+#include "frame/story_flags.h"
 #include "story/rooms/room_scripts.h"
 #include "frame/game_state.h"
 #include "frame/scene.h"
@@ -31,18 +32,39 @@ constexpr int32_t kTekken = 1, kBess = 2, kJohnny = 3;
 constexpr int32_t kSuper = ItemKind::SuperDango, kMan = ItemKind::ManDango;
 
 const SquareTalkCase kCases[] = {
-    {2, kTekken, kNoFlagHere, 0, 0}, {2, kBess, kNoFlagHere, 0, 0}, {2, kJohnny, kNoFlagHere, 0, 0},
-    {4, kTekken, 6, 0, 0},           {4, kBess, 0, 0, 0},           {4, kJohnny, 1, 0, 0},
-    {7, kTekken, kNoFlagHere, 0, 0}, {7, kBess, 13, 0, 0},          {7, kJohnny, 14, kSuper, 2},
-    {7, 4, 15, 0, 0},                {7, 5, 16, 0, 0},
-    {9, kTekken, kNoFlagHere, 0, 0}, {9, kBess, 23, 0, 0},          {9, kJohnny, 24, kSuper, 2},
-    {11, kTekken, kNoFlagHere, 0, 0}, {11, kBess, 33, 0, 0},        {11, kJohnny, 34, kSuper, 2},
-    {11, 4, 37, 0, 0},
-    {13, kTekken, kNoFlagHere, 0, 0}, {13, kBess, 51, 0, 0},        {13, kJohnny, 52, kSuper, 2},
-    {15, kTekken, 76, 0, 0},         {15, kBess, 69, 0, 0},         {15, kJohnny, 70, kMan, 2},
-    {17, kTekken, kNoFlagHere, 0, 0}, {17, kBess, 98, 0, 0},        {17, kJohnny, 99, kMan, 2},
-    {19, kTekken, kNoFlagHere, 0, 0}, {19, kBess, 113, 0, 0},       {19, kJohnny, 114, kMan, 3},
-    {21, kTekken, kNoFlagHere, 0, 0}, {21, kBess, 134, 0, 0},       {21, kJohnny, 135, kMan, 3},
+    {2, kTekken, kNoFlagHere, 0, 0},
+    {2, kBess, kNoFlagHere, 0, 0},
+    {2, kJohnny, kNoFlagHere, 0, 0},
+    {4, kTekken, StoryFlag::TekkenStage4TalkHeard, 0, 0},
+    {4, kBess, StoryFlag::BessStage4TalkHeard, 0, 0},
+    {4, kJohnny, StoryFlag::JohnnyStage4TalkHeard, 0, 0},
+    {7, kTekken, kNoFlagHere, 0, 0},
+    {7, kBess, StoryFlag::BessStage7TalkHeard, 0, 0},
+    {7, kJohnny, StoryFlag::JohnnyStage7TalkHeard, kSuper, 2},
+    {7, 4, StoryFlag::MomooStage7TalkHeard, 0, 0},
+    {7, 5, StoryFlag::MumuuStage7TalkHeard, 0, 0},
+    {9, kTekken, kNoFlagHere, 0, 0},
+    {9, kBess, StoryFlag::BessStage9TalkHeard, 0, 0},
+    {9, kJohnny, StoryFlag::JohnnyStage9TalkHeard, kSuper, 2},
+    {11, kTekken, kNoFlagHere, 0, 0},
+    {11, kBess, StoryFlag::BessStage11TalkHeard, 0, 0},
+    {11, kJohnny, StoryFlag::JohnnyStage11TalkHeard, kSuper, 2},
+    {11, 4, StoryFlag::MamaaStage11TalkHeard, 0, 0},
+    {13, kTekken, kNoFlagHere, 0, 0},
+    {13, kBess, StoryFlag::BessStage13TalkHeard, 0, 0},
+    {13, kJohnny, StoryFlag::JohnnyStage13TalkHeard, kSuper, 2},
+    {15, kTekken, StoryFlag::TekkenStage15TalkHeard, 0, 0},
+    {15, kBess, StoryFlag::BessStage15TalkHeard, 0, 0},
+    {15, kJohnny, StoryFlag::JohnnyStage15TalkHeard, kMan, 2},
+    {17, kTekken, kNoFlagHere, 0, 0},
+    {17, kBess, StoryFlag::BessStage17TalkHeard, 0, 0},
+    {17, kJohnny, StoryFlag::JohnnyStage17TalkHeard, kMan, 2},
+    {19, kTekken, kNoFlagHere, 0, 0},
+    {19, kBess, StoryFlag::BessStage19TalkHeard, 0, 0},
+    {19, kJohnny, StoryFlag::JohnnyStage19TalkHeard, kMan, 3},
+    {21, kTekken, kNoFlagHere, 0, 0},
+    {21, kBess, StoryFlag::BessStage21TalkHeard, 0, 0},
+    {21, kJohnny, StoryFlag::JohnnyStage21TalkHeard, kMan, 3},
 };
 
 // テッケン sends the hero to the training ground on the eager answer and,
@@ -116,8 +138,8 @@ TEST_F(VillageTalkTest, EveryTalkOfTheSquareEndsWithItsFlagGiftAndWay) {
                                           (later ? " later" : " first") + " row " + std::to_string(row);
                 EnterSquare(c.stage);
                 gameState.previousRoomId = 5;
-                gameState.eventFlags[67] = 1;
-                gameState.eventFlags[68] = 1;
+                gameState.eventFlags[StoryFlag::VillageMeetingSeen] = 1;
+                gameState.eventFlags[StoryFlag::TelephoneCallSeen] = 1;
                 if (later) gameState.eventFlags[c.flag] = 1;
                 ASSERT_TRUE(PlayTalk(c.zone, row)) << where << ": stuck at step " << eventState.eventStep;
                 const bool trains = RunsToTraining(c, later, row);
@@ -145,14 +167,14 @@ TEST_F(VillageTalkTest, EveryTalkOfTheSquareEndsWithItsFlagGiftAndWay) {
 TEST_F(VillageTalkTest, TekkensStage21TalkFollowsTheDuel) {
     for (const uint8_t beaten : {0, 1}) {
         EnterSquare(21);
-        gameState.eventFlags[145] = beaten;
+        gameState.eventFlags[StoryFlag::TrainerAfterDuel] = beaten;
         eventState.talkZone = 1;
         EventFrame(RunRoom2Script);
         EventFrame(RunRoom2Script);
         const std::string first = Cp932ToUtf8(dialogue.messageLines[0]);
         EXPECT_EQ(first, beaten != 0 ? U8(u8"ふ") : U8(u8"ぬ")) << "the first character of his first line";
         ASSERT_TRUE(PlayTalk(1, 1));
-        EXPECT_EQ(gameState.eventFlags[145], beaten);
+        EXPECT_EQ(gameState.eventFlags[StoryFlag::TrainerAfterDuel], beaten);
     }
 }
 
@@ -162,7 +184,7 @@ TEST_F(VillageTalkTest, TheSignpostsReadAtAStageWithoutVillagers) {
     for (const int32_t stage : {3, 15}) {
         for (const int32_t zone : {18, 19}) {
             EnterSquare(stage);
-            gameState.eventFlags[67] = 1;
+            gameState.eventFlags[StoryFlag::VillageMeetingSeen] = 1;
             for (int read = 0; read < 2; ++read) {
                 int32_t messages = 0;
                 eventState.talkZone = zone;

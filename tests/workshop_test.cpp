@@ -8,6 +8,7 @@
 #include "replay_scene_fixture.h"
 #include "talk_paths.h"
 
+#include "frame/story_flags.h"
 #include "story/talk/talks.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(WorkshopTest, TheFirstUpgradeTalkHoldsTheScreenOpenUntilItCloses) {
         EXPECT_EQ(Number(line, "eventActive"), 1);
         EXPECT_EQ(Number(line, "messageWindowState"), 0);
     }
-    EXPECT_EQ(State(Dump()).eventFlags[39], 1);
+    EXPECT_EQ(State(Dump()).eventFlags[StoryFlag::PekejiStage11TalkHeard], 1);
     EXPECT_EQ(Number(Dump(), "eventActive"), 0);
     EXPECT_EQ(Number(Dump(), "roomId"), kWorkshop);
 }
@@ -73,8 +74,10 @@ TEST(WorkshopTalks, EachAnswerOfTheUpgradeTalksLeadsWhereItsStageSays) {
         int afterScreen;      // messages from step 11 to the end
         int flag;
     } cases[] = {
-        {&kPekejiFirstTalks[4], 11, 7, 3, 2, 39},    {&kPekejiLaterTalks[3], 11, 1, 4, 3, kNoFlag},
-        {&kPekejiFirstTalks[5], 13, 5, 3, 2, 57},    {&kPekejiLaterTalks[4], 13, 1, 4, 3, kNoFlag},
+        {&kPekejiFirstTalks[4], 11, 7, 3, 2, StoryFlag::PekejiStage11TalkHeard},
+        {&kPekejiLaterTalks[3], 11, 1, 4, 3, kNoFlag},
+        {&kPekejiFirstTalks[5], 13, 5, 3, 2, StoryFlag::PekejiStage13TalkHeard},
+        {&kPekejiLaterTalks[4], 13, 1, 4, 3, kNoFlag},
         {&kPekejiLaterTalks[5], 15, 1, 3, 2, kNoFlag}, {&kPekejiLaterTalks[6], 17, 1, 3, 2, kNoFlag},
         {&kPekejiLaterTalks[7], 19, 1, 1, 2, kNoFlag}, {&kPekejiLaterTalks[8], 21, 1, 1, 2, kNoFlag},
     };
@@ -101,7 +104,8 @@ TEST(WorkshopTalks, EachAnswerOfTheUpgradeTalksLeadsWhereItsStageSays) {
     }
     // The first talks of stages 15 to 21 only announce the stronger
     // upgrade: no screen on their way, their flag at the end.
-    const int flags[] = {75, 104, 119, 140};
+    const int flags[] = {StoryFlag::PekejiStage15TalkHeard, StoryFlag::PekejiStage17TalkHeard,
+                         StoryFlag::PekejiStage19TalkHeard, StoryFlag::PekejiStage21TalkHeard};
     for (int i = 0; i < 4; ++i) {
         const TalkTable& first = kPekejiFirstTalks[6 + i];
         for (int k = 0; k < first.stepCount; ++k) EXPECT_NE(first.steps[k].kind, TalkKind::Screen) << first.name;

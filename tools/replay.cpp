@@ -12,7 +12,8 @@
 //                        held from that pass (1-based) until the next line
 //   --state FILE         a 6612-byte game-state image copied in after start-up
 //   --set NAME=VALUE     before the first pass (repeatable); see kSettable;
-//                        enemy[N].FIELD at the end of the first in-game pass
+//                        enemy[N].FIELD at the end of the first in-game pass;
+//                        flag[N] or flag[NAME], a story flag by its name
 //   --set-at PASS:NAME=VALUE  at the end of that pass (repeatable)
 //   --seed N             seed of both random generators
 //   --clock-start MS     first value of the clock
@@ -41,6 +42,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +65,7 @@
 #include "game/frame_loop.h"
 #include "frame/random.h"
 #include "frame/scene.h"
+#include "frame/story_flags.h"
 #include "headless.h"
 #include "text_convert.h"
 #include "tools/screen_talks.h"
@@ -113,7 +116,8 @@ constexpr const char* kOptionHelp =
     "                       left,up,right,down,x,z,s,esc,c,a and pad:N, or \"-\" for none\n"
     "  --state FILE         a 6612-byte game-state image copied in after start-up\n"
     "  --set NAME=VALUE     before the first pass (repeatable); enemy[N].FIELD at the end of the\n"
-    "                       first in-game pass\n"
+    "                       first in-game pass; a story flag is flag[N] or flag[NAME] by its name in\n"
+    "                       frame/story_flags.h (flag[FormSwitchEnabled] is flag[11])\n"
     "  --set-at PASS:NAME=VALUE  at the end of that pass (repeatable)\n"
     "  --seed N             seed of both random generators\n"
     "  --clock-start MS     first value of the clock\n"
@@ -126,7 +130,7 @@ constexpr const char* kOptionHelp =
     "                       treasure-book) in place of the in-game frame\n"
     "  --talk ROWS          confirm every message once typed, answer the choices by ROWS\n"
     "  --stop-when NAME=VALUE[,NAME=VALUE...]  end after the first pass where all of one option's\n"
-    "                       conditions hold (repeatable)\n"
+    "                       conditions hold (repeatable); NAME as for --set, story flags by name too\n"
     "  --foe-hp N           outside boss and guardian fights, every live enemy holds at most N hit points\n"
     "  --legs FILE          one unbroken game in legs, a line of FILE per leg with its own --input,\n"
     "                       --talk, --frames, --stop-when, --foe-hp, --dump, --set and --set-at\n"
@@ -350,21 +354,29 @@ float* FindActorSlot(const std::string& name) {
     return nullptr;
 }
 
-// Entries of the game state's tables, set as NAME[INDEX]=VALUE.
+// Entries of the game state's tables, set as NAME[INDEX]=VALUE. A table
+// whose entries have names takes the name as INDEX too: the story flags,
+// flag[FormSwitchEnabled] for flag[11], so a story's legs read as the story.
 struct SettableTable {
     const char* name;
     int32_t* i32;
     uint8_t* u8;
     long count;
+    int32_t (*byName)(const char* name);  // the index of a name, -1 for none; nullptr: numbers only
 };
 
 const SettableTable kSettableTables[] = {
-    {"flag", nullptr, gameState.eventFlags, 200},
-    {"itemCount", gameState.itemCounts, nullptr, 10},
-    {"itemOwned", nullptr, gameState.itemOwned, 10},
-    {"chest", nullptr, gameState.chestOpened, 205},
-    {"weaponLevel", gameState.weaponLevels, nullptr, 5},
+    {"flag", nullptr, gameState.eventFlags, 200, StoryFlagByName},
+    {"itemCount", gameState.itemCounts, nullptr, 10, nullptr},
+    {"itemOwned", nullptr, gameState.itemOwned, 10, nullptr},
+    {"chest", nullptr, gameState.chestOpened, 205, nullptr},
+    {"weaponLevel", gameState.weaponLevels, nullptr, 5, nullptr},
 };
+
+// A named entry's index starts with a letter; anything else is read as a number.
+bool IsEntryName(const std::string& index) {
+    return !index.empty() && (std::isalpha(static_cast<unsigned char>(index[0])) != 0 || index[0] == '_');
+}
 
 // One entry of a settable table named NAME[INDEX], or false when the name
 // is not of that form.
@@ -373,7 +385,14 @@ bool FindTableEntry(const std::string& name, int32_t** i32, uint8_t** u8) {
     if (bracket == std::string::npos || name.back() != ']') return false;
     for (const SettableTable& t : kSettableTables) {
         if (name.compare(0, bracket, t.name) != 0 || bracket != std::strlen(t.name)) continue;
-        long index = ParseNumber(name.substr(bracket + 1, name.size() - bracket - 2), "an index");
+        const std::string indexText = name.substr(bracket + 1, name.size() - bracket - 2);
+        long index = 0;
+        if (t.byName != nullptr && IsEntryName(indexText)) {
+            index = t.byName(indexText.c_str());
+            if (index < 0) Usage(("unknown " + std::string(t.name) + " name " + indexText + " in " + name).c_str());
+        } else {
+            index = ParseNumber(indexText, "an index");
+        }
         if (index < 0 || index >= t.count) {
             Usage((std::string(t.name) + " index out of 0.." + std::to_string(t.count - 1) + ": " + name).c_str());
         }
