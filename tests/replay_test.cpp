@@ -47,8 +47,8 @@ protected:
 }  // namespace
 
 TEST_F(ReplayTest, RunsTheGivenPassesAndDumpsTheState) {
-    ASSERT_EQ(Run("--frames 5 --frame-ms 20 --clock-start 1000 --set storyStage=7 --set flag[11]=1 --dump " + dir_ +
-                  "/d.json --trace " + dir_ + "/t.jsonl"),
+    ASSERT_EQ(Run("--frames 5 --frame-ms 20 --clock-start 1000 --set storyStage=7 --set flag[FormSwitchEnabled]=1 "
+                  "--dump " + dir_ + "/d.json --trace " + dir_ + "/t.jsonl"),
               0)
         << Read("out.txt");
     std::string dump = Read("d.json");
@@ -122,12 +122,14 @@ TEST_F(ReplayTest, HelpAndAFolderWithoutDataAreAnswered) {
 // One --stop-when option ends the run once all its conditions hold; of
 // several options, the first to hold ends it.
 TEST_F(ReplayTest, StopConditionsJoinWithinAnOptionAndAcrossOptions) {
-    const std::string sets = "--frames 20 --set-at 3:flag[11]=1 --set-at 6:flag[12]=1 --dump " + dir_ + "/d.json ";
-    ASSERT_EQ(Run(sets + "--stop-when flag[11]=1,flag[12]=1"), 0) << Read("out.txt");
+    const std::string sets = "--frames 20 --set-at 3:flag[FormSwitchEnabled]=1 --set-at 6:flag[MiddleUnlockSeen]=1 "
+                             "--dump " + dir_ + "/d.json ";
+    ASSERT_EQ(Run(sets + "--stop-when flag[FormSwitchEnabled]=1,flag[MiddleUnlockSeen]=1"), 0) << Read("out.txt");
     EXPECT_NE(Read("d.json").find("\"passes\":6"), std::string::npos) << Read("d.json");
-    ASSERT_EQ(Run(sets + "--stop-when flag[12]=1 --stop-when flag[11]=1"), 0) << Read("out.txt");
+    ASSERT_EQ(Run(sets + "--stop-when flag[MiddleUnlockSeen]=1 --stop-when flag[FormSwitchEnabled]=1"), 0)
+        << Read("out.txt");
     EXPECT_NE(Read("d.json").find("\"passes\":3"), std::string::npos) << Read("d.json");
-    EXPECT_EQ(Run(sets + "--stop-when flag[11]=1,nothing"), 2);
+    EXPECT_EQ(Run(sets + "--stop-when flag[FormSwitchEnabled]=1,nothing"), 2);
 }
 
 // Start-up on the stand-in data reaches the title with its music looping
