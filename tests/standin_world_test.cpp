@@ -3,12 +3,14 @@
 // two arrivals of a room, room pictures at the room's size, layers,
 // treasure pictures, tutorial boards and the room music.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <queue>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +24,10 @@
 #include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/scene.h"
+#include "events/boss_setups.h"
 #include "headless_fixture.h"
+#include "replay_scene_fixture.h"
+#include "screens/game_over.h"
 #include "standin_folder.h"
 #include "text_convert.h"
 #include "tools/standin_rooms.h"
@@ -583,6 +588,137 @@ TEST_F(StandInWorldTest, AStillGuardianOutOfReachIsFoughtFromALedgeBesideIt) {
     const RoomRow* walking = FindRoomRow(54);
     ASSERT_NE(walking, nullptr);
     EXPECT_TRUE(standin::FightPoints(*walking).empty());
+}
+
+// ---- Boss and guardian fights ------------------------------------------------------
+//
+// Every fight as its room starts it, played through the replay runner on the
+// stand-in data: the room loaded at the fight's stage with the flag its
+// set-up waits for raised (and those of the room's earlier phases), no
+// scene running, the hero where the fight finds him (where a retry
+// puts him back, where the set-up waits for him, or else where he arrives),
+// and the hero walking left and then right for 280 passes each, jumping
+// twice in every 70 (Z held 20 passes, then again for the mid-air jump). His
+// hit points are kept high, so no hit ends the run, but every hit still
+// knocks him back.
+
+class StandInFightTest : public ReplaySceneTest {};
+
+struct FightRow {
+    BossSetupId setup;
+    int32_t fromRoom;   // the room the hero comes from
+    const char* extra;  // further options: where an earlier phase left the boss
+};
+
+constexpr FightRow kFightRows[] = {
+    {SetupTrainerRematch, 2, ""},
+    {SetupEggBoss, 14, ""},
+    {SetupBatBoss, 24, ""},
+    {SetupRobot, 32, ""},
+    {SetupRuinsBoss, 52, ""},
+    {SetupGuardian54, 22, ""},
+    {SetupGuardian55, 30, ""},
+    {SetupGuardian56, 55, ""},
+    {SetupGuardian57, 48, ""},
+    {SetupGuardian64, 63, ""},
+    {SetupGuardian67, 66, ""},
+    {SetupPeko, 68, ""},
+    {SetupGuardian74, 73, ""},
+    {SetupGuardian75, 73, ""},
+    {SetupGuardian76, 73, ""},
+    {SetupGuardian78, 77, ""},
+    {SetupGuardian79, 77, ""},
+    {SetupGuardian80, 77, ""},
+    {SetupGuardian81, 77, ""},
+    {SetupGuardian83, 82, ""},
+    {SetupGuardian84, 82, ""},
+    {SetupGuardRobot, 87, ""},
+    {SetupGuardian96, 95, ""},
+    {SetupGuardian97, 96, ""},
+    {SetupGuardian98, 97, ""},
+    {SetupSpider, 101, ""},
+    {SetupWarrior, 134, ""},
+    {SetupLady, 146, ""},
+    {SetupKnightFirst, 149, ""},
+    {SetupKnightSecond, 149, ""},
+    {SetupKnightFinal, 149, ""},
+    {SetupMother, 152, ""},
+    {SetupGuardian163, 162, ""},
+    {SetupGuardian165, 164, ""},
+    {SetupLastBossFirst, 167, ""},
+    {SetupLastBossSecond, 167, " --set actorX[6]=670 --set actorY[6]=440"},  // where the first form stood
+    {SetupLastBossThird, 170, ""},
+};
+
+// The input: from pass 2, Left held for 280 passes, then Right for 280, with
+// two jumps in every 70 passes.
+constexpr int kFightWalkPasses = 280;
+std::string WalkBothWaysAndJump() {
+    std::string keys = "1 -\n";
+    int pass = 2;
+    for (const char* side : {"left", "right"}) {
+        for (int end = pass + kFightWalkPasses; pass < end; pass += 70) {
+            const std::string s = side;
+            keys += std::to_string(pass) + " " + s + "\n" + std::to_string(pass + 6) + " " + s + ",z\n" +
+                    std::to_string(pass + 26) + " " + s + "\n" + std::to_string(pass + 28) + " " + s + ",z\n" +
+                    std::to_string(pass + 44) + " " + s + "\n";
+        }
+    }
+    return keys;
+}
+
+// In every fight the hero stays inside the room, in the room and in play,
+// at the end of every pass: the stand-in terrain holds him wherever the
+// fight keeps the view (room 171's arena begins at x 560, far from its
+// left wall).
+TEST_F(StandInFightTest, TheHeroStaysInsideTheRoomInEveryFight) {
+    // One row for every set-up, in the set-ups' order.
+    ASSERT_EQ(std::size(kFightRows), static_cast<size_t>(kBossSetupCount));
+    for (size_t i = 0; i < std::size(kFightRows); i++) ASSERT_EQ(kFightRows[i].setup, static_cast<BossSetupId>(i));
+    const int frames = 1 + 2 * kFightWalkPasses;
+    const std::string input = Input(WalkBothWaysAndJump());
+    for (const FightRow& row : kFightRows) {
+        const BossSetup& setup = kBossSetups[row.setup];
+        const RoomRow* room = FindRoomRow(setup.roomId);
+        ASSERT_NE(room, nullptr) << setup.roomId;
+        const std::string where = "room " + std::to_string(setup.roomId) + " set-up " + std::to_string(row.setup);
+        std::string args = "--frames " + std::to_string(frames) + " --set playerHp=999" + input + row.extra;
+        // A later phase waits for the phase before it, which waited for its
+        // own flag: the flags of the room's earlier set-ups are raised too.
+        for (const BossSetup& earlier : std::span(kBossSetups, static_cast<size_t>(row.setup) + 1)) {
+            if (earlier.roomId == setup.roomId && earlier.flagSet != kNoTest) {
+                args += " --set flag[" + std::to_string(earlier.flagSet) + "]=1";
+            }
+        }
+        if (const RetryRoom* retry = FindRetryRoom(setup.roomId)) {
+            args += " --set-at 1:playerX=" + std::to_string(std::lround(retry->restartX)) +
+                    " --set-at 1:playerY=" + std::to_string(std::lround(retry->restartY));
+        } else if (setup.heroReachesX != kNoTest) {
+            args += " --set-at 1:playerX=" + std::to_string(setup.heroReachesX);
+        }
+        const int stage = setup.stage != kNoTest ? setup.stage : 21;
+        ASSERT_EQ(RunInRoom(setup.roomId, row.fromRoom, stage, args), 0) << where << "\n" << Read("out.txt");
+        const std::vector<std::string> trace = Trace();
+        ASSERT_EQ(trace.size(), static_cast<size_t>(frames)) << where;
+        bool fought = false;
+        int scenePasses = 0;
+        for (size_t i = 0; i < trace.size(); i++) {
+            const std::string& line = trace[i];
+            fought = fought || Number(line, "bossFightActive") == 1.0;
+            scenePasses += Number(line, "eventActive") != 0.0;
+            const double x = Number(line, "playerX"), y = Number(line, "playerY");
+            const bool inside = Number(line, "sceneId") == static_cast<double>(SceneId::InGame) &&
+                                Number(line, "roomId") == setup.roomId && x >= 0.0 && x < room->width && y >= 0.0 &&
+                                y < room->height;
+            if (!inside) {
+                ADD_FAILURE() << where << ": out of the room at (" << x << ", " << y << ") in pass " << i + 1 << ": "
+                              << line.substr(0, 200);
+                break;
+            }
+        }
+        EXPECT_TRUE(fought) << where << ": the fight never began";
+        EXPECT_EQ(scenePasses, 0) << where << ": a scene held the hero";
+    }
 }
 
 // ---- Pictures and music -----------------------------------------------------------

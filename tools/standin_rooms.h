@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "action/field_steps.h"
 #include "events/boss_setups.h"
 #include "story/rooms/fixture_registry.h"
 #include "tools/standin_draw.h"
@@ -231,6 +232,23 @@ inline std::vector<DropHole> DropHoles(int32_t roomId, int width) {
 // over the hero's head instead of bumping it.
 constexpr int32_t kVillageSquare = 2;
 
+// The arenas whose fight keeps the view away from a side wall of the room,
+// so that the game, which tests only the terrain near the view, never tests
+// that wall: a wall at the arena's edge keeps the hero in the arena.
+struct ArenaEdge {
+    int32_t roomId;
+    int x;
+    int rise;  // over the main floor
+};
+
+// The last fight's view begins at x 560. The scene before the fight carries
+// the hero over that x at y 126 and pans him along y 234, his feet at 250:
+// the wall's top at y 300, 400 over the deck at y 700, stays clear under
+// both, and no jump from the deck comes near it.
+inline constexpr ArenaEdge kArenaEdges[] = {
+    {kFinalRoom, static_cast<int>(kFinalArenaLeft), 400},
+};
+
 // One terrain file and the rooms that read it.
 struct TerrainFile {
     const char* path;  // code page 932
@@ -296,6 +314,9 @@ inline std::vector<TerrainFile> TerrainFiles(std::vector<std::string>* notes) {
         }
         for (const RoomLift& lift : RoomLifts()) {
             if (lift.roomId == row.roomId) file.plan.lifts.push_back({lift.lineIndex, lift.vertical, lift.x, lift.y});
+        }
+        for (const ArenaEdge& edge : kArenaEdges) {
+            if (edge.roomId == row.roomId) file.plan.arenaWalls.push_back({edge.x, edge.rise});
         }
     }
     return files;
