@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "action/field_steps.h"
+#include "action/hero_sprite.h"
 #include "action/player_move.h"
 #include "story/rooms/fixture_registry.h"
 #include "frame/assets.h"
@@ -754,12 +755,25 @@ bool InCatalogue(const char* path) {
     return false;
 }
 
+// Whether the game draws this layer over the hero and the HUD: a room's
+// front layer that the room draws, or its second layer (the foreground rows,
+// and the clouds rising past room 171's deck).
+bool DrawnOverTheHud(const RoomRow& row, int slot) {
+    for (const ForegroundRow& f : kForegrounds) {
+        if (f.room == row.roomId && ((f.layer == LayerFront && slot == 3) || (f.layer == LayerB && slot == 1))) return true;
+    }
+    return row.roomId == kRisingCloudsRoom && slot == 1;
+}
+
 // Layers load with an alpha channel that leaves most of a layer clear (the
 // one JPEG layer is opaque, and a layer that is also a picture of the
-// catalogue is painted as one); a front layer covers its room. Treasure
+// catalogue is painted as one); a front layer covers its room, and a layer
+// the game draws over the hero and the HUD (the village's) hides no pixel
+// more than half, so the HUD's counters and bars read through it. Treasure
 // pictures and tutorial boards load, the boards at full screen size, each
 // different from the others.
 TEST_F(StandInWorldTest, LayersTreasuresAndBoardsLoad) {
+    int overTheHud = 0;
     for (const RoomRow& row : kRoomRows) {
         const char* layers[] = {row.layerA, row.layerB, row.layerC, row.layerFront};
         for (int slot = 0; slot < 4; slot++) {
@@ -782,9 +796,14 @@ TEST_F(StandInWorldTest, LayersTreasuresAndBoardsLoad) {
                 EXPECT_GE(width, row.width) << name;
                 EXPECT_GE(height, row.height) << name;
             }
+            if (DrawnOverTheHud(row, slot)) {
+                EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >> 24 <= 0x80; })) << name;
+                overTheHud++;
+            }
             DeleteGraph(handle);
         }
     }
+    EXPECT_GT(overTheHud, 0);
     for (int32_t i = 0; i < kTreasureCount; i++) {
         int handle = LoadGraph(kTreasureImageFiles[i]);
         EXPECT_GT(handle, 0) << Name(kTreasureImageFiles[i]);
@@ -827,6 +846,31 @@ struct LoadedPicture {
     }
 };
 
+// Whether the picture shows `text` in the labels' letters at `scale`: its
+// ink, somewhere, matches the text's pixels exactly over the text's box.
+bool HoldsText(const LoadedPicture& picture, const std::string& text, int scale) {
+    standin::Canvas canvas = standin::TakeCanvas(standin::TextWidth(text, scale), 7 * scale);
+    standin::DrawText(&canvas, 0, 0, text, scale, 0xFF000000u);
+    auto isInk = [&](int x, int y) {
+        const uint32_t p = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+        return p == 0xFF000000u || p == 0xFFFFFFFFu;
+    };
+    bool found = false;
+    for (int y = 0; y + canvas.height <= picture.height && !found; y++) {
+        for (int x = 0; x + canvas.width <= picture.width && !found; x++) {
+            bool same = true;
+            for (int ty = 0; ty < canvas.height && same; ty++) {
+                for (int tx = 0; tx < canvas.width && same; tx++) {
+                    same = isInk(x + tx, y + ty) == (canvas.pixels[static_cast<size_t>(ty) * canvas.width + tx] != 0);
+                }
+            }
+            found = same;
+        }
+    }
+    standin::GiveBack(&canvas);
+    return found;
+}
+
 LoadedPicture Load(const char* path) {
     LoadedPicture picture;
     int handle = LoadGraph(path);
@@ -843,7 +887,8 @@ LoadedPicture Load(const char* path) {
 // 232) and (252, 260)-(404, 274), the board at (0, 190)); the options
 // screen's six rows left of their boxes (x 261..365, 30 high from y 130, 45
 // apart), clear of the box where the game writes the pad bit, and its two
-// choices inside theirs; the controls card holds a line for every control.
+// choices inside theirs; the controls card holds a line for every control,
+// and its Up row says door, talk, chest and saving at a save point.
 TEST_F(StandInWorldTest, BoardsAndMenuRowsCarryTheirLabelsWhereTheScreensPutThem) {
     LoadedPicture logo = Load(kImageTable[kImgTitleLogo].path);
     logo.left = 320 - logo.width / 2;
@@ -886,12 +931,19 @@ TEST_F(StandInWorldTest, BoardsAndMenuRowsCarryTheirLabelsWhereTheScreensPutThem
         inLine = ink;
     }
     EXPECT_GE(lines, 12) << "a heading and a line for each control";
+    // The Up row names every use of Up that the README's table gives.
+    for (const char* text : {"DOOR, TALK, CHEST", "SAVE AT A SAVE POINT"}) {
+        EXPECT_TRUE(HoldsText(controls, text, 2)) << text;
+    }
 }
 
 // A picture's number stands in its top right corner, clear of what the
 // game writes over the picture: on the message window (480 x 120 at (80,
 // 350)) the speaker's plate from (200, 362) and the three rows from
-// (200, 382), (200, 411) and (200, 440) find no ink under them.
+// (200, 382), (200, 411) and (200, 440) find no ink under them. A frame too
+// small for that is its number: each of the HUD's digit tiles (8 x 10, the
+// hit points' and coins' counters) shows the digit it stands for, in the
+// small font's shape, at least twice the font's size.
 TEST_F(StandInWorldTest, APicturesNumberLeavesItsTextClear) {
     LoadedPicture window = Load(kImageTable[kImgMessageWindow].path);
     ASSERT_EQ(window.width, 480);
@@ -900,6 +952,38 @@ TEST_F(StandInWorldTest, APicturesNumberLeavesItsTextClear) {
     window.top = 350;
     EXPECT_EQ(window.InkIn(81, 362, 559, 469), 0);
     EXPECT_GT(window.InkIn(540, 351, 559, 361), 0) << "the number in the top right corner";
+
+    const ImageEntry& tiles = kImageTable[kImgDigits];
+    const LoadedPicture strip = Load(tiles.path);
+    ASSERT_EQ(strip.width, tiles.across * tiles.width);
+    ASSERT_EQ(strip.height, tiles.height);
+    auto ink = [&](int x, int y) { return strip.InkIn(x, y, x + 1, y + 1) == 1; };
+    for (int digit = 0; digit < 10; digit++) {
+        SCOPED_TRACE(digit);
+        const int left = digit * tiles.width;
+        int x1 = tiles.width, x2 = -1, y1 = tiles.height, y2 = -1;  // the ink's box in the tile
+        for (int y = 0; y < tiles.height; y++) {
+            for (int x = 0; x < tiles.width; x++) {
+                if (!ink(left + x, y)) continue;
+                x1 = std::min(x1, x);
+                x2 = std::max(x2, x);
+                y1 = std::min(y1, y);
+                y2 = std::max(y2, y);
+            }
+        }
+        ASSERT_GE(x2, 0) << "no digit on the tile";
+        const int scale = (y2 - y1 + 1) / 5;
+        ASSERT_GE(scale, 2);
+        EXPECT_EQ(y2 - y1 + 1, 5 * scale);
+        EXPECT_EQ(x2 - x1 + 1, 3 * scale);
+        for (int row = 0; row < 5; row++) {
+            for (int column = 0; column < 3; column++) {
+                const bool want = (standin::kDigitFont[digit][row] >> (2 - column) & 1) != 0;
+                EXPECT_EQ(ink(left + x1 + column * scale + scale / 2, y1 + row * scale + scale / 2), want)
+                    << "row " << row << " column " << column;
+            }
+        }
+    }
 }
 
 // Every room music file plays on for a few seconds past its loop point, so
