@@ -30,12 +30,6 @@
 
 namespace {
 
-// The last room's arena: once its battle has begun the view and the world
-// begin at x 560 and the cull rectangle ends at 1199.
-constexpr int32_t kFinalRoom = 171;
-constexpr float kFinalArenaLeft = 560.0f;
-constexpr float kFinalArenaCullRight = 1199.0f;
-
 // The gun repeats every 7 frames at levels 0 and 1, every 4 at level 2.
 constexpr int32_t kGunRepeatFrames = 7;
 constexpr int32_t kFastGunRepeatFrames = 4;

@@ -2,8 +2,16 @@
 // the order UpdateInGame gives them.
 #pragma once
 
+#include <cstdint>
+
 // Below this (a fall out of the world) the hero is dead.
 constexpr float kFallOutOfWorldY = 1000000.0f;
+
+// The last room's arena: once its battle has begun the view and the world
+// begin at x 560 and the cull rectangle ends at 1199.
+constexpr int32_t kFinalRoom = 171;
+constexpr float kFinalArenaLeft = 560.0f;
+constexpr float kFinalArenaCullRight = 1199.0f;
 
 // While the last room's final stage runs, the camera, the view and the
 // room's left edge stay at x 560 or more and the view ends at 1199.

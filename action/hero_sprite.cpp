@@ -241,24 +241,6 @@ ForegroundRule DrawAirborneHero() {
 
 // ---- Foreground and water ---------------------------------------------------
 
-enum ForegroundLayer : uint8_t {
-    LayerFront = 0,
-    LayerB = 1,
-};
-
-// A room whose foreground picture covers the hero, centred on the room.
-// Constant data.
-struct ForegroundRow {
-    int16_t room;
-    ForegroundLayer layer;
-    float lift;  // added to the centre's y
-};
-
-constexpr ForegroundRow kForegrounds[] = {
-    {2, LayerFront, 2.0f},  {7, LayerFront, 2.0f},  {87, LayerB, 2.0f}, {93, LayerB, 2.0f},
-    {94, LayerB, 2.0f},     {95, LayerB, 2.0f},     {108, LayerB, 0.0f},
-};
-
 // The water box of a water room, world pixels, every edge inclusive.
 // Constant data.
 struct WaterRow {
@@ -291,7 +273,7 @@ void DrawForegroundLayerOfRoom() {
         DrawAtWorld(worldBounds.width / 2 + shakeX, worldBounds.height / 2 + shakeY + row.lift, handle);
     }
     // Room 171 while its last stage opens: three copies rise and wrap.
-    if (room == 171 && gameState.eventFlags[StoryFlag::LastBattleBegun] == 1 && eventState.eventStep < 5) {
+    if (room == kRisingCloudsRoom && gameState.eventFlags[StoryFlag::LastBattleBegun] == 1 && eventState.eventStep < 5) {
         const int32_t t = frameCounter;
         DrawAtWorld(550.0f + shakeX, static_cast<float>(1110 - 6 * (t % 227)) + shakeY, field.roomLayerB);
         DrawAtWorld(900.0f + shakeX, static_cast<float>(1100 - 3 * (t % 454)) + shakeY, field.roomLayerB);

@@ -24,6 +24,29 @@ enum ForegroundRule : int32_t {
     SkipForeground = 1,
 };
 
+// Which layer of a room lies over the hero.
+enum ForegroundLayer : uint8_t {
+    LayerFront = 0,
+    LayerB = 1,
+};
+
+// A room whose foreground picture covers the hero, centred on the room.
+// Constant data.
+struct ForegroundRow {
+    int16_t room;
+    ForegroundLayer layer;
+    float lift;  // added to the centre's y
+};
+
+inline constexpr ForegroundRow kForegrounds[] = {
+    {2, LayerFront, 2.0f},  {7, LayerFront, 2.0f},  {87, LayerB, 2.0f}, {93, LayerB, 2.0f},
+    {94, LayerB, 2.0f},     {95, LayerB, 2.0f},     {108, LayerB, 0.0f},
+};
+
+// The room whose second layer rises over the hero, three copies of it,
+// while its last stage opens.
+constexpr int32_t kRisingCloudsRoom = 171;
+
 // The attack pose lasts this many drawn frames.
 constexpr int32_t kAttackPoseFrames = 24;
 

@@ -3,17 +3,20 @@
 // two arrivals of a room, room pictures at the room's size, layers,
 // treasure pictures, tutorial boards and the room music.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <queue>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "action/field_steps.h"
+#include "action/hero_sprite.h"
 #include "action/player_move.h"
 #include "story/rooms/fixture_registry.h"
 #include "frame/assets.h"
@@ -22,7 +25,10 @@
 #include "frame/hero.h"
 #include "frame/input.h"
 #include "frame/scene.h"
+#include "events/boss_setups.h"
 #include "headless_fixture.h"
+#include "replay_scene_fixture.h"
+#include "screens/game_over.h"
 #include "standin_folder.h"
 #include "text_convert.h"
 #include "tools/standin_rooms.h"
@@ -585,6 +591,137 @@ TEST_F(StandInWorldTest, AStillGuardianOutOfReachIsFoughtFromALedgeBesideIt) {
     EXPECT_TRUE(standin::FightPoints(*walking).empty());
 }
 
+// ---- Boss and guardian fights ------------------------------------------------------
+//
+// Every fight as its room starts it, played through the replay runner on the
+// stand-in data: the room loaded at the fight's stage with the flag its
+// set-up waits for raised (and those of the room's earlier phases), no
+// scene running, the hero where the fight finds him (where a retry
+// puts him back, where the set-up waits for him, or else where he arrives),
+// and the hero walking left and then right for 280 passes each, jumping
+// twice in every 70 (Z held 20 passes, then again for the mid-air jump). His
+// hit points are kept high, so no hit ends the run, but every hit still
+// knocks him back.
+
+class StandInFightTest : public ReplaySceneTest {};
+
+struct FightRow {
+    BossSetupId setup;
+    int32_t fromRoom;   // the room the hero comes from
+    const char* extra;  // further options: where an earlier phase left the boss
+};
+
+constexpr FightRow kFightRows[] = {
+    {SetupTrainerRematch, 2, ""},
+    {SetupEggBoss, 14, ""},
+    {SetupBatBoss, 24, ""},
+    {SetupRobot, 32, ""},
+    {SetupRuinsBoss, 52, ""},
+    {SetupGuardian54, 22, ""},
+    {SetupGuardian55, 30, ""},
+    {SetupGuardian56, 55, ""},
+    {SetupGuardian57, 48, ""},
+    {SetupGuardian64, 63, ""},
+    {SetupGuardian67, 66, ""},
+    {SetupPeko, 68, ""},
+    {SetupGuardian74, 73, ""},
+    {SetupGuardian75, 73, ""},
+    {SetupGuardian76, 73, ""},
+    {SetupGuardian78, 77, ""},
+    {SetupGuardian79, 77, ""},
+    {SetupGuardian80, 77, ""},
+    {SetupGuardian81, 77, ""},
+    {SetupGuardian83, 82, ""},
+    {SetupGuardian84, 82, ""},
+    {SetupGuardRobot, 87, ""},
+    {SetupGuardian96, 95, ""},
+    {SetupGuardian97, 96, ""},
+    {SetupGuardian98, 97, ""},
+    {SetupSpider, 101, ""},
+    {SetupWarrior, 134, ""},
+    {SetupLady, 146, ""},
+    {SetupKnightFirst, 149, ""},
+    {SetupKnightSecond, 149, ""},
+    {SetupKnightFinal, 149, ""},
+    {SetupMother, 152, ""},
+    {SetupGuardian163, 162, ""},
+    {SetupGuardian165, 164, ""},
+    {SetupLastBossFirst, 167, ""},
+    {SetupLastBossSecond, 167, " --set actorX[6]=670 --set actorY[6]=440"},  // where the first form stood
+    {SetupLastBossThird, 170, ""},
+};
+
+// The input: from pass 2, Left held for 280 passes, then Right for 280, with
+// two jumps in every 70 passes.
+constexpr int kFightWalkPasses = 280;
+std::string WalkBothWaysAndJump() {
+    std::string keys = "1 -\n";
+    int pass = 2;
+    for (const char* side : {"left", "right"}) {
+        for (int end = pass + kFightWalkPasses; pass < end; pass += 70) {
+            const std::string s = side;
+            keys += std::to_string(pass) + " " + s + "\n" + std::to_string(pass + 6) + " " + s + ",z\n" +
+                    std::to_string(pass + 26) + " " + s + "\n" + std::to_string(pass + 28) + " " + s + ",z\n" +
+                    std::to_string(pass + 44) + " " + s + "\n";
+        }
+    }
+    return keys;
+}
+
+// In every fight the hero stays inside the room, in the room and in play,
+// at the end of every pass: the stand-in terrain holds him wherever the
+// fight keeps the view (room 171's arena begins at x 560, far from its
+// left wall).
+TEST_F(StandInFightTest, TheHeroStaysInsideTheRoomInEveryFight) {
+    // One row for every set-up, in the set-ups' order.
+    ASSERT_EQ(std::size(kFightRows), static_cast<size_t>(kBossSetupCount));
+    for (size_t i = 0; i < std::size(kFightRows); i++) ASSERT_EQ(kFightRows[i].setup, static_cast<BossSetupId>(i));
+    const int frames = 1 + 2 * kFightWalkPasses;
+    const std::string input = Input(WalkBothWaysAndJump());
+    for (const FightRow& row : kFightRows) {
+        const BossSetup& setup = kBossSetups[row.setup];
+        const RoomRow* room = FindRoomRow(setup.roomId);
+        ASSERT_NE(room, nullptr) << setup.roomId;
+        const std::string where = "room " + std::to_string(setup.roomId) + " set-up " + std::to_string(row.setup);
+        std::string args = "--frames " + std::to_string(frames) + " --set playerHp=999" + input + row.extra;
+        // A later phase waits for the phase before it, which waited for its
+        // own flag: the flags of the room's earlier set-ups are raised too.
+        for (const BossSetup& earlier : std::span(kBossSetups, static_cast<size_t>(row.setup) + 1)) {
+            if (earlier.roomId == setup.roomId && earlier.flagSet != kNoTest) {
+                args += " --set flag[" + std::to_string(earlier.flagSet) + "]=1";
+            }
+        }
+        if (const RetryRoom* retry = FindRetryRoom(setup.roomId)) {
+            args += " --set-at 1:playerX=" + std::to_string(std::lround(retry->restartX)) +
+                    " --set-at 1:playerY=" + std::to_string(std::lround(retry->restartY));
+        } else if (setup.heroReachesX != kNoTest) {
+            args += " --set-at 1:playerX=" + std::to_string(setup.heroReachesX);
+        }
+        const int stage = setup.stage != kNoTest ? setup.stage : 21;
+        ASSERT_EQ(RunInRoom(setup.roomId, row.fromRoom, stage, args), 0) << where << "\n" << Read("out.txt");
+        const std::vector<std::string> trace = Trace();
+        ASSERT_EQ(trace.size(), static_cast<size_t>(frames)) << where;
+        bool fought = false;
+        int scenePasses = 0;
+        for (size_t i = 0; i < trace.size(); i++) {
+            const std::string& line = trace[i];
+            fought = fought || Number(line, "bossFightActive") == 1.0;
+            scenePasses += Number(line, "eventActive") != 0.0;
+            const double x = Number(line, "playerX"), y = Number(line, "playerY");
+            const bool inside = Number(line, "sceneId") == static_cast<double>(SceneId::InGame) &&
+                                Number(line, "roomId") == setup.roomId && x >= 0.0 && x < room->width && y >= 0.0 &&
+                                y < room->height;
+            if (!inside) {
+                ADD_FAILURE() << where << ": out of the room at (" << x << ", " << y << ") in pass " << i + 1 << ": "
+                              << line.substr(0, 200);
+                break;
+            }
+        }
+        EXPECT_TRUE(fought) << where << ": the fight never began";
+        EXPECT_EQ(scenePasses, 0) << where << ": a scene held the hero";
+    }
+}
+
 // ---- Pictures and music -----------------------------------------------------------
 
 // Each room picture loads at its room's size and is opaque; pictures of
@@ -618,12 +755,25 @@ bool InCatalogue(const char* path) {
     return false;
 }
 
+// Whether the game draws this layer over the hero and the HUD: a room's
+// front layer that the room draws, or its second layer (the foreground rows,
+// and the clouds rising past room 171's deck).
+bool DrawnOverTheHud(const RoomRow& row, int slot) {
+    for (const ForegroundRow& f : kForegrounds) {
+        if (f.room == row.roomId && ((f.layer == LayerFront && slot == 3) || (f.layer == LayerB && slot == 1))) return true;
+    }
+    return row.roomId == kRisingCloudsRoom && slot == 1;
+}
+
 // Layers load with an alpha channel that leaves most of a layer clear (the
 // one JPEG layer is opaque, and a layer that is also a picture of the
-// catalogue is painted as one); a front layer covers its room. Treasure
+// catalogue is painted as one); a front layer covers its room, and a layer
+// the game draws over the hero and the HUD (the village's) hides no pixel
+// more than half, so the HUD's counters and bars read through it. Treasure
 // pictures and tutorial boards load, the boards at full screen size, each
 // different from the others.
 TEST_F(StandInWorldTest, LayersTreasuresAndBoardsLoad) {
+    int overTheHud = 0;
     for (const RoomRow& row : kRoomRows) {
         const char* layers[] = {row.layerA, row.layerB, row.layerC, row.layerFront};
         for (int slot = 0; slot < 4; slot++) {
@@ -646,9 +796,14 @@ TEST_F(StandInWorldTest, LayersTreasuresAndBoardsLoad) {
                 EXPECT_GE(width, row.width) << name;
                 EXPECT_GE(height, row.height) << name;
             }
+            if (DrawnOverTheHud(row, slot)) {
+                EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >> 24 <= 0x80; })) << name;
+                overTheHud++;
+            }
             DeleteGraph(handle);
         }
     }
+    EXPECT_GT(overTheHud, 0);
     for (int32_t i = 0; i < kTreasureCount; i++) {
         int handle = LoadGraph(kTreasureImageFiles[i]);
         EXPECT_GT(handle, 0) << Name(kTreasureImageFiles[i]);
@@ -691,6 +846,31 @@ struct LoadedPicture {
     }
 };
 
+// Whether the picture shows `text` in the labels' letters at `scale`: its
+// ink, somewhere, matches the text's pixels exactly over the text's box.
+bool HoldsText(const LoadedPicture& picture, const std::string& text, int scale) {
+    standin::Canvas canvas = standin::TakeCanvas(standin::TextWidth(text, scale), 7 * scale);
+    standin::DrawText(&canvas, 0, 0, text, scale, 0xFF000000u);
+    auto isInk = [&](int x, int y) {
+        const uint32_t p = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+        return p == 0xFF000000u || p == 0xFFFFFFFFu;
+    };
+    bool found = false;
+    for (int y = 0; y + canvas.height <= picture.height && !found; y++) {
+        for (int x = 0; x + canvas.width <= picture.width && !found; x++) {
+            bool same = true;
+            for (int ty = 0; ty < canvas.height && same; ty++) {
+                for (int tx = 0; tx < canvas.width && same; tx++) {
+                    same = isInk(x + tx, y + ty) == (canvas.pixels[static_cast<size_t>(ty) * canvas.width + tx] != 0);
+                }
+            }
+            found = same;
+        }
+    }
+    standin::GiveBack(&canvas);
+    return found;
+}
+
 LoadedPicture Load(const char* path) {
     LoadedPicture picture;
     int handle = LoadGraph(path);
@@ -707,7 +887,8 @@ LoadedPicture Load(const char* path) {
 // 232) and (252, 260)-(404, 274), the board at (0, 190)); the options
 // screen's six rows left of their boxes (x 261..365, 30 high from y 130, 45
 // apart), clear of the box where the game writes the pad bit, and its two
-// choices inside theirs; the controls card holds a line for every control.
+// choices inside theirs; the controls card holds a line for every control,
+// and its Up row says door, talk, chest and saving at a save point.
 TEST_F(StandInWorldTest, BoardsAndMenuRowsCarryTheirLabelsWhereTheScreensPutThem) {
     LoadedPicture logo = Load(kImageTable[kImgTitleLogo].path);
     logo.left = 320 - logo.width / 2;
@@ -750,12 +931,19 @@ TEST_F(StandInWorldTest, BoardsAndMenuRowsCarryTheirLabelsWhereTheScreensPutThem
         inLine = ink;
     }
     EXPECT_GE(lines, 12) << "a heading and a line for each control";
+    // The Up row names every use of Up that the README's table gives.
+    for (const char* text : {"DOOR, TALK, CHEST", "SAVE AT A SAVE POINT"}) {
+        EXPECT_TRUE(HoldsText(controls, text, 2)) << text;
+    }
 }
 
 // A picture's number stands in its top right corner, clear of what the
 // game writes over the picture: on the message window (480 x 120 at (80,
 // 350)) the speaker's plate from (200, 362) and the three rows from
-// (200, 382), (200, 411) and (200, 440) find no ink under them.
+// (200, 382), (200, 411) and (200, 440) find no ink under them. A frame too
+// small for that is its number: each of the HUD's digit tiles (8 x 10, the
+// hit points' and coins' counters) shows the digit it stands for, in the
+// small font's shape, at least twice the font's size.
 TEST_F(StandInWorldTest, APicturesNumberLeavesItsTextClear) {
     LoadedPicture window = Load(kImageTable[kImgMessageWindow].path);
     ASSERT_EQ(window.width, 480);
@@ -764,6 +952,38 @@ TEST_F(StandInWorldTest, APicturesNumberLeavesItsTextClear) {
     window.top = 350;
     EXPECT_EQ(window.InkIn(81, 362, 559, 469), 0);
     EXPECT_GT(window.InkIn(540, 351, 559, 361), 0) << "the number in the top right corner";
+
+    const ImageEntry& tiles = kImageTable[kImgDigits];
+    const LoadedPicture strip = Load(tiles.path);
+    ASSERT_EQ(strip.width, tiles.across * tiles.width);
+    ASSERT_EQ(strip.height, tiles.height);
+    auto ink = [&](int x, int y) { return strip.InkIn(x, y, x + 1, y + 1) == 1; };
+    for (int digit = 0; digit < 10; digit++) {
+        SCOPED_TRACE(digit);
+        const int left = digit * tiles.width;
+        int x1 = tiles.width, x2 = -1, y1 = tiles.height, y2 = -1;  // the ink's box in the tile
+        for (int y = 0; y < tiles.height; y++) {
+            for (int x = 0; x < tiles.width; x++) {
+                if (!ink(left + x, y)) continue;
+                x1 = std::min(x1, x);
+                x2 = std::max(x2, x);
+                y1 = std::min(y1, y);
+                y2 = std::max(y2, y);
+            }
+        }
+        ASSERT_GE(x2, 0) << "no digit on the tile";
+        const int scale = (y2 - y1 + 1) / 5;
+        ASSERT_GE(scale, 2);
+        EXPECT_EQ(y2 - y1 + 1, 5 * scale);
+        EXPECT_EQ(x2 - x1 + 1, 3 * scale);
+        for (int row = 0; row < 5; row++) {
+            for (int column = 0; column < 3; column++) {
+                const bool want = (standin::kDigitFont[digit][row] >> (2 - column) & 1) != 0;
+                EXPECT_EQ(ink(left + x1 + column * scale + scale / 2, y1 + row * scale + scale / 2), want)
+                    << "row " << row << " column " << column;
+            }
+        }
+    }
 }
 
 // Every room music file plays on for a few seconds past its loop point, so

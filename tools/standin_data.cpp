@@ -8,8 +8,10 @@
 //    taken from a hash of the file name (shifted per frame), an opaque centre
 //    inside a half-transparent border band, a one-pixel outline and the frame
 //    number in small digits in the top right corner (a treasure picture or a
-//    tutorial board shows its index instead); the boards and menu rows whose
-//    real pictures carry texts get those as labels (standin_labels.h);
+//    tutorial board shows its index instead; a frame too small for that, as
+//    the HUD's digit tiles, is its number, as large as it fits); the boards
+//    and menu rows whose real pictures carry texts get those as labels
+//    (standin_labels.h);
 //  - sound effects: WAV, one short tone per name (all well under 0.3 s, so
 //    the sounds the game waits for never hold it up);
 //  - music: Ogg Vorbis at 11025 Hz mono, a few notes per name, 3 s unless a
@@ -21,7 +23,8 @@
 //    opaque, with the room id, a grid with coordinates, the terrain lines and
 //    the arrivals drawn on it; every background layer at 640 x 480 and every
 //    front layer at its room's size, transparent but for a few numbered
-//    discs (standin_rooms.h).
+//    discs, only rings where the layer lies over the hero and the HUD
+//    (standin_rooms.h).
 // The output is the same, byte for byte, on every run: no clock, no random
 // source, only integer synthesis. File names on disk are the UTF-8 form of
 // the game's code page 932 paths.
@@ -348,7 +351,7 @@ bool WriteRoomPicture(const std::string& file, const StandIn& s) {
 bool WriteLayer(const std::string& file, const StandIn& s) {
     bool jpeg = EndsWith(file, ".jpg");
     Canvas canvas = TakeCanvas(s.width, s.height);
-    PaintLayer(&canvas, s.path, jpeg);
+    PaintLayer(&canvas, s.path, jpeg, IsLayerOverHero(s.path));
     bool ok;
     if (jpeg) {
         for (uint32_t& p : canvas.pixels) p &= 0x00FFFFFFu;

@@ -152,8 +152,11 @@ inline void DrawNumber(Canvas* canvas, int x, int y, int number, int scale, uint
 // One frame at (x0, y0): a half-transparent border band around an opaque
 // centre, a one-pixel outline and the frame number in the top right corner,
 // inside the band, where it stays clear of any text the game draws over the
-// picture (twice the size on pictures of 160 pixels and more). Frames too
-// small for a band or the digits get what fits.
+// picture (twice the size on pictures of 160 pixels and more). A frame too
+// small for the number in its corner (a digit tile of the HUD, 8 x 10) is
+// its number instead: opaque throughout, no outline, the digits centred and
+// as large as the frame holds, so the tile reads as the digit it stands
+// for. Frames too small even for that keep the band and outline that fit.
 inline void PaintFrame(Canvas* canvas, int x0, int y0, int width, int height, uint32_t rgb, int frame) {
     int shortSide = width < height ? width : height;
     int band = shortSide >= 8 ? shortSide / 8 : 0;
@@ -177,8 +180,14 @@ inline void PaintFrame(Canvas* canvas, int x0, int y0, int width, int height, ui
     int count = static_cast<int>(std::to_string(frame).size());
     int textWidth = count * 4 - 1;
     int scale = shortSide >= 160 ? 2 : 1;
-    if (textWidth * scale + 6 > width || 5 * scale + 6 > height) return;
-    DrawNumber(canvas, x0 + width - 3 - textWidth * scale, y0 + 3, frame, scale, ink);
+    if (textWidth * scale + 6 <= width && 5 * scale + 6 <= height) {
+        DrawNumber(canvas, x0 + width - 3 - textWidth * scale, y0 + 3, frame, scale, ink);
+        return;
+    }
+    const int fit = std::min(width / textWidth, height / 5);
+    if (fit < 1) return;
+    FillRect(canvas, x0, y0, width, height, 0xFF000000u | rgb);
+    DrawNumber(canvas, x0 + (width - textWidth * fit) / 2, y0 + (height - 5 * fit) / 2, frame, fit, ink);
 }
 
 // Writes `text` with its top-left corner at (x, y), each font pixel a

@@ -92,7 +92,8 @@ inline std::vector<Label> ControlsLabels() {
         {"RIGHT, RIGHT", "AIR DASH (OR LEFT, LEFT), LATER"},
         {"X", "ATTACK"},
         {"HOLD X", "CHARGE THE GAUGE, LET GO: SPECIAL"},
-        {"UP", "DOOR, TALK, CHEST"},
+        {"UP", "DOOR, TALK, CHEST,"},
+        {"", "SAVE AT A SAVE POINT"},
         {"S / A", "NEXT / PREVIOUS FORM"},
         {"C", "STATUS MENU"},
         {"ESC", "BACK TO THE TITLE"},
@@ -102,7 +103,7 @@ inline std::vector<Label> ControlsLabels() {
     for (const Row& r : kRows) {
         labels.push_back({180, y, r.keys, 2, Align::Right});
         labels.push_back({204, y, r.action, 2, Align::Left});
-        y += 30;
+        y += 28;
     }
     labels.push_back({320, y + 5, "MENUS AND TALKS: ARROWS CHOOSE, X CONFIRMS (Z MOVES A TALK ON), Z OR C GOES BACK", 1,
                       Align::Centre});

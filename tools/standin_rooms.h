@@ -5,10 +5,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "action/field_steps.h"
+#include "action/hero_sprite.h"
 #include "events/boss_setups.h"
 #include "story/rooms/fixture_registry.h"
 #include "tools/standin_draw.h"
@@ -231,6 +234,23 @@ inline std::vector<DropHole> DropHoles(int32_t roomId, int width) {
 // over the hero's head instead of bumping it.
 constexpr int32_t kVillageSquare = 2;
 
+// The arenas whose fight keeps the view away from a side wall of the room,
+// so that the game, which tests only the terrain near the view, never tests
+// that wall: a wall at the arena's edge keeps the hero in the arena.
+struct ArenaEdge {
+    int32_t roomId;
+    int x;
+    int rise;  // over the main floor
+};
+
+// The last fight's view begins at x 560. The scene before the fight carries
+// the hero over that x at y 126 and pans him along y 234, his feet at 250:
+// the wall's top at y 300, 400 over the deck at y 700, stays clear under
+// both, and no jump from the deck comes near it.
+inline constexpr ArenaEdge kArenaEdges[] = {
+    {kFinalRoom, static_cast<int>(kFinalArenaLeft), 400},
+};
+
 // One terrain file and the rooms that read it.
 struct TerrainFile {
     const char* path;  // code page 932
@@ -297,6 +317,9 @@ inline std::vector<TerrainFile> TerrainFiles(std::vector<std::string>* notes) {
         for (const RoomLift& lift : RoomLifts()) {
             if (lift.roomId == row.roomId) file.plan.lifts.push_back({lift.lineIndex, lift.vertical, lift.x, lift.y});
         }
+        for (const ArenaEdge& edge : kArenaEdges) {
+            if (edge.roomId == row.roomId) file.plan.arenaWalls.push_back({edge.x, edge.rise});
+        }
     }
     return files;
 }
@@ -355,11 +378,29 @@ inline void PaintRoomPicture(Canvas* canvas, const RoomRow& row, const TerrainLa
     }
 }
 
+// Whether the game draws the layer of this path over the hero and the HUD:
+// a room's front layer, the second layer of a room that draws that one over
+// him, or the clouds that rise past the last fight's deck.
+inline bool IsLayerOverHero(const char* path) {
+    auto same = [path](const char* layer) { return layer != nullptr && std::strcmp(layer, path) == 0; };
+    for (const RoomRow& row : kRoomRows) {
+        if (same(row.layerFront)) return true;
+    }
+    for (const ForegroundRow& f : kForegrounds) {
+        const RoomRow* row = FindRoomRow(f.room);
+        if (row != nullptr && f.layer == LayerB && same(row->layerB)) return true;
+    }
+    const RoomRow* clouds = FindRoomRow(kRisingCloudsRoom);
+    return clouds != nullptr && same(clouds->layerB);
+}
+
 // A background or front layer: transparent but for a few numbered discs in
 // the layer's own colours and a faint outline of its extent, so each layer
 // and its parallax can be told apart. `opaque` fills the ground too, for
-// the layer stored as JPEG.
-inline void PaintLayer(Canvas* canvas, const char* path, bool opaque) {
+// the layer stored as JPEG. A layer the game draws over the hero and the
+// HUD (`overHero`) has only half-transparent rings and numbers, no fill, so
+// the HUD's counters and bars stay readable under it.
+inline void PaintLayer(Canvas* canvas, const char* path, bool opaque, bool overHero) {
     const int width = canvas->width, height = canvas->height;
     const uint32_t hash = HashName(path);
     FillRect(canvas, 0, 0, width, height, opaque ? 0xFF000000u | HueColour(static_cast<int>(hash % 360), 60, 110) : 0);
@@ -377,9 +418,13 @@ inline void PaintLayer(Canvas* canvas, const char* path, bool opaque) {
         h = h * 1664525u + 1013904223u;
         const int cy = radius + static_cast<int>((h >> 4) % static_cast<uint32_t>(std::max(1, height - 2 * radius)));
         const uint32_t rgb = FrameColour(hash, i);
-        const uint32_t ink = 0xFF000000u | InkFor(rgb);
-        DrawDisc(canvas, cx, cy, radius, 0, 0xC0000000u | rgb);
-        DrawDisc(canvas, cx, cy, radius, 2, ink);
+        const uint32_t ink = (overHero ? 0x80000000u : 0xFF000000u) | InkFor(rgb);
+        if (overHero) {
+            DrawDisc(canvas, cx, cy, radius, 3, 0x80000000u | rgb);
+        } else {
+            DrawDisc(canvas, cx, cy, radius, 0, 0xC0000000u | rgb);
+            DrawDisc(canvas, cx, cy, radius, 2, ink);
+        }
         const int scale = radius / 8;
         const int digits = i + 1 >= 10 ? 2 : 1;
         DrawNumber(canvas, cx - (digits * 4 - 1) * scale / 2, cy - 5 * scale / 2, i + 1, scale, ink);

@@ -57,7 +57,11 @@
 // over the top comes down into the room again. The risers
 // of the main floor reach at least as far down as the hero's look-ahead
 // against walls spans (14 px above his centre to 16 below), so a short step
-// cannot pass between its lines into the hollow under the step. Lift lines sit at the indexes the lift table names,
+// cannot pass between its lines into the hollow under the step. Where a
+// fight keeps the view away from a side wall, the game does not test that
+// wall (it tests only the lines near the view): a wall at the arena's edge
+// stands in for it, from high over any jump from the main floor down to the
+// room's bottom. Lift lines sit at the indexes the lift table names,
 // with harmless short lines outside the room filling any gap before them.
 #pragma once
 
@@ -109,6 +113,12 @@ struct HazardZone {
     int enemyTop = 1 << 20;
 };
 
+// A wall at an arena's edge, at x, rising `rise` pixels over the main floor.
+struct ArenaWall {
+    int x;
+    int rise;
+};
+
 // Everything the layout of one terrain file depends on. A file shared by
 // several rooms gets the arrivals of all of them.
 struct TerrainPlan {
@@ -127,6 +137,9 @@ struct TerrainPlan {
     // Where the main floor runs through one of these zones a bridge spans
     // it, so the hero crosses the room unhurt.
     std::vector<HazardZone> hazards;
+    // The edges of the arenas whose fights keep the view away from a side
+    // wall: a wall at each.
+    std::vector<ArenaWall> arenaWalls;
 };
 
 struct TerrainLayout {
@@ -720,8 +733,8 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     CutHoles(plan.holes, &roomBottom);
     floors.insert(floors.end(), roomBottom.begin(), roomBottom.end());
 
-    // File order: floors from the lowest up, then the risers, the walls and
-    // the ceiling.
+    // File order: floors from the lowest up, then the risers, the side
+    // walls, the arenas' walls and the ceiling.
     std::stable_sort(floors.begin(), floors.end(), [](const Piece& a, const Piece& b) {
         return a.level != b.level ? a.level > b.level : a.x1 < b.x1;
     });
@@ -730,6 +743,7 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     for (const Segment& s : risers) regular.push_back({s, LineRole::Riser});
     regular.push_back({{0, -kWallAboveTop, 0, height - 1}, LineRole::Wall});
     regular.push_back({{width - 1, -kWallAboveTop, width - 1, height - 1}, LineRole::Wall});
+    for (const ArenaWall& w : plan.arenaWalls) regular.push_back({{w.x, floorY - w.rise, w.x, height - 1}, LineRole::Wall});
     if (!plan.openTop) regular.push_back({{0, 0, width - 1, 0}, LineRole::Ceiling});
 
     // Lift lines at their indexes: flat, given from left to right, under the
