@@ -4,9 +4,13 @@
 // not here is an error through -Wswitch, made one for this function. Since
 // -Wswitch looks at numbers, not names, the cases are also counted against
 // the enum's names: a name that shares another's number and is missing here
-// fails that count. So a new flag compiles only with its own number and its
-// own line in this list.
+// fails that count. The numbers are then counted once more, those that
+// index the record's flag bytes: a name numbered below 0 or past the last
+// byte (200 or more) fails that count. So a new flag compiles only with its
+// own number, inside the record, and its own line in this list.
 #include "frame/story_flags.h"
+
+#include "frame/game_state.h"
 
 namespace {
 
@@ -206,5 +210,19 @@ constexpr bool IsStoryFlag(StoryFlag::Id flag) {
 #pragma GCC diagnostic pop
 
 static_assert(IsStoryFlag(StoryFlag::BessStage4TalkHeard) && IsStoryFlag(StoryFlag::DeepMeetingSeen));
+
+// The cases are distinct numbers, one for every name, so every name indexes
+// a flag byte of the record exactly when that many of the bytes' indices
+// are cases.
+constexpr int32_t kRecordFlagBytes = static_cast<int32_t>(sizeof(GameState::eventFlags));
+constexpr int32_t CountNamesInsideRecord() {
+    int32_t count = 0;
+    for (int32_t index = 0; index < kRecordFlagBytes; ++index) {
+        if (IsStoryFlag(static_cast<StoryFlag::Id>(index))) ++count;
+    }
+    return count;
+}
+static_assert(CountNamesInsideRecord() == StoryFlag::kNameCount,
+              "every story flag indexes one of the record's eventFlags bytes");
 
 }  // namespace
