@@ -3,14 +3,18 @@
 // the enum is listed once below, one a line, in the enum's order, and its
 // text is the name itself (STORY_FLAG spells it once). The list must run in
 // strictly rising numbers, so two names of one number cannot both be in it;
-// and it must hold as many names as the enum has lines of names (kNameCount),
+// it must hold as many names as the enum has lines of names (kNameCount),
 // so a name added to the enum but not here, or one that shares another's
-// number, fails to compile. So a new flag compiles only with its own number
-// and its own line in this list.
+// number, fails to compile; and its first and last numbers must index the
+// record's flag bytes, so a name numbered below 0 or past the last byte (200
+// or more) fails too. So a new flag compiles only with its own number, inside
+// the record, and its own line in this list.
 #include "frame/story_flags.h"
 
 #include <cstring>
 #include <iterator>
+
+#include "frame/game_state.h"
 
 namespace {
 
@@ -215,6 +219,12 @@ constexpr bool RisesStrictly() {
 }
 static_assert(RisesStrictly(), "the names in the enum's order, each number once");
 static_assert(std::size(kNamedStoryFlags) == StoryFlag::kNameCount, "one line for every name of StoryFlag");
+
+// Rising strictly, the names index the record's flag bytes when the first
+// and the last do.
+constexpr int32_t kRecordFlagBytes = static_cast<int32_t>(sizeof(GameState::eventFlags));
+static_assert(kNamedStoryFlags[0].flag >= 0 && kNamedStoryFlags[std::size(kNamedStoryFlags) - 1].flag < kRecordFlagBytes,
+              "every story flag indexes one of the record's eventFlags bytes");
 
 }  // namespace
 

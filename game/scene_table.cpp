@@ -1,4 +1,6 @@
 // The scene dispatcher: one handler per scene id.
+#include <iterator>
+
 #include "dxlib.h"
 #include "game/frame_loop.h"
 #include "game/in_game_frame.h"
@@ -25,8 +27,9 @@ void RunGameOverScene() {
 
 using SceneHandler = void (*)();
 
-// By scene id.
-constexpr SceneHandler kSceneHandlers[SceneId::kCount] = {
+// By scene id. The list sizes the table, so a scene left out cannot leave a
+// null handler for DispatchScene to call: the count below stops it.
+constexpr SceneHandler kSceneHandlers[] = {
     RunTitleStart,               // TitleStart
     UpdateTitleScreen,           // Title
     LoadRoom,                    // RoomLoad
@@ -41,6 +44,7 @@ constexpr SceneHandler kSceneHandlers[SceneId::kCount] = {
     UpdateOptionsScreen,         // Options
     UpdateTrialEnd,              // TrialEnd
 };
+static_assert(std::size(kSceneHandlers) == SceneId::kCount, "one handler for every scene id");
 
 }  // namespace
 

@@ -1,9 +1,21 @@
 // The game library's services, as the game calls them.
 //
-// This is the only header of platform/ that game code includes. Every call
-// keeps the name, argument order and result conventions the game was written
-// against; behind them stands our own implementation on SDL2, pixman, libpng,
-// libjpeg, libvorbisfile, FreeType + fontconfig, iconv and libavcodec.
+// Game code (game/, story/, screens/, events/, action/, world/ and frame/)
+// includes this header and three more of platform/, no other:
+//  - compat.h: the bounded string copies and the number scan of the Windows
+//    C library (strcpy_s, strncpy_s, sscanf_s), which glibc lacks;
+//  - read_file.h: reading the start of a save slot without ever waiting on a
+//    named pipe or a device standing at its path;
+//  - replace_file.h: writing a save slot whole, so a failed write leaves the
+//    old save as it was.
+// The last two serve the save files alone (screens/save_files.cpp). Every
+// other header of platform/ is the layer's own, or serves the tools and
+// tests.
+//
+// Every call keeps the name, argument order and result conventions the game
+// was written against; behind them stands our own implementation on SDL2,
+// pixman, libpng, libjpeg, libvorbisfile, FreeType + fontconfig, iconv and
+// libavcodec.
 //
 // Rules that hold for every call:
 //  - Graph, sound, font and file handles are ints. A live handle is never 0

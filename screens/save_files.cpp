@@ -113,6 +113,20 @@ constexpr int32_t kHighestItemCount[kItemKindCount] = {
     kLifeFragmentChests,  // LifeFragment
 };
 
+// A save is made at a save point, in a room the room loader builds from its
+// row of the room table; only 137 of the ids 0..175 have a row, and an id
+// without one would build a room with no terrain.
+//
+// previousRoomId is 0 in a new game, and every room change names a room with
+// a row: the room left (a door, a walk-off or touch exit, the elevator's
+// doors and panel, the vehicle swap, the events that move the hero on) or,
+// at the end of an arrival by elevator, a room the elevator serves. Every
+// room with a row is left one of those ways but the ending's, which hands
+// over to the staff roll.
+constexpr int32_t kEndingRoom = 175;
+constexpr const char* kNoRoomRow = "a room with no row in the room table";
+constexpr const char* kNeverLeft = "the ending's room, which no game leaves";
+
 // The first value of a record that no game can write there.
 struct RangeFault {
     char field[40];   // the record's field, with the entry's index for a table ("itemCounts[5]")
@@ -120,6 +134,7 @@ struct RangeFault {
     int32_t lowest;
     int32_t highest;
     bool unterminated;  // a text without its terminating zero inside its field (of `highest` bytes)
+    const char* rule;   // a value inside lowest..highest that breaks this rule; nullptr: outside the range
 };
 
 bool OutsideRange(const char* field, int32_t index, int32_t value, int32_t lowest, int32_t highest,
@@ -134,6 +149,19 @@ bool OutsideRange(const char* field, int32_t index, int32_t value, int32_t lowes
     fault->lowest = lowest;
     fault->highest = highest;
     fault->unterminated = false;
+    fault->rule = nullptr;
+    return true;
+}
+
+// A value inside its field's range that a game still cannot write there:
+// `rule` says why.
+bool BreaksRule(const char* field, int32_t value, const char* rule, RangeFault* fault) {
+    snprintf(fault->field, sizeof fault->field, "%s", field);
+    fault->value = value;
+    fault->lowest = 0;
+    fault->highest = 0;
+    fault->unterminated = false;
+    fault->rule = rule;
     return true;
 }
 
@@ -153,6 +181,7 @@ bool Unterminated(const char* field, const char (&text)[N], RangeFault* fault) {
     fault->value = 0;
     fault->lowest = 0;
     fault->highest = static_cast<int32_t>(N);  // the field's size
+    fault->rule = nullptr;
     return true;
 }
 
@@ -172,7 +201,11 @@ bool FindRangeFault(const GameState& record, RangeFault* fault) {
     }
     if (AnyFlagOutside("eventFlags", record.eventFlags, fault)) return true;
     if (OutsideRange("roomId", -1, record.roomId, 0, kRoomIdCount - 1, fault)) return true;
-    if (OutsideRange("previousRoomId", -1, record.previousRoomId, 0, kRoomIdCount - 1, fault)) return true;
+    if (FindRoomRow(record.roomId) == nullptr) return BreaksRule("roomId", record.roomId, kNoRoomRow, fault);
+    const int32_t previous = record.previousRoomId;
+    if (OutsideRange("previousRoomId", -1, previous, 0, kRoomIdCount - 1, fault)) return true;
+    if (FindRoomRow(previous) == nullptr) return BreaksRule("previousRoomId", previous, kNoRoomRow, fault);
+    if (previous == kEndingRoom) return BreaksRule("previousRoomId", previous, kNeverLeft, fault);
     if (AnyFlagOutside("chestOpened", record.chestOpened, fault)) return true;
     if (Unterminated("epithetText", record.epithetText, fault)) return true;
     if (Unterminated("areaName", record.areaName, fault)) return true;
@@ -186,6 +219,9 @@ void LogRangeFault(const char* name, const RangeFault& fault) {
         ErrorLogFmtAdd("%s holds %s with no terminating zero inside its %d bytes: the slot shows NO DATA and cannot "
                        "be loaded.",
                        name, fault.field, fault.highest);
+    } else if (fault.rule != nullptr) {
+        ErrorLogFmtAdd("%s holds %s %d, %s: the slot shows NO DATA and cannot be loaded.", name, fault.field,
+                       fault.value, fault.rule);
     } else {
         ErrorLogFmtAdd("%s holds %s %d, outside %d..%d: the slot shows NO DATA and cannot be loaded.", name,
                        fault.field, fault.value, fault.lowest, fault.highest);

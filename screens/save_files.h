@@ -51,12 +51,13 @@ enum : int32_t {
 // data. What can be used: every value within what a game can write there
 // (maximum HP 60..300, story stage 0..21, coins 0..999, each item count up
 // to what its chests, gifts and purchases can give, every flag and chest
-// byte 0 or 1, each text ended inside its field, ...). The path is looked
-// at before it is opened and nothing is opened in a way that can wait, so
-// a named pipe or a device at a slot's path never holds the game. What
-// makes a file unusable (the field, its value and the range) is written to
-// Log.txt once a visit of the slot screens, and again when the finding
-// changes.
+// byte 0 or 1, a room with a row in the room table, a previous room that a
+// room change names, each text ended inside its field, ...). The path is
+// looked at before it is opened and nothing is opened in a way that can
+// wait, so a named pipe or a device at a slot's path never holds the game.
+// What makes a file unusable (the field, its value and the range or the
+// rule it breaks) is written to Log.txt once a visit of the slot screens,
+// and again when the finding changes.
 int32_t ReadSlotFile(int32_t slot, GameState* record);
 
 // Replaces a file with the record's image. 0 when written; otherwise the

@@ -38,8 +38,9 @@ std::string Changed(GameState record, const std::function<void(GameState&)>& cha
 // Every value at the highest a game can give it: maximum HP 60 + 38 life
 // fragments x 5 + the collection's 50, the last story stage, 999 coins, the
 // orbs once each, the 38 life fragments, bought goods beyond any real count,
-// every flag, chest and coin taken, texts that end on their fields' last
-// bytes, and the unused bytes set.
+// every flag, chest and coin taken, the last room with a row, entered from
+// the last room a game leaves (the last battle's), texts that end on their
+// fields' last bytes, and the unused bytes set.
 GameState HighestRecord() {
     GameState record;
     memset(&record, 0, sizeof record);
@@ -53,7 +54,7 @@ GameState HighestRecord() {
     memcpy(record.itemCounts, counts, sizeof counts);
     memset(record.eventFlags, 1, sizeof record.eventFlags);
     record.roomId = 175;
-    record.previousRoomId = 175;
+    record.previousRoomId = 171;
     memset(record.chestOpened, 1, sizeof record.chestOpened);
     memset(record.epithetText, 'e', sizeof record.epithetText - 1);
     memset(record.areaName, 'a', sizeof record.areaName - 1);
@@ -141,6 +142,37 @@ TEST_F(LoadScreenTest, SlotFilesAgainstTheirRowAndTheLoad) {
          "save2.dat holds roomId 176, outside 0..175"},
         {"previous room -1", AtPath::File, with([](GameState& r) { r.previousRoomId = -1; }), false,
          "save2.dat holds previousRoomId -1, outside 0..175"},
+        // Only 137 room ids have a row in the room table; a room without one
+        // has no terrain to stand on.
+        {"room 3, the first id without a row", AtPath::File, with([](GameState& r) { r.roomId = 3; }), false,
+         "save2.dat holds roomId 3, a room with no row in the room table"},
+        {"room 40", AtPath::File, with([](GameState& r) { r.roomId = 40; }), false,
+         "save2.dat holds roomId 40, a room with no row in the room table"},
+        {"room 90", AtPath::File, with([](GameState& r) { r.roomId = 90; }), false,
+         "save2.dat holds roomId 90, a room with no row in the room table"},
+        {"room 174, the last id without a row", AtPath::File, with([](GameState& r) { r.roomId = 174; }), false,
+         "save2.dat holds roomId 174, a room with no row in the room table"},
+        {"room 33, before the ids without a row", AtPath::File, with([](GameState& r) { r.roomId = 33; }), true,
+         nullptr},
+        {"room 44, after them", AtPath::File, with([](GameState& r) { r.roomId = 44; }), true, nullptr},
+        {"room 156, a row with no terrain file", AtPath::File, with([](GameState& r) { r.roomId = 156; }), true,
+         nullptr},
+        // Every room change names a room with a row, and every such room is
+        // left but the ending's.
+        {"previous room 40", AtPath::File, with([](GameState& r) { r.previousRoomId = 40; }), false,
+         "save2.dat holds previousRoomId 40, a room with no row in the room table"},
+        {"previous room 174", AtPath::File, with([](GameState& r) { r.previousRoomId = 174; }), false,
+         "save2.dat holds previousRoomId 174, a room with no row in the room table"},
+        {"previous room 175, the ending", AtPath::File, with([](GameState& r) { r.previousRoomId = 175; }), false,
+         "save2.dat holds previousRoomId 175, the ending's room, which no game leaves"},
+        {"previous room 171, the last room left", AtPath::File, with([](GameState& r) { r.previousRoomId = 171; }),
+         true, nullptr},
+        {"previous room 156, the night flight", AtPath::File, with([](GameState& r) { r.previousRoomId = 156; }),
+         true, nullptr},
+        {"previous room 106, named by room 0's elevator arrival", AtPath::File,
+         with([](GameState& r) { r.previousRoomId = 106; }), true, nullptr},
+        {"previous room 10, left by an event", AtPath::File, with([](GameState& r) { r.previousRoomId = 10; }),
+         true, nullptr},
         {"chest byte 255", AtPath::File, with([](GameState& r) { r.chestOpened[204] = 255; }), false,
          "save2.dat holds chestOpened[204] 255, outside 0..1"},
         {"unterminated epithet text", AtPath::File, with([](GameState& r) { memset(r.epithetText, 'E', 50); }), false,
