@@ -6,16 +6,63 @@
 #include "events/event_model.h"
 #include "story/talk/talk.h"
 
+// Where a room's script and a talk hand the event to each other, the talk
+// names the steps in a namespace of its own name: the rows the script
+// enters it by, the steps it hands back to the script (its handOver list),
+// and the rows the script watches while they stand (to turn or draw its
+// cast). The table's rows and the script use the same names, so neither
+// side can be renumbered alone.
+
 // ---- The opening rooms (opening.cpp) ------------------------------------------
 
 // Room 0, story stage 0: the princess's escape and the elevator.
 extern const TalkTable kOpeningTalk;
+namespace OpeningTalk {
+enum : int16_t {
+    // Entered by the room, after its walks and moves.
+    FirstWords = 3,        // inside the door; the princess turns to じいや
+    ByTheElevator = 8,
+    StepBack = 12,         // the room walks じいや back first, then the row speaks
+    PrincessInside = 102,
+    Puzzled = 27,          // じいや's "……は？"
+    RunAfterHer = 31,      // the room has him run after her first, then he calls
+    // Handed back to the room.
+    WalkToElevator = 7,
+    HandOverPhone = 11,
+    IntoElevator = 26,
+    TurnToEachOther = 101,
+    FadeAway = 35,
+    // Watched by the room while they stand.
+    LeadTheWay = 6,        // the camera follows じいや
+    LastWords = 30,        // the last row with the princess in view
+    Alone = 32,            // the first row of じいや left alone
+};
+}
 
 // Room 1, story stage 0: the narration that starts the game proper.
 extern const TalkTable kFirstMorningTalk;
 // Room 1, story stage 15: the friends at the hero's bedside and the call
 // from the princess's servant.
 extern const TalkTable kTelephoneCallTalk;
+namespace TelephoneCallTalk {
+enum : int16_t {
+    // Entered by the room.
+    FirstWords = 6,     // after the fade-in
+    AfterRings = 28,
+    Hello = 31,         // じいや on the line
+    End = 98,           // once the friends have left
+    // Handed back to the room.
+    FirstRing = 280,
+    SecondRing = 310,
+    FriendsLeave = 97,
+    // Watched by the room while they stand: ミミィ turns to the hero and
+    // away again.
+    MimiiWonders = 80,
+    MimiiAsks = 82,
+    MimiiAsksWhy = 90,
+    MimiiCheers = 95,
+};
+}
 
 // ---- The village square (village_square.cpp, village_tekken.cpp,
 // village_johnny.cpp, village_folk.cpp) ----------------------------------------
@@ -26,14 +73,43 @@ extern const TalkTable kLookoutSignTalk;
 // Room 2, stage 1: the great noise; stage 2: the greetings; stage 15: the
 // village meeting.
 extern const TalkTable kGreatNoiseTalk;
+namespace GreatNoiseTalk {
+enum : int16_t {
+    Noise = 5,  // entered once the hero has landed from his jump
+    End = 6,    // handed back
+};
+}
 extern const TalkTable kTekkenGreetingTalk;
 extern const TalkTable kBessGreetingTalk;
 extern const TalkTable kJohnnyGreetingTalk;
 extern const TalkTable kMeetingTalk;
+namespace MeetingTalk {
+enum : int16_t {
+    FirstWords = 6,        // entered after the fade-in
+    Fade = 65,             // handed back: the fade-out and the way home
+    // Watched: the elder, ジョニー and ムムゥ turn to テッケン and back to
+    // ベス; ママァ turns to her daughter.
+    TekkenSurprises = 22,
+    BessAnswers = 26,
+    MamaaComforts = 32,
+};
+}
 // テッケン: ルナ met at stage 4, the hero welcomed back at stage 15, the
 // invitations to the training ground at the other stages.
 extern const TalkTable kTekkenStage4FirstTalk;
 extern const TalkTable kTekkenStage4LaterTalk;
+// The step an invitation hands back to run to the training ground: the
+// later talk of stage 4 has its own.
+namespace TekkenInvitationTalk {
+enum : int16_t {
+    ToTraining = 12,
+};
+}
+namespace TekkenStage4LaterTalk {
+enum : int16_t {
+    ToTraining = 7,
+};
+}
 extern const TalkTable kTekkenStage7Talk;
 extern const TalkTable kTekkenStage9Talk;
 extern const TalkTable kTekkenStage11Talk;
@@ -134,8 +210,13 @@ constexpr int16_t kCollectionRewardShownStep = 16;
 extern const TalkTable kElderGreetingTalk;
 extern const TalkTable kElderAdviceTalk;
 // Stage 3: the princess tells her story and the elder sends the friends
-// out with her; the room's own step 70 takes them to the square.
+// out with her; the step it hands back takes them to the square.
 extern const TalkTable kPrincessArrivalTalk;
+namespace PrincessArrivalTalk {
+enum : int16_t {
+    Leave = 70,  // handed back
+};
+}
 // Stages 7, 9, 11, 13, 15, 17, 19 and 21, in that order: the first talk of
 // the stage (its end sets the stage's talk flag), and the later talk that
 // offers the bestiary.
@@ -157,16 +238,50 @@ extern const TalkTable kPekejiLaterTalks[kPekejiTalkStageCount - 1];
 
 // Room 7, story stage 2: the friends and the girl found by the elevator.
 extern const TalkTable kGirlByElevatorTalk;
+namespace GirlByElevatorTalk {
+enum : int16_t {
+    FirstWords = 1,      // entered by the room
+    Fade = 18,           // handed back: the fade to the elder's house
+    // Watched: ミミィ turns to the hero for her first words and from her
+    // call for help to the end; ハカセ turns to him as he tells of the girl.
+    HakaseTells = 3,
+    MimiiAsksHelp = 10,
+    LastWords = 17,
+};
+}
 // Room 7, story stage 4: the friends gather before the first ride.
 extern const TalkTable kGatheringTalk;
+namespace GatheringTalk {
+enum : int16_t {
+    FirstWords = 2,      // entered by the room
+    Close = 18,          // handed back: the friends close up to the hero
+    // Watched: the hero turns to ハカセ's book from its first mention to
+    // the end; ハカセ reads from it, and turns when it is asked about.
+    BookMentioned = 5,
+    BookFound = 6,
+    BookAsked = 12,
+    HakaseProtests = 15,
+    LastWords = 17,
+};
+}
 
 // ---- The training ground, room 10 (training_ground.cpp) --------------------------
 
 // テッケン's lesson: menus of the game's controls with their explanation
-// boards, and the offer of a duel. Its first menu (step 1) and the answer
-// to the offer (step 34) come from the tables below; leaving (27) and
-// accepting the duel (120) are the room's.
+// boards, and the offer of a duel. Its first menu and the answer to the
+// offer come from the tables below, which the room plays at the steps the
+// lesson hands back and which lead into the lesson again; leaving and
+// accepting the duel are the room's.
 extern const TalkTable kTrainerLessonTalk;
+namespace TrainerLessonTalk {
+enum : int16_t {
+    // Handed back to the room.
+    FirstMenu = 1,       // the stage's first menu: the row of kTrainerMenuTalks
+    OfferAnswer = 34,    // the answer to the offer: the row of kTrainerOffer...Talk
+    Leave = 27,
+    DuelAccepted = 120,
+};
+}
 // The first menu below stage 9, from 9, from 13 and from 15.
 constexpr int32_t kTrainerMenuCount = 4;
 extern const TalkTable kTrainerMenuTalks[kTrainerMenuCount];
@@ -174,9 +289,16 @@ extern const TalkTable kTrainerMenuTalks[kTrainerMenuCount];
 extern const TalkTable kTrainerOfferBeatenTalk;
 extern const TalkTable kTrainerOfferTooEarlyTalk;
 extern const TalkTable kTrainerOfferReadyTalk;
-// After the duel: テッケン's words and the orb; its start (0) and its end
-// (11) are the room's.
+// After the duel: テッケン's words and the orb; its start and its end are
+// the room's.
 extern const TalkTable kTrainerAfterDuelTalk;
+namespace TrainerAfterDuelTalk {
+enum : int16_t {
+    FirstWords = 1,      // entered by the room
+    End = 11,            // handed back: back to the square
+    OrbGift = 4,         // watched: the orb is drawn in the window
+};
+}
 
 // ---- The first dungeon (first_dungeon.cpp) ---------------------------------------
 
