@@ -304,23 +304,141 @@ enum : int16_t {
 
 // Room 11, on the first ride down: the friends' arrival and じいや's call.
 extern const TalkTable kFirstArrivalTalk;
+namespace FirstArrivalTalk {
+enum : int16_t {
+    // Entered by the room.
+    FirstWords = 3,      // once the friends have stepped out
+    WhereAreWe = 13,     // after ルナ has looked about her
+    AfterRinging = 17,
+    AfterButtons = 23,
+    End = 60,            // once the friends have walked on
+    // Handed back to the room.
+    LookAbout = 5,
+    Ringing = 16,
+    Buttons = 22,
+    WalkOn = 59,
+};
+}
 // Room 15, story stage 4: the sleeping egg wakes.
 extern const TalkTable kEggTalk;
+namespace EggTalk {
+enum : int16_t {
+    // Entered by the room.
+    FirstWords = 10,     // once the friends have caught up
+    AfterQuake = 22,
+    // Handed back to the room.
+    EggWakes = 160,
+    WalkAway = 36,
+    // Watched: who turns to whom, and the first message after each answer
+    // of the choice.
+    MimiiTurns = 15,
+    HakaseTurns = 23,
+    HardAnswer = 26,
+    CowardAnswer = 29,
+    PlayfulAnswer = 32,
+};
+}
 // Room 15, story stage 7: the costume set and how to change clothes.
 extern const TalkTable kCostumeTalk;
+namespace CostumeTalk {
+enum : int16_t {
+    FirstWords = 100,    // entered after the talk sound
+};
+}
+// Rooms 19 and 26: the steps the two talks of ルナ unlocking an elevator
+// stop share with the scene that runs them. Each talk hands back the
+// friends' walk away and ends at the step after it.
+namespace UnlockTalk {
+enum : int16_t {
+    FirstWords = 2,      // entered once the friends have moved apart
+    Unlock = 5,          // handed back: ルナ walks to the elevator
+    AfterUnlock = 6,     // entered once it is unlocked
+};
+}
 // Room 19, story stage 7: ルナ unlocks the middle elevator.
 extern const TalkTable kMiddleUnlockTalk;
+namespace MiddleUnlockTalk {
+enum : int16_t {
+    WalkAway = 15,       // handed back
+    End = 16,            // entered once the friends have walked away
+};
+}
+// The talks that follow the drop into a boss room (rooms 25 and 33) start
+// where the drop-in hands over to them.
+namespace DropInTalk {
+enum : int16_t {
+    FirstWords = 10,
+};
+}
 // Room 25, story stage 7: the bat swoops down.
 extern const TalkTable kBatTalk;
+namespace BatTalk {
+enum : int16_t {
+    LunaTurnsRight = 22,  // entered once the bat has landed; watched
+    BatShowsUp = 160,     // handed back
+    WalkAway = 38,        // handed back
+    LunaTurnsLeft = 26,   // watched
+};
+}
 // Room 25, story stage 9: the double jump and the friends' worries.
 extern const TalkTable kDoubleJumpTalk;
+namespace DoubleJumpTalk {
+enum : int16_t {
+    Narration = 110,      // entered after the parry sound
+    FriendsComeUp = 111,  // handed back
+    FriendsCheer = 100,   // entered once they are up
+};
+}
 // Room 26, story stage 9: the lower elevator, じいや's and ココ's call and
 // the way to the kingdom.
 extern const TalkTable kLowerUnlockTalk;
+namespace LowerUnlockTalk {
+enum : int16_t {
+    // Handed back to the room.
+    CallRings = 16,
+    CallAnswered = 22,
+    WalkAway = 58,
+    // Entered by the room.
+    AfterRings = 17,
+    JiiyasVoice = 23,
+    End = 59,            // once the friends have walked away
+};
+}
 // Room 33, story stage 9: ガニメデ comes for ルナ.
 extern const TalkTable kGanymedeTalk;
+namespace GanymedeTalk {
+enum : int16_t {
+    // Entered by the room.
+    LunaTurns = 22,       // once ガニメデ has rebounded; watched
+    MimiiPraises = 23,    // once ミミィ has run up
+    Recognition = 27,
+    Libero = 34,          // watched
+    Worried = 56,         // after the hero's pause
+    Warning = 60,         // from here on ガニメデ runs
+    // Handed back to the room.
+    RobotComes = 160,
+    MimiiRuns = 168,
+    Recognised = 28,      // the next message shown for one frame
+    Mission = 24,         // that message shown again for one frame
+    StepForward = 54,
+    Challenge = 169,      // the next message shown for one frame
+    WalkAway = 64,
+    // Watched, or shown again by the room.
+    Praise = 164,         // the next choice opens on its first line
+    Introduction = 30,
+    ComeWithUs = 33,
+};
+}
 // Room 33, story stage 11: the robot beaten and the gear found.
 extern const TalkTable kAfterGanymedeTalk;
+namespace AfterGanymedeTalk {
+enum : int16_t {
+    Narration = 110,      // entered after the talk sound
+    Find = 191,           // handed back: the last message again, for one frame
+    Something = 9,        // that message
+    Gear = 190,           // entered after it
+};
+}
 
 // ---- The ruins (ruins.cpp) --------------------------------------------------------
 
