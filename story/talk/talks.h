@@ -444,24 +444,116 @@ enum : int16_t {
 
 // Room 44, stage 11: ルナ tells that the land lies in the sky.
 extern const TalkTable kSkyTalk;
+namespace SkyTalk {
+enum : int16_t {
+    FirstWords = 2,       // entered once the friends have gathered
+    Rejoin = 58,          // handed back: the friends walk back into the hero
+};
+}
 // Room 53, stage 13: the special attack is learned.
 extern const TalkTable kSpecialAttackLessonTalk;
 // Room 58, stage 13: ルナ leaves her telephone with the hero.
 extern const TalkTable kPhoneEntrustedTalk;
+namespace PhoneEntrustedTalk {
+enum : int16_t {
+    FirstWords = 2,       // entered once the friends have gathered
+    LunaComes = 40,       // handed back: ルナ brings the hero the telephone
+    Entrusted = 43,       // entered after the gift's sound
+    LunaGoesBack = 44,    // handed back
+    LunaBack = 45,        // entered once she is back
+    Rejoin = 58,          // handed back: the friends walk back into the hero
+};
+}
 // Room 59, stage 13: the man in the white coat at the laboratory's door.
 extern const TalkTable kWhiteCoatTalk;
+namespace WhiteCoatTalk {
+enum : int16_t {
+    FirstWords = 2,       // entered once the friends have gathered
+    DoorOpens = 7,        // handed back: the door opens and the man comes out
+    ManOutside = 9,       // entered once the door has shut behind him
+    DoorOpensAgain = 40,  // handed back: he goes back in
+    ManGone = 42,         // entered once the door has shut again
+    End = 59,             // handed back: the party follows him inside
+};
+}
 // Room 69, stage 13: the friends' talk that the ruins boss interrupts.
 extern const TalkTable kSpinningFigureTalk;
+namespace SpinningFigureTalk {
+enum : int16_t {
+    FirstWords = 10,      // entered once the friends have come up
+    FigureWarpsIn = 23,   // handed back
+    AfterWarp = 25,       // entered after the warp's sound
+    FriendsRejoin = 64,   // handed back
+};
+}
 // Room 69, stage 15: the air dash is learned.
 extern const TalkTable kAirDashLessonTalk;
+namespace AirDashLessonTalk {
+enum : int16_t {
+    Narration = 110,      // entered after the parry's ring
+    TalkSound = 100,      // handed back: the talk sound and the friends' music
+    FirstWords = 101,     // entered after it
+};
+}
 // Room 70, stage 15: ホロ and リベロ take ルナ away.
 extern const TalkTable kCaptureTalk;
+namespace CaptureTalk {
+enum : int16_t {
+    // Entered by the room, after its moves, waits and the strike.
+    FirstWords = 2,
+    HoroGreets = 23,
+    LiberoGreets = 38,
+    LiberoSizesUp = 80,
+    HoroWarns = 83,
+    AfterStrike = 86,
+    LunaSpeaks = 94,
+    MimiiPleads = 97,
+    LunaFarewell = 106,
+    LeftBehind = 110,
+    // Handed back to the room.
+    HoroComes = 17,
+    LiberoComes = 37,
+    HeroSteps = 78,
+    HoroSteps = 81,
+    Strike = 85,
+    HoroStepsBack = 92,
+    MimiiRuns = 96,
+    LunaGoes = 104,
+    LunaAndHoroLeave = 108,
+    End = 112,            // the fade into the trial's end
+    // Watched: ホロ stands after his strike until ミミィ's cry.
+    MimiiCries = 88,
+};
+}
 
 // ---- The laboratory, room 60 (laboratory.cpp) --------------------------------------
 
 // The first visit at stage 13.
 extern const TalkTable kLabEntryTalk;
+namespace LabEntryTalk {
+enum : int16_t {
+    FirstWords = 2,          // entered after the talk sound
+    // Handed back: ココア's walks as she serves the drinks, and the end.
+    CocoaFetchesTea = 23,
+    CocoaServesHakase = 34,
+    CocoaServesNext = 37,
+    CocoaGoesBack = 51,
+    End = 150,
+    // Entered after her walks.
+    TeaFetched = 24,
+    HakaseServed = 35,
+    DoctorServed = 44,
+    CocoaBack = 52,
+};
+}
 extern const TalkTable kTeaMachineTalk;
+namespace TeaMachineTalk {
+enum : int16_t {
+    Heal = 8,             // handed back: the heal, with the next message for one frame
+    Healed = 9,           // entered after it; the hit points are refilled while it stands
+    End = 10,
+};
+}
 extern const TalkTable kSealedDoorTalk;
 // The scientist ギョクロ by stage; at stage 21 by the end-game flags.
 extern const TalkTable kScientistTalk13;
@@ -470,6 +562,16 @@ extern const TalkTable kScientistTalk17;
 extern const TalkTable kScientistTalk19Long;
 extern const TalkTable kScientistTalk19Short;
 extern const TalkTable kScientistTalk21Orbs;
+namespace ScientistTalk21Orbs {
+enum : int16_t {
+    OrbTest = 1,          // handed back: the room tests the orbs
+    OrbsMissing = 2,      // entered without the three orbs
+    OrbsOwned = 12,       // entered with them
+    ReadingOrbs = 13,     // watched: he reads them, excited
+    TurnToDoor = 14,      // handed back: the facings, a pause and the unlocking sounds
+    Unlocked = 16,        // entered after them
+};
+}
 extern const TalkTable kScientistTalk21DoorOpen;
 extern const TalkTable kScientistTalk21Mother;
 extern const TalkTable kScientistTalk21Farewell;
@@ -488,22 +590,71 @@ extern const TalkTable kAssistantTalk21AfterFarewell;
 
 // Rooms 73, 77 and 82: the notice at a hall's sealed door.
 extern const TalkTable kSealedHallNoticeTalk;
-// The guardian rooms of the lower ruins: the click after the guardian.
+// The guardian rooms of the lower ruins: the click after the guardian, in
+// the lock scene's steps (LockSceneTalk).
 extern const TalkTable kLowerRuinsLockTalk;
 // Room 86, stage 15: the guard robot waits for the party; the fight follows.
 extern const TalkTable kGuardRobotMeetingTalk;
+namespace GuardRobotMeetingTalk {
+enum : int16_t {
+    FirstWords = 10,      // entered after the music
+    FriendsLeave = 32,    // handed back
+};
+}
 // Room 86, stage 17: the beaten robot flies off and the gear is found.
 extern const TalkTable kGuardRobotAfterTalk;
+namespace GuardRobotAfterTalk {
+enum : int16_t {
+    Narration = 110,      // entered once the hero faces the robot
+    Silence = 7,          // its message is shown once more by the room
+    Music = 1,            // handed back: the music after the silence
+    AfterSilence = 8,     // entered after it
+    RobotDashes = 20,     // watched: the robot runs
+    RobotFlies = 21,      // handed back: he flies off
+    RobotGone = 22,       // entered once he is gone
+};
+}
 
 // ---- The nadir (nadir.cpp) ----------------------------------------------------
 
 // Room 87, stage 17: the friends' first look at the kingdom.
 extern const TalkTable kKingdomEntranceTalk;
+namespace KingdomEntranceTalk {
+enum : int16_t {
+    FirstWords = 2,       // entered after the music
+    FriendsLeave = 34,    // handed back
+};
+}
 // Room 102, stage 17: the friends catch up, and the hero's reply decides how
 // the spider drops.
 extern const TalkTable kSpiderSceneTalk;
+namespace SpiderSceneTalk {
+enum : int16_t {
+    FirstWords = 10,      // entered after the music
+    FriendsLeave = 32,    // handed back
+    // Each reply hands back the spider's drop, and the talk is entered again
+    // once it has landed.
+    ReadyDrop = 166,
+    ReadyLanded = 160,
+    FlagDrop = 22,
+    FlagLanded = 24,
+    AheadDrop = 29,
+    AheadLanded = 30,
+    // Watched: ミミィ turns to the hero and away.
+    MimiiTurns = 14,
+    MimiiTurnsBack = 161,
+};
+}
 // Room 102, stage 19: the faster special attack, and the friends cheer.
 extern const TalkTable kSpiderAfterTalk;
+namespace SpiderAfterTalk {
+enum : int16_t {
+    Narration = 110,      // entered after the parry's ring
+    TalkSound = 100,      // handed back: the talk sound and the music
+    Cheer = 101,          // entered after it
+    End = 14,             // handed back
+};
+}
 
 // ---- The palace's back entrance (palace.cpp) ------------------------------------------
 
