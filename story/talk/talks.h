@@ -660,26 +660,112 @@ enum : int16_t {
 
 // Room 106, stage 19: the friends find the elevator.
 extern const TalkTable kElevatorFoundTalk;
+namespace ElevatorFoundTalk {
+enum : int16_t {
+    FirstWords = 2,       // entered after the talk sound
+    FriendsLeave = 58,    // handed back
+};
+}
 // Room 110, stage 19: the entrance shuts and the attendant ココ joins.
 extern const TalkTable kKokoJoinsTalk;
+namespace KokoJoinsTalk {
+enum : int16_t {
+    FirstWords = 3,       // entered after the talk sound
+    KokoRuns = 7,         // handed back: ココ runs in and bounces off the hero
+    KokoSpeaks = 10,      // entered once she has landed; all turn to her
+    Leave = 58,           // handed back
+};
+}
 // Room 111: the notice at the locked door to room 134.
 extern const TalkTable kKeyDoorNoticeTalk;
 // Room 135, stage 19: the warrior ホロ bars the way; the clash and the fight.
 extern const TalkTable kWarriorIntroTalk;
+namespace WarriorIntroTalk {
+enum : int16_t {
+    FirstWords = 10,      // entered after the music
+    Clash = 17,           // handed back: the clash and the two thrown apart
+    AfterClash = 19,      // entered after it
+    FriendsLeave = 32,    // handed back
+};
+}
 // Room 135, stage 21: the beaten warrior entrusts the princess to the hero.
 extern const TalkTable kWarriorAfterTalk;
+namespace WarriorAfterTalk {
+enum : int16_t {
+    Narration = 110,      // entered after the talk sound
+    Hope = 14,            // its message is shown once more by the room
+    Music = 32,           // handed back: the music after the hope
+    AfterHope = 15,       // entered after it
+    Vanishes = 21,        // handed back: ホロ is gone in a flash
+    AfterVanish = 22,     // entered in the same frame
+    LastTalkSound = 30,   // handed back
+};
+}
 // Room 136, stage 21: ココ's plan before the throne room's door.
 extern const TalkTable kThroneDoorPlanTalk;
+namespace ThroneDoorPlanTalk {
+enum : int16_t {
+    FirstWords = 2,       // entered after the talk sound
+    FadeOut = 10,         // handed back: the fade into the throne room
+};
+}
 // ---- The throne room and the front corridor (throne_room.cpp) ------------------
 
 // Room 137, story stage 19: リベロ presses the captive princess; ホロ hears
 // someone at the back entrance.
 extern const TalkTable kThroneAudienceTalk;
+namespace ThroneAudienceTalk {
+enum : int16_t {
+    FirstWords = 2,       // entered after the music
+    Pause = 32,           // handed back: a second's pause
+    AfterPause = 33,      // entered after it
+    End = 59,             // handed back: the fade-out to room 110
+};
+}
 // Room 137, story stage 21: the friends burst in, the hero drops from above,
 // じい turns on everyone and carries ルナ off.
 extern const TalkTable kThroneRescueTalk;
+namespace ThroneRescueTalk {
+enum : int16_t {
+    // Entered by the room, after its pans, moves, sounds and flashes.
+    FirstWords = 2,
+    BurstIn = 20,
+    HeroLands = 34,
+    SoldierDoubts = 38,
+    SoldierACries = 42,   // watched: soldier A backs away while he cries out
+    SoldierAPanics = 45,
+    Regrouped = 48,
+    JiiLaughs = 61,
+    LunaCaught = 67,
+    JiiRants = 69,
+    LunaStruck = 91,
+    JiiWaits = 99,
+    // Handed back to the room.
+    DoorBursts = 18,
+    PanToHall = 31,
+    PanToCaptives = 37,
+    HeroTurns = 40,
+    SoldierBFlees = 44,
+    SoldierAFlees = 46,
+    TensionAgain = 4,     // the next message for one frame, and the music
+    JiiVanishes = 64,
+    JiiReturns = 68,
+    Blast = 90,
+    BothVanish = 98,
+    End = 104,
+    // Watched, or shown again by the room.
+    LiberoWonders = 60,   // shown with the music's change
+    KokoCries = 58,       // the energy ball that holds ルナ blinks from here on
+    JiiSnaps = 63,        // じい floats after it
+};
+}
 // Room 138, story stage 21: the quake of the weapon waking, and the way to it.
 extern const TalkTable kCorridorQuakeTalk;
+namespace CorridorQuakeTalk {
+enum : int16_t {
+    FirstWords = 2,       // entered after the quake's pause
+};
+}
 // Room 138: ミミィ's remark at the corridor's right edge.
 extern const TalkTable kCorridorEdgeTalk;
 
