@@ -774,6 +774,19 @@ extern const TalkTable kCorridorEdgeTalk;
 // Room 140, story stage 21: the hangar found empty, the weapon rising into
 // the sky, and リベロ's offer of a flying vehicle.
 extern const TalkTable kHangarSceneTalk;
+namespace HangarSceneTalk {
+enum : int16_t {
+    FirstWords = 5,       // entered once the friends have turned
+    EldersCome = 7,       // handed back: the king and じいや walk in
+    KingSpeaks = 10,      // entered once all have turned to them
+    LookOut = 14,         // handed back: the pictures of the weapon rising
+    BackInHangar = 19,    // entered after them
+    End = 48,             // handed back: the way to room 139
+    // Watched: リベロ comes in and leaves again.
+    LiberoStepsIn = 24,
+    LiberoLeaves = 39,
+};
+}
 // Room 140 after that scene: the first and later talks of ココ, じいや, the
 // king and リベロ (whose answer takes the party aboard).
 extern const TalkTable kHangarKokoTalk;
@@ -783,30 +796,140 @@ extern const TalkTable kHangarJiiyaLaterTalk;
 extern const TalkTable kHangarKingTalk;
 extern const TalkTable kHangarKingLaterTalk;
 extern const TalkTable kHangarLiberoTalk;
+namespace HangarLiberoTalk {
+enum : int16_t {
+    Departure = 15,       // handed back: the flag and the departure
+};
+}
 extern const TalkTable kHangarLiberoLaterTalk;
+namespace HangarLiberoLaterTalk {
+enum : int16_t {
+    Departure = 6,        // handed back
+};
+}
 // Room 141: the lower door's lock, without and with レディ's rose.
 extern const TalkTable kRoseLockTalk;
 extern const TalkTable kRoseLockOpensTalk;
+namespace RoseLockOpensTalk {
+enum : int16_t {
+    Opens = 2,            // handed back: the flag and the way down to room 142
+};
+}
 // Room 146: ギョクロ reads the records of the humans and of マザー.
 extern const TalkTable kRecordsRoomTalk;
+namespace RecordsRoomTalk {
+enum : int16_t {
+    FirstWords = 3,       // entered once the party has turned
+    Unlock = 10,          // handed back: ギョクロ works the monitor
+    AfterUnlock = 11,     // entered after it
+    Gather = 58,          // handed back: the party gathers into the hero
+};
+}
 // Room 147: レディ wakes and attacks; after her defeat, the rose.
 extern const TalkTable kLadyMeetingTalk;
+namespace LadyMeetingTalk {
+enum : int16_t {
+    FirstWords = 3,       // entered after the talk sound
+    End = 59,             // handed back: the end with the fight's music
+};
+}
 extern const TalkTable kLadyAfterTalk;
+namespace LadyAfterTalk {
+enum : int16_t {
+    FirstWords = 1,       // entered after the music
+    TurnsWhite = 6,       // handed back: she turns white
+    LastWords = 7,        // entered once she is white
+    Fades = 8,            // handed back: she fades, and a wait follows
+    AfterWait = 10,       // entered after the wait
+    RoseNotice = 12,      // handed back: the rose's notice for one frame
+    RoseFound = 13,       // its message, entered after it
+    AfterRose = 14,
+};
+}
+// Rooms 148 and 149: the party's talks there share the steps the room's
+// shared code enters them by and takes them back at.
+namespace DeepPartyTalk {
+enum : int16_t {
+    FirstWords = 3,       // entered once the party has turned
+    Gather = 20,          // handed back: the party gathers into the hero
+};
+}
 // Room 148: ギョクロ and ココア turn out to have followed the party.
 extern const TalkTable kDeepMeetingTalk;
+namespace DeepMeetingTalk {
+enum : int16_t {
+    Surprise = 8,         // watched: ミミィ, ハカセ and the hero turn to the two
+};
+}
 // Room 149: the great door found shut, and opened by the two flowers.
 extern const TalkTable kGreatDoorFirstTalk;
+namespace GreatDoorFirstTalk {
+enum : int16_t {
+    HakaseAsks = 9,       // watched: ミミィ, ハカセ and the hero turn to the door
+};
+}
 extern const TalkTable kGreatDoorOpensTalk;
+namespace GreatDoorOpensTalk {
+enum : int16_t {
+    Flash = 8,            // handed back: the flash and the unlocking
+    AfterUnlock = 10,     // entered after it
+    // Watched: ギョクロ and ココア turn to the party.
+    GyokuroCheers = 13,
+    HakaseHopes = 16,
+};
+}
 // ---- The deep core (deep_core.cpp) ------------------------------------------
 
 // Room 150: the companions wake the knight, who takes up the fight.
 extern const TalkTable kKnightIntroTalk;
+namespace KnightIntroTalk {
+enum : int16_t {
+    FirstWords = 3,       // entered once the companions have spread out
+    GatherBack = 29,      // handed back: they gather back to the hero
+};
+}
 // Room 150: the beaten knight's last words, the gift and the way home.
 extern const TalkTable kKnightAfterTalk;
+namespace KnightAfterTalk {
+enum : int16_t {
+    FirstWords = 1,       // entered after the music
+    LastWhole = 7,        // watched: the knight's body is drawn up to here
+    WhiteIn = 8,          // handed back: he turns white
+    Farewell = 9,         // entered once he is white
+    WhiteOut = 10,        // handed back: he fades, and a pause follows
+    AfterPause = 12,      // entered after the pause
+    GiftNotice = 13,      // handed back: the gift's notice for one frame
+    GiftMessage = 14,     // its message, entered after it
+    End = 32,             // handed back
+};
+}
 // Room 153: the companions call the mother out and she breaks down.
 extern const TalkTable kMotherIntroTalk;
+namespace MotherIntroTalk {
+enum : int16_t {
+    FirstWords = 3,       // entered after the talk sound
+    CallOut = 9,          // watched: ミミィ turns away
+    Entrance = 10,        // handed back: the mother warps in
+    Appears = 11,         // entered in the same frame; she is drawn from here on
+    Surprise = 12,        // watched: the companions turn to her
+    GatherBack = 49,      // handed back
+};
+}
 // Room 153: the mother laid to rest, the carnation and two farewells.
 extern const TalkTable kMotherAfterTalk;
+namespace MotherAfterTalk {
+enum : int16_t {
+    FirstWords = 1,       // entered after the music
+    LastWhole = 21,       // watched: her body is drawn up to here
+    WhiteIn = 23,         // handed back: she turns white
+    LastWords = 24,       // entered once she is white
+    WhiteOut = 25,        // handed back: she fades, and a pause follows
+    AfterPause = 27,      // entered after the pause
+    GiftNotice = 31,      // handed back: the gift's notice for one frame
+    GiftMessage = 32,     // its message, entered after it
+    End = 45,             // handed back
+};
+}
 
 // ---- The sky fortress (sky_fortress.cpp) --------------------------------------
 
