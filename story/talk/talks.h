@@ -935,20 +935,111 @@ enum : int16_t {
 
 // Room 156: the party's talk on the night flight to the fortress.
 extern const TalkTable kNightFlightTalk;
+namespace NightFlightTalk {
+enum : int16_t {
+    FirstWords = 3,       // entered after the music
+    FlyOn = 25,           // handed back: the flight on to the fortress
+};
+}
 // Room 157: リベロ's orders at the landing place.
 extern const TalkTable kLandingTalk;
+namespace LandingTalk {
+enum : int16_t {
+    FirstWords = 2,       // entered after the talk sound
+    End = 12,             // handed back
+};
+}
 // Room 157: リベロ by the vehicle, who offers the flight back.
 extern const TalkTable kLiberoAtTheGateTalk;
+namespace LiberoAtTheGateTalk {
+enum : int16_t {
+    FlyBack = 7,          // handed back: the flight back to the hangar
+};
+}
 // Room 170: じい, ルナ and the war machine he climbs into.
 extern const TalkTable kLastHallIntroTalk;
+namespace LastHallIntroTalk {
+enum : int16_t {
+    // Entered by the room.
+    FirstWords = 10,      // after the music
+    MimiiRuns = 20,       // once ルナ has landed; ミミィ runs to her
+    MachineLanded = 32,
+    JiiGone = 36,         // once じい has blinked out
+    Fight = 42,           // once the friends have left
+    // Handed back to the room.
+    JiiTurnsAway = 17,
+    MachineFalls = 31,
+    JiiClimbsIn = 34,
+    FriendsLeave = 41,
+    End = 43,
+    // Watched: who turns, and how ルナ and じい are drawn.
+    JiiTurns = 11,
+    LunaTrusts = 26,
+    JiiRises = 30,
+    LunaPleads = 40,
+};
+}
 // Room 170: the beaten machine's last charge and the rescue from above.
 extern const TalkTable kLastHallAfterTalk;
+namespace LastHallAfterTalk {
+enum : int16_t {
+    FirstWords = 1,       // entered after the set-up
+    LastWhole = 6,        // watched: the machine is drawn whole up to here
+    Warp = 7,             // handed back: the machine warps beside the hero
+    AfterWarp = 8,        // entered in the same frame
+    Charge = 12,          // handed back: the charge, the rescue and the white
+    Cry = 18,             // entered once all is white; watched
+    BeamStart = 19,       // handed back: the beam and the end
+};
+}
 // Room 171: the reunion on the deck, ホロ wounded and the hero's leap.
 extern const TalkTable kDeckIntroTalk;
+namespace DeckIntroTalk {
+enum : int16_t {
+    // Entered by the room.
+    FirstWords = 10,      // after the fade-in
+    HoroWounded = 36,     // after the beam; watched
+    JiiCurses = 39,       // after the pan to the machine
+    Escape = 41,          // after the pan back
+    GanymedeAnswers = 43, // in the frame of ガニメデ's dash
+    ChargeTalk = 48,      // after the pan to the charging machine
+    AfterLeap = 52,
+    Sinking = 59,         // in the frame of the quake
+    // Handed back to the room.
+    BeamSound = 34,
+    PanToMachine = 38,
+    PanBack = 40,
+    GanymedeDash = 42,
+    PanToCharge = 47,
+    PanBackToHero = 50,
+    Quake = 58,
+    End = 61,
+    // Watched: ホロ turns to ルナ.
+    HoroFaces = 25,
+};
+}
 // Room 171: the beaten machine's last charge before the rescue.
 extern const TalkTable kDeckEndingTalk;
+namespace DeckEndingTalk {
+enum : int16_t {
+    FirstWords = 1,       // entered after the set-up
+    Charge = 3,           // handed back: the charge and the white
+    Curse = 5,            // entered once all is white; watched
+    Blast = 6,            // handed back: the blast, the rescue and the end
+};
+}
 // Room 175: the party's talk on the flight home, into the staff roll.
 extern const TalkTable kEndingFlightTalk;
+namespace EndingFlightTalk {
+enum : int16_t {
+    FirstWords = 3,       // entered after the music
+    RidersDrift = 14,     // handed back: ホロ and ガニメデ drift up
+    RidersTalk = 15,      // entered once they are beside the vehicle
+    RidersDash = 21,      // handed back: they dash off
+    AfterRiders = 23,     // entered once they are gone
+    EndingMusic = 33,     // handed back: the ending music and the flight away
+};
+}
 
 // ---- All of them ----------------------------------------------------------------
 
