@@ -347,7 +347,7 @@ constexpr int32_t kServePauseMs = 300;
 
 // By the talk's rows.
 constexpr FacingCue kFirstVisitFacings[] = {
-    {9, 3, 1},   {24, 3, 0},  {32, 3, 1},  {33, 3, 0},  {53, 3, 0},  {55, 0, 0},
+    {9, 3, 1},   {LabEntryTalk::TeaFetched, 3, 0},  {32, 3, 1},  {33, 3, 0},  {53, 3, 0},  {55, 0, 0},
     {55, 1, 0},  {56, 1, 1},  {58, 0, 1},  {68, 0, 0},  {70, 1, 0},  {70, kHeroFacingSlot, 0},
     {73, 0, 1},  {73, 1, 1},  {73, kHeroFacingSlot, 1}, {95, 3, 1},  {96, 3, 0},  {97, 3, 1},
     {99, 3, 0},  {102, 0, 0}, {103, 0, 1},

@@ -265,7 +265,7 @@ void TurnForRescueLine(int32_t step) {
         SetFacing(kKingSlot, 0);
         SetFacing(kJiiyaSlot, 0);
         break;
-    case 60: SetFacing(kLiberoSlot, 1); break;
+    case ThroneRescueTalk::LiberoWonders: SetFacing(kLiberoSlot, 1); break;
     case ThroneRescueTalk::JiiRants:
         SetFacing(kJiiSlot, 1);
         SetFacing(kLunaSlot, 0);
