@@ -4,8 +4,32 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <vector>
 
 #include "story/talk/talk.h"
+
+// The steps a row moves on to: all three answers of a choice, none for an
+// end, next[0] for the others.
+inline std::vector<int32_t> TalkNextSteps(const TalkStep& row) {
+    switch (row.kind) {
+    case TalkKind::Choice: return {row.next[0], row.next[1], row.next[2]};
+    case TalkKind::End: return {};
+    default: return {row.next[0]};
+    }
+}
+
+// The steps a talk hands back: those its rows move on to that it has no
+// row for.
+inline std::set<int32_t> TalkHandBacks(const TalkTable& talk) {
+    std::set<int32_t> handBacks;
+    for (int32_t i = 0; i < talk.stepCount; ++i) {
+        for (int32_t next : TalkNextSteps(talk.steps[i])) {
+            if (FindTalkStep(talk, next) == nullptr) handBacks.insert(next);
+        }
+    }
+    return handBacks;
+}
 
 struct TalkPathEnd {
     int32_t step;        // the step the path stopped at

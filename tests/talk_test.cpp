@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "event_fixture.h"
+#include "talk_paths.h"
 
 #include "events/elevator.h"
 #include "story/talk/talk.h"
@@ -20,11 +21,7 @@ namespace {
 constexpr int32_t kPlateLimit = kSpeakerPlateBytes - 1;
 
 std::vector<int32_t> NextSteps(const TalkStep& row) {
-    switch (row.kind) {
-    case TalkKind::Choice: return {row.next[0], row.next[1], row.next[2]};
-    case TalkKind::End: return {};
-    default: return {row.next[0]};
-    }
+    return TalkNextSteps(row);
 }
 
 int32_t Bytes(const char* text) {
@@ -87,6 +84,10 @@ TEST(TalkTables, EveryStepLeadsSomewhereAndEveryTextFits) {
         GraphCheck graph(talk);
         EXPECT_EQ(static_cast<int32_t>(graph.rows.size()), talk.stepCount) << name << ": step numbers repeat";
         for (int32_t step : graph.own) EXPECT_EQ(graph.rows.count(step), 0u) << name << ": step " << step << " twice";
+        // The handOver list holds exactly the steps the rows lead to that
+        // the table lacks: none that no row hands back.
+        const std::set<int32_t> handBacks = TalkHandBacks(talk);
+        for (int32_t step : graph.own) EXPECT_EQ(handBacks.count(step), 1u) << name << ": no row leads to " << step;
         for (int32_t i = 0; i < talk.stepCount; ++i) {
             const TalkStep& row = talk.steps[i];
             const std::string where = name + " step " + std::to_string(row.step);

@@ -102,30 +102,24 @@ constexpr DoorFixture kKnightDoors[] = {
 };
 constexpr EventSpot kKnightSpots[] = {{static_cast<int16_t>(kKnightIntroX), static_cast<int16_t>(kChamberFloorY)}};
 
-// The intro's own steps.
+// The intro's own steps; the talk hands back the walk back
+// (KnightIntroTalk::GatherBack).
 namespace KnightIntro {
 enum : int32_t {
     Land = 0,
     SetUp = 100,
     SpreadOut = 1,
     TalkSound = 2,
-    GatherBack = 29,
     End = 59,
 };
 }
 
-// The after-fight conversation's own steps.
+// The after-fight conversation's own steps; the talk hands back the white
+// fades, the gift's notice and the end (KnightAfterTalk).
 namespace KnightAfter {
 enum : int32_t {
     Music = 0,
-    LastBody = 7,    // the body is drawn up to here
-    WhiteIn = 8,
-    Farewell = 9,
-    WhiteOut = 10,
     Pause = 11,
-    GiftNotice = 13,
-    GiftMessage = 14,
-    End = 32,
 };
 }
 
@@ -151,9 +145,9 @@ void RunKnightIntro() {
     case KnightIntro::TalkSound:
         PlayFieldSound(kSndTalkOn);
         eventState.actorFacing[2] = eventState.actorFacing[3] = 0;
-        eventState.eventStep = 3;
+        eventState.eventStep = KnightIntroTalk::FirstWords;
         break;
-    case KnightIntro::GatherBack:
+    case KnightIntroTalk::GatherBack:
         eventState.messageWindowState = MessageWindow::None;
         eventState.actorFacing[0] = eventState.actorFacing[1] = 1;
         SpreadCompanions(-1.0f, Reach::AtMost, hero.playerX, KnightIntro::End);
@@ -168,7 +162,7 @@ void RunKnightIntro() {
 
 void DrawKnightIntro() {
     const int32_t step = eventState.eventStep;
-    DrawCompanions(step == KnightIntro::SpreadOut || step == KnightIntro::GatherBack);
+    DrawCompanions(step == KnightIntro::SpreadOut || step == KnightIntroTalk::GatherBack);
     DrawFigure(kImgEnemyKnightForm1, 0, kFirstFormX, Bobbed(kFirstFormY, kKnightBob, kKnightBobPeriod), 0);
 }
 
@@ -217,20 +211,20 @@ void RunKnightAfter() {
         case KnightAfter::Music:
             PlayFieldSound(kSndTalkOn);
             ChangeEventMusic(EventMusicRuins);
-            eventState.eventStep = 1;
+            eventState.eventStep = KnightAfterTalk::FirstWords;
             break;
-        case KnightAfter::WhiteIn:
-            if (FadeWhiteIn()) eventState.eventStep = KnightAfter::Farewell;
+        case KnightAfterTalk::WhiteIn:
+            if (FadeWhiteIn()) eventState.eventStep = KnightAfterTalk::Farewell;
             break;
-        case KnightAfter::WhiteOut:
+        case KnightAfterTalk::WhiteOut:
             if (FadeWhiteOut()) eventState.eventStep = KnightAfter::Pause;
             break;
         case KnightAfter::Pause:
-            WaitThen(600, 12);
+            WaitThen(600, KnightAfterTalk::AfterPause);
             PlayFieldSound(kSndTalkOn);
             break;
-        case KnightAfter::GiftNotice: ShowGiftNotice(kKnightAfterTalk, KnightAfter::GiftMessage); break;
-        case KnightAfter::End:
+        case KnightAfterTalk::GiftNotice: ShowGiftNotice(kKnightAfterTalk, KnightAfterTalk::GiftMessage); break;
+        case KnightAfterTalk::End:
             EndEventWithFlag(StoryFlag::KnightSceneSeen);
             ChangeEventMusic(EventMusicDeepLayer);
             return;
@@ -239,12 +233,12 @@ void RunKnightAfter() {
     }
     // The knight: whole, then whitening, then fading; gone from the pause on.
     const int32_t step = eventState.eventStep;
-    if (step <= KnightAfter::LastBody) {
+    if (step <= KnightAfterTalk::LastWhole) {
         DrawBeatenKnight(1);
-    } else if (step == KnightAfter::WhiteIn || step == KnightAfter::Farewell) {
+    } else if (step == KnightAfterTalk::WhiteIn || step == KnightAfterTalk::Farewell) {
         DrawBeatenKnight(eventState.actorFacing[kBeatenSlot]);
         DrawWhiteKnight();
-    } else if (step == KnightAfter::WhiteOut) {
+    } else if (step == KnightAfterTalk::WhiteOut) {
         DrawWhiteKnight();
     }
 }
@@ -270,40 +264,32 @@ constexpr DoorFixture kMotherDoors[] = {
     {366, 437, 492, 550, kMotherRoom, 152, kDoorSoundBigDoor, 0},
 };
 
+// The intro's own steps; the talk hands back the mother's entrance and the
+// walk back (MotherIntroTalk).
 namespace MotherIntro {
 enum : int32_t {
     Land = 0,
     SetUp = 100,
     SpreadOut = 1,
     TalkSound = 2,
-    CallOut = 9,
-    Entrance = 10,
-    Appears = 11,
-    Surprise = 12,
-    GatherBack = 49,
     End = 59,
 };
 }
 
+// The after-fight conversation's own steps; the talk hands back the white
+// fades, the gift's notice and the end (MotherAfterTalk).
 namespace MotherAfter {
 enum : int32_t {
     Music = 0,
-    LastWhole = 21,
-    WhiteIn = 23,
-    LastWords = 24,
-    WhiteOut = 25,
     Pause = 26,
-    GiftNotice = 31,
-    GiftMessage = 32,
-    End = 45,
 };
 }
 
 void RunMotherIntro() {
     if (!ConversationMayStep(kChamberFloorY)) return;
     auto& e = eventState;
-    if (e.eventStep == MotherIntro::CallOut) e.actorFacing[0] = 1;
-    if (e.eventStep == MotherIntro::Surprise) e.actorFacing[0] = e.actorFacing[2] = e.actorFacing[3] = 0;
+    if (e.eventStep == MotherIntroTalk::CallOut) e.actorFacing[0] = 1;
+    if (e.eventStep == MotherIntroTalk::Surprise) e.actorFacing[0] = e.actorFacing[2] = e.actorFacing[3] = 0;
     if (RunTalkStep(kMotherIntroTalk)) return;
     switch (e.eventStep) {
     case MotherIntro::Land:
@@ -323,17 +309,17 @@ void RunMotherIntro() {
         break;
     case MotherIntro::TalkSound:
         PlayFieldSound(kSndTalkOn);
-        e.eventStep = 3;
+        e.eventStep = MotherIntroTalk::FirstWords;
         break;
-    case MotherIntro::Entrance:
+    case MotherIntroTalk::Entrance:
         e.messageWindowState = MessageWindow::None;
         PlayFieldSound(kSndWarp);
         // The room's arrival left the chamber silent.
         ChangeEventMusic(EventMusicRuins);
-        e.eventStep = MotherIntro::Appears;
+        e.eventStep = MotherIntroTalk::Appears;
         RunTalkStep(kMotherIntroTalk);
         break;
-    case MotherIntro::GatherBack:
+    case MotherIntroTalk::GatherBack:
         e.messageWindowState = MessageWindow::None;
         e.actorFacing[0] = e.actorFacing[1] = 1;
         SpreadCompanions(-1.0f, Reach::AtMost, hero.playerX, MotherIntro::End);
@@ -348,8 +334,8 @@ void RunMotherIntro() {
 
 void DrawMotherIntro() {
     const int32_t step = eventState.eventStep;
-    DrawCompanions(step == MotherIntro::SpreadOut || step == MotherIntro::GatherBack);
-    if (step >= MotherIntro::Appears && step != MotherIntro::SetUp) {
+    DrawCompanions(step == MotherIntro::SpreadOut || step == MotherIntroTalk::GatherBack);
+    if (step >= MotherIntroTalk::Appears && step != MotherIntro::SetUp) {
         DrawFigure(kImgEnemyMother, 0, kMotherX, Bobbed(kMotherY, kMotherBob, kMotherBobPeriod), 1);
     }
 }
@@ -384,20 +370,20 @@ void RunMotherAfter() {
         case MotherAfter::Music:
             PlayFieldSound(kSndTalkOn);
             ChangeEventMusic(EventMusicRuins);
-            eventState.eventStep = 1;
+            eventState.eventStep = MotherAfterTalk::FirstWords;
             break;
-        case MotherAfter::WhiteIn:
-            if (FadeWhiteIn()) eventState.eventStep = MotherAfter::LastWords;
+        case MotherAfterTalk::WhiteIn:
+            if (FadeWhiteIn()) eventState.eventStep = MotherAfterTalk::LastWords;
             break;
-        case MotherAfter::WhiteOut:
+        case MotherAfterTalk::WhiteOut:
             if (FadeWhiteOut()) eventState.eventStep = MotherAfter::Pause;
             break;
         case MotherAfter::Pause:
-            WaitThen(600, 27);
+            WaitThen(600, MotherAfterTalk::AfterPause);
             PlayFieldSound(kSndTalkOn);
             break;
-        case MotherAfter::GiftNotice: ShowGiftNotice(kMotherAfterTalk, MotherAfter::GiftMessage); break;
-        case MotherAfter::End:
+        case MotherAfterTalk::GiftNotice: ShowGiftNotice(kMotherAfterTalk, MotherAfterTalk::GiftMessage); break;
+        case MotherAfterTalk::End:
             gameState.epithetIndex = kMotherEpithet;
             // The ruins music plays on.
             EndEventWithFlag(StoryFlag::MotherAfterSeen);
@@ -406,11 +392,11 @@ void RunMotherAfter() {
         }
     }
     const int32_t step = eventState.eventStep;
-    if (step <= MotherAfter::LastWhole) {
+    if (step <= MotherAfterTalk::LastWhole) {
         DrawBeatenMother();
-    } else if (step == MotherAfter::WhiteIn || step == MotherAfter::LastWords) {
+    } else if (step == MotherAfterTalk::WhiteIn || step == MotherAfterTalk::LastWords) {
         DrawMotherWhitening(true);
-    } else if (step == MotherAfter::WhiteOut) {
+    } else if (step == MotherAfterTalk::WhiteOut) {
         DrawMotherWhitening(false);
     }
 }

@@ -122,12 +122,6 @@ void DrawPartyInOrder(const PartyMember (&bySlot)[kPartyCount], const int32_t (&
 
 constexpr int32_t kSlotOrder[kPartyCount] = {0, 1, 2, 3};
 
-// The party walks while it spreads out and gathers (and in the frame of the
-// set-up, whose step has become the spreading one).
-bool PartyWalks(int32_t gatherStep) {
-    return eventState.eventStep == 1 || eventState.eventStep == gatherStep;
-}
-
 // The steps shared by the party's conversations: the set-up's place, the
 // spread's distance, the gathering and the end.
 constexpr int32_t kPartyLands = 0;
@@ -135,6 +129,12 @@ constexpr int32_t kPartySetUp = 100;
 constexpr int32_t kPartySpreads = 1;
 constexpr int32_t kPartyTurns = 2;
 constexpr int32_t kPartyEnd = 59;
+
+// The party walks while it spreads out and gathers (and in the frame of the
+// set-up, whose step has become the spreading one).
+bool PartyWalks(int32_t gatherStep) {
+    return eventState.eventStep == kPartySpreads || eventState.eventStep == gatherStep;
+}
 
 // ---- Room 140: the hangar ------------------------------------------------------
 
@@ -157,22 +157,19 @@ constexpr int32_t kMimiiSlot = 1, kHakaseSlot = 2, kKokoSlot = 3, kJiiyaSlot = 4
 // The weapon's counters: the sky garden's rise and the foreground's scroll.
 constexpr int32_t kRiseCounterSlot = 18, kScrollCounterSlot = 19;
 
+// The scene's own steps; the talk hands back the elders' coming, the look
+// out at the weapon and the end (HangarSceneTalk).
 constexpr int32_t kHangarSetUp = 0;
 constexpr int32_t kWalkIn = 1;
 constexpr int32_t kPlaceFriends = 2;
 constexpr int32_t kFriendsSpread = 3;
 constexpr int32_t kFriendsTurn = 4;
-constexpr int32_t kEldersCome = 7;
 constexpr int32_t kEldersWalk = 8;
 constexpr int32_t kAllTurn = 9;
-constexpr int32_t kLookOut = 14;
 constexpr int32_t kCaptureHangar = 15;
 constexpr int32_t kFadeInSky = 16;
 constexpr int32_t kWeaponRises = 17;
 constexpr int32_t kBackToHangar = 18;
-constexpr int32_t kLiberoStepsIn = 24;
-constexpr int32_t kLiberoLeaves = 39;
-constexpr int32_t kHangarEnd = 48;
 
 constexpr int32_t kHeroSceneX = 370;
 constexpr int32_t kDoorPictureX = 79, kDoorPictureY = 270;
@@ -232,14 +229,15 @@ int32_t RandomFacing() {
     return RandomInt(0, 1) != 0 ? 1 : 0;
 }
 
-// Who turns while a line is spoken, and リベロ's comings and goings.
+// Who turns while a line is spoken, and リベロ's comings and goings, by the
+// talk's rows.
 void TurnForHangarLine(int32_t step) {
     float* ax = eventState.actorX;
     float* ay = eventState.actorY;
     switch (step) {
     case 13: SetFacing(kMimiiSlot, 0); break;
     case 22: SetFacing(kMimiiSlot, 1); break;
-    case kLiberoStepsIn:
+    case HangarSceneTalk::LiberoStepsIn:
         ax[kLiberoSlot] = 102.0f;
         ay[kLiberoSlot] = kHangarFloorY;
         SetFacing(kLiberoSlot, 0);
@@ -248,7 +246,7 @@ void TurnForHangarLine(int32_t step) {
         for (int32_t slot = kHakaseSlot; slot <= kKingSlot; ++slot) SetFacing(slot, 1);
         hero.playerFacing = 1;
         break;
-    case kLiberoLeaves:
+    case HangarSceneTalk::LiberoLeaves:
         ax[kLiberoSlot] = 802.0f;
         SetFacing(kJiiyaSlot, RandomFacing());
         break;
@@ -295,9 +293,9 @@ void RunHangarOwnStep(int32_t step) {
     case kFriendsTurn:
         for (int32_t slot = kMimiiSlot; slot <= kKokoSlot; ++slot) SetFacing(slot, 0);
         PlayFieldSound(kSndTalkOn);
-        eventState.eventStep = 5;
+        eventState.eventStep = HangarSceneTalk::FirstWords;
         break;
-    case kEldersCome:
+    case HangarSceneTalk::EldersCome:
         for (int32_t slot = kJiiyaSlot; slot <= kKingSlot; ++slot) {
             ax[slot] = 102.0f;
             ay[slot] = kHangarFloorY;
@@ -319,9 +317,9 @@ void RunHangarOwnStep(int32_t step) {
         for (int32_t slot = kMimiiSlot; slot <= kKokoSlot; ++slot) SetFacing(slot, 1);
         hero.playerFacing = 1;
         PlayFieldSound(kSndTalkOn);
-        eventState.eventStep = 10;
+        eventState.eventStep = HangarSceneTalk::KingSpeaks;
         break;
-    case kLookOut:
+    case HangarSceneTalk::LookOut:
         eventState.messageWindowState = 0;
         SetFacing(kHakaseSlot, 0);
         SetFacing(kKokoSlot, 0);
@@ -358,9 +356,9 @@ void RunHangarOwnStep(int32_t step) {
         FadeInScene(DrawHangarReturn, true);
         PlayFieldSound(kSndTalkOn);
         hero.playerX = static_cast<float>(kHeroSceneX);
-        eventState.eventStep = 19;
+        eventState.eventStep = HangarSceneTalk::BackInHangar;
         break;
-    case kHangarEnd:
+    case HangarSceneTalk::End:
         EndEventWithFlag(StoryFlag::HangarSceneSeen);
         RequestRoomChange(kHangar, 139);
         ChangeEventMusic(EventMusicCastle);
@@ -385,8 +383,6 @@ void RunHangarScene() {
 // ---- Room 140 after the scene: the talks ----
 
 constexpr int32_t kHangarKokoX = 172, kHangarJiiyaX = 246, kHangarKingX = 326, kHangarLiberoX = 407;
-constexpr int32_t kLiberoFirstDeparture = 15;
-constexpr int32_t kLiberoLaterDeparture = 6;
 
 void DrawAtHangarRow(int32_t slot, ImageId strip, int32_t frame, float x) {
     DrawStripAtWorld(x + ShakeX(), kHangarFloorY + ShakeY(), eventState.actorFacing[slot], strip, frame, 1, kStillFps);
@@ -425,9 +421,9 @@ void RunHangarTalk() {
     case 3: RunTalk(flags[StoryFlag::KingFirstTalkHeard] == 0 ? kHangarKingTalk : kHangarKingLaterTalk); break;
     case 4:
         if (flags[StoryFlag::LiberoFirstTalkHeard] == 0) {
-            RunLiberoTalk(kHangarLiberoTalk, kLiberoFirstDeparture, StoryFlag::LiberoFirstTalkHeard);
+            RunLiberoTalk(kHangarLiberoTalk, HangarLiberoTalk::Departure, StoryFlag::LiberoFirstTalkHeard);
         } else {
-            RunLiberoTalk(kHangarLiberoLaterTalk, kLiberoLaterDeparture, kNoFlag);
+            RunLiberoTalk(kHangarLiberoLaterTalk, HangarLiberoLaterTalk::Departure, kNoFlag);
         }
         break;
     default: break;
@@ -474,7 +470,6 @@ constexpr TalkZoneFixture kRoseLockZone[] = {
 };
 constexpr DoorFixture kRoseLockDoors[] = {kRoseLockUpperDoor[0], kRoseLockLowerDoor[0]};
 constexpr int32_t kLockTalkZone = 19;
-constexpr int32_t kLockOpens = 2;
 
 constexpr DoorFixture kLowerStairDoors[] = {
     {72, 122, 135, 185, kLowerStair, kRoseLockRoom, 5, 0},
@@ -496,7 +491,7 @@ void RunRoseLock() {
     }
     MarkEventFrame();
     if (RunTalkStep(kRoseLockOpensTalk)) return;
-    if (eventState.eventStep != kLockOpens) {
+    if (eventState.eventStep != RoseLockOpensTalk::Opens) {
         EndEvent();
         return;
     }
@@ -516,8 +511,6 @@ constexpr DoorFixture kRecordsDoors[] = {
 };
 constexpr EventSpot kRecordsSpots[] = {{310, 302}};
 constexpr int32_t kRecordsStart = 0;
-constexpr int32_t kRecordsUnlock = 10;
-constexpr int32_t kRecordsGather = 58;
 
 void RunRecordsOwnStep(int32_t step) {
     switch (step) {
@@ -538,9 +531,9 @@ void RunRecordsOwnStep(int32_t step) {
         SetFacing(1, 1);
         SetFacing(2, 0);
         SetFacing(3, 0);
-        eventState.eventStep = 3;
+        eventState.eventStep = RecordsRoomTalk::FirstWords;
         break;
-    case kRecordsUnlock:
+    case RecordsRoomTalk::Unlock:
         // ギョクロ works the old monitor: three beeps and two chimes.
         PlaySoundToEnd(kSndDecide);
         PlaySoundToEnd(kSndDecide);
@@ -548,9 +541,9 @@ void RunRecordsOwnStep(int32_t step) {
         PlaySoundToEnd(kSndTitleSelect);
         PlaySoundToEnd(kSndSaveDecide);
         PlayFieldSound(kSndTalkOn);
-        eventState.eventStep = 11;
+        eventState.eventStep = RecordsRoomTalk::AfterUnlock;
         break;
-    case kRecordsGather: GatherParty(kPartyEnd); break;
+    case RecordsRoomTalk::Gather: GatherParty(kPartyEnd); break;
     case kPartyEnd: EndEventWithFlag(StoryFlag::RecordsRoomSeen); break;
     default: break;
     }
@@ -563,8 +556,9 @@ void RunRecordsRoom() {
     }
     if (gameState.eventFlags[StoryFlag::RecordsRoomSeen] != 0) return;
     const int32_t step = eventState.eventStep;
-    const bool walking = PartyWalks(kRecordsGather);
+    const bool walking = PartyWalks(RecordsRoomTalk::Gather);
     for (int32_t slot : kSlotOrder) {
+        // Over the talk's rows 9 to 42.
         if (slot == 2 && !walking && step >= 9 && step <= 42) {
             DrawActor(slot, kImgGyokuro, 2, 2, kWalkFps);  // at work on the monitor
         } else {
@@ -586,18 +580,16 @@ constexpr DoorFixture kLadyDoors[] = {
 };
 constexpr EventSpot kLadySpots[] = {{335, 424}};
 
-// The meeting's own steps: the landing, the hero's place, his turn, the
-// talk sound, and the end that starts the fight's music.
+// The meeting's own steps: the landing, the hero's place, his turn and the
+// talk sound; the talk hands back the end that starts the fight's music.
 constexpr int32_t kLadyLands = 0;
 constexpr int32_t kLadySetUp = 100;
 constexpr int32_t kLadyHeroTurns = 1;
 constexpr int32_t kLadyTalkSound = 2;
-constexpr int32_t kLadyMeetingEnd = 59;
+// The scene after the fight: its start and the wait after her fading; the
+// talk hands back her turning white, her fading and the rose's notice.
 constexpr int32_t kLadyAfterStart = 0;
-constexpr int32_t kLadyTurnsWhite = 6;
-constexpr int32_t kLadyFades = 8;
 constexpr int32_t kLadyGone = 9;
-constexpr int32_t kRoseNotice = 12;
 
 void DrawFloatingLady() {
     const float bob = 10.0f * std::sin(static_cast<float>(frameCounter % 120) * 3.0f * kDegree);
@@ -634,9 +626,9 @@ void RunLadyMeeting() {
     case kLadyTalkSound:
         PlayFieldSound(kSndTalkOn);
         SetFacing(kLadySlot, 1);
-        eventState.eventStep = 3;
+        eventState.eventStep = LadyMeetingTalk::FirstWords;
         break;
-    case kLadyMeetingEnd:
+    case LadyMeetingTalk::End:
         EndEventWithFlag(StoryFlag::LadyMeetingSeen);
         ChangeEventMusic(EventMusicLadyBattle);
         break;
@@ -652,17 +644,17 @@ bool RunLadyAfterOwnStep(int32_t step) {
         // The fight's end deleted the fight music already.
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicRuins);
-        eventState.eventStep = 1;
+        eventState.eventStep = LadyAfterTalk::FirstWords;
         break;
-    case kLadyTurnsWhite:
+    case LadyAfterTalk::TurnsWhite:
         eventState.messageWindowState = 0;
         eventState.choiceCursor += 2;
         if (eventState.choiceCursor >= 255) {
             eventState.choiceCursor = 255;
-            eventState.eventStep = 7;
+            eventState.eventStep = LadyAfterTalk::LastWords;
         }
         break;
-    case kLadyFades:
+    case LadyAfterTalk::Fades:
         eventState.messageWindowState = 0;
         eventState.choiceCursor -= 2;
         if (eventState.choiceCursor <= 0) {
@@ -672,14 +664,15 @@ bool RunLadyAfterOwnStep(int32_t step) {
         }
         break;
     case kLadyGone:
-        WaitThen(600, 10);
+        WaitThen(600, LadyAfterTalk::AfterWait);
         PlayFieldSound(kSndTalkOn);
         break;
-    case kRoseNotice: {
+    case LadyAfterTalk::RoseNotice: {
         // The notice shows for this one frame; the item sound plays once.
-        const TalkStep* notice = FindTalkStep(kLadyAfterTalk, 13);
-        ShowMessage(notice->face, notice->plate, notice->lines[0], notice->lines[1], notice->lines[2], 14);
-        eventState.eventStep = 13;
+        const TalkStep* notice = FindTalkStep(kLadyAfterTalk, LadyAfterTalk::RoseFound);
+        ShowMessage(notice->face, notice->plate, notice->lines[0], notice->lines[1], notice->lines[2],
+                    LadyAfterTalk::AfterRose);
+        eventState.eventStep = LadyAfterTalk::RoseFound;
         PlayFieldSound(kSndItemObtained);
         break;
     }
@@ -703,12 +696,12 @@ bool RunLadyAfter() {
     if (!RunTalkStep(kLadyAfterTalk) && !RunLadyAfterOwnStep(step)) return false;
     if (gameState.eventFlags[StoryFlag::LadySceneSeen] != 0) return true;
     const int32_t after = eventState.eventStep;
-    if (after <= 5) {
+    if (after < LadyAfterTalk::TurnsWhite) {
         DrawBeatenLady(kImgLady);
-    } else if (after <= 7) {
+    } else if (after <= LadyAfterTalk::LastWords) {
         DrawBeatenLady(kImgLady);
         DrawWhiteLady(eventState.choiceCursor);
-    } else if (after == kLadyFades) {
+    } else if (after == LadyAfterTalk::Fades) {
         DrawWhiteLady(eventState.choiceCursor);
     }
     return true;
@@ -722,7 +715,6 @@ constexpr DoorFixture kDeepEntranceDoors[] = {
     {937, 990, 492, 550, kDeepEntrance, kGreatDoorHall, 5, 0},
 };
 constexpr EventSpot kDeepEntranceSpots[] = {{500, 524}};
-constexpr int32_t kDeepGather = 20;
 
 // The landing, the set-up at x, the spread by `distance` with the hero
 // facing `heroFacing`, the gathering and the end with `seenFlag`: the steps
@@ -747,7 +739,7 @@ void RunSharedPartyStep(int32_t step, const PartyTalkShape& shape) {
         hero.playerFacing = shape.heroFacing;
         SpreadParty(shape.distance, kPartyTurns);
         break;
-    case kDeepGather: GatherParty(kPartyEnd); break;
+    case DeepPartyTalk::Gather: GatherParty(kPartyEnd); break;
     case kPartyEnd: EndEventWithFlag(shape.seenFlag); break;
     default: break;
     }
@@ -756,7 +748,7 @@ void RunSharedPartyStep(int32_t step, const PartyTalkShape& shape) {
 void RunDeepMeeting() {
     if (ConversationMayStep(kDeepFloorY)) {
         const int32_t step = eventState.eventStep;
-        if (step == 8) {
+        if (step == DeepMeetingTalk::Surprise) {
             SetFacing(0, 1);
             SetFacing(1, 1);
             hero.playerFacing = 1;
@@ -766,7 +758,7 @@ void RunDeepMeeting() {
                 PlayFieldSound(kSndTalkOn);
                 SetFacing(2, 0);
                 SetFacing(3, 0);
-                eventState.eventStep = 3;
+                eventState.eventStep = DeepPartyTalk::FirstWords;
             } else {
                 RunSharedPartyStep(step, {500.0f, 50.0f, 0, StoryFlag::DeepMeetingSeen});
             }
@@ -787,13 +779,14 @@ constexpr DoorFixture kHallGreatDoor[] = {
 };
 constexpr DoorFixture kHallDoors[] = {kHallSideDoors[0], kHallSideDoors[1], kHallGreatDoor[0]};
 constexpr EventSpot kHallSpots[] = {{300, 524}, {500, 524}};
-constexpr int32_t kGreatDoorFlash = 8;
+// The unlocking after the flash the second talk hands back
+// (GreatDoorOpensTalk::Flash).
 constexpr int32_t kGreatDoorUnlock = 9;
 
 void RunGreatDoorFirst() {
     if (!ConversationMayStep(kDeepFloorY)) return;
     const int32_t step = eventState.eventStep;
-    if (step == 9) {
+    if (step == GreatDoorFirstTalk::HakaseAsks) {
         SetFacing(0, 1);
         SetFacing(1, 1);
         hero.playerFacing = 1;
@@ -803,7 +796,7 @@ void RunGreatDoorFirst() {
         PlayFieldSound(kSndTalkOn);
         SetFacing(2, 0);
         SetFacing(3, 0);
-        eventState.eventStep = 3;
+        eventState.eventStep = DeepPartyTalk::FirstWords;
         return;
     }
     RunSharedPartyStep(step, {300.0f, 50.0f, 0, StoryFlag::GreatDoorFirstSeen});
@@ -812,17 +805,17 @@ void RunGreatDoorFirst() {
 void RunGreatDoorOpens() {
     if (!ConversationMayStep(kDeepFloorY)) return;
     const int32_t step = eventState.eventStep;
-    if (step == 13) SetFacing(3, 0);
-    if (step == 16) SetFacing(2, 0);
+    if (step == GreatDoorOpensTalk::GyokuroCheers) SetFacing(3, 0);
+    if (step == GreatDoorOpensTalk::HakaseHopes) SetFacing(2, 0);
     if (RunTalkStep(kGreatDoorOpensTalk)) return;
     switch (step) {
     case kPartyTurns:
         PlayFieldSound(kSndTalkOn);
         SetFacing(0, 1);
         SetFacing(1, 1);
-        eventState.eventStep = 3;
+        eventState.eventStep = DeepPartyTalk::FirstWords;
         break;
-    case kGreatDoorFlash:
+    case GreatDoorOpensTalk::Flash:
         eventState.messageWindowState = 0;
         DrawFullScreenFlash(kWhite, kOpaque);
         eventState.eventStep = kGreatDoorUnlock;
@@ -830,7 +823,7 @@ void RunGreatDoorOpens() {
     case kGreatDoorUnlock:
         PlaySoundToEnd(kSndUnlock);
         PlayFieldSound(kSndTalkOn);
-        eventState.eventStep = 10;
+        eventState.eventStep = GreatDoorOpensTalk::AfterUnlock;
         break;
     default: RunSharedPartyStep(step, {500.0f, 50.0f, 1, StoryFlag::GreatDoorOpen}); break;
     }
@@ -934,7 +927,7 @@ void RunRoom148Script() {
     if (gameState.eventFlags[StoryFlag::DeepMeetingSeen] == 0) {
         if (hero.playerX >= 500.0f) RunDeepMeeting();
         if (gameState.eventFlags[StoryFlag::DeepMeetingSeen] == 0) {
-            DrawPartyInOrder(kPartyBySlot, kSlotOrder, PartyWalks(kDeepGather));
+            DrawPartyInOrder(kPartyBySlot, kSlotOrder, PartyWalks(DeepPartyTalk::Gather));
         }
     }
     RunDoors(kDeepEntranceDoors);
@@ -946,12 +939,12 @@ void RunRoom149Script() {
     if (flags[StoryFlag::GreatDoorFirstSeen] == 0) {
         if (hero.playerX >= 300.0f) RunGreatDoorFirst();
         if (flags[StoryFlag::GreatDoorFirstSeen] == 0) {
-            DrawPartyInOrder(kPartyBySlot, kSlotOrder, PartyWalks(kDeepGather));
+            DrawPartyInOrder(kPartyBySlot, kSlotOrder, PartyWalks(DeepPartyTalk::Gather));
         }
     } else if (flags[StoryFlag::KnightSceneSeen] == 1 && flags[StoryFlag::GreatDoorOpen] == 0) {
         if (hero.playerX <= 500.0f) RunGreatDoorOpens();
         if (flags[StoryFlag::GreatDoorOpen] == 0) {
-            DrawPartyInOrder(kSwappedPartyBySlot, kSecondTalkOrder, PartyWalks(kDeepGather));
+            DrawPartyInOrder(kSwappedPartyBySlot, kSecondTalkOrder, PartyWalks(DeepPartyTalk::Gather));
         }
     }
     RunDoors(kHallSideDoors);

@@ -62,7 +62,6 @@ const StageTalks kElderStageTalks[] = {
 // ---- The princess's arrival ----------------------------------------------------
 
 constexpr int32_t kArrivalStage = 3;
-constexpr int32_t kArrivalLeave = 70;
 
 bool StepIn(int32_t step, std::initializer_list<int32_t> steps) {
     for (int32_t s : steps) {
@@ -135,7 +134,7 @@ void RunArrival() {
         DrawArrivalCast();
         return;
     }
-    if (eventState.eventStep == kArrivalLeave) {
+    if (eventState.eventStep == PrincessArrivalTalk::Leave) {
         LeaveForTheSquare();
     } else {
         // A step the scene does not have (left over from another event):

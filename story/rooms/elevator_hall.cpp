@@ -49,7 +49,6 @@ constexpr int32_t kGirlStage = 2;
 // The scene starts where the hero comes into view of the three.
 constexpr float kGirlSceneX = 410.0f;
 constexpr int32_t kGirlSetUp = 0;
-constexpr int32_t kGirlFade = 18;
 // The girl's new home for now: the elder's house.
 constexpr int32_t kElderHouse = 5;
 
@@ -57,12 +56,13 @@ constexpr int32_t kElderHouse = 5;
 
 constexpr int32_t kGatheringStage = 4;
 constexpr float kGatheringX = 535.0f;
+// The gathering's own steps; the talk hands the closing up back
+// (GatheringTalk::Close).
 namespace GatheringStep {
 enum : int32_t {
     SetUp = 0,
     Spread = 100,
     Greet = 1,
-    Close = 18,
     End = 19,
 };
 }
@@ -101,15 +101,18 @@ void PlaceGirlScene() {
 void RunGirlSceneStep() {
     const int32_t step = eventState.eventStep;
     // Who turns toward whom while they talk.
-    if (step == 1 || (step >= 10 && step <= 17)) eventState.actorFacing[kMimiiSlot] = 1;
-    if (step == 3) eventState.actorFacing[kHakaseSlot] = 0;
+    if (step == GirlByElevatorTalk::FirstWords ||
+        (step >= GirlByElevatorTalk::MimiiAsksHelp && step <= GirlByElevatorTalk::LastWords)) {
+        eventState.actorFacing[kMimiiSlot] = 1;
+    }
+    if (step == GirlByElevatorTalk::HakaseTells) eventState.actorFacing[kHakaseSlot] = 0;
     if (RunTalkStep(kGirlByElevatorTalk)) return;
     if (step == kGirlSetUp) {
         hero.playerY = kHallFloorY;
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicChildren);
-        eventState.eventStep = 1;
-    } else if (step == kGirlFade) {
+        eventState.eventStep = GirlByElevatorTalk::FirstWords;
+    } else if (step == GirlByElevatorTalk::Fade) {
         // The whole scene goes into the capture the fade darkens.
         DrawStripAtWorld(hero.playerX + static_cast<float>(screenShake.shakeOffsetX),
                          hero.playerY + static_cast<float>(screenShake.shakeOffsetY), 0, kImgHeroNormal,
@@ -171,8 +174,11 @@ bool RunGatheringStep() {
     if (RunTalkStep(kGatheringTalk)) {
         // The hero turns to ハカセ's book and keeps facing him; ハカセ
         // turns when the book is asked about.
-        if (step >= 5 && step <= 17) hero.playerFacing = 1;
-        if (step == 12 || (step >= 15 && step <= 17)) eventState.actorFacing[kHakaseSlot] = 1;
+        if (step >= GatheringTalk::BookMentioned && step <= GatheringTalk::LastWords) hero.playerFacing = 1;
+        if (step == GatheringTalk::BookAsked ||
+            (step >= GatheringTalk::HakaseProtests && step <= GatheringTalk::LastWords)) {
+            eventState.actorFacing[kHakaseSlot] = 1;
+        }
         return false;
     }
     switch (step) {
@@ -187,9 +193,9 @@ bool RunGatheringStep() {
     case GatheringStep::Spread: SpreadApart(); return false;
     case GatheringStep::Greet:
         PlayFieldSound(kSndTalkOn);
-        eventState.eventStep = 2;
+        eventState.eventStep = GatheringTalk::FirstWords;
         return false;
-    case GatheringStep::Close: return CloseUp();
+    case GatheringTalk::Close: return CloseUp();
     case GatheringStep::End:
         EndEventWithFlag(StoryFlag::GatheringSeen);
         ChangeEventMusic(EventMusicVillage);
@@ -200,14 +206,14 @@ bool RunGatheringStep() {
 
 void DrawGathering() {
     const int32_t step = eventState.eventStep;
-    if (step == GatheringStep::Spread || step == GatheringStep::Close) {
+    if (step == GatheringStep::Spread || step == GatheringTalk::Close) {
         DrawActor(kLunaSlot, kImgLuna, 0, 2, kWalkFps);
         DrawActor(kHakaseSlot, kImgHakase, 0, 2, kWalkFps);
         DrawActor(kMimiiSlot, kImgMimii, 0, 2, kWalkFps);
         return;
     }
     DrawActor(kLunaSlot, kImgLuna, kLunaStanding, 1, 1.0f);
-    if (step == 5 || step == 6) {
+    if (step == GatheringTalk::BookMentioned || step == GatheringTalk::BookFound) {
         // ハカセ reads from his book.
         DrawActor(kHakaseSlot, kImgHakase, 2, 3, 2.0f);
     } else {

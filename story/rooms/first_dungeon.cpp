@@ -1,6 +1,7 @@
 #include "story/rooms/first_dungeon.h"
 
 #include "events/dialogue.h"
+#include "story/talk/talks.h"
 #include "frame/event_state.h"
 #include "frame/game_state.h"
 #include "frame/hero.h"
@@ -131,7 +132,7 @@ bool RunDropIn(const FriendSlots& cast, float floorY, float friendsX) {
     case DropInStep::TalkStarts:
         FaceFriends(cast, kFacesLeft, kFacesRight, kFacesRight);
         PlayFieldSound(kSndTalkOn);
-        eventState.eventStep = DropInStep::FirstMessage;
+        eventState.eventStep = DropInTalk::FirstWords;
         return true;
     default:
         return false;
@@ -161,10 +162,11 @@ bool RunUnlockScene(const UnlockScene& scene) {
         eventState.actorFacing[kStopCast.hakase] = kFacesRight;
         eventState.actorFacing[kStopCast.mimii] = kFacesRight;
         PlayFieldSound(kSndTalkOn);
-        eventState.eventStep = UnlockStep::FirstMessage;
-    } else if (step == UnlockStep::Unlock) {
+        eventState.eventStep = UnlockTalk::FirstWords;
+    } else if (step == UnlockTalk::Unlock) {
         eventState.messageWindowState = MessageWindow::None;
-        if (MoveUntil(x[kStopCast.luna], kLunaToDoor, Reach::AtLeast, hero.playerX + kLunaAtDoor, UnlockStep::AfterUnlock)) {
+        if (MoveUntil(x[kStopCast.luna], kLunaToDoor, Reach::AtLeast, hero.playerX + kLunaAtDoor,
+                      UnlockTalk::AfterUnlock)) {
             PlaySoundToEnd(kSndDecide);
             eventState.actorFacing[kStopCast.luna] = kFacesLeft;
         }
@@ -173,7 +175,7 @@ bool RunUnlockScene(const UnlockScene& scene) {
         FaceFriends(kStopCast, kFacesLeft, kFacesRight, kFacesRight);
         x[kStopCast.luna] += kLunaAway;
         x[kStopCast.mimii] += kMimiiAway;
-        MoveUntil(x[kStopCast.hakase], kHakaseAway, Reach::AtLeast, hero.playerX, scene.walkAwayStep + 1);
+        MoveUntil(x[kStopCast.hakase], kHakaseAway, Reach::AtLeast, hero.playerX, scene.endStep);
     } else {
         return true;
     }
@@ -185,7 +187,7 @@ void DrawUnlockScene(const UnlockScene& scene) {
     if (gameState.eventFlags[scene.seenFlag] != 0 || step == UnlockStep::SetUp) return;
     if (step == UnlockStep::MoveApart || step == scene.walkAwayStep) {
         DrawFriendsWalking(kStopCast);
-    } else if (step == UnlockStep::Unlock) {
+    } else if (step == UnlockTalk::Unlock) {
         DrawFriendWalking(kStopCast.luna, kImgLuna);
         DrawFriendStanding(kStopCast.hakase, kImgHakase);
         DrawFriendStanding(kStopCast.mimii, kImgMimii);

@@ -75,10 +75,10 @@ void FlashTalkMessage(const TalkTable& talk, int32_t shownStep, int32_t nextStep
 
 // The drop into a boss room and the friends catching up (steps 1 to 9 of
 // the intros of rooms 25 and 33): the hero falls onto the floor, the
-// friends appear at friendsX and walk up to him, and the talk starts. True
-// when the step was one of these.
+// friends appear at friendsX and walk up to him, and the talk starts at
+// DropInTalk::FirstWords. True when the step was one of these.
 bool RunDropIn(const FriendSlots& cast, float floorY, float friendsX);
-// Steps of the drop-in, and the first step of the talk after it.
+// Steps of the drop-in.
 namespace DropInStep {
 enum : int32_t {
     Fall = 1,
@@ -86,17 +86,17 @@ enum : int32_t {
     FriendsAppear = 7,
     FriendsWalkUp = 8,
     TalkStarts = 9,
-    FirstMessage = 10,
 };
 }
 
 // The unlock of an elevator stop by ルナ (rooms 19 and 26), the steps the
 // two rooms share: the set-up at x 250, the friends moving apart, the talk's
-// start, ルナ's walk to the elevator and the friends' walk away. The rest
-// of the steps are the talk's and the room's own.
+// start, ルナ's walk to the elevator (UnlockTalk) and the friends' walk
+// away. The rest of the steps are the talk's and the room's own.
 struct UnlockScene {
     const TalkTable* talk;
-    int16_t walkAwayStep;  // the friends leave; then walkAwayStep + 1, the talk's end
+    int16_t walkAwayStep;  // handed back by the talk: the friends leave
+    int16_t endStep;       // the talk's end, once they have left
     int16_t seenFlag;      // set by the talk's end
 };
 namespace UnlockStep {
@@ -104,9 +104,6 @@ enum : int32_t {
     SetUp = 0,
     MoveApart = 100,
     TalkStarts = 1,
-    FirstMessage = 2,
-    Unlock = 5,
-    AfterUnlock = 6,
 };
 }
 // Where the unlock scene starts: the hero walks to x 250 on the stop's floor.

@@ -36,29 +36,28 @@ constexpr ExitFixture kRoom26Exits[] = {
 constexpr ElevatorArrival kRoom26Arrival = {kStopDoorX, kStopDoorY, kStopFloorY, kLowerStop};
 // Where the unlock starts, and the elevator's door.
 constexpr EventSpot kRoom26Spots[] = {{kUnlockStartX, kStopFloorY}, {kStopDoorStandX, kStopFloorY}};
-constexpr UnlockScene kRoom26Unlock = {&kLowerUnlockTalk, 58, StoryFlag::LowerUnlockSeen};
+constexpr UnlockScene kRoom26Unlock = {&kLowerUnlockTalk, LowerUnlockTalk::WalkAway, LowerUnlockTalk::End,
+                                       StoryFlag::LowerUnlockSeen};
 
-// The call's own steps: the telephone rings twice, ルナ answers it, and a
-// frame passes before じいや's voice.
-constexpr int32_t kCallRings = 16;
-constexpr int32_t kCallAnswered = 22;
+// The call's own steps: the talk hands back the telephone ringing twice
+// and ルナ answering it; a frame passes before じいや's voice.
 constexpr int32_t kCallPause = 230;
 
 void RunLowerUnlock() {
     if (!RunUnlockScene(kRoom26Unlock)) return;
     switch (eventState.eventStep) {
-    case kCallRings:
+    case LowerUnlockTalk::CallRings:
         PlaySoundToEnd(kSndPhoneRing);
         PlaySoundToEnd(kSndPhoneRing);
-        eventState.eventStep = 17;
+        eventState.eventStep = LowerUnlockTalk::AfterRings;
         break;
-    case kCallAnswered:
+    case LowerUnlockTalk::CallAnswered:
         eventState.messageWindowState = MessageWindow::None;
         PlaySoundToEnd(kSndDecide);
         eventState.eventStep = kCallPause;
         break;
     case kCallPause:
-        eventState.eventStep = 23;
+        eventState.eventStep = LowerUnlockTalk::JiiyasVoice;
         break;
     default:
         break;
@@ -159,26 +158,19 @@ constexpr float kParkedX = -316.0f;
 constexpr int kLoop = 3;
 constexpr int kFromTheStart = 1;
 
+// The scene's own steps; the talk (GanymedeTalk) hands back ガニメデ's
+// coming, ミミィ's run, the two messages the room shows for one frame (with
+// the music again from its start, and with the tense music), the hero's
+// step forward, the challenge (one frame with ガニメデ's dash) and the
+// friends' walk away.
 namespace RobotStep {
 enum : int32_t {
     SetUp = 0,
-    Praise = 164,        // every frame: the next choice opens on its first line
-    RobotComes = 160,
     Dash = 16,
     Ram = 17,
     Rebound = 18,
     ReboundSlow = 19,
-    LunaTurns = 22,
-    MimiiRuns = 168,
-    Recognised = 28,     // one frame; the music again from its start
-    Recognition = 27,
-    Mission = 24,        // one frame; the tense music
-    Introduction = 30,
-    Libero = 34,
-    StepForward = 54,
     Pause = 55,
-    Challenge = 169,     // one frame with ガニメデ's dash
-    WalkAway = 64,
     End = 65,
 };
 }
@@ -198,7 +190,7 @@ void RunRobotStep() {
         ChangeEventMusic(EventMusicChildren);
         eventState.eventStep = DropInStep::Fall;
         break;
-    case RobotStep::RobotComes:
+    case GanymedeTalk::RobotComes:
         eventState.messageWindowState = MessageWindow::None;
         PlayFieldSound(kSndGanymedeDash);
         StopEventMusic();
@@ -219,32 +211,32 @@ void RunRobotStep() {
         MoveUntil(x[kRobotSlot], 5.0f, Reach::AtLeast, 482.0f, RobotStep::ReboundSlow);
         break;
     case RobotStep::ReboundSlow:
-        MoveUntil(x[kRobotSlot], 2.0f, Reach::AtLeast, 516.0f, RobotStep::LunaTurns);
+        MoveUntil(x[kRobotSlot], 2.0f, Reach::AtLeast, 516.0f, GanymedeTalk::LunaTurns);
         break;
-    case RobotStep::MimiiRuns:
+    case GanymedeTalk::MimiiRuns:
         eventState.messageWindowState = MessageWindow::None;
-        MoveUntil(x[kBossRoomCast.mimii], 3.0f, Reach::AtLeast, 309.0f, 23);
+        MoveUntil(x[kBossRoomCast.mimii], 3.0f, Reach::AtLeast, 309.0f, GanymedeTalk::MimiiPraises);
         break;
-    case RobotStep::Recognised:
-        FlashTalkMessage(kGanymedeTalk, RobotStep::Recognition, RobotStep::Recognition);
+    case GanymedeTalk::Recognised:
+        FlashTalkMessage(kGanymedeTalk, GanymedeTalk::Recognition, GanymedeTalk::Recognition);
         PlaySoundMem(musicHandle, kLoop, kFromTheStart);
         break;
-    case RobotStep::Mission:
-        FlashTalkMessage(kGanymedeTalk, 33, RobotStep::Libero);
+    case GanymedeTalk::Mission:
+        FlashTalkMessage(kGanymedeTalk, GanymedeTalk::ComeWithUs, GanymedeTalk::Libero);
         ChangeEventMusic(EventMusicTension);
         break;
-    case RobotStep::StepForward:
+    case GanymedeTalk::StepForward:
         eventState.messageWindowState = MessageWindow::None;
         MoveUntil(hero.playerX, 1.0f, Reach::AtLeast, kStepForwardX, RobotStep::Pause);
         break;
     case RobotStep::Pause:
-        WaitThen(kPauseMs, 56);
+        WaitThen(kPauseMs, GanymedeTalk::Worried);
         break;
-    case RobotStep::Challenge:
-        FlashTalkMessage(kGanymedeTalk, 60, 60);
+    case GanymedeTalk::Challenge:
+        FlashTalkMessage(kGanymedeTalk, GanymedeTalk::Warning, GanymedeTalk::Warning);
         PlayFieldSound(kSndGanymedeDash);
         break;
-    case RobotStep::WalkAway:
+    case GanymedeTalk::WalkAway:
         eventState.messageWindowState = MessageWindow::None;
         x[kBossRoomCast.luna] += 1.0f;
         x[kBossRoomCast.hakase] += 2.54f;
@@ -263,28 +255,29 @@ void RunRobotStep() {
 // they run.
 void TurnForRobotTalk(int32_t step) {
     uint8_t* facing = eventState.actorFacing;
-    if (step == RobotStep::Praise) eventState.choiceCursor = 0;
-    if (step == RobotStep::LunaTurns || step == RobotStep::Libero) facing[kBossRoomCast.luna] = kFacesRight;
-    if (step == RobotStep::Introduction) facing[kBossRoomCast.luna] = kFacesLeft;
+    if (step == GanymedeTalk::Praise) eventState.choiceCursor = 0;
+    if (step == GanymedeTalk::LunaTurns || step == GanymedeTalk::Libero) facing[kBossRoomCast.luna] = kFacesRight;
+    if (step == GanymedeTalk::Introduction) facing[kBossRoomCast.luna] = kFacesLeft;
 }
 
 void DrawRobotScene() {
     const int32_t step = eventState.eventStep;
     if (step > DropInStep::Land) {
-        if (step == DropInStep::FriendsWalkUp || step == RobotStep::WalkAway) DrawFriendsWalking(kBossRoomCast);
-        if (step == RobotStep::MimiiRuns) DrawFriendWalking(kBossRoomCast.mimii, kImgMimii);
-        if (step >= DropInStep::TalkStarts && step <= RobotStep::Challenge) DrawFriendsStanding(kBossRoomCast);
+        if (step == DropInStep::FriendsWalkUp || step == GanymedeTalk::WalkAway) DrawFriendsWalking(kBossRoomCast);
+        if (step == GanymedeTalk::MimiiRuns) DrawFriendWalking(kBossRoomCast.mimii, kImgMimii);
+        if (step >= DropInStep::TalkStarts && step <= GanymedeTalk::Challenge) DrawFriendsStanding(kBossRoomCast);
     }
     // ガニメデ stands until he has rebounded (up to step 21), stands dazed
     // through the talk (22 to 59, 167, 168), runs after the challenge (60 to
     // 65), and is not drawn at 160, while ミミィ praises the hero (161 to 166)
     // or at the challenge itself (169).
-    const bool dazed = (step >= RobotStep::LunaTurns && step <= 59) || step == 167 || step == RobotStep::MimiiRuns;
-    if (step <= 21) {
+    const bool dazed = (step >= GanymedeTalk::LunaTurns && step < GanymedeTalk::Warning) || step == 167 ||
+                       step == GanymedeTalk::MimiiRuns;
+    if (step < GanymedeTalk::LunaTurns) {
         DrawActor(kRobotSlot, kImgGanymede, kRobotStill, 1, 1.0f);
     } else if (dazed) {
         DrawActor(kRobotSlot, kImgGanymede, kRobotDazed, 1, 1.0f);
-    } else if (step >= 60 && step <= RobotStep::End) {
+    } else if (step >= GanymedeTalk::Warning && step <= RobotStep::End) {
         DrawActor(kRobotSlot, kImgGanymede, 0, kRobotRunFrames, kRobotRunFps);
     }
 }
@@ -310,10 +303,10 @@ bool RunAfterRobotTalk() {
     if (RunTalkStep(kAfterGanymedeTalk)) return true;
     if (eventState.eventStep == 0) {
         PlayFieldSound(kSndTalkOn);
-        eventState.eventStep = 110;
-    } else if (eventState.eventStep == 191) {
+        eventState.eventStep = AfterGanymedeTalk::Narration;
+    } else if (eventState.eventStep == AfterGanymedeTalk::Find) {
         // The find is told by the messages only: no item is counted.
-        FlashTalkMessage(kAfterGanymedeTalk, 9, 190);
+        FlashTalkMessage(kAfterGanymedeTalk, AfterGanymedeTalk::Something, AfterGanymedeTalk::Gear);
         PlayFieldSound(kSndItemObtained);
     }
     return true;

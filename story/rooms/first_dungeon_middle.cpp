@@ -32,7 +32,8 @@ constexpr ExitFixture kRoom19Exits[] = {
 constexpr ElevatorArrival kRoom19Arrival = {kStopDoorX, kStopDoorY, kStopFloorY, kMiddleStop};
 // Where the unlock starts, and the elevator's door.
 constexpr EventSpot kRoom19Spots[] = {{kUnlockStartX, kStopFloorY}, {kStopDoorStandX, kStopFloorY}};
-constexpr UnlockScene kRoom19Unlock = {&kMiddleUnlockTalk, 15, StoryFlag::MiddleUnlockSeen};
+constexpr UnlockScene kRoom19Unlock = {&kMiddleUnlockTalk, MiddleUnlockTalk::WalkAway, MiddleUnlockTalk::End,
+                                       StoryFlag::MiddleUnlockSeen};
 
 // ---- Rooms 20 to 24 -------------------------------------------------------------
 
@@ -109,16 +110,14 @@ constexpr float kParkedX = -316.0f;
 constexpr int32_t kBatFlapFrames = 3;
 constexpr float kBatFlapFps = 7.0f;
 
+// The scene's own steps; the talk (BatTalk) hands back the bat's coming
+// and the friends' walk away.
 namespace BatStep {
 enum : int32_t {
     SetUp = 0,
-    BatShowsUp = 160,
     BatDives = 16,
     BatSlows = 17,
     BatLands = 18,
-    LunaTurnsRight = 22,
-    LunaTurnsLeft = 26,
-    WalkAway = 38,
     End = 39,
 };
 }
@@ -135,7 +134,7 @@ void RunBatStep() {
         ChangeEventMusic(EventMusicChildren);
         eventState.eventStep = DropInStep::Fall;
         break;
-    case BatStep::BatShowsUp:
+    case BatTalk::BatShowsUp:
         eventState.messageWindowState = MessageWindow::None;
         PlayFieldSound(kSndFlap);
         eventState.eventStep = BatStep::BatDives;
@@ -150,9 +149,9 @@ void RunBatStep() {
     case BatStep::BatLands:
         PlayFieldSound(kSndFlap);
         y[kBatSlot] = 310.0f;
-        eventState.eventStep = BatStep::LunaTurnsRight;
+        eventState.eventStep = BatTalk::LunaTurnsRight;
         break;
-    case BatStep::WalkAway:
+    case BatTalk::WalkAway:
         eventState.messageWindowState = MessageWindow::None;
         x[kBossRoomCast.luna] -= 1.0f;
         x[kBossRoomCast.hakase] += 1.8f;
@@ -175,7 +174,7 @@ void DrawBatScene() {
         DrawActor(kBatSlot, kImgEnemyBossBat, 0, kBatFlapFrames, kBatFlapFps);
     }
     if (step <= DropInStep::Land) return;
-    if (step == DropInStep::FriendsWalkUp || step == BatStep::WalkAway) {
+    if (step == DropInStep::FriendsWalkUp || step == BatTalk::WalkAway) {
         DrawFriendsWalking(kBossRoomCast);
     } else {
         DrawFriendsStanding(kBossRoomCast);
@@ -189,8 +188,8 @@ void RunBatScene() {
     MarkEventFrame();
     hero.playerFacing = kFacesRight;
     const int32_t step = eventState.eventStep;
-    if (step == BatStep::LunaTurnsRight) eventState.actorFacing[kBossRoomCast.luna] = kFacesRight;
-    if (step == BatStep::LunaTurnsLeft) eventState.actorFacing[kBossRoomCast.luna] = kFacesLeft;
+    if (step == BatTalk::LunaTurnsRight) eventState.actorFacing[kBossRoomCast.luna] = kFacesRight;
+    if (step == BatTalk::LunaTurnsLeft) eventState.actorFacing[kBossRoomCast.luna] = kFacesLeft;
     if (!RunTalkStep(kBatTalk) && !RunDropIn(kBossRoomCast, kBatFloor, kFriendsAppearX)) RunBatStep();
     if (gameState.eventFlags[StoryFlag::BatIntroSeen] == 0) DrawBatScene();
 }
@@ -204,12 +203,12 @@ bool RunDoubleJumpTalk() {
     if (RunTalkStep(kDoubleJumpTalk)) return true;
     if (eventState.eventStep == 0) {
         PlayFieldSound(kSndParry);
-        eventState.eventStep = 110;
-    } else if (eventState.eventStep == 111) {
+        eventState.eventStep = DoubleJumpTalk::Narration;
+    } else if (eventState.eventStep == DoubleJumpTalk::FriendsComeUp) {
         eventState.messageWindowState = MessageWindow::None;
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicChildren);
-        eventState.eventStep = 100;
+        eventState.eventStep = DoubleJumpTalk::FriendsCheer;
     }
     return true;
 }

@@ -41,19 +41,16 @@ constexpr ElevatorArrival kRoom11Arrival = {kRoom11DoorX, kRoom11DoorY, kStopFlo
 // The hero stands at the elevator's door where the ride leaves him.
 constexpr EventSpot kRoom11Spots[] = {{139, kStopFloorY}};
 
-// The first arrival's own steps.
+// The first arrival's own steps; the talk hands back its look about
+// (FirstArrivalTalk::LookAbout, up to LookAboutEnd here: ルナ turns right
+// and left, half a second each), the ringing, the buttons and the walk on.
 namespace FirstArrivalStep {
 enum : int32_t {
     SetUp = 0,
     RideEnds = 100,
     DoorOpens = 1,
     MoveApart = 2,
-    LookAbout = 5,     // 5 to 12: ルナ turns right and left, half a second each
     LookAboutEnd = 12,
-    Ringing = 16,
-    Buttons = 22,
-    WalkOn = 59,
-    End = 60,
 };
 }
 constexpr float kFriendsStartX = 139.0f;
@@ -66,7 +63,7 @@ constexpr int32_t kButtonPresses = 5;
 
 // ルナ's facing in the odd steps of her look about: right, left, right, left.
 uint8_t LookAboutFacing(int32_t step) {
-    return (step - FirstArrivalStep::LookAbout) % 4 == 0 ? kFacesRight : kFacesLeft;
+    return (step - FirstArrivalTalk::LookAbout) % 4 == 0 ? kFacesRight : kFacesLeft;
 }
 
 // The open door and the hero in his normal clothes, held for 45 passes:
@@ -86,9 +83,11 @@ void ShowFirstArrivalPicture() {
 void RunFirstArrivalStep() {
     float* x = eventState.actorX;
     const int32_t step = eventState.eventStep;
-    if (step > FirstArrivalStep::LookAbout && step <= FirstArrivalStep::LookAboutEnd) {
+    if (step > FirstArrivalTalk::LookAbout && step <= FirstArrivalStep::LookAboutEnd) {
         if (step % 2 == 0) {
-            WaitThen(kLookAboutWaitMs, step + 1);
+            // The last wait leads back into the talk.
+            const int32_t next = step == FirstArrivalStep::LookAboutEnd ? FirstArrivalTalk::WhereAreWe : step + 1;
+            WaitThen(kLookAboutWaitMs, next);
         } else {
             eventState.actorFacing[kStopCast.luna] = LookAboutFacing(step);
             eventState.eventStep = step + 1;
@@ -113,31 +112,31 @@ void RunFirstArrivalStep() {
         break;
     case FirstArrivalStep::MoveApart:
         FaceFriends(kStopCast, kFacesRight, kFacesLeft, kFacesLeft);
-        if (MoveFriendsApart(hero.playerX + kLunaAhead, 3)) {
+        if (MoveFriendsApart(hero.playerX + kLunaAhead, FirstArrivalTalk::FirstWords)) {
             FaceFriends(kStopCast, kFacesLeft, kFacesRight, kFacesRight);
             hero.playerFacing = kFacesRight;
             PlayFieldSound(kSndTalkOn);
         }
         break;
-    case FirstArrivalStep::LookAbout:
+    case FirstArrivalTalk::LookAbout:
         eventState.messageWindowState = MessageWindow::None;
         eventState.actorFacing[kStopCast.luna] = kFacesRight;
         eventState.eventStep = step + 1;
         break;
-    case FirstArrivalStep::Ringing:
+    case FirstArrivalTalk::Ringing:
         PlaySoundToEnd(kSndPhoneRing);
         PlaySoundToEnd(kSndPhoneRing);
-        eventState.eventStep = 17;
+        eventState.eventStep = FirstArrivalTalk::AfterRinging;
         break;
-    case FirstArrivalStep::Buttons:
+    case FirstArrivalTalk::Buttons:
         for (int32_t press = 0; press < kButtonPresses; ++press) PlaySoundToEnd(kSndDecide);
-        eventState.eventStep = 23;
+        eventState.eventStep = FirstArrivalTalk::AfterButtons;
         break;
-    case FirstArrivalStep::WalkOn:
+    case FirstArrivalTalk::WalkOn:
         eventState.messageWindowState = MessageWindow::None;
         x[kStopCast.hakase] += kHakaseWalksOn;
         x[kStopCast.mimii] += kMimiiWalksOn;
-        MoveUntil(x[kStopCast.luna], kLunaWalksOn, Reach::AtMost, hero.playerX, FirstArrivalStep::End);
+        MoveUntil(x[kStopCast.luna], kLunaWalksOn, Reach::AtMost, hero.playerX, FirstArrivalTalk::End);
         break;
     default:
         break;
@@ -152,7 +151,7 @@ void RunFirstArrival() {
     if (!RunTalkStep(kFirstArrivalTalk)) RunFirstArrivalStep();
     if (gameState.eventFlags[StoryFlag::FirstArrivalSeen] != 0) return;
     const int32_t step = eventState.eventStep;
-    if (step == FirstArrivalStep::MoveApart || step == FirstArrivalStep::WalkOn) {
+    if (step == FirstArrivalStep::MoveApart || step == FirstArrivalTalk::WalkOn) {
         DrawFriendsWalking(kStopCast);
     } else if (step != FirstArrivalStep::SetUp && step != FirstArrivalStep::RideEnds) {
         DrawFriendsStanding(kStopCast);
@@ -222,6 +221,8 @@ constexpr float kFloor = 374.0f;
 constexpr float kFriendsAppearX = 320.0f;
 constexpr float kMimiiBesideHero = 35.0f;
 
+// The scene's own steps; the talk (EggTalk) hands back the egg's waking
+// and the friends' walk away.
 namespace EggStep {
 enum : int32_t {
     SetUp = 0,
@@ -234,21 +235,12 @@ enum : int32_t {
     FriendsAppear = 7,
     FriendsWalkUp = 8,
     TalkStarts = 9,
-    FirstMessage = 10,
-    MimiiTurns = 15,
-    EggWakes = 160,
     EggJumps = 16,
     EggJumpsTop = 17,
     EggFalls = 18,
     EggLands = 19,
     QuakeUp = 20,
     QuakeDown = 21,
-    AfterQuake = 22,
-    HakaseTurns = 23,
-    HardAnswer = 26,   // the first message after each answer of the choice
-    CowardAnswer = 29,
-    PlayfulAnswer = 32,
-    WalkAway = 36,
     End = 37,
 };
 }
@@ -340,9 +332,9 @@ void RunEggStep() {
         eventState.actorFacing[kBossRoomCast.hakase] = kFacesRight;
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicChildren);
-        eventState.eventStep = EggStep::FirstMessage;
+        eventState.eventStep = EggTalk::FirstWords;
         break;
-    case EggStep::EggWakes:
+    case EggTalk::EggWakes:
         PlayFieldSound(kSndEggBossJump);
         eventState.messageWindowState = MessageWindow::None;
         eventState.eventStep = EggStep::EggJumps;
@@ -363,9 +355,9 @@ void RunEggStep() {
         break;
     case EggStep::QuakeDown:
         MoveHeroAndFriendsBy(4.0f);
-        MoveUntil(y[kBossRoomCast.luna], 4.0f, Reach::AtLeast, kFloor, EggStep::AfterQuake);
+        MoveUntil(y[kBossRoomCast.luna], 4.0f, Reach::AtLeast, kFloor, EggTalk::AfterQuake);
         break;
-    case EggStep::WalkAway:
+    case EggTalk::WalkAway:
         eventState.messageWindowState = MessageWindow::None;
         x[kBossRoomCast.luna] += 2.0f;
         x[kBossRoomCast.hakase] += 1.0f;
@@ -384,12 +376,12 @@ void RunEggStep() {
 void TurnForEggTalk(int32_t step) {
     uint8_t* facing = eventState.actorFacing;
     switch (step) {
-    case EggStep::MimiiTurns: facing[kBossRoomCast.mimii] = kFacesLeft; break;
-    case EggStep::AfterQuake:
+    case EggTalk::MimiiTurns: facing[kBossRoomCast.mimii] = kFacesLeft; break;
+    case EggTalk::AfterQuake:
         hero.playerJumping = 0;
         facing[kBossRoomCast.mimii] = kFacesRight;
         break;
-    case EggStep::HakaseTurns: facing[kBossRoomCast.hakase] = kFacesLeft; break;
+    case EggTalk::HakaseTurns: facing[kBossRoomCast.hakase] = kFacesLeft; break;
     default: break;
     }
 }
@@ -397,7 +389,7 @@ void TurnForEggTalk(int32_t step) {
 // The answer's first message turns ミミィ to the left and ハカセ to the right
 // (in every frame it runs, after the message).
 void TurnAfterAnswer(int32_t step) {
-    if (step != EggStep::HardAnswer && step != EggStep::CowardAnswer && step != EggStep::PlayfulAnswer) return;
+    if (step != EggTalk::HardAnswer && step != EggTalk::CowardAnswer && step != EggTalk::PlayfulAnswer) return;
     eventState.actorFacing[kBossRoomCast.mimii] = kFacesLeft;
     eventState.actorFacing[kBossRoomCast.hakase] = kFacesRight;
 }
@@ -409,7 +401,7 @@ void DrawEggScene() {
     else if (step <= EggStep::EggFalls) eggFrame = kEggWaking;
     DrawActor(kEggSlot, kImgEnemyEggBoss, eggFrame, 1, 1.0f);
     if (step <= EggStep::Land) return;
-    if (step == EggStep::FriendsWalkUp || step == EggStep::WalkAway) {
+    if (step == EggStep::FriendsWalkUp || step == EggTalk::WalkAway) {
         DrawFriendsWalking(kBossRoomCast);
     } else {
         DrawFriendsStanding(kBossRoomCast);
@@ -447,7 +439,7 @@ void RunCostumeTalk() {
     if (eventState.eventStep == 0) {
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicChildren);
-        eventState.eventStep = 100;
+        eventState.eventStep = CostumeTalk::FirstWords;
     }
 }
 

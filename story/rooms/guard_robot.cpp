@@ -39,6 +39,8 @@ constexpr float kFriendsOutside = -316.0f;
 constexpr float kFriendsEnterX = 316.0f;
 constexpr float kFriendsStopBehind = 32.0f;
 
+// The meeting's own steps; the talk hands back the friends' walk away
+// (GuardRobotMeetingTalk::FriendsLeave).
 enum MeetingStep : int32_t {
     MeetingSetUp = 0,
     MeetingDrop = 1,
@@ -46,26 +48,21 @@ enum MeetingStep : int32_t {
     MeetingFriendsIn = 7,
     MeetingFriendsWalk = 8,
     MeetingMusic = 9,
-    MeetingFriendsLeave = 32,
     MeetingEnd = 33,
 };
 
-enum AfterStep : int32_t {
-    AfterFacing = 0,
-    AfterFirstMessage = 110,
-    AfterSilence = 7,
-    AfterMusic = 1,
-    AfterRobotDashes = 20,
-    AfterRobotFlies = 21,
-    AfterRobotGone = 22,
-};
+// The scene's first step; the talk hands back the music after the
+// silence and the robot's flight (GuardRobotAfterTalk).
+constexpr int32_t kAfterFacing = 0;
 // The robot flies up until he is out of the room.
 constexpr float kFlyStep = -10.0f;
 constexpr float kFlownOff = -30.0f;
 
 void DrawMeeting() {
     const int32_t step = eventState.eventStep;
-    const bool friendsWalk = step == MeetingFriendsWalk || step == MeetingFriendsLeave;
+    const bool friendsWalk = step == MeetingFriendsWalk || step == GuardRobotMeetingTalk::FriendsLeave;
+    // The robot runs from his dash on (steps 24, 2, 35 and 25 to 31 of the
+    // talk) and as the friends leave.
     const bool robotWorkedUp = step == 2 || (step >= 24 && step <= 35);
     if (friendsWalk) {
         DrawActor(kMimiiSlot, kImgMimii, 0, 2, kWalkFps);
@@ -74,7 +71,7 @@ void DrawMeeting() {
         DrawActor(kMimiiSlot, kImgMimii, kMimiiStanding, 1, 1.0f);
         DrawActor(kHakaseSlot, kImgHakase, kHakaseStanding, 1, 1.0f);
     }
-    if (step != MeetingFriendsWalk && (step == MeetingFriendsLeave || robotWorkedUp)) {
+    if (step != MeetingFriendsWalk && (step == GuardRobotMeetingTalk::FriendsLeave || robotWorkedUp)) {
         DrawActor(kRobotSlot, kImgGanymede, 0, 2, kRobotFps);
     } else {
         DrawActor(kRobotSlot, kImgGanymede, kRobotStanding, 1, 1.0f);
@@ -117,9 +114,9 @@ void RunMeeting() {
             eventState.actorFacing[kMimiiSlot] = eventState.actorFacing[kHakaseSlot] = 0;
             PlayFieldSound(kSndTalkOn);
             ChangeEventMusic(EventMusicTension);
-            eventState.eventStep = 10;
+            eventState.eventStep = GuardRobotMeetingTalk::FirstWords;
             break;
-        case MeetingFriendsLeave:
+        case GuardRobotMeetingTalk::FriendsLeave:
             eventState.messageWindowState = MessageWindow::None;
             eventState.actorFacing[kMimiiSlot] = eventState.actorFacing[kHakaseSlot] = 0;
             eventState.actorX[kHakaseSlot] += 2.0f;
@@ -147,30 +144,32 @@ void RunAfterFight() {
     const int32_t step = eventState.eventStep;
     if (!RunTalkStep(kGuardRobotAfterTalk)) {
         switch (step) {
-        case AfterFacing: {
+        case kAfterFacing: {
             const bool robotRight = eventState.actorX[kBeatenRobotSlot] > hero.playerX;
             eventState.actorFacing[kBeatenRobotSlot] = robotRight ? 0 : 1;
             hero.playerFacing = robotRight ? 0 : 1;
-            eventState.eventStep = AfterFirstMessage;
+            eventState.eventStep = GuardRobotAfterTalk::Narration;
             break;
         }
-        case AfterMusic: {
+        case GuardRobotAfterTalk::Music: {
             // The silence of the step before stays up for this one frame.
-            const TalkStep* silence = FindTalkStep(kGuardRobotAfterTalk, AfterSilence);
-            ShowMessage(silence->face, silence->plate, silence->lines[0], silence->lines[1], silence->lines[2], 8);
-            eventState.eventStep = 8;
+            const TalkStep* silence = FindTalkStep(kGuardRobotAfterTalk, GuardRobotAfterTalk::Silence);
+            ShowMessage(silence->face, silence->plate, silence->lines[0], silence->lines[1], silence->lines[2],
+                        GuardRobotAfterTalk::AfterSilence);
+            eventState.eventStep = GuardRobotAfterTalk::AfterSilence;
             ChangeEventMusic(EventMusicChildren);
             break;
         }
-        case AfterRobotFlies:
-            MoveUntil(eventState.actorY[kBeatenRobotSlot], kFlyStep, Reach::AtMost, kFlownOff, AfterRobotGone);
+        case GuardRobotAfterTalk::RobotFlies:
+            MoveUntil(eventState.actorY[kBeatenRobotSlot], kFlyStep, Reach::AtMost, kFlownOff,
+                      GuardRobotAfterTalk::RobotGone);
             break;
         default: break;
         }
     }
     if (gameState.eventFlags[StoryFlag::GuardRobotAfterSeen] != 0) return;
     const int32_t now = eventState.eventStep;
-    if (now == AfterRobotDashes || now == AfterRobotFlies) {
+    if (now == GuardRobotAfterTalk::RobotDashes || now == GuardRobotAfterTalk::RobotFlies) {
         DrawActor(kBeatenRobotSlot, kImgGanymede, 0, 2, kRobotFps);
     } else {
         DrawActor(kBeatenRobotSlot, kImgGanymede, kRobotStanding, 1, 1.0f);

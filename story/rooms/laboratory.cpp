@@ -65,8 +65,6 @@ constexpr float kStandY = 296.0f;
 constexpr int32_t kWalkCycleFrames = 600;
 constexpr int32_t kScientistStanding = 4, kAssistantStanding = 2;
 constexpr float kWanderFps = 6.0f, kExcitedFps = 10.0f;
-// The hand-over's step in which the scientist reads the orbs.
-constexpr int32_t kReadingOrbsStep = 13;
 
 // One phase of the walk: from its first frame (mod 600), the step of x per
 // frame, the facing, and the first of the two frames drawn.
@@ -118,7 +116,8 @@ void RunScientistAndAssistant() {
         if (lastStage && doorOpen) {
             eventState.actorFacing[kScientistSlot] = static_cast<float>(laboratory.scientistX) > hero.playerX ? 1 : 0;
         }
-        if (lastStage && eventState.eventStep == kReadingOrbsStep) {
+        // The hand-over's row in which he reads the orbs.
+        if (lastStage && eventState.eventStep == ScientistTalk21Orbs::ReadingOrbs) {
             DrawScientist(2, 2, kExcitedFps);
         } else {
             DrawScientist(kScientistStanding, 1, 1.0f);
@@ -231,16 +230,11 @@ LabTalk AssistantTalk() {
     return {nullptr, false};
 }
 
-// The hand-over's own steps: the orb test, the facings, a pause and the
-// unlocking sounds.
+// The hand-over's own steps after the facings the talk hands back
+// (ScientistTalk21Orbs::TurnToDoor): a pause and the unlocking sounds.
 enum HandOverStep : int32_t {
-    OrbTest = 1,
-    OrbsMissing = 2,
-    OrbsOwned = 12,
-    TurnToDoor = 14,
     TurnPause = 21,
     UnlockSounds = 15,
-    Unlocked = 16,
 };
 
 bool OwnsAllOrbs() {
@@ -250,8 +244,10 @@ bool OwnsAllOrbs() {
 
 void RunHandOverStep() {
     switch (eventState.eventStep) {
-    case OrbTest: eventState.eventStep = OwnsAllOrbs() ? OrbsOwned : OrbsMissing; break;
-    case TurnToDoor:
+    case ScientistTalk21Orbs::OrbTest:
+        eventState.eventStep = OwnsAllOrbs() ? ScientistTalk21Orbs::OrbsOwned : ScientistTalk21Orbs::OrbsMissing;
+        break;
+    case ScientistTalk21Orbs::TurnToDoor:
         eventState.messageWindowState = 0;
         eventState.actorFacing[kScientistSlot] = 1;
         eventState.actorFacing[kAssistantSlot] = 1;
@@ -265,7 +261,7 @@ void RunHandOverStep() {
         PlaySoundToEnd(kSndSaveDecide);
         PlaySoundToEnd(kSndDoorClick);
         PlaySoundToEnd(kSndDoorHiss);
-        eventState.eventStep = Unlocked;
+        eventState.eventStep = ScientistTalk21Orbs::Unlocked;
         PlayFieldSound(kSndTalkOn);
         break;
     default: EndEvent(); break;
@@ -287,23 +283,20 @@ void RunPersonTalk(LabTalk talk) {
 }
 
 // The tea machine: three drinks, one heal.
-constexpr int32_t kTeaHealStep = 8;
-constexpr int32_t kTeaHealedStep = 9;
-constexpr int32_t kTeaEndStep = 10;
-
 void RunTeaMachine() {
     MarkEventFrame();
-    if (eventState.eventStep == kTeaHealStep) {
+    if (eventState.eventStep == TeaMachineTalk::Heal) {
         // One frame: the narrator's message shows, the hero is healed and
         // the heal sounds once; the message then waits in its own step.
-        const TalkStep* healed = FindTalkStep(kTeaMachineTalk, kTeaHealedStep);
-        ShowMessage(healed->face, healed->plate, healed->lines[0], healed->lines[1], healed->lines[2], kTeaEndStep);
+        const TalkStep* healed = FindTalkStep(kTeaMachineTalk, TeaMachineTalk::Healed);
+        ShowMessage(healed->face, healed->plate, healed->lines[0], healed->lines[1], healed->lines[2],
+                    TeaMachineTalk::End);
         RefillHp();
         PlayFieldSound(kSndHeal);
-        eventState.eventStep = kTeaHealedStep;
+        eventState.eventStep = TeaMachineTalk::Healed;
         return;
     }
-    if (eventState.eventStep == kTeaHealedStep) RefillHp();
+    if (eventState.eventStep == TeaMachineTalk::Healed) RefillHp();
     RunTalk(kTeaMachineTalk);
 }
 
@@ -333,21 +326,18 @@ constexpr PartySlots kVisitParty = {2, 0, 1};
 constexpr int32_t kVisitScientistSlot = 3, kVisitAssistantSlot = 4;
 constexpr float kFloor = 304.0f;
 
+// The visit's own steps; the talk hands back the assistant's walks and
+// the end (LabEntryTalk), and the room goes on from them here.
 enum FirstVisitStep : int32_t {
     VisitSetUp = 0,
     VisitFacings = 100,
     VisitTalkSound = 1,
-    CocoaFetchesTea = 23,
-    CocoaServesHakase = 34,
-    CocoaServesNext = 37,
     CocoaPausesOne = 38,
     CocoaServesThird = 39,
     CocoaPausesTwo = 40,
     CocoaServesLast = 41,
     CocoaPausesThree = 42,
     CocoaServesDoctor = 43,
-    CocoaGoesBack = 51,
-    VisitEnd = 150,
 };
 
 // The assistant's places as she serves the drinks.
@@ -355,16 +345,18 @@ constexpr float kTeaShelfX = 262.0f, kHakaseCupX = 400.0f, kMimiiCupX = 440.0f, 
 constexpr float kLunaCupX = 520.0f, kDoctorCupX = 379.0f, kCocoaHomeX = 288.0f;
 constexpr int32_t kServePauseMs = 300;
 
+// By the talk's rows.
 constexpr FacingCue kFirstVisitFacings[] = {
-    {9, 3, 1},   {24, 3, 0},  {32, 3, 1},  {33, 3, 0},  {53, 3, 0},  {55, 0, 0},
+    {9, 3, 1},   {LabEntryTalk::TeaFetched, 3, 0},  {32, 3, 1},  {33, 3, 0},  {53, 3, 0},  {55, 0, 0},
     {55, 1, 0},  {56, 1, 1},  {58, 0, 1},  {68, 0, 0},  {70, 1, 0},  {70, kHeroFacingSlot, 0},
     {73, 0, 1},  {73, 1, 1},  {73, kHeroFacingSlot, 1}, {95, 3, 1},  {96, 3, 0},  {97, 3, 1},
     {99, 3, 0},  {102, 0, 0}, {103, 0, 1},
 };
 
 bool AssistantWalks(int32_t step) {
-    return step == CocoaFetchesTea || step == CocoaServesHakase || step == CocoaServesNext ||
-           step == CocoaServesThird || step == CocoaServesLast || step == CocoaServesDoctor || step == CocoaGoesBack;
+    return step == LabEntryTalk::CocoaFetchesTea || step == LabEntryTalk::CocoaServesHakase ||
+           step == LabEntryTalk::CocoaServesNext || step == CocoaServesThird || step == CocoaServesLast ||
+           step == CocoaServesDoctor || step == LabEntryTalk::CocoaGoesBack;
 }
 
 void SetUpFirstVisit() {
@@ -400,17 +392,17 @@ void RunFirstVisit() {
             break;
         case VisitTalkSound:
             PlayFieldSound(kSndTalkOn);
-            eventState.eventStep = 2;
+            eventState.eventStep = LabEntryTalk::FirstWords;
             break;
-        case CocoaFetchesTea:
+        case LabEntryTalk::CocoaFetchesTea:
             *cocoaFacing = 1;
-            CocoaWalks(-1.0f, Reach::AtMost, kTeaShelfX, 24);
+            CocoaWalks(-1.0f, Reach::AtMost, kTeaShelfX, LabEntryTalk::TeaFetched);
             break;
-        case CocoaServesHakase:
+        case LabEntryTalk::CocoaServesHakase:
             *cocoaFacing = 0;
-            CocoaWalks(1.0f, Reach::AtLeast, kHakaseCupX, 35);
+            CocoaWalks(1.0f, Reach::AtLeast, kHakaseCupX, LabEntryTalk::HakaseServed);
             break;
-        case CocoaServesNext: CocoaWalks(1.0f, Reach::AtLeast, kMimiiCupX, CocoaPausesOne); break;
+        case LabEntryTalk::CocoaServesNext: CocoaWalks(1.0f, Reach::AtLeast, kMimiiCupX, CocoaPausesOne); break;
         case CocoaPausesOne: WaitThen(kServePauseMs, CocoaServesThird); break;
         case CocoaServesThird: CocoaWalks(1.0f, Reach::AtLeast, kHeroCupX, CocoaPausesTwo); break;
         case CocoaPausesTwo: WaitThen(kServePauseMs, CocoaServesLast); break;
@@ -418,14 +410,14 @@ void RunFirstVisit() {
         case CocoaPausesThree: WaitThen(kServePauseMs, CocoaServesDoctor); break;
         case CocoaServesDoctor:
             *cocoaFacing = 1;
-            CocoaWalks(-1.0f, Reach::AtMost, kDoctorCupX, 44);
+            CocoaWalks(-1.0f, Reach::AtMost, kDoctorCupX, LabEntryTalk::DoctorServed);
             break;
-        case CocoaGoesBack:
+        case LabEntryTalk::CocoaGoesBack:
             eventState.actorFacing[kVisitScientistSlot] = 1;
-            CocoaWalks(-1.0f, Reach::AtMost, kCocoaHomeX, 52);
-            if (eventState.eventStep == 52) *cocoaFacing = 0;
+            CocoaWalks(-1.0f, Reach::AtMost, kCocoaHomeX, LabEntryTalk::CocoaBack);
+            if (eventState.eventStep == LabEntryTalk::CocoaBack) *cocoaFacing = 0;
             break;
-        case VisitEnd:
+        case LabEntryTalk::End:
             EndEventWithFlag(StoryFlag::LaboratoryFirstVisitSeen);
             PlayFieldSound(kSndDoorHiss);
             RequestRoomChange(kLaboratoryRoom, 59);

@@ -56,11 +56,12 @@ constexpr int32_t kHakaseSlot = 1, kMimiiSlot = 2;
 constexpr int32_t kHakaseStanding = 5, kMimiiStanding = 2;
 constexpr float kWalkFps = 6.0f;
 
+// The scene's own steps; the talk hands back the friends' walk away
+// (KingdomEntranceTalk::FriendsLeave).
 enum EntranceStep : int32_t {
     EntranceSetUp = 0,
     EntranceFriendsWalk = 100,
     EntranceMusic = 1,
-    EntranceFriendsLeave = 34,
     EntranceEnd = 59,
 };
 
@@ -73,7 +74,7 @@ void RunEntranceScene() {
     MarkEventFrame();
     if (!HeroHasLanded(kRoom87Floor)) return;
     const int32_t step = eventState.eventStep;
-    // Where ハカセ turns while he speaks.
+    // Where ハカセ turns while he speaks, by the talk's rows.
     if (step == 17 || step == 27 || step == 30) eventState.actorFacing[kHakaseSlot] = 1;
     if (step == 23 || step == 28 || step == 32) eventState.actorFacing[kHakaseSlot] = 0;
     if (!RunTalkStep(kKingdomEntranceTalk)) {
@@ -98,9 +99,9 @@ void RunEntranceScene() {
             PlayFieldSound(kSndTalkOn);
             hero.playerFacing = 1;
             ChangeEventMusic(EventMusicChildren);
-            eventState.eventStep = 2;
+            eventState.eventStep = KingdomEntranceTalk::FirstWords;
             break;
-        case EntranceFriendsLeave:
+        case KingdomEntranceTalk::FriendsLeave:
             eventState.messageWindowState = MessageWindow::None;
             SetFriendsFacing(0);
             eventState.actorX[kMimiiSlot] += 2.0f;
@@ -111,7 +112,7 @@ void RunEntranceScene() {
         }
     }
     const int32_t now = eventState.eventStep;
-    if (now == EntranceSetUp || now == EntranceFriendsWalk || now == EntranceFriendsLeave) {
+    if (now == EntranceSetUp || now == EntranceFriendsWalk || now == KingdomEntranceTalk::FriendsLeave) {
         DrawActor(kHakaseSlot, kImgHakase, 0, 2, kWalkFps);
         DrawActor(kMimiiSlot, kImgMimii, 0, 2, kWalkFps);
     } else {

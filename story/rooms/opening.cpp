@@ -51,21 +51,14 @@ constexpr float kCastWalkFps = 6.0f;
 constexpr int32_t kPalaceDoorX = 72, kPalaceDoorY = 272;
 constexpr int32_t kElevatorDoorWorldX = 736;
 
-// The opening's own steps; the dialogue's rows are the talk table's.
+// The opening's own steps before the talk; the dialogue's rows, and the
+// steps it hands back, are the talk's (OpeningTalk).
 namespace OpeningStep {
 enum : int32_t {
     ParkHero = 0,
     ClosedDoor = 100,
     DoorOpens = 1,
     WalkIn = 2,
-    LeadTheWay = 6,
-    WalkToElevator = 7,
-    HandOverPhone = 11,
-    StepBack = 12,
-    IntoElevator = 26,
-    TurnToEachOther = 101,
-    RunAfterHer = 31,
-    FadeAway = 35,
 };
 }
 
@@ -113,7 +106,7 @@ void WalkIn() {
     DrawOpeningCast(kPrincessSlot, false, 0);
     PlayFieldSound(kSndDoor);
     PlayFieldSound(kSndTalkOn);
-    eventState.eventStep += 1;
+    eventState.eventStep = OpeningTalk::FirstWords;
 }
 
 // じいや leads the way to the elevator, the camera with him; the princess
@@ -125,7 +118,7 @@ void WalkToElevator() {
         PlayFieldSound(kSndTalkOn);
         eventState.actorFacing[kJiiyaSlot] = 1;
         eventState.actorFacing[kPrincessSlot] = 0;
-        eventState.eventStep += 1;
+        eventState.eventStep = OpeningTalk::ByTheElevator;
         return;
     }
     hero.playerX += 2.0f;
@@ -142,12 +135,13 @@ void HandOverPhone() {
         jiiya -= 1.0f;
         return;
     }
-    WaitThen(300, OpeningStep::StepBack);
+    WaitThen(300, OpeningTalk::StepBack);
 }
 
 void IntoElevator() {
     eventState.messageWindowState = 0;
-    if (MoveUntil(eventState.actorX[kPrincessSlot], 2.0f, Reach::AtLeast, kPrincessInside, 102)) {
+    if (MoveUntil(eventState.actorX[kPrincessSlot], 2.0f, Reach::AtLeast, kPrincessInside,
+                  OpeningTalk::PrincessInside)) {
         PlayFieldSound(kSndElevatorDoor);
     }
 }
@@ -184,21 +178,21 @@ bool RunOpeningStep(int32_t step) {
         eventState.eventStep = OpeningStep::WalkIn;
         return true;
     case OpeningStep::WalkIn: WalkIn(); return true;
-    case OpeningStep::WalkToElevator: WalkToElevator(); return true;
-    case OpeningStep::HandOverPhone: HandOverPhone(); return true;
-    case OpeningStep::StepBack:
+    case OpeningTalk::WalkToElevator: WalkToElevator(); return true;
+    case OpeningTalk::HandOverPhone: HandOverPhone(); return true;
+    case OpeningTalk::StepBack:
         // He walks back, then the princess asks about the phone (the talk's
         // row of this step).
         if (jiiya > kJiiyaAtElevator) return false;
         jiiya += 1.0f;
         return true;
-    case OpeningStep::IntoElevator: IntoElevator(); return true;
-    case OpeningStep::TurnToEachOther:
+    case OpeningTalk::IntoElevator: IntoElevator(); return true;
+    case OpeningTalk::TurnToEachOther:
         eventState.actorFacing[kJiiyaSlot] = 0;
         eventState.actorFacing[kPrincessSlot] = 1;
-        eventState.eventStep = 27;
+        eventState.eventStep = OpeningTalk::Puzzled;
         return true;
-    case OpeningStep::RunAfterHer:
+    case OpeningTalk::RunAfterHer:
         // He runs after her, too late: the door shuts at his first stride;
         // then he calls after her (the talk's row of this step).
         if (jiiya >= kJiiyaTooLate) return false;
@@ -206,7 +200,7 @@ bool RunOpeningStep(int32_t step) {
         jiiya += 3.0f;
         if (jiiya == kDoorClosesAt) PlayFieldSound(kSndElevatorDoor);
         return true;
-    case OpeningStep::FadeAway: FadeAway(); return true;
+    case OpeningTalk::FadeAway: FadeAway(); return true;
     default: return false;
     }
 }
@@ -222,17 +216,17 @@ void DrawOpening() {
     case OpeningStep::DoorOpens:
     case OpeningStep::WalkIn:
         return;
-    case OpeningStep::WalkToElevator:
+    case OpeningTalk::WalkToElevator:
         DrawOpeningCast(kJiiyaSlot, true, 0);
         DrawOpeningCast(kPrincessSlot, jiiya >= kPrincessFollows, 0);
         return;
-    case OpeningStep::HandOverPhone:
+    case OpeningTalk::HandOverPhone:
         DrawOpeningCast(kPrincessSlot, false, 0);
         DrawOpeningCast(kJiiyaSlot, true, 1);
         // The pass in which he reaches her lingers.
         if (jiiya <= eventState.actorX[kPrincessSlot] + kPhoneReach) WaitTimer(300);
         return;
-    case OpeningStep::StepBack:
+    case OpeningTalk::StepBack:
         DrawOpeningCast(kPrincessSlot, false, eventState.actorFacing[kPrincessSlot]);
         if (jiiya > kJiiyaAtElevator) {
             DrawOpeningCast(kJiiyaSlot, false, 1);
@@ -240,7 +234,7 @@ void DrawOpening() {
             DrawOpeningCast(kJiiyaSlot, true, 0);
         }
         return;
-    case OpeningStep::IntoElevator:
+    case OpeningTalk::IntoElevator:
         DrawOpeningCast(kJiiyaSlot, false, 0);
         if (eventState.actorX[kPrincessSlot] < kPrincessHidden) {
             DrawOpeningCast(kPrincessSlot, true, 0);
@@ -249,27 +243,24 @@ void DrawOpening() {
             DrawOpeningCast(kPrincessSlot, false, 1);
         }
         return;
-    case OpeningStep::TurnToEachOther:
-    case 102:
+    case OpeningTalk::TurnToEachOther:
+    case OpeningTalk::PrincessInside:
         DrawElevatorOpen();
         DrawOpeningCast(kPrincessSlot, false, 1);
         DrawOpeningCast(kJiiyaSlot, false, 0);
         return;
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-        DrawElevatorOpen();
-        DrawStanding(kJiiyaSlot);
-        DrawStanding(kPrincessSlot);
-        return;
-    case OpeningStep::RunAfterHer:
+    case OpeningTalk::RunAfterHer:
         DrawOpeningCast(kJiiyaSlot, jiiya < kJiiyaTooLate, 0);
         return;
     default:
-        if (step >= 32 && step <= OpeningStep::FadeAway) {
+        if (step >= OpeningTalk::Puzzled && step <= OpeningTalk::LastWords) {
+            // Her last words by the open elevator.
+            DrawElevatorOpen();
             DrawStanding(kJiiyaSlot);
-        } else if (step <= 30) {
+            DrawStanding(kPrincessSlot);
+        } else if (step >= OpeningTalk::Alone && step <= OpeningTalk::FadeAway) {
+            DrawStanding(kJiiyaSlot);
+        } else if (step <= OpeningTalk::LastWords) {
             DrawStanding(kJiiyaSlot);
             DrawStanding(kPrincessSlot);
         }
@@ -283,9 +274,9 @@ void RunOpening() {
     MarkEventFrame();
     const int32_t step = eventState.eventStep;
     // Where the two turn and where the camera follows him while they talk.
-    if (step == 3) eventState.actorFacing[kPrincessSlot] = 1;
-    if (step == OpeningStep::LeadTheWay) hero.playerX = eventState.actorX[kJiiyaSlot];
-    if (step == OpeningStep::StepBack) eventState.actorFacing[kPrincessSlot] = 0;
+    if (step == OpeningTalk::FirstWords) eventState.actorFacing[kPrincessSlot] = 1;
+    if (step == OpeningTalk::LeadTheWay) hero.playerX = eventState.actorX[kJiiyaSlot];
+    if (step == OpeningTalk::StepBack) eventState.actorFacing[kPrincessSlot] = 0;
     if (!RunOpeningStep(step)) RunTalkStep(kOpeningTalk);
     // The fade has ended the event and asked for the house.
     if (gameState.storyStage != 0 || sceneId == SceneId::RoomLoad) return;
@@ -311,12 +302,9 @@ constexpr int32_t kMimiiStanding = 2, kHakaseStanding = 5;
 constexpr float kWalkFps = 6.0f;
 constexpr int32_t kHeroStandingFrame = 4;
 
-// The call's own steps.
+// The call's own first step; the rings and the friends' walk are handed
+// back by the talk (TelephoneCallTalk).
 constexpr int32_t kCallSetUp = 0;
-constexpr int32_t kFirstRing = 280;
-constexpr int32_t kSecondRing = 310;
-constexpr int32_t kFriendsLeave = 97;
-constexpr int32_t kCallEnd = 98;
 
 void DrawRoomPictureAtCentre() {
     const float x = worldBounds.width / 2 + static_cast<float>(screenShake.shakeOffsetX);
@@ -360,7 +348,7 @@ void SetUpCall() {
     gameState.previousRoomId = kHouse;
     FadeInScene(DrawCallScene, true);
     PlayFieldSound(kSndTalkOn);
-    eventState.eventStep = 6;
+    eventState.eventStep = TelephoneCallTalk::FirstWords;
 }
 
 void RingTwice() {
@@ -373,31 +361,35 @@ void RunTelephoneCall() {
     MarkEventFrame();
     // Where ミミィ turns while she speaks.
     const int32_t step = eventState.eventStep;
-    if (step == 80 || step == 90) eventState.actorFacing[kMimiiSlot] = 1;
-    if (step == 82 || step == 95) eventState.actorFacing[kMimiiSlot] = 0;
+    if (step == TelephoneCallTalk::MimiiWonders || step == TelephoneCallTalk::MimiiAsksWhy) {
+        eventState.actorFacing[kMimiiSlot] = 1;
+    }
+    if (step == TelephoneCallTalk::MimiiAsks || step == TelephoneCallTalk::MimiiCheers) {
+        eventState.actorFacing[kMimiiSlot] = 0;
+    }
     if (!RunTalkStep(kTelephoneCallTalk)) {
         switch (step) {
         case kCallSetUp: SetUpCall(); break;
-        case kFirstRing:
+        case TelephoneCallTalk::FirstRing:
             RingTwice();
-            eventState.eventStep = 28;
+            eventState.eventStep = TelephoneCallTalk::AfterRings;
             break;
-        case kSecondRing:
+        case TelephoneCallTalk::SecondRing:
             RingTwice();
             PlaySoundToEnd(kSndDecide);
-            eventState.eventStep = 31;
+            eventState.eventStep = TelephoneCallTalk::Hello;
             break;
-        case kFriendsLeave:
+        case TelephoneCallTalk::FriendsLeave:
             eventState.messageWindowState = 0;
             eventState.actorX[kHakaseSlot] += 2.0f;
-            MoveUntil(eventState.actorX[kMimiiSlot], 1.0f, Reach::AtLeast, hero.playerX, kCallEnd);
+            MoveUntil(eventState.actorX[kMimiiSlot], 1.0f, Reach::AtLeast, hero.playerX, TelephoneCallTalk::End);
             break;
         default: break;
         }
     }
     // The event's picture; none once it has ended.
     if (gameState.eventFlags[StoryFlag::TelephoneCallSeen] != 0) return;
-    if (eventState.eventStep == kFriendsLeave) {
+    if (eventState.eventStep == TelephoneCallTalk::FriendsLeave) {
         DrawActor(kMimiiSlot, kImgMimii, 0, 2, kWalkFps);
         DrawActor(kHakaseSlot, kImgHakase, 0, 2, kWalkFps);
     } else {

@@ -85,11 +85,12 @@ constexpr float kRoom106SceneX = 327.0f;
 constexpr float kRoom106Floor = 311.0f;
 constexpr EventSpot kRoom106Spots[] = {{458, 311}, {327, 311}};
 
+// The scene's own steps; the talk hands back the friends' walk away
+// (ElevatorFoundTalk::FriendsLeave).
 enum StopSceneStep : int32_t {
     StopSetUp = 0,
     StopFriendsWalk = 100,
     StopTalkSound = 1,
-    StopFriendsLeave = 58,
     StopEnd = 59,
 };
 
@@ -114,15 +115,15 @@ void RunStopScene() {
         case StopTalkSound:
             SetFriendsFacing(0);
             PlayFieldSound(kSndTalkOn);
-            eventState.eventStep = 2;
+            eventState.eventStep = ElevatorFoundTalk::FirstWords;
             break;
-        case StopFriendsLeave: FriendsWalkOff(StopEnd); break;
+        case ElevatorFoundTalk::FriendsLeave: FriendsWalkOff(StopEnd); break;
         case StopEnd: EndEventWithFlag(StoryFlag::PalaceStopSceneSeen); return;
         default: break;
         }
     }
     const int32_t now = eventState.eventStep;
-    DrawFriends(now == StopSetUp || now == StopFriendsWalk || now == StopFriendsLeave);
+    DrawFriends(now == StopSetUp || now == StopFriendsWalk || now == ElevatorFoundTalk::FriendsLeave);
 }
 
 // ---- Room 108: the corridor ----------------------------------------------------------
@@ -152,16 +153,15 @@ constexpr float kKokoStartX = 670.0f;
 constexpr float kKokoRunStep = -7.0f;
 constexpr float kKokoBounceTop = 288.0f;
 
+// The scene's own steps; the talk hands back ココ's run and the walk away
+// (KokoJoinsTalk).
 enum EntranceStep : int32_t {
     EntranceSlam = 0,
     EntranceSetUp = 100,
     EntranceFriendsWalk = 1,
     EntranceTalkSound = 2,
-    EntranceKokoRuns = 7,
     EntranceKokoBouncesUp = 8,
     EntranceKokoLands = 9,
-    EntranceKokoSpeaks = 10,
-    EntranceLeave = 58,
     EntranceEnd = 59,
 };
 
@@ -170,7 +170,7 @@ void RunEntranceScene() {
     MarkEventFrame();
     if (!HeroHasLanded(kRoom110Floor)) return;
     const int32_t step = eventState.eventStep;
-    if (step == EntranceKokoSpeaks) {
+    if (step == KokoJoinsTalk::KokoSpeaks) {
         SetFriendsFacing(0);
         hero.playerFacing = 0;
     }
@@ -198,9 +198,9 @@ void RunEntranceScene() {
             break;
         case EntranceTalkSound:
             PlayFieldSound(kSndTalkOn);
-            eventState.eventStep = 3;
+            eventState.eventStep = KokoJoinsTalk::FirstWords;
             break;
-        case EntranceKokoRuns:
+        case KokoJoinsTalk::KokoRuns:
             eventState.messageWindowState = MessageWindow::None;
             if (MoveUntil(eventState.actorX[kKokoSlot], kKokoRunStep, Reach::AtMost, hero.playerX + 10.0f,
                           EntranceKokoBouncesUp)) {
@@ -214,11 +214,12 @@ void RunEntranceScene() {
             break;
         case EntranceKokoLands:
             eventState.actorX[kKokoSlot] += 1.0f;
-            if (MoveUntil(eventState.actorY[kKokoSlot], 1.0f, Reach::AtLeast, kRoom110Floor, EntranceKokoSpeaks)) {
+            if (MoveUntil(eventState.actorY[kKokoSlot], 1.0f, Reach::AtLeast, kRoom110Floor,
+                          KokoJoinsTalk::KokoSpeaks)) {
                 eventState.actorY[kKokoSlot] = kRoom110Floor;
             }
             break;
-        case EntranceLeave:
+        case KokoJoinsTalk::Leave:
             eventState.actorX[kKokoSlot] -= 1.0f;
             FriendsWalkOff(EntranceEnd);
             break;
@@ -227,10 +228,10 @@ void RunEntranceScene() {
         }
     }
     const int32_t now = eventState.eventStep;
-    const bool walking = now == EntranceSlam || now == EntranceSetUp || now == EntranceLeave;
+    const bool walking = now == EntranceSlam || now == EntranceSetUp || now == KokoJoinsTalk::Leave;
     if (walking) {
         DrawActor(kKokoSlot, kImgKoko, 0, 2, kWalkFps);
-    } else if (now == EntranceKokoRuns) {
+    } else if (now == KokoJoinsTalk::KokoRuns) {
         DrawActor(kKokoSlot, kImgKoko, 2, 2, kWalkFps);
     } else {
         DrawActor(kKokoSlot, kImgKoko, kKokoStanding, 1, 1.0f);

@@ -58,6 +58,8 @@ constexpr float kDropStep = 4.0f;
 // The friends stop with ミミィ this far left of the hero.
 constexpr float kMimiiReach = 32.0f;
 
+// The talk's own steps; the talk hands back the figure's warp and the
+// friends' walk into the hero (SpinningFigureTalk).
 enum BossTalkStep : int32_t {
     BossTalkSetUp = 0,
     BossTalkDrop = 1,
@@ -65,11 +67,10 @@ enum BossTalkStep : int32_t {
     FriendsArrive = 7,
     FriendsGather = 8,
     BossTalkSound = 9,
-    FigureWarpsIn = 23,
     FigureWarpSound = 24,
-    FriendsRejoin = 64,
     BossTalkEnd = 65,
 };
+// By the talk's rows.
 constexpr FacingCue kBossTalkFacings[] = {
     {30, 0, 1}, {30, 1, 1}, {30, kHeroFacingSlot, 1}, {32, 1, 0},
     {35, 0, 1}, {35, kHeroFacingSlot, 1}, {43, kHeroFacingSlot, 1},
@@ -118,9 +119,9 @@ void RunBossTalk() {
             FaceParty(1, 0, 0);
             PlayFieldSound(kSndTalkOn);
             ChangeEventMusic(EventMusicChildren);
-            eventState.eventStep = 10;
+            eventState.eventStep = SpinningFigureTalk::FirstWords;
             break;
-        case FigureWarpsIn:
+        case SpinningFigureTalk::FigureWarpsIn:
             eventState.messageWindowState = 0;
             eventState.actorX[kFigureSlot] = kFigureX;
             eventState.actorY[kFigureSlot] = kFigureY;
@@ -129,9 +130,9 @@ void RunBossTalk() {
         case FigureWarpSound:
             PlaySoundToEnd(kSndWarp);
             eventState.actorFacing[kBossRoomParty.luna] = 0;
-            eventState.eventStep = 25;
+            eventState.eventStep = SpinningFigureTalk::AfterWarp;
             break;
-        case FriendsRejoin:
+        case SpinningFigureTalk::FriendsRejoin:
             eventState.messageWindowState = 0;
             FaceParty(1, 0, 0);
             MoveParty({-1.0f, 1.0f, 2.0f}, kBossRoomParty.mimii, Reach::AtLeast, hero.playerX, BossTalkEnd);
@@ -147,16 +148,15 @@ void RunBossTalk() {
     // are drawn slot by slot.
     static constexpr int32_t kWalkingOrder[] = {1, 0, 2};
     static constexpr int32_t kStandingOrder[] = {0, 1, 2};
-    const bool walking = ran == FriendsArrive || ran == FriendsGather || ran == FriendsRejoin;
+    const bool walking = ran == FriendsArrive || ran == FriendsGather || ran == SpinningFigureTalk::FriendsRejoin;
     DrawPartyInSlotOrder(kBossRoomParty, walking ? std::span<const int32_t>(kWalkingOrder) : kStandingOrder, walking);
     DrawFigure(eventState.actorX[kFigureSlot], eventState.actorY[kFigureSlot], eventState.actorFacing[kFigureSlot]);
 }
 
 // The lesson after the fight: its first step rings and clears the bullets
-// the boss left, the talk sound step brings the friends' music back (the
-// boss's death deleted the fight's).
+// the boss left, the talk sound step it hands back brings the friends'
+// music back (the boss's death deleted the fight's).
 constexpr int32_t kLessonRingStep = 0;
-constexpr int32_t kLessonTalkSoundStep = 100;
 constexpr int32_t kLeftoverBullets = 300;
 
 void RunAirDashLesson() {
@@ -166,11 +166,11 @@ void RunAirDashLesson() {
     if (eventState.eventStep == kLessonRingStep) {
         PlayFieldSound(kSndParry);
         ClearEnemyBulletsUpTo(kLeftoverBullets);
-        eventState.eventStep = 110;
-    } else if (eventState.eventStep == kLessonTalkSoundStep) {
+        eventState.eventStep = AirDashLessonTalk::Narration;
+    } else if (eventState.eventStep == AirDashLessonTalk::TalkSound) {
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicChildren);
-        eventState.eventStep = 101;
+        eventState.eventStep = AirDashLessonTalk::FirstWords;
     } else {
         EndEvent();
     }
@@ -190,26 +190,19 @@ constexpr PartySlots kEntranceParty = {0, 1, 2};
 constexpr int32_t kHoroSlot = 3, kLiberoSlot = 4;
 constexpr float kStrangersX = 660.0f;
 
+// The scene's own steps; the talk hands back the comings and goings, the
+// strike and the end (CaptureTalk), and the room goes on from them here.
 enum CaptureStep : int32_t {
     CaptureSetUp = 0,
     CaptureGather = 100,
     CaptureTalkSound = 1,
-    HoroComes = 17,
-    LiberoComes = 37,
-    HeroSteps = 78,
     HeroStands = 79,
-    HoroSteps = 81,
     HoroStands = 82,
-    Strike = 85,
-    HoroStepsBack = 92,
     LunaStepsForth = 93,
-    MimiiRuns = 96,
-    LunaGoes = 104,
     AllThreeGo = 105,
-    LunaAndHoroLeave = 108,
     MimiiFollows = 109,
-    CaptureEnd = 112,
 };
+// By the talk's rows.
 constexpr FacingCue kCaptureFacings[] = {{9, 0, 0}, {98, 0, 1}};
 constexpr int32_t kPauseMs = 500;
 // ホロ's strike: ten pixels a frame, the flash in the frame he passes the
@@ -228,24 +221,26 @@ void DrawCaptureCast(int32_t ran) {
         return;
     }
     DrawActor(kEntranceParty.hakase, kImgHakase, 5, 1, 1.0f);
-    if (ran == MimiiRuns || ran == MimiiFollows) {
+    if (ran == CaptureTalk::MimiiRuns || ran == MimiiFollows) {
         DrawActor(kEntranceParty.mimii, kImgMimii, 0, 2, 8.0f);
     } else {
         DrawActor(kEntranceParty.mimii, kImgMimii, 2, 1, 1.0f);
     }
-    if (ran == LunaStepsForth || ran == LunaGoes || ran == AllThreeGo || ran == LunaAndHoroLeave) {
+    if (ran == LunaStepsForth || ran == CaptureTalk::LunaGoes || ran == AllThreeGo ||
+        ran == CaptureTalk::LunaAndHoroLeave) {
         DrawActor(kEntranceParty.luna, kImgLuna, 0, 2, 3.0f);
     } else {
         DrawActor(kEntranceParty.luna, kImgLuna, 2, 1, 1.0f);
     }
-    if (ran == HoroComes || ran == HoroSteps || ran == HoroStepsBack || ran == AllThreeGo || ran == LunaAndHoroLeave) {
+    if (ran == CaptureTalk::HoroComes || ran == CaptureTalk::HoroSteps || ran == CaptureTalk::HoroStepsBack ||
+        ran == AllThreeGo || ran == CaptureTalk::LunaAndHoroLeave) {
         DrawActor(kHoroSlot, kImgHoro, 0, 2, 6.0f);
-    } else if (ran >= Strike && ran <= 88) {
+    } else if (ran >= CaptureTalk::Strike && ran <= CaptureTalk::MimiiCries) {
         DrawActor(kHoroSlot, kImgHoro, 2, 1, 1.0f);
     } else {
         DrawActor(kHoroSlot, kImgHoro, 3, 1, 1.0f);
     }
-    if (ran == LiberoComes || ran == AllThreeGo) {
+    if (ran == CaptureTalk::LiberoComes || ran == AllThreeGo) {
         DrawActor(kLiberoSlot, kImgLibero, 0, 2, 6.0f);
     } else {
         DrawActor(kLiberoSlot, kImgLibero, 2, 1, 1.0f);
@@ -274,7 +269,7 @@ void RunStrike() {
         PlayFieldSound(kSndDefeated);
         DrawFullScreenFlash(GetColor(255, 255, 255), kOpaque);
     }
-    if (horoX <= kStrikeEndX) eventState.eventStep = 86;
+    if (horoX <= kStrikeEndX) eventState.eventStep = CaptureTalk::AfterStrike;
 }
 
 // The last frame: the hero lies beaten beside the two friends, the picture
@@ -309,28 +304,30 @@ void RunCapture() {
         case CaptureTalkSound:
             FaceParty(1, 0, 0);
             PlayFieldSound(kSndTalkOn);
-            eventState.eventStep = 2;
+            eventState.eventStep = CaptureTalk::FirstWords;
             break;
-        case HoroComes:
+        case CaptureTalk::HoroComes:
             eventState.messageWindowState = 0;
-            if (MoveUntil(x[kHoroSlot], -1.0f, Reach::AtMost, 480.0f, 23)) ChangeEventMusic(EventMusicTension);
+            if (MoveUntil(x[kHoroSlot], -1.0f, Reach::AtMost, 480.0f, CaptureTalk::HoroGreets)) {
+                ChangeEventMusic(EventMusicTension);
+            }
             break;
-        case LiberoComes:
+        case CaptureTalk::LiberoComes:
             eventState.messageWindowState = 0;
-            MoveUntil(x[kLiberoSlot], -1.0f, Reach::AtMost, 520.0f, 38);
+            MoveUntil(x[kLiberoSlot], -1.0f, Reach::AtMost, 520.0f, CaptureTalk::LiberoGreets);
             break;
-        case HeroSteps:
+        case CaptureTalk::HeroSteps:
             eventState.messageWindowState = 0;
             MoveUntil(hero.playerX, 1.0f, Reach::AtLeast, 380.0f, HeroStands);
             break;
-        case HeroStands: WaitThen(kPauseMs, 80); break;
-        case HoroSteps:
+        case HeroStands: WaitThen(kPauseMs, CaptureTalk::LiberoSizesUp); break;
+        case CaptureTalk::HoroSteps:
             eventState.messageWindowState = 0;
             MoveUntil(x[kHoroSlot], -1.0f, Reach::AtMost, 420.0f, HoroStands);
             break;
-        case HoroStands: WaitThen(kPauseMs, 83); break;
-        case Strike: RunStrike(); break;
-        case HoroStepsBack:
+        case HoroStands: WaitThen(kPauseMs, CaptureTalk::HoroWarns); break;
+        case CaptureTalk::Strike: RunStrike(); break;
+        case CaptureTalk::HoroStepsBack:
             eventState.messageWindowState = 0;
             eventState.actorFacing[kHoroSlot] = 0;
             if (MoveUntil(x[kHoroSlot], 1.0f, Reach::AtLeast, 480.0f, LunaStepsForth)) {
@@ -338,13 +335,15 @@ void RunCapture() {
             }
             break;
         case LunaStepsForth:
-            if (MoveUntil(x[kEntranceParty.luna], 1.0f, Reach::AtLeast, 360.0f, 94)) WaitTimer(kPauseMs);
+            if (MoveUntil(x[kEntranceParty.luna], 1.0f, Reach::AtLeast, 360.0f, CaptureTalk::LunaSpeaks)) {
+                WaitTimer(kPauseMs);
+            }
             break;
-        case MimiiRuns:
+        case CaptureTalk::MimiiRuns:
             eventState.messageWindowState = 0;
-            MoveUntil(x[kEntranceParty.mimii], 2.0f, Reach::AtLeast, 300.0f, 97);
+            MoveUntil(x[kEntranceParty.mimii], 2.0f, Reach::AtLeast, 300.0f, CaptureTalk::MimiiPleads);
             break;
-        case LunaGoes:
+        case CaptureTalk::LunaGoes:
             eventState.messageWindowState = 0;
             eventState.actorFacing[kEntranceParty.luna] = 0;
             MoveUntil(x[kEntranceParty.luna], 1.0f, Reach::AtLeast, 400.0f, AllThreeGo);
@@ -354,20 +353,22 @@ void RunCapture() {
             eventState.actorFacing[kLiberoSlot] = 0;
             x[kEntranceParty.luna] += 1.0f;
             x[kLiberoSlot] += 1.0f;
-            if (MoveUntil(x[kHoroSlot], 1.0f, Reach::AtLeast, 620.0f, 106)) {
+            if (MoveUntil(x[kHoroSlot], 1.0f, Reach::AtLeast, 620.0f, CaptureTalk::LunaFarewell)) {
                 eventState.actorFacing[kHoroSlot] = 1;
                 eventState.actorFacing[kEntranceParty.luna] = 1;
             }
             break;
-        case LunaAndHoroLeave:
+        case CaptureTalk::LunaAndHoroLeave:
             eventState.messageWindowState = 0;
             eventState.actorFacing[kEntranceParty.luna] = 0;
             eventState.actorFacing[kHoroSlot] = 0;
             x[kHoroSlot] += 1.0f;
             if (MoveUntil(x[kEntranceParty.luna], 1.0f, Reach::AtLeast, 660.0f, MimiiFollows)) WaitTimer(kPauseMs);
             break;
-        case MimiiFollows: MoveUntil(x[kEntranceParty.mimii], 1.0f, Reach::AtLeast, 360.0f, 110); break;
-        case CaptureEnd: EndInTrialEnd(); return;
+        case MimiiFollows:
+            MoveUntil(x[kEntranceParty.mimii], 1.0f, Reach::AtLeast, 360.0f, CaptureTalk::LeftBehind);
+            break;
+        case CaptureTalk::End: EndInTrialEnd(); return;
         default: break;
         }
     }

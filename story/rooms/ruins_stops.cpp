@@ -71,12 +71,12 @@ constexpr EventSpot kRoom44Spots[] = {{250, 304}, {533, 304}};
 // The arrival leaves previousRoomId at 26, whatever stop it was.
 constexpr ElevatorArrival kRoom44Arrival = {kElevatorDoorX, kElevatorDoorY, 304, 26};
 
-// The scene's own steps; its messages are the talk table's.
+// The scene's own steps; its messages are the talk table's, which hands
+// back the friends' walk into the hero (SkyTalk::Rejoin).
 enum SkyStep : int32_t {
     SkySetUp = 0,
     SkyGather = 100,
     SkyTalkSound = 1,
-    SkyRejoin = 58,
     SkyEnd = 59,
 };
 
@@ -99,9 +99,9 @@ void RunSkyScene() {
         case SkyTalkSound:
             FaceParty(1, 0, 0);
             PlayFieldSound(kSndTalkOn);
-            eventState.eventStep = 2;
+            eventState.eventStep = SkyTalk::FirstWords;
             break;
-        case SkyRejoin:
+        case SkyTalk::Rejoin:
             eventState.messageWindowState = 0;
             FaceParty(1, 0, 0);
             MoveParty(kRejoin, 1, Reach::AtLeast, hero.playerX, SkyEnd);
@@ -110,7 +110,7 @@ void RunSkyScene() {
         default: break;
         }
     }
-    DrawParty(kStopParty, ran == SkySetUp || ran == SkyGather || ran == SkyRejoin);
+    DrawParty(kStopParty, ran == SkySetUp || ran == SkyGather || ran == SkyTalk::Rejoin);
 }
 
 // ---- Room 58: ルナ's telephone (stage 13) --------------------------------------
@@ -123,23 +123,23 @@ constexpr ExitFixture kRoom58Exits[] = {{ExitKind::WalkRight, 625, 650, 280, 340
 constexpr EventSpot kRoom58Spots[] = {{346, 304}, {533, 304}};
 constexpr ElevatorArrival kRoom58Arrival = {kElevatorDoorX, kElevatorDoorY, 304, kPhoneRoom};
 
+// The scene's own steps; the talk hands back ルナ's walks and the friends'
+// walk into the hero (PhoneEntrustedTalk).
 enum PhoneStep : int32_t {
     PhoneSetUp = 0,
     PhoneGather = 100,
     PhoneTalkSound = 1,
-    PhoneLunaComes = 40,
     PhoneWait = 41,
     PhoneGiftSound = 42,
-    PhoneLunaGoesBack = 44,
-    PhoneRejoin = 58,
     PhoneEnd = 59,
 };
 // ルナ comes this close to the hero to hand the telephone over.
 constexpr float kHandOverReach = 16.0f;
 constexpr int32_t kHandOverWaitMs = 300;
+// By the talk's rows.
 constexpr FacingCue kPhoneFacings[] = {
-    {31, kHeroFacingSlot, 0},  // the hero turns to ルナ
-    {45, 0, 1},                // and she to the others
+    {31, kHeroFacingSlot, 0},                    // the hero turns to ルナ
+    {PhoneEntrustedTalk::LunaBack, 0, 1},        // and she to the others
 };
 
 void RunPhoneScene() {
@@ -165,23 +165,25 @@ void RunPhoneScene() {
         case PhoneTalkSound:
             FaceParty(1, 0, 0);
             PlayFieldSound(kSndTalkOn);
-            eventState.eventStep = 2;
+            eventState.eventStep = PhoneEntrustedTalk::FirstWords;
             break;
-        case PhoneLunaComes:
+        case PhoneEntrustedTalk::LunaComes:
             eventState.messageWindowState = 0;
             MoveUntil(*lunaX, -1.0f, Reach::AtMost, hero.playerX + kHandOverReach, PhoneWait);
             break;
         case PhoneWait: WaitThen(kHandOverWaitMs, PhoneGiftSound); break;
         case PhoneGiftSound:
             PlayFieldSound(kSndItemObtained);
-            eventState.eventStep = 43;
+            eventState.eventStep = PhoneEntrustedTalk::Entrusted;
             break;
-        case PhoneLunaGoesBack:
+        case PhoneEntrustedTalk::LunaGoesBack:
             eventState.messageWindowState = 0;
             eventState.actorFacing[kStopParty.luna] = 0;
-            if (MoveUntil(*lunaX, 1.0f, Reach::AtLeast, hero.playerX + kGatherReach, 45)) PlayFieldSound(kSndTalkOn);
+            if (MoveUntil(*lunaX, 1.0f, Reach::AtLeast, hero.playerX + kGatherReach, PhoneEntrustedTalk::LunaBack)) {
+                PlayFieldSound(kSndTalkOn);
+            }
             break;
-        case PhoneRejoin:
+        case PhoneEntrustedTalk::Rejoin:
             eventState.messageWindowState = 0;
             FaceParty(1, 0, 0);
             MoveParty(kRejoin, 1, Reach::AtLeast, hero.playerX, PhoneEnd);
@@ -190,10 +192,10 @@ void RunPhoneScene() {
         default: break;
         }
     }
-    if (ran == PhoneLunaComes || ran == PhoneLunaGoesBack) {
+    if (ran == PhoneEntrustedTalk::LunaComes || ran == PhoneEntrustedTalk::LunaGoesBack) {
         DrawPartyOneWalking(kStopParty, kStopParty.luna);
     } else {
-        DrawParty(kStopParty, ran == PhoneGather || ran == PhoneRejoin);
+        DrawParty(kStopParty, ran == PhoneGather || ran == PhoneEntrustedTalk::Rejoin);
     }
 }
 
@@ -213,35 +215,35 @@ constexpr EventSpot kRoom59Spots[] = {{204, 305}};
 // Here ミミィ leads.
 constexpr PartySlots kFrontParty = {2, 1, 0};
 
+// The scene's own steps; the talk hands back the door's opening twice and
+// the end (WhiteCoatTalk).
 enum WhiteCoatStep : int32_t {
     CoatSetUp = 0,
     CoatGather = 100,
     CoatTalkSound = 1,
-    CoatDoorOpens = 7,
     CoatDoorOpenSound = 700,
     CoatAppears = 701,
     CoatDoorShutSound = 8,
-    CoatDoorOpensAgain = 40,
     CoatDoorOpenSoundAgain = 400,
     CoatGone = 401,
     CoatDoorShutSoundAgain = 41,
-    CoatEnd = 59,
 };
-constexpr FacingCue kWhiteCoatFacings[] = {{29, 0, 1}, {33, 0, 0}, {42, 0, 1}};
+// By the talk's rows.
+constexpr FacingCue kWhiteCoatFacings[] = {{29, 0, 1}, {33, 0, 0}, {WhiteCoatTalk::ManGone, 0, 1}};
 // The man at the door, and the open door's picture (a screen position).
 constexpr float kCoatX = 332.0f, kCoatY = 297.0f;
 constexpr int32_t kCoatStandingFrame = 4;
 constexpr int32_t kOpenDoorX = 315, kOpenDoorY = 244;
 
 bool DoorStandsOpen(int32_t step) {
-    return step == CoatDoorOpens || step == CoatDoorOpenSound || step == CoatDoorOpensAgain ||
+    return step == WhiteCoatTalk::DoorOpens || step == CoatDoorOpenSound || step == WhiteCoatTalk::DoorOpensAgain ||
            step == CoatDoorOpenSoundAgain;
 }
 
 // From the frame he comes out to the frame the door opens for him again;
 // the steps between are all numbered 8 to 40.
 bool CoatIsOutside(int32_t step) {
-    return step == CoatAppears || (step >= CoatDoorShutSound && step <= CoatDoorOpensAgain);
+    return step == CoatAppears || (step >= CoatDoorShutSound && step <= WhiteCoatTalk::DoorOpensAgain);
 }
 
 void RunWhiteCoatScene() {
@@ -264,9 +266,9 @@ void RunWhiteCoatScene() {
         case CoatTalkSound:
             FaceParty(0, 0, 0);
             PlayFieldSound(kSndTalkOn);
-            eventState.eventStep = 2;
+            eventState.eventStep = WhiteCoatTalk::FirstWords;
             break;
-        case CoatDoorOpens:
+        case WhiteCoatTalk::DoorOpens:
             eventState.messageWindowState = 0;
             eventState.eventStep = CoatDoorOpenSound;
             break;
@@ -277,9 +279,9 @@ void RunWhiteCoatScene() {
         case CoatAppears: eventState.eventStep = CoatDoorShutSound; break;
         case CoatDoorShutSound:
             PlaySoundToEnd(kSndDoorHiss);
-            eventState.eventStep = 9;
+            eventState.eventStep = WhiteCoatTalk::ManOutside;
             break;
-        case CoatDoorOpensAgain:
+        case WhiteCoatTalk::DoorOpensAgain:
             eventState.messageWindowState = 0;
             eventState.eventStep = CoatDoorOpenSoundAgain;
             break;
@@ -290,9 +292,9 @@ void RunWhiteCoatScene() {
         case CoatGone: eventState.eventStep = CoatDoorShutSoundAgain; break;
         case CoatDoorShutSoundAgain:
             PlaySoundToEnd(kSndDoorHiss);
-            eventState.eventStep = 42;
+            eventState.eventStep = WhiteCoatTalk::ManGone;
             break;
-        case CoatEnd:
+        case WhiteCoatTalk::End:
             EndEventWithFlag(StoryFlag::WhiteCoatSeen);
             PlayFieldSound(kSndDoorHiss);
             RequestRoomChange(kFrontRoom, kLaboratoryRoom);

@@ -44,6 +44,9 @@ constexpr float kLunaLandX = 512.0f;
 constexpr float kMachineLandY = 440.0f, kMachineX = 670.0f;
 constexpr int32_t kPauseFrames = 60;
 
+// The scene's own steps; the talk hands back じい's turn, the machine's
+// fall, じい climbing in, the friends' leaving and the end
+// (LastHallIntroTalk).
 namespace LastHallIntro {
 enum : int32_t {
     SetUp = 0,
@@ -52,18 +55,9 @@ enum : int32_t {
     FriendsArrive = 7,
     FriendsWalkIn = 8,
     Music = 9,
-    JiiTurnsAway = 17,
     LunaJumps = 18,
     LunaFalls = 19,
-    MimiiRuns = 20,
-    LunaTrusts = 26,
-    MachineFalls = 31,
-    JiiRises = 30,
-    JiiClimbsIn = 34,
     JiiBlinks = 35,
-    JiiGone = 36,
-    FriendsLeave = 41,
-    End = 43,
 };
 }
 
@@ -106,9 +100,9 @@ void RunLastHallIntroStep() {
         e.actorFacing[kMimiiSlot] = e.actorFacing[kHakaseSlot] = 0;
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicTension);
-        e.eventStep = 10;
+        e.eventStep = LastHallIntroTalk::FirstWords;
         break;
-    case LastHallIntro::JiiTurnsAway:
+    case LastHallIntroTalk::JiiTurnsAway:
         e.messageWindowState = MessageWindow::None;
         e.actorFacing[kJiiSlot] = 0;
         e.eventStep = LastHallIntro::LunaJumps;
@@ -128,21 +122,21 @@ void RunLastHallIntroStep() {
             if (e.actorY[kLunaSlot] >= kDeckFloorY) {
                 e.actorY[kLunaSlot] = kDeckFloorY;
                 PlayFieldSound(kSndTalkOn);
-                e.eventStep = LastHallIntro::MimiiRuns;
+                e.eventStep = LastHallIntroTalk::MimiiRuns;
             }
         }
         break;
-    case LastHallIntro::MachineFalls:
+    case LastHallIntroTalk::MachineFalls:
         e.messageWindowState = MessageWindow::None;
         e.actorY[kMachineSlot] += 9.0f;
         if (e.actorY[kMachineSlot] >= kMachineLandY) {
             e.actorY[kMachineSlot] = kMachineLandY;
             PlayFieldSound(kSndEggBossWallCrash);
             StartScreenShake(40, 4);
-            e.eventStep = 32;
+            e.eventStep = LastHallIntroTalk::MachineLanded;
         }
         break;
-    case LastHallIntro::JiiClimbsIn:
+    case LastHallIntroTalk::JiiClimbsIn:
         e.messageWindowState = MessageWindow::None;
         e.actorX[kJiiSlot] = e.actorX[kJiiSlot] + 1.0f >= kMachineX ? kMachineX : e.actorX[kJiiSlot] + 1.0f;
         e.actorY[kJiiSlot] = e.actorY[kJiiSlot] + 1.0f >= kMachineLandY ? kMachineLandY : e.actorY[kJiiSlot] + 1.0f;
@@ -155,10 +149,10 @@ void RunLastHallIntroStep() {
         e.choiceCursor += 1;
         if (e.choiceCursor >= kPauseFrames) {
             e.choiceCursor = 0;
-            e.eventStep = LastHallIntro::JiiGone;
+            e.eventStep = LastHallIntroTalk::JiiGone;
         }
         break;
-    case LastHallIntro::FriendsLeave:
+    case LastHallIntroTalk::FriendsLeave:
         e.messageWindowState = MessageWindow::None;
         e.actorX[kMimiiSlot] -= 2.2f;
         if (e.actorX[kMimiiSlot] < hero.playerX) e.actorX[kMimiiSlot] = hero.playerX;
@@ -166,10 +160,10 @@ void RunLastHallIntroStep() {
         e.actorX[kLunaSlot] -= 2.5f;
         if (e.actorX[kHakaseSlot] >= hero.playerX) {
             e.actorX[kMimiiSlot] = e.actorX[kHakaseSlot] = e.actorX[kLunaSlot] = 1000.0f;
-            e.eventStep = 42;
+            e.eventStep = LastHallIntroTalk::Fight;
         }
         break;
-    case LastHallIntro::End:
+    case LastHallIntroTalk::End:
         EndEventWithFlag(StoryFlag::LastHallIntroSeen);
         ChangeEventMusic(EventMusicLastBossFirst);
         break;
@@ -180,7 +174,7 @@ void RunLastHallIntroStep() {
 void DrawLastHallIntro() {
     const int32_t step = eventState.eventStep;
     DrawActor(kMachineSlot, kImgEnemyLastBoss1, 0, 1, 1.0f);
-    if (step == LastHallIntro::FriendsWalkIn || step == LastHallIntro::FriendsLeave) {
+    if (step == LastHallIntro::FriendsWalkIn || step == LastHallIntroTalk::FriendsLeave) {
         DrawActor(kMimiiSlot, kImgMimii, 0, 2, kWalkFps);
         if (step == LastHallIntro::FriendsWalkIn) {
             DrawActor(kLunaSlot, kImgLuna, 3, 1, 1.0f);
@@ -191,14 +185,14 @@ void DrawLastHallIntro() {
         if (step == LastHallIntro::FriendsWalkIn) DrawActor(kJiiSlot, kImgJii, 2, 1, 1.0f);
         return;
     }
-    DrawActor(kLunaSlot, kImgLuna, step < LastHallIntro::LunaTrusts ? 3 : 1, 1, 1.0f);
-    if (step == LastHallIntro::MimiiRuns && eventState.actorX[kMimiiSlot] < kMimiiStopX) {
+    DrawActor(kLunaSlot, kImgLuna, step < LastHallIntroTalk::LunaTrusts ? 3 : 1, 1, 1.0f);
+    if (step == LastHallIntroTalk::MimiiRuns && eventState.actorX[kMimiiSlot] < kMimiiStopX) {
         DrawActor(kMimiiSlot, kImgMimii, 0, 2, 10.0f);
     } else {
         DrawActor(kMimiiSlot, kImgMimii, 2, 1, 1.0f);
     }
     DrawActor(kHakaseSlot, kImgHakase, 5, 1, 1.0f);
-    if (step < LastHallIntro::JiiRises) {
+    if (step < LastHallIntroTalk::JiiRises) {
         DrawActor(kJiiSlot, kImgJii, 2, 1, 1.0f);
     } else if (step < LastHallIntro::JiiBlinks) {
         DrawActorBobbing(kJiiSlot, kImgJii, 3, 2, 8.0f, 10.0f, 120);
@@ -213,10 +207,10 @@ void RunLastHallIntro() {
     MarkEventFrame();
     auto& e = eventState;
     // What changes while a message stands.
-    if (e.eventStep == 11) e.actorFacing[kJiiSlot] = 1;
-    if (e.eventStep == 30) e.actorFacing[kLunaSlot] = 0;
-    if (e.eventStep == 40) e.actorFacing[kMimiiSlot] = e.actorFacing[kLunaSlot] = 1;
-    if (e.eventStep == LastHallIntro::MimiiRuns) {
+    if (e.eventStep == LastHallIntroTalk::JiiTurns) e.actorFacing[kJiiSlot] = 1;
+    if (e.eventStep == LastHallIntroTalk::JiiRises) e.actorFacing[kLunaSlot] = 0;
+    if (e.eventStep == LastHallIntroTalk::LunaPleads) e.actorFacing[kMimiiSlot] = e.actorFacing[kLunaSlot] = 1;
+    if (e.eventStep == LastHallIntroTalk::MimiiRuns) {
         e.actorX[kMimiiSlot] += 2.0f;
         if (e.actorX[kMimiiSlot] > kMimiiStopX) e.actorX[kMimiiSlot] = kMimiiStopX;
     }
@@ -234,19 +228,16 @@ void RunLastHallPhases() {
     if (second == BossSetupResult::Ran) DrawNewBossRecords();
 }
 
+// The scene's own steps; the talk hands back the warp, the charge and the
+// beam's start (LastHallAfterTalk).
 namespace LastHallAfter {
 enum : int32_t {
     SetUp = 0,
-    LastWhole = 6,
-    Warp = 7,
-    Charge = 12,
     RedIn = 13,
     HoroStrikes = 14,
     GanymedeDives = 15,
     GanymedeLifts = 16,
     WhiteIn = 17,
-    Cry = 18,
-    BeamStart = 19,
     Beam = 20,
 };
 }
@@ -267,18 +258,18 @@ void RunLastHallAfterStep() {
         e.actorY[kHoroSlot] = e.actorY[kPhoenixSlot] = -125.0f;
         e.actorX[kGanymedeSlot] = hero.playerX;
         e.actorY[kGanymedeSlot] = -70.0f;
-        e.eventStep = 1;
+        e.eventStep = LastHallAfterTalk::FirstWords;
         break;
-    case LastHallAfter::Warp:
+    case LastHallAfterTalk::Warp:
         e.actorX[kBeatenSlot] = e.actorFacing[kBeatenSlot] == 1 ? hero.playerX + 130.0f : hero.playerX - 130.0f;
         e.actorY[kBeatenSlot] = hero.playerY;
         PlayFieldSound(kSndWarp);
         e.actorX[kHoroSlot] = e.actorX[kPhoenixSlot] = e.actorX[kBeatenSlot];
         ChangeEventMusic(EventMusicTension);
-        e.eventStep = 8;
+        e.eventStep = LastHallAfterTalk::AfterWarp;
         RunTalkStep(kLastHallAfterTalk);
         break;
-    case LastHallAfter::Charge:
+    case LastHallAfterTalk::Charge:
         e.messageWindowState = MessageWindow::None;
         PlayFieldSound(kSndHoroCharge);
         StartScreenShake(200, 5);
@@ -328,11 +319,11 @@ void RunLastHallAfterStep() {
         if (e.choiceCursor >= kFullAlpha) {
             e.choiceCursor = kFullAlpha;
             PlayFieldSound(kSndHoroTornado);
-            e.eventStep = LastHallAfter::Cry;
+            e.eventStep = LastHallAfterTalk::Cry;
         }
         DrawFullScreenFlash(White(), e.choiceCursor);
         break;
-    case LastHallAfter::BeamStart:
+    case LastHallAfterTalk::BeamStart:
         e.messageWindowState = MessageWindow::None;
         e.eventCounters[0] = kFullAlpha;
         PlayFieldSound(kSndHoroPhoenix);
@@ -376,7 +367,7 @@ void DrawLastHallAfter() {
         SetDrawBlendMode(0, 0);
         return;
     }
-    if (step <= LastHallAfter::LastWhole) {
+    if (step <= LastHallAfterTalk::LastWhole) {
         DrawFigure(kImgEnemyLastBoss2, 6, machineX, bobbedY, facing);
     } else if (step < LastHallAfter::GanymedeLifts) {
         DrawFigure(kImgEnemyLastBoss2, 5, machineX, bobbedY, facing);
@@ -408,7 +399,7 @@ void RunLastHallAfter() {
     FreezeHero();
     MarkEventFrame();
     // じい's cry stands on white, drawn before the figures.
-    if (eventState.eventStep == LastHallAfter::Cry) DrawFullScreenFlash(White(), kOpaque);
+    if (eventState.eventStep == LastHallAfterTalk::Cry) DrawFullScreenFlash(White(), kOpaque);
     if (!RunTalkStep(kLastHallAfterTalk)) RunLastHallAfterStep();
     if (gameState.eventFlags[StoryFlag::FinalFormsAfterSeen] == 0) DrawLastHallAfter();
 }
@@ -425,22 +416,13 @@ constexpr float kLeapStartX = 290.0f, kLeapTopY = 100.0f, kLeapLandY = 200.0f;
 constexpr float kHeroRunEndX = 1085.0f, kMachineSettleX = 680.0f, kMachineLowestY = 600.0f;
 constexpr int32_t kHeroStanding = 4;
 
+// The scene's own steps; the talk hands back the beam, the pans, ガニメデ's
+// dash, the quake and the end (DeckIntroTalk).
 namespace DeckIntro {
 enum : int32_t {
     FadeIn = 0,
-    BeamSound = 34,
     Beam = 35,
-    HoroWounded = 36,
-    PanToMachine = 38,
-    PanBack = 40,
-    GanymedeDash = 42,
-    PanToCharge = 47,
-    ChargeTalkFirst = 48,
-    PanBackToHero = 50,
     Leap = 51,
-    AfterLeap = 52,
-    Quake = 58,
-    End = 61,
 };
 }
 
@@ -491,7 +473,7 @@ void SetUpDeck() {
     e.choiceCursor = 0;
     PlayFieldSound(kSndTalkOn);
     SetDrawBright(255, 255, 255);
-    e.eventStep = 10;
+    e.eventStep = DeckIntroTalk::FirstWords;
 }
 
 // The hero's figure in slot 5 and the camera's target move together.
@@ -577,7 +559,7 @@ void RunLeap() {
         if (e.actorX[kDeckHeroSlot] >= kHeroRunEndX && e.actorX[kMachineSlot] <= kMachineSettleX) {
             PlayFieldSound(kSndTalkOn);
             hero.playerY = kLowerDeckY;
-            e.eventStep = DeckIntro::AfterLeap;
+            e.eventStep = DeckIntroTalk::AfterLeap;
         }
         break;
     default: break;
@@ -594,7 +576,7 @@ void RunDeckIntroStep() {
     auto& e = eventState;
     switch (e.eventStep) {
     case DeckIntro::FadeIn: SetUpDeck(); break;
-    case DeckIntro::BeamSound:
+    case DeckIntroTalk::BeamSound:
         e.messageWindowState = MessageWindow::None;
         PlayFieldSound(kSndHadouBeam);
         e.eventStep = DeckIntro::Beam;
@@ -606,33 +588,35 @@ void RunDeckIntroStep() {
             PlayFieldSound(kSndDefeated);
             e.actorX[kPhoenixSlot] = -100.0f;
             DrawFullScreenFlash(White(), kOpaque);
-            e.eventStep = DeckIntro::HoroWounded;
+            e.eventStep = DeckIntroTalk::HoroWounded;
         }
         break;
-    case DeckIntro::PanToMachine:
-        if (Pan(kDeckPanStep, Reach::AtLeast, kDeckPanRight, 39)) ChangeEventMusic(EventMusicLastBossFirst);
+    case DeckIntroTalk::PanToMachine:
+        if (Pan(kDeckPanStep, Reach::AtLeast, kDeckPanRight, DeckIntroTalk::JiiCurses)) {
+            ChangeEventMusic(EventMusicLastBossFirst);
+        }
         break;
-    case DeckIntro::PanBack: Pan(-kDeckPanStep, Reach::AtMost, kDeckPanLeft, 41); break;
-    case DeckIntro::GanymedeDash:
+    case DeckIntroTalk::PanBack: Pan(-kDeckPanStep, Reach::AtMost, kDeckPanLeft, DeckIntroTalk::Escape); break;
+    case DeckIntroTalk::GanymedeDash:
         e.messageWindowState = MessageWindow::None;
         PlayFieldSound(kSndGanymedeDash);
-        e.eventStep = 43;
+        e.eventStep = DeckIntroTalk::GanymedeAnswers;
         RunTalkStep(kDeckIntroTalk);
         break;
-    case DeckIntro::PanToCharge:
-        if (Pan(kDeckPanStep, Reach::AtLeast, kDeckPanRight, DeckIntro::ChargeTalkFirst)) PlayFieldSound(kSndCharge);
+    case DeckIntroTalk::PanToCharge:
+        if (Pan(kDeckPanStep, Reach::AtLeast, kDeckPanRight, DeckIntroTalk::ChargeTalk)) PlayFieldSound(kSndCharge);
         break;
-    case DeckIntro::PanBackToHero:
+    case DeckIntroTalk::PanBackToHero:
         if (Pan(-kDeckPanStep, Reach::AtMost, kDeckPanLeft, DeckIntro::Leap)) hero.playerX = e.actorX[kDeckHeroSlot];
         break;
     case DeckIntro::Leap: RunLeap(); break;
-    case DeckIntro::Quake:
+    case DeckIntroTalk::Quake:
         PlayFieldSound(kSndZugoon);
         StartScreenShake(120, 5);
-        e.eventStep = 59;
+        e.eventStep = DeckIntroTalk::Sinking;
         RunTalkStep(kDeckIntroTalk);
         break;
-    case DeckIntro::End:
+    case DeckIntroTalk::End:
         EndEventWithFlag(StoryFlag::LastBattleBegun);
         ChangeEventMusic(EventMusicLastBossThird);
         break;
@@ -650,7 +634,7 @@ void DrawDeckIntro() {
     const int32_t machineFacing = e.actorFacing[kMachineSlot];
     if (step == DeckIntro::Leap && (phase == Leap::MachineFlung || phase == Leap::Fall)) {
         DrawFigure(kImgEnemyLastBoss3, 3, e.actorX[kMachineSlot], machineY, machineFacing, 1.0, kHalfPi);
-    } else if (step >= DeckIntro::PanToCharge && step <= DeckIntro::Leap && phase <= Leap::Strike) {
+    } else if (step >= DeckIntroTalk::PanToCharge && step <= DeckIntro::Leap && phase <= Leap::Strike) {
         DrawFigure(kImgEnemyLastBoss3, 4, e.actorX[kMachineSlot], machineY, machineFacing);
     } else if (step >= DeckIntro::Leap) {
         DrawFigure(kImgEnemyLastBoss3, 0, e.actorX[kMachineSlot], machineY, machineFacing);
@@ -677,14 +661,14 @@ void DrawDeckIntro() {
     DrawActor(kLunaSlot, kImgLuna, 2, 1, 1.0f);
     DrawActor(kMimiiSlot, kImgMimii, 2, 1, 1.0f);
     DrawActor(kHakaseSlot, kImgHakase, 5, 1, 1.0f);
-    DrawActor(kHoroSlot, kImgHoro, step >= DeckIntro::HoroWounded ? 9 : 0, 1, 1.0f);
-    if (step >= DeckIntro::GanymedeDash) {
+    DrawActor(kHoroSlot, kImgHoro, step >= DeckIntroTalk::HoroWounded ? 9 : 0, 1, 1.0f);
+    if (step >= DeckIntroTalk::GanymedeDash) {
         DrawActor(kGanymedeSlot, kImgGanymede, 0, 2, kWalkFps);
     } else {
         DrawActor(kGanymedeSlot, kImgGanymede, 8, 1, 1.0f);
     }
     DrawActor(kPhoenixSlot, kImgBulletMedo, 2, 1, 1.0f);
-    const bool charging = step >= DeckIntro::ChargeTalkFirst && step <= DeckIntro::Leap && phase <= Leap::Strike;
+    const bool charging = step >= DeckIntroTalk::ChargeTalk && step <= DeckIntro::Leap && phase <= Leap::Strike;
     if (charging && frameCounter % 2 == 0) {
         DrawChargeCircle(e.actorX[kMachineSlot] - 170.0f + static_cast<float>(screenShake.shakeOffsetX),
                          machineY + static_cast<float>(screenShake.shakeOffsetY), 100);
@@ -696,8 +680,8 @@ void RunDeckIntro() {
     hero.playerFacing = 1;
     MarkEventFrame();
     auto& e = eventState;
-    if (e.eventStep == 25) e.actorFacing[kHoroSlot] = 0;
-    if (e.eventStep == DeckIntro::HoroWounded) {
+    if (e.eventStep == DeckIntroTalk::HoroFaces) e.actorFacing[kHoroSlot] = 0;
+    if (e.eventStep == DeckIntroTalk::HoroWounded) {
         e.actorFacing[kMimiiSlot] = e.actorFacing[kHakaseSlot] = e.actorFacing[kLunaSlot] = 0;
         e.actorFacing[kDeckHeroSlot] = 0;
     }
@@ -705,13 +689,12 @@ void RunDeckIntro() {
     if (gameState.eventFlags[StoryFlag::LastBattleBegun] == 0) DrawDeckIntro();
 }
 
+// The scene's own steps; the talk hands back the charge and the blast
+// (DeckEndingTalk).
 namespace DeckEnding {
 enum : int32_t {
     SetUp = 0,
-    Charge = 3,
     WhiteIn = 4,
-    Curse = 5,
-    Blast = 6,
     Rescue = 7,
     End = 8,
 };
@@ -731,9 +714,9 @@ void RunDeckEndingStep() {
         e.actorY[kRescueSlot] = hero.playerY;
         e.actorFacing[kRescueSlot] = 1;
         FaceHeroAndActor(kBeatenSlot);
-        e.eventStep = 1;
+        e.eventStep = DeckEndingTalk::FirstWords;
         break;
-    case DeckEnding::Charge:
+    case DeckEndingTalk::Charge:
         e.messageWindowState = MessageWindow::None;
         PlayFieldSound(kSndHoroCharge);
         StartScreenShake(80, 5);
@@ -744,10 +727,10 @@ void RunDeckEndingStep() {
         DrawFullScreenFlash(White(), e.choiceCursor);
         if (e.choiceCursor >= kFullAlpha) {
             e.choiceCursor = 0;
-            e.eventStep = DeckEnding::Curse;
+            e.eventStep = DeckEndingTalk::Curse;
         }
         break;
-    case DeckEnding::Blast:
+    case DeckEndingTalk::Blast:
         e.messageWindowState = MessageWindow::None;
         PlayFieldSound(kSndHoroPhoenix);
         StartScreenShake(260, 7);
@@ -792,7 +775,7 @@ void RunDeckEnding() {
     }
     FreezeHero();
     MarkEventFrame();
-    if (eventState.eventStep == DeckEnding::Curse) DrawFullScreenFlash(White(), kOpaque);
+    if (eventState.eventStep == DeckEndingTalk::Curse) DrawFullScreenFlash(White(), kOpaque);
     if (!RunTalkStep(kDeckEndingTalk)) RunDeckEndingStep();
     if (gameState.eventFlags[StoryFlag::DeckEndingSeen] != 0) return;
     const int32_t step = eventState.eventStep;
@@ -812,15 +795,14 @@ constexpr int32_t kVehicleSlot = 0, kPillarSlot = 1, kRiderGanymedeSlot = 2, kRi
 constexpr int32_t kFlightBobPeriod = 160;
 constexpr float kFlightBob = 10.0f;
 
+// The flight's own steps; the talk hands back the riders' drift and dash
+// and the ending music (EndingFlightTalk).
 namespace EndingFlight {
 enum : int32_t {
     SetUp = 0,
     FlyIn = 1,
     Music = 2,
-    RidersDrift = 14,
-    RidersDash = 21,
     RidersLeave = 22,
-    EndingMusic = 33,
     FlyAway = 34,
 };
 }
@@ -848,25 +830,29 @@ void RunEndingFlightStep() {
     case EndingFlight::Music:
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicVillage);
-        e.eventStep = 3;
+        e.eventStep = EndingFlightTalk::FirstWords;
         break;
-    case EndingFlight::RidersDrift:
+    case EndingFlightTalk::RidersDrift:
         e.messageWindowState = MessageWindow::None;
         e.actorX[kRiderHoroSlot] -= 1.0f;
         e.actorY[kRiderGanymedeSlot] -= 0.4f;
         e.actorY[kRiderHoroSlot] -= 0.4f;
-        if (MoveUntil(e.actorX[kRiderGanymedeSlot], -1.0f, Reach::AtMost, 270.0f, 15)) PlayFieldSound(kSndTalkOn);
+        if (MoveUntil(e.actorX[kRiderGanymedeSlot], -1.0f, Reach::AtMost, 270.0f, EndingFlightTalk::RidersTalk)) {
+            PlayFieldSound(kSndTalkOn);
+        }
         break;
-    case EndingFlight::RidersDash:
+    case EndingFlightTalk::RidersDash:
         e.messageWindowState = MessageWindow::None;
         PlayFieldSound(kSndGanymedeDash);
         e.eventStep = EndingFlight::RidersLeave;
         break;
     case EndingFlight::RidersLeave:
         e.actorX[kRiderHoroSlot] -= 3.0f;
-        if (MoveUntil(e.actorX[kRiderGanymedeSlot], -3.0f, Reach::AtMost, -100.0f, 23)) PlayFieldSound(kSndTalkOn);
+        if (MoveUntil(e.actorX[kRiderGanymedeSlot], -3.0f, Reach::AtMost, -100.0f, EndingFlightTalk::AfterRiders)) {
+            PlayFieldSound(kSndTalkOn);
+        }
         break;
-    case EndingFlight::EndingMusic:
+    case EndingFlightTalk::EndingMusic:
         e.messageWindowState = MessageWindow::None;
         PlayFieldSound(kSndVehicle);
         ChangeEventMusic(EventMusicEnding);
@@ -907,13 +893,14 @@ void RunEndingFlight() {
 constexpr int32_t kNightFlightRoom = 156, kGateRoom = 157, kLastSaveRoom = 167;
 constexpr int32_t kFlightVehicleSlot = 0, kGardenSlot = 1;
 
+// The flight's own steps; the talk hands back the flight on
+// (NightFlightTalk::FlyOn).
 namespace NightFlight {
 enum : int32_t {
     Scale = 0,
     SetUp = 100,
     FlyIn = 1,
     Music = 2,
-    FlyOn = 25,
     GardenNears = 26,
     Shrink = 27,
     Close = 28,
@@ -950,9 +937,9 @@ void RunNightFlightStep() {
     case NightFlight::Music:
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicChildren);
-        e.eventStep = 3;
+        e.eventStep = NightFlightTalk::FirstWords;
         break;
-    case NightFlight::FlyOn:
+    case NightFlightTalk::FlyOn:
         e.messageWindowState = MessageWindow::None;
         if (MoveUntil(e.actorX[kFlightVehicleSlot], 3.0f, Reach::AtLeast, 700.0f, NightFlight::GardenNears)) {
             e.actorY[kFlightVehicleSlot] = 290.0f;
@@ -1015,19 +1002,28 @@ constexpr ExitFixture kGateExit = {ExitKind::WalkRight, 597, 630, 394, 560, kGat
 constexpr EventSpot kGateSpots[] = {{kGateSwapX, kGateSwapY}};
 constexpr int32_t kLiberoSlot = 0;
 
+// The landing's own steps: the hero turns, the talk sound; the talk hands
+// back the end (LandingTalk::End).
+namespace Landing {
+enum : int32_t {
+    Turn = 0,
+    TalkSound = 1,
+};
+}
+
 void RunLandingTalk() {
     MarkEventFrame();
     if (RunTalkStep(kLandingTalk)) return;
     switch (eventState.eventStep) {
-    case 0:
+    case Landing::Turn:
         hero.playerFacing = 1;
-        eventState.eventStep = 1;
+        eventState.eventStep = Landing::TalkSound;
         break;
-    case 1:
+    case Landing::TalkSound:
         PlayFieldSound(kSndTalkOn);
-        eventState.eventStep = 2;
+        eventState.eventStep = LandingTalk::FirstWords;
         break;
-    case 12: EndEventWithFlag(StoryFlag::FortressLandingSeen); break;
+    case LandingTalk::End: EndEventWithFlag(StoryFlag::FortressLandingSeen); break;
     default: EndEvent(); break;
     }
 }
@@ -1035,7 +1031,7 @@ void RunLandingTalk() {
 void RunLiberoAtTheGate() {
     MarkEventFrame();
     if (RunTalkStep(kLiberoAtTheGateTalk)) return;
-    if (eventState.eventStep == 7) {
+    if (eventState.eventStep == LiberoAtTheGateTalk::FlyBack) {
         EndEvent();
         gameState.roomId = 140;
         gameState.previousRoomId = kGateRoom;

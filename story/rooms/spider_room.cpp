@@ -46,6 +46,8 @@ constexpr float kBodyAbove = -150.0f, kThreadAbove = -270.0f, kJointAbove = -160
 constexpr float kBodyRest = 360.0f, kThreadRest = 240.0f, kJointRest = 350.0f;
 constexpr float kSpiderDropStep = 8.0f;
 
+// The scene's own steps; the talk hands back the spider's drops and the
+// friends' walk away (SpiderSceneTalk).
 enum SceneStep : int32_t {
     SceneSetUp = 0,
     SceneHeroDrops = 1,
@@ -53,7 +55,6 @@ enum SceneStep : int32_t {
     SceneFriendsIn = 7,
     SceneFriendsWalk = 8,
     SceneMusic = 9,
-    SceneFriendsLeave = 32,
     SceneEnd = 33,
 };
 // The three drops of the three replies, and where each leads.
@@ -61,15 +62,15 @@ struct SpiderDrop {
     int32_t step;
     int32_t next;
 };
-constexpr SpiderDrop kDrops[] = {{166, 160}, {22, 24}, {29, 30}};
-
-enum AfterStep : int32_t {
-    AfterParry = 0,
-    AfterNarration = 110,
-    AfterMusic = 100,
-    AfterCheer = 101,
-    AfterEnd = 14,
+constexpr SpiderDrop kDrops[] = {
+    {SpiderSceneTalk::ReadyDrop, SpiderSceneTalk::ReadyLanded},
+    {SpiderSceneTalk::FlagDrop, SpiderSceneTalk::FlagLanded},
+    {SpiderSceneTalk::AheadDrop, SpiderSceneTalk::AheadLanded},
 };
+
+// The scene after the fight starts with the parry's ring; the talk hands
+// back its talk sound and its end (SpiderAfterTalk).
+constexpr int32_t kAfterParry = 0;
 
 void DropSpider(int32_t next) {
     eventState.messageWindowState = MessageWindow::None;
@@ -93,7 +94,7 @@ void PlaceSpiderAbove() {
 
 void DrawScene() {
     const int32_t step = eventState.eventStep;
-    if (step == SceneFriendsWalk || step == SceneFriendsLeave) {
+    if (step == SceneFriendsWalk || step == SpiderSceneTalk::FriendsLeave) {
         DrawActor(kMimiiSlot, kImgMimii, 0, 2, kWalkFps);
         DrawActor(kHakaseSlot, kImgHakase, 0, 2, kWalkFps);
     } else {
@@ -111,8 +112,8 @@ void RunSpiderScene() {
     hero.playerFacing = 0;
     const int32_t step = eventState.eventStep;
     // Where ミミィ turns while she speaks.
-    if (step == 14) eventState.actorFacing[kMimiiSlot] = 1;
-    if (step == 161) eventState.actorFacing[kMimiiSlot] = 0;
+    if (step == SpiderSceneTalk::MimiiTurns) eventState.actorFacing[kMimiiSlot] = 1;
+    if (step == SpiderSceneTalk::MimiiTurnsBack) eventState.actorFacing[kMimiiSlot] = 0;
     if (!RunTalkStep(kSpiderSceneTalk)) {
         switch (step) {
         case SceneSetUp:
@@ -141,9 +142,9 @@ void RunSpiderScene() {
             eventState.actorFacing[kMimiiSlot] = eventState.actorFacing[kHakaseSlot] = 0;
             PlayFieldSound(kSndTalkOn);
             ChangeEventMusic(EventMusicChildren);
-            eventState.eventStep = 10;
+            eventState.eventStep = SpiderSceneTalk::FirstWords;
             break;
-        case SceneFriendsLeave:
+        case SpiderSceneTalk::FriendsLeave:
             eventState.messageWindowState = MessageWindow::None;
             eventState.actorFacing[kMimiiSlot] = eventState.actorFacing[kHakaseSlot] = 0;
             eventState.actorX[kHakaseSlot] += 2.0f;
@@ -180,17 +181,17 @@ void RunAfterFight() {
     MarkEventFrame();
     if (RunTalkStep(kSpiderAfterTalk)) return;
     switch (eventState.eventStep) {
-    case AfterParry:
+    case kAfterParry:
         PlayFieldSound(kSndParry);
         ClearEnemyBulletsUpTo(300);
-        eventState.eventStep = AfterNarration;
+        eventState.eventStep = SpiderAfterTalk::Narration;
         break;
-    case AfterMusic:
+    case SpiderAfterTalk::TalkSound:
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicChildren);
-        eventState.eventStep = AfterCheer;
+        eventState.eventStep = SpiderAfterTalk::Cheer;
         break;
-    case AfterEnd:
+    case SpiderAfterTalk::End:
         EndEventWithFlag(StoryFlag::SpiderAfterSeen);
         ChangeEventMusic(EventMusicNadir);
         break;

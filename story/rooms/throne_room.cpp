@@ -99,10 +99,10 @@ void DrawRoomPictureAtCentre() {
 
 // ---- The audience (stage 19) ----
 
+// The audience's own first steps; the talk hands back its pause and its
+// end (ThroneAudienceTalk).
 constexpr int32_t kAudienceSetUp = 0;
 constexpr int32_t kAudienceMusic = 1;
-constexpr int32_t kAudiencePause = 32;
-constexpr int32_t kAudienceEnd = 59;
 
 // Strips and standing frames of the audience's eight, in slot order.
 struct CastFigure {
@@ -125,7 +125,7 @@ void DrawAudienceScene() {
     DrawAudienceCast();
 }
 
-// Who turns while a line is spoken, by step.
+// Who turns while a line is spoken, by the talk's rows.
 void TurnForAudienceLine(int32_t step) {
     switch (step) {
     case 8: SetFacing(kSoldierASlot, 0); break;
@@ -135,7 +135,7 @@ void TurnForAudienceLine(int32_t step) {
     case 19: SetFacing(kLunaSlot, 0); break;
     case 22: SetFacing(kLunaSlot, 1); break;
     case 24: SetFacing(kJiiSlot, 1); break;
-    case 33: SetFacing(kHoroSlot, 1); break;
+    case ThroneAudienceTalk::AfterPause: SetFacing(kHoroSlot, 1); break;
     default: break;
     }
 }
@@ -157,10 +157,10 @@ void RunAudience() {
         case kAudienceMusic:
             PlayFieldSound(kSndTalkOn);
             ChangeEventMusic(EventMusicTension);
-            eventState.eventStep = 2;
+            eventState.eventStep = ThroneAudienceTalk::FirstWords;
             break;
-        case kAudiencePause: WaitThen(1000, 33); break;
-        case kAudienceEnd:
+        case ThroneAudienceTalk::Pause: WaitThen(1000, ThroneAudienceTalk::AfterPause); break;
+        case ThroneAudienceTalk::End:
             // The captured picture holds the scene; the hall is then left
             // for room 110 as if from room 108.
             eventState.messageWindowState = 0;
@@ -177,28 +177,17 @@ void RunAudience() {
 
 // ---- The rescue (stage 21) ----
 
+// The rescue's own steps; the talk hands back the others (ThroneRescueTalk),
+// and the room goes on from them here.
 constexpr int32_t kRescueSetUp = 0;
 constexpr int32_t kRescueMusic = 1;
-constexpr int32_t kDoorBursts = 18;
 constexpr int32_t kPanToDoor = 19;
-constexpr int32_t kPanToHall = 31;
 constexpr int32_t kHeroDrops = 32;
 constexpr int32_t kLiberoRecoils = 33;
-constexpr int32_t kPanToCaptives = 37;
-constexpr int32_t kHeroTurns = 40;
 constexpr int32_t kHeroWaits = 41;
-constexpr int32_t kSoldierACreeps = 42;
-constexpr int32_t kSoldierBFlees = 44;
-constexpr int32_t kSoldierAFlees = 46;
 constexpr int32_t kRegroup = 47;
-constexpr int32_t kTensionAgain = 4;
-constexpr int32_t kJiiVanishes = 64;
 constexpr int32_t kJiiWarps = 65;
 constexpr int32_t kLunaLifted = 66;
-constexpr int32_t kJiiReturns = 68;
-constexpr int32_t kBlast = 90;
-constexpr int32_t kBothVanish = 98;
-constexpr int32_t kRescueEnd = 104;
 
 // Where they are moved off to: out of the room, below its floor.
 constexpr float kOffstageY = 800.0f;
@@ -229,13 +218,15 @@ void DrawWalkerOrStanding(int32_t slot, ImageId strip, bool walking, int32_t sta
 
 void DrawRescueCast() {
     const int32_t step = eventState.eventStep;
-    DrawActor(kLiberoSlot, kImgLibero, (step > kLiberoRecoils || step == kTensionAgain) ? 3 : 2, 1, kStillFps);
-    DrawActor(kLunaSlot, kImgLuna, step > kBlast ? 3 : 2, 1, kStillFps);
-    DrawWalkerOrStanding(kSoldierASlot, kImgSoldier, step == kSoldierACreeps || step == kSoldierAFlees, 2);
+    DrawActor(kLiberoSlot, kImgLibero, (step > kLiberoRecoils || step == ThroneRescueTalk::TensionAgain) ? 3 : 2, 1,
+              kStillFps);
+    DrawActor(kLunaSlot, kImgLuna, step > ThroneRescueTalk::Blast ? 3 : 2, 1, kStillFps);
+    DrawWalkerOrStanding(kSoldierASlot, kImgSoldier,
+                         step == ThroneRescueTalk::SoldierACries || step == ThroneRescueTalk::SoldierAFlees, 2);
     DrawWalkerOrStanding(kKingSlot, kImgKing, step == kRegroup, 2);
     DrawWalkerOrStanding(kJiiyaSlot, kImgJiiya, step == kRegroup, 2);
-    DrawWalkerOrStanding(kSoldierBSlot, kImgSoldier, step == kSoldierBFlees, 2);
-    if (step > 63) {
+    DrawWalkerOrStanding(kSoldierBSlot, kImgSoldier, step == ThroneRescueTalk::SoldierBFlees, 2);
+    if (step > ThroneRescueTalk::JiiSnaps) {
         // じい floats, bobbing 5 pixels over 90 frames.
         const float bob = 5.0f * std::sin(static_cast<float>(frameCounter % 90) * 4.0f * kPiF / 180.0f);
         DrawStripAtWorld(eventState.actorX[kJiiSlot] + static_cast<float>(screenShake.shakeOffsetX),
@@ -258,11 +249,12 @@ void DrawRescueCast() {
         DrawHeroFigure(heroX, heroY, flip, step == kLiberoRecoils ? 8 : step == kHeroDrops ? 6 : 4);
     }
     // The energy ball that holds ルナ blinks.
-    if (frameCounter % 2 == 0 && (step >= kLunaLifted || step == 58)) {
+    if (frameCounter % 2 == 0 && (step >= kLunaLifted || step == ThroneRescueTalk::KokoCries)) {
         DrawChargeCircle(eventState.actorX[kLunaSlot], eventState.actorY[kLunaSlot], 30);
     }
 }
 
+// Who turns while a line is spoken, by the talk's rows.
 void TurnForRescueLine(int32_t step) {
     switch (step) {
     case 9: SetFacing(kSoldierASlot, 0); break;
@@ -273,8 +265,8 @@ void TurnForRescueLine(int32_t step) {
         SetFacing(kKingSlot, 0);
         SetFacing(kJiiyaSlot, 0);
         break;
-    case 60: SetFacing(kLiberoSlot, 1); break;
-    case 69:
+    case ThroneRescueTalk::LiberoWonders: SetFacing(kLiberoSlot, 1); break;
+    case ThroneRescueTalk::JiiRants:
         SetFacing(kJiiSlot, 1);
         SetFacing(kLunaSlot, 0);
         SetFacing(kKingSlot, 0);
@@ -301,9 +293,9 @@ void RunRescueOwnStep(int32_t step) {
     case kRescueMusic:
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicTension);
-        eventState.eventStep = 2;
+        eventState.eventStep = ThroneRescueTalk::FirstWords;
         break;
-    case kDoorBursts:
+    case ThroneRescueTalk::DoorBursts:
         eventState.messageWindowState = 0;
         PlayFieldSound(kSndBigDoor);
         SetFacing(kLiberoSlot, 1);
@@ -311,12 +303,12 @@ void RunRescueOwnStep(int32_t step) {
         eventState.eventStep = kPanToDoor;
         break;
     case kPanToDoor:
-        if (MoveUntil(x, -8.0f, Reach::AtMost, 300.0f, 20)) {
+        if (MoveUntil(x, -8.0f, Reach::AtMost, 300.0f, ThroneRescueTalk::BurstIn)) {
             x = 300.0f;
             PlayFieldSound(kSndTalkOn);
         }
         break;
-    case kPanToHall:
+    case ThroneRescueTalk::PanToHall:
         SetFacing(kLiberoSlot, 0);
         eventState.messageWindowState = 0;
         ax[kLiberoSlot] = std::fmin(ax[kLiberoSlot] + 5.0f, 645.0f);
@@ -337,33 +329,33 @@ void RunRescueOwnStep(int32_t step) {
         }
         break;
     case kLiberoRecoils:
-        if (MoveUntil(ax[kLiberoSlot], -3.0f, Reach::AtMost, 550.0f, 34)) {
+        if (MoveUntil(ax[kLiberoSlot], -3.0f, Reach::AtMost, 550.0f, ThroneRescueTalk::HeroLands)) {
             ax[kLiberoSlot] = 550.0f;
             ChangeEventMusic(EventMusicCastle);
         }
         break;
-    case kPanToCaptives:
+    case ThroneRescueTalk::PanToCaptives:
         eventState.messageWindowState = 0;
-        if (MoveUntil(x, 10.0f, Reach::AtLeast, 750.0f, 38)) {
+        if (MoveUntil(x, 10.0f, Reach::AtLeast, 750.0f, ThroneRescueTalk::SoldierDoubts)) {
             x = 750.0f;
             SetFacing(kLunaSlot, 0);
         }
         break;
-    case kHeroTurns:
+    case ThroneRescueTalk::HeroTurns:
         eventState.messageWindowState = 0;
         SetFacing(kHeroSlot, 0);
         eventState.eventStep = kHeroWaits;
         break;
-    case kHeroWaits: WaitThen(500, kSoldierACreeps); break;
-    case kSoldierBFlees:
+    case kHeroWaits: WaitThen(500, ThroneRescueTalk::SoldierACries); break;
+    case ThroneRescueTalk::SoldierBFlees:
         eventState.messageWindowState = 0;
         SetFacing(kSoldierBSlot, 0);
-        if (MoveUntil(ax[kSoldierBSlot], 6.0f, Reach::AtLeast, 1000.0f, 45)) {
+        if (MoveUntil(ax[kSoldierBSlot], 6.0f, Reach::AtLeast, 1000.0f, ThroneRescueTalk::SoldierAPanics)) {
             ay[kSoldierBSlot] = kOffstageY;
             SetFacing(kSoldierASlot, 0);
         }
         break;
-    case kSoldierAFlees:
+    case ThroneRescueTalk::SoldierAFlees:
         eventState.messageWindowState = 0;
         if (MoveUntil(ax[kSoldierASlot], 6.0f, Reach::AtLeast, 1000.0f, kRegroup)) {
             ay[kSoldierASlot] = kOffstageY;
@@ -380,21 +372,22 @@ void RunRescueOwnStep(int32_t step) {
         ax[kMimiiSlot] += 6.5f;
         ax[kHakaseSlot] += 6.5f;
         ax[kKokoSlot] += 6.5f;
-        if (MoveUntil(x, -5.0f, Reach::AtMost, 560.0f, 48)) {
+        if (MoveUntil(x, -5.0f, Reach::AtMost, 560.0f, ThroneRescueTalk::Regrouped)) {
             x = 560.0f;
             PlayFieldSound(kSndTalkOn);
         }
         break;
-    case kTensionAgain: {
+    case ThroneRescueTalk::TensionAgain: {
         // リベロ's "…じい？" stays up for one frame; the music turns
         // whatever was pressed.
-        const TalkStep* line = FindTalkStep(kThroneRescueTalk, 60);
-        ShowMessage(line->face, line->plate, line->lines[0], line->lines[1], line->lines[2], 61);
-        eventState.eventStep = 61;
+        const TalkStep* line = FindTalkStep(kThroneRescueTalk, ThroneRescueTalk::LiberoWonders);
+        ShowMessage(line->face, line->plate, line->lines[0], line->lines[1], line->lines[2],
+                    ThroneRescueTalk::JiiLaughs);
+        eventState.eventStep = ThroneRescueTalk::JiiLaughs;
         ChangeEventMusic(EventMusicTension);
         break;
     }
-    case kJiiVanishes:
+    case ThroneRescueTalk::JiiVanishes:
         ay[kJiiSlot] = kOffstageY;
         eventState.messageWindowState = 0;
         eventState.eventStep = kJiiWarps;
@@ -405,34 +398,34 @@ void RunRescueOwnStep(int32_t step) {
         eventState.eventStep = kLunaLifted;
         break;
     case kLunaLifted:
-        if (MoveUntil(ay[kLunaSlot], -3.0f, Reach::Below, 269.0f, 67)) {
+        if (MoveUntil(ay[kLunaSlot], -3.0f, Reach::Below, 269.0f, ThroneRescueTalk::LunaCaught)) {
             ay[kLunaSlot] = 269.0f;
             SetFacing(kHeroSlot, 0);
             SetFacing(kLiberoSlot, 0);
         }
         break;
-    case kJiiReturns:
+    case ThroneRescueTalk::JiiReturns:
         ax[kJiiSlot] = 840.0f;
         ay[kJiiSlot] = 269.0f;
         eventState.messageWindowState = 0;
         PlayFieldSound(kSndHoroSword);
-        eventState.eventStep = 69;
+        eventState.eventStep = ThroneRescueTalk::JiiRants;
         break;
-    case kBlast:
+    case ThroneRescueTalk::Blast:
         eventState.messageWindowState = 0;
         PlayFieldSound(kSndFfbHoming);
         DrawFullScreenFlash(kWhite, kOpaque);
-        eventState.eventStep = 91;
+        eventState.eventStep = ThroneRescueTalk::LunaStruck;
         break;
-    case kBothVanish:
+    case ThroneRescueTalk::BothVanish:
         ay[kLunaSlot] = kGoneY;
         ay[kJiiSlot] = kGoneY;
         eventState.messageWindowState = 0;
         PlayFieldSound(kSndHoroSword);
         DrawFullScreenFlash(kCyan, kOpaque);
-        eventState.eventStep = 99;
+        eventState.eventStep = ThroneRescueTalk::JiiWaits;
         break;
-    case kRescueEnd:
+    case ThroneRescueTalk::End:
         EndEventWithFlag(StoryFlag::ThroneRescueSeen);
         RequestRoomChange(kThroneRoom, kCorridor);
         PlayDoorSoundInBackground(5);
@@ -449,7 +442,7 @@ void RunRescue() {
     const int32_t step = eventState.eventStep;
     TurnForRescueLine(step);
     // Soldier A backs away while he cries out.
-    if (step == kSoldierACreeps) {
+    if (step == ThroneRescueTalk::SoldierACries) {
         eventState.actorX[kSoldierASlot] = std::fmin(eventState.actorX[kSoldierASlot] + 0.4f, 730.0f);
     }
     if (!RunTalkStep(kThroneRescueTalk)) RunRescueOwnStep(step);
@@ -507,7 +500,7 @@ void RunCorridorQuake() {
         eventState.actorX[0] += 1.0f;
         if (eventState.actorX[0] >= kQuakePauseFrames) {
             PlayFieldSound(kSndTalkOn);
-            eventState.eventStep = 2;
+            eventState.eventStep = CorridorQuakeTalk::FirstWords;
         }
         break;
     default: break;

@@ -125,11 +125,6 @@ void RunBackToTheSquare(EventMusicId music) {
 
 // ---- The lesson ----------------------------------------------------------------------
 
-constexpr int32_t kFirstMenu = 1;
-constexpr int32_t kLeave = 27;
-constexpr int32_t kOfferAnswer = 34;
-constexpr int32_t kDuelAccepted = 120;
-
 const TalkTable& FirstMenuNow() {
     const int32_t stage = gameState.storyStage;
     if (stage >= kAirDashStage) return kTrainerMenuTalks[3];
@@ -148,22 +143,22 @@ const TalkTable& OfferAnswerNow() {
 
 void RunLessonStep() {
     const int32_t step = eventState.eventStep;
-    if (step == kFirstMenu) {
+    if (step == TrainerLessonTalk::FirstMenu) {
         RunTalkStep(FirstMenuNow());
         return;
     }
-    if (step == kOfferAnswer) {
+    if (step == TrainerLessonTalk::OfferAnswer) {
         RunTalkStep(OfferAnswerNow());
         return;
     }
     if (RunTalkStep(kTrainerLessonTalk)) return;
     switch (step) {
-    case kDuelAccepted:
+    case TrainerLessonTalk::DuelAccepted:
         EndEvent();
         gameState.eventFlags[StoryFlag::TrainerDuel] = 1;
         ChangeEventMusic(EventMusicTekkenBattle);
         break;
-    case kLeave:
+    case TrainerLessonTalk::Leave:
         RunBackToTheSquare(gameState.storyStage < kLunaGoneStage ? EventMusicVillage : EventMusicVillageWithoutLuna);
         break;
     default:
@@ -191,22 +186,20 @@ void RunLesson() {
 // ---- The duel and after it -------------------------------------------------------------
 
 constexpr int32_t kAfterDuelStart = 0;
-constexpr int32_t kOrbGift = 4;
-constexpr int32_t kAfterDuelEnd = 11;
 // The orb shown in the message window as it is given.
 constexpr int32_t kOrbX = 125, kOrbY = 392;
 
 void RunAfterDuelStep() {
     const int32_t step = eventState.eventStep;
-    if (step == kOrbGift) DrawGraph(kOrbX, kOrbY, itemIcons[ItemKind::OblivionOrb], 1);
+    if (step == TrainerAfterDuelTalk::OrbGift) DrawGraph(kOrbX, kOrbY, itemIcons[ItemKind::OblivionOrb], 1);
     if (RunTalkStep(kTrainerAfterDuelTalk)) return;
     switch (step) {
     case kAfterDuelStart:
         PlayFieldSound(kSndTalkOn);
         ChangeEventMusic(EventMusicTekken);
-        eventState.eventStep = 1;
+        eventState.eventStep = TrainerAfterDuelTalk::FirstWords;
         break;
-    case kAfterDuelEnd:
+    case TrainerAfterDuelTalk::End:
         RunBackToTheSquare(EventMusicVillageWithoutLuna);
         gameState.eventFlags[StoryFlag::TrainerDuel] = 0;
         break;

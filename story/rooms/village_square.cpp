@@ -129,8 +129,10 @@ struct VillagerTalk {
 constexpr VillagerTalk Talk(const TalkTable& talk) {
     return VillagerTalk{&talk, kNoStep, kNoFlag};
 }
-// テッケン's invitations run to the training ground from step 12.
-constexpr VillagerTalk Invitation(const TalkTable& talk, int16_t step = 12, int16_t flag = kNoFlag) {
+// テッケン's invitations run to the training ground from the step they
+// hand back.
+constexpr VillagerTalk Invitation(const TalkTable& talk, int16_t step = TekkenInvitationTalk::ToTraining,
+                                  int16_t flag = kNoFlag) {
     return VillagerTalk{&talk, step, flag};
 }
 
@@ -154,8 +156,8 @@ constexpr SquareTalk kSquareTalks[] = {
     {2, kBessZone, kNoFlag, Talk(kBessGreetingTalk), {}, nullptr},
     {2, kJohnnyZone, kNoFlag, Talk(kJohnnyGreetingTalk), {}, nullptr},
     {4, kTekkenZone, StoryFlag::TekkenStage4TalkHeard,
-     Invitation(kTekkenStage4FirstTalk, 12, StoryFlag::TekkenStage4TalkHeard),
-     Invitation(kTekkenStage4LaterTalk, 7), nullptr},
+     Invitation(kTekkenStage4FirstTalk, TekkenInvitationTalk::ToTraining, StoryFlag::TekkenStage4TalkHeard),
+     Invitation(kTekkenStage4LaterTalk, TekkenStage4LaterTalk::ToTraining), nullptr},
     {4, kBessZone, StoryFlag::BessStage4TalkHeard,
      Talk(kBessStage4FirstTalk), Talk(kBessStage4LaterTalk), nullptr},
     {4, kJohnnyZone, StoryFlag::JohnnyStage4TalkHeard,
@@ -284,6 +286,8 @@ void RunVillagers(const SquareCast& cast) {
 
 // ---- Stage 1: the great noise -----------------------------------------------------------
 
+// The noise's own steps before its message; the message and the end are
+// the talk's (GreatNoiseTalk).
 namespace NoiseStep {
 enum : int32_t {
     SetUp = 0,
@@ -291,8 +295,6 @@ enum : int32_t {
     Boom = 2,
     JumpUp = 3,
     FallBack = 4,
-    Message = 5,
-    End = 6,
 };
 }
 constexpr int32_t kNoiseStage = 1;
@@ -349,14 +351,14 @@ void RunGreatNoise() {
         if (y >= kFigureY) {
             eventState.actorX[0] = kFigureX;
             y = kFigureY;
-            eventState.eventStep = NoiseStep::Message;
+            eventState.eventStep = GreatNoiseTalk::Noise;
         }
         break;
-    case NoiseStep::Message:
+    case GreatNoiseTalk::Noise:
         DrawFigure(kFigureStanding, true);
         RunTalkStep(kGreatNoiseTalk);
         break;
-    case NoiseStep::End:
+    case GreatNoiseTalk::End:
         gameState.storyStage = kNoiseStage + 1;
         EndEvent();
         hero.playerX = kFigureX;
@@ -372,8 +374,6 @@ void RunGreatNoise() {
 
 constexpr int32_t kMeetingStage = 15;
 constexpr int32_t kMeetingSetUp = 0;
-constexpr int32_t kMeetingFirstTalk = 6;
-constexpr int32_t kMeetingFade = 65;
 
 constexpr Villager kMeetingVillagers[] = {
     {kImgElderStanding, 420, 452, 1},   {kImgMamaaStanding, 360, 452, 0},  {kImgMomooStanding, 315, 452, 0},
@@ -412,7 +412,7 @@ void SetUpMeeting() {
         eventState.actorFacing[slot] = kMeetingVillagers[slot].facing;
     }
     FadeInScene(DrawMeetingScene, true);
-    eventState.eventStep = kMeetingFirstTalk;
+    eventState.eventStep = MeetingTalk::FirstWords;
     PlayFieldSound(kSndTalkOn);
     PlaySoundMem(musicHandle, 3, 1);
 }
@@ -420,20 +420,20 @@ void SetUpMeeting() {
 // The elder, ジョニー and ムムゥ turn to テッケン while he surprises them,
 // and back when ベス answers; ママァ turns to her daughter.
 void TurnAtMeetingStep(int32_t step) {
-    if (step == 22 || step == 26) {
-        const uint8_t facing = step == 22 ? 0 : 1;
+    if (step == MeetingTalk::TekkenSurprises || step == MeetingTalk::BessAnswers) {
+        const uint8_t facing = step == MeetingTalk::TekkenSurprises ? 0 : 1;
         eventState.actorFacing[kElderSlot] = facing;
         eventState.actorFacing[kJohnnySlot] = facing;
         eventState.actorFacing[kMumuuSlot] = facing;
     }
-    if (step == 32) eventState.actorFacing[kMamaaSlot] = 1;
+    if (step == MeetingTalk::MamaaComforts) eventState.actorFacing[kMamaaSlot] = 1;
 }
 
 void RunMeeting() {
     FreezeHero();
     MarkEventFrame();
     const int32_t step = eventState.eventStep;
-    if (step == kMeetingFade) {
+    if (step == MeetingTalk::Fade) {
         eventState.messageWindowState = 0;
         DrawMeetingVillagers();
         DrawRoomForegroundLayer();

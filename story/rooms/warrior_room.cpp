@@ -49,15 +49,15 @@ constexpr float kClashX = 320.0f;
 constexpr float kClashStep = 10.0f;
 constexpr float kThrownFastUntil = 360.0f, kThrownTo = 400.0f;
 
+// The intro's own steps; the talk hands back the clash and the friends'
+// walk away (WarriorIntroTalk).
 enum IntroStep : int32_t {
     IntroSetUp = 0,
     IntroHeroWalks = 1,
     IntroFriendsIn = 7,
     IntroFriendsWalk = 8,
     IntroMusic = 9,
-    IntroClash = 17,
     IntroThrownApart = 18,
-    IntroFriendsLeave = 32,
     IntroEnd = 33,
 };
 
@@ -67,14 +67,16 @@ void SetFriendsFacing(uint8_t facing) {
 
 void DrawIntro() {
     const int32_t step = eventState.eventStep;
-    if (step == IntroFriendsWalk || step == IntroFriendsLeave) {
+    if (step == IntroFriendsWalk || step == WarriorIntroTalk::FriendsLeave) {
         DrawActor(kHoroSlot, kImgHoro, 3, 1, 1.0f);
         DrawActor(kMimiiSlot, kImgMimii, 0, 2, kWalkFps);
         DrawActor(kHakaseSlot, kImgHakase, 0, 2, kWalkFps);
         DrawActor(kKokoSlot, kImgKoko, 0, 1, 1.0f);
         return;
     }
-    const bool drawn = step >= IntroClash && step <= 100;
+    // His sword is drawn from the clash on (the rows before it are numbered
+    // from 160).
+    const bool drawn = step >= WarriorIntroTalk::Clash && step <= 100;
     DrawActor(kHoroSlot, kImgHoro, drawn ? 2 : 3, 1, 1.0f);
     DrawActor(kMimiiSlot, kImgMimii, 2, 1, 1.0f);
     DrawActor(kHakaseSlot, kImgHakase, 5, 1, 1.0f);
@@ -114,9 +116,9 @@ void RunIntro() {
             SetFriendsFacing(0);
             PlayFieldSound(kSndTalkOn);
             ChangeEventMusic(EventMusicTension);
-            eventState.eventStep = 10;
+            eventState.eventStep = WarriorIntroTalk::FirstWords;
             break;
-        case IntroClash:
+        case WarriorIntroTalk::Clash:
             eventState.messageWindowState = MessageWindow::None;
             hero.playerX += kClashStep;
             if (MoveUntil(horoX, -kClashStep, Reach::AtMost, kClashX, IntroThrownApart)) {
@@ -128,10 +130,10 @@ void RunIntro() {
         case IntroThrownApart: {
             const float step = horoX < kThrownFastUntil ? 4.0f : 2.0f;
             hero.playerX -= step;
-            MoveUntil(horoX, step, Reach::AtLeast, kThrownTo, 19);
+            MoveUntil(horoX, step, Reach::AtLeast, kThrownTo, WarriorIntroTalk::AfterClash);
             break;
         }
-        case IntroFriendsLeave:
+        case WarriorIntroTalk::FriendsLeave:
             eventState.messageWindowState = MessageWindow::None;
             SetFriendsFacing(0);
             eventState.actorX[kHakaseSlot] += 2.0f;
@@ -154,13 +156,10 @@ void DrawWarriorOnce() {
                      warrior.y + static_cast<float>(screenShake.shakeOffsetY), 0, kImgHoro, 2, 1, 1.0f);
 }
 
+// The scene's own steps; the talk hands back the music after the hope,
+// ホロ's exit and the last talk sound (WarriorAfterTalk).
 enum AfterStep : int32_t {
     AfterTalkSound = 0,
-    AfterFirstMessage = 110,
-    AfterHope = 14,
-    AfterMusic = 32,
-    AfterVanishes = 21,
-    AfterLastTalkSound = 30,
     AfterEnd = 31,
 };
 
@@ -174,23 +173,24 @@ void RunAfterFight() {
         switch (eventState.eventStep) {
         case AfterTalkSound:
             PlayFieldSound(kSndTalkOn);
-            eventState.eventStep = AfterFirstMessage;
+            eventState.eventStep = WarriorAfterTalk::Narration;
             break;
-        case AfterMusic: {
+        case WarriorAfterTalk::Music: {
             // The hope of the step before stays up for this one frame.
-            const TalkStep* hope = FindTalkStep(kWarriorAfterTalk, AfterHope);
-            ShowMessage(hope->face, hope->plate, hope->lines[0], hope->lines[1], hope->lines[2], 15);
-            eventState.eventStep = 15;
+            const TalkStep* hope = FindTalkStep(kWarriorAfterTalk, WarriorAfterTalk::Hope);
+            ShowMessage(hope->face, hope->plate, hope->lines[0], hope->lines[1], hope->lines[2],
+                        WarriorAfterTalk::AfterHope);
+            eventState.eventStep = WarriorAfterTalk::AfterHope;
             ChangeEventMusic(EventMusicCastle);
             break;
         }
-        case AfterVanishes:
+        case WarriorAfterTalk::Vanishes:
             // He is gone in a flash; the next message starts in this frame.
             PlayFieldSound(kSndSpecialBoomerang);
-            eventState.eventStep = 22;
+            eventState.eventStep = WarriorAfterTalk::AfterVanish;
             RunTalkStep(kWarriorAfterTalk);
             break;
-        case AfterLastTalkSound:
+        case WarriorAfterTalk::LastTalkSound:
             PlayFieldSound(kSndTalkOn);
             eventState.eventStep = AfterEnd;
             break;
@@ -199,7 +199,8 @@ void RunAfterFight() {
         }
     }
     const int32_t step = eventState.eventStep;
-    if (step >= 21 && step <= 31) return;
+    // Gone from his exit on; standing up over the talk's rows 16 to 20.
+    if (step >= WarriorAfterTalk::Vanishes && step <= AfterEnd) return;
     const bool standing = step >= 16 && step <= 20;
     DrawActor(kBeatenHoroSlot, kImgHoro, standing ? 2 : 9, 1, 1.0f);
 }
@@ -217,10 +218,10 @@ constexpr float kRoom136Floor = 367.0f;
 constexpr EventSpot kRoom136Spots[] = {{500, 367}};
 constexpr int32_t kHeroStandingFrame = 4;
 
+// The plan's own steps; the talk hands back the fade (ThroneDoorPlanTalk).
 enum PlanStep : int32_t {
     PlanSetUp = 0,
     PlanTalkSound = 1,
-    PlanFadeOut = 10,
 };
 
 void RunPlan() {
@@ -236,9 +237,9 @@ void RunPlan() {
         break;
     case PlanTalkSound:
         PlayFieldSound(kSndTalkOn);
-        eventState.eventStep = 2;
+        eventState.eventStep = ThroneDoorPlanTalk::FirstWords;
         break;
-    case PlanFadeOut:
+    case ThroneDoorPlanTalk::FadeOut:
         // The room loader places the hero in the throne room by the last
         // door he passed.
         DrawHeroFigure(hero.playerX, hero.playerY, hero.playerFacing, kHeroStandingFrame);

@@ -15,7 +15,8 @@ constexpr int8_t kCocoa = 30;
 // ---- Room 150: the knight ---------------------------------------------------
 
 const TalkStep kKnightIntroSteps[] = {
-    Authored(Say(3, kMimiiAngry, "[ 仰天のミミィ ]", "あ、何かタマゴみたいなのが", "浮いてるわよ！？", 6)),
+    Authored(Say(KnightIntroTalk::FirstWords, kMimiiAngry, "[ 仰天のミミィ ]", "あ、何かタマゴみたいなのが", "浮いてるわよ！？",
+                 6)),
     Authored(Say(6, kHakase, "[ 思考のハカセ ]", "いや、多分レディの言ってた", "ナイトってヤツだよ。", 7)),
     Authored(Say(7, kGyokuro, "[ 思考のギョクロ ]", "もしもーし！", "起きてますかー？", 8)),
     Authored(Say(8, kNoFace, "[ 重々しいナイト ]", "………", "何者だ。", 9)),
@@ -38,24 +39,27 @@ const TalkStep kKnightIntroSteps[] = {
     Authored(Say(25, kNoFace, "[ 重々しいナイト ]", "マザーが用件を飲まなければ", "お前達はどうする。", 26)),
     Authored(Say(26, kNoFace, "[ 重々しいナイト ]", "力ずくで通るのだろう。", "ならば同じことだ。", 27)),
     Authored(Say(27, kNoFace, "[ 重々しいナイト ]", "来い、若きニニマよ。", "我が剣、受けてみよ！", 28)),
-    Authored(Say(28, kHakase, "[ おろおろハカセ ]", "く、来るよ！！", "zud、頼んだ！", 29)),
+    Authored(Say(28, kHakase, "[ おろおろハカセ ]", "く、来るよ！！", "zud、頼んだ！", KnightIntroTalk::GatherBack)),
 };
-// The landing, the set-up, the walks, the first sound and the end.
-const int16_t kKnightIntroOwnSteps[] = {0, 100, 1, 2, 29, 59};
+// The landing, the set-up, the walks and the first sound before it, the
+// walk back and the end.
+const int16_t kKnightIntroOwnSteps[] = {KnightIntroTalk::GatherBack};
 
 const char* const kKnightGift = "百日紅を手に入れた。";
 
 const TalkStep kKnightAfterSteps[] = {
-    Authored(Say(1, kNoFace, "[ 敗北のナイト ]", "何と…！！", "この私が、敗れるとは…。", 2)),
+    Authored(Say(KnightAfterTalk::FirstWords, kNoFace, "[ 敗北のナイト ]", "何と…！！", "この私が、敗れるとは…。", 2)),
     Authored(Say(2, kNoFace, "[ 敗北のナイト ]", "これが…", "ニニマの力か…。", 3)),
     Authored(Say(3, kNoFace, "[ 敗北のナイト ]", "いや…", "お前達自身の力なのだな。", 4)),
     Authored(Say(4, kHakase, "[ 質問のハカセ ]", "どうして君達は、そこまで", "人間の命令に従うんだ？", 5)),
     Authored(Say(5, kHakase, "[ 質問のハカセ ]", "主はもう、", "どこにもいないのに。", 6)),
-    Authored(Say(6, kNoFace, "[ 敗北のナイト ]", "…我々は人間の、", "願いから生まれた。", 7)),
-    Authored(Say(7, kNoFace, "[ 敗北のナイト ]", "願いを失えば、", "我々は何者でもなくなる。", "…それが怖かったのだろう。", 8)),
-    Say(9, kNoFace, "[ 敗北のナイト ]", "見事だったぞ…", "若きニニマよ…", 10),
-    Authored(Say(12, kMimii, "[ 複雑なミミィ ]", "また消えちゃったね…。", "レディの時と同じ…。", 13)),
-    Say(14, kNoFace, "[ ナレーター ]", kKnightGift, 15),
+    Authored(Say(6, kNoFace, "[ 敗北のナイト ]", "…我々は人間の、", "願いから生まれた。", KnightAfterTalk::LastWhole)),
+    Authored(Say(KnightAfterTalk::LastWhole, kNoFace, "[ 敗北のナイト ]", "願いを失えば、", "我々は何者でもなくなる。",
+                 "…それが怖かったのだろう。", KnightAfterTalk::WhiteIn)),
+    Say(KnightAfterTalk::Farewell, kNoFace, "[ 敗北のナイト ]", "見事だったぞ…", "若きニニマよ…", KnightAfterTalk::WhiteOut),
+    Authored(Say(KnightAfterTalk::AfterPause, kMimii, "[ 複雑なミミィ ]", "また消えちゃったね…。", "レディの時と同じ…。",
+                 KnightAfterTalk::GiftNotice)),
+    Say(KnightAfterTalk::GiftMessage, kNoFace, "[ ナレーター ]", kKnightGift, 15),
     Authored(Say(15, kCocoa, "[ 花に詳しいココア ]", "サルスベリ…", "夏の間、長く咲き続ける花です。", 16)),
     Authored(Say(16, kHakase, "[ 戸惑うハカセ ]", "それより、あいつが", "最後に言ってたこと…。", 17)),
     Say(17, kMimii, "[ 複雑なミミィ ]", "私達が兵器だってこと？", 18),
@@ -71,22 +75,26 @@ const TalkStep kKnightAfterSteps[] = {
     Authored(Say(28, kGyokuro, "[ ハイなギョクロ ]", "まずは帰って", "お茶でも飲みましょう！", 29)),
     Authored(Say(29, kMimiiAngry, "[ 引いてるミミィ ]", "マイペースなヤツね…", "でも、ちょっと賛成かも。", 30)),
     Authored(Say(30, kHakase, "[ 考えるハカセ ]", "…そうだね、帰ろう。", "ありがとう、ココア。", 31)),
-    Say(31, kCocoa, "[ 冷静なココア ]", "どういたしまして。", 32),
+    Say(31, kCocoa, "[ 冷静なココア ]", "どういたしまして。", KnightAfterTalk::End),
 };
-// The music, the white fades, the wait, the gift notice and the end.
-const int16_t kKnightAfterOwnSteps[] = {0, 8, 10, 11, 13, 32};
+// The music before it, the white fades with the wait, the gift notice and
+// the end.
+const int16_t kKnightAfterOwnSteps[] = {KnightAfterTalk::WhiteIn, KnightAfterTalk::WhiteOut,
+                                        KnightAfterTalk::GiftNotice, KnightAfterTalk::End};
 
 // ---- Room 153: the mother -------------------------------------------------------
 
 const TalkStep kMotherIntroSteps[] = {
-    Authored(Say(3, kMimiiAngry, "[ 身構えるミミィ ]", "なんじゃこりゃ！？", "部屋中キラキラしてる…。", 6)),
+    Authored(Say(MotherIntroTalk::FirstWords, kMimiiAngry, "[ 身構えるミミィ ]", "なんじゃこりゃ！？", "部屋中キラキラしてる…。",
+                 6)),
     Authored(Say(6, kHakase, "[ 緊張のハカセ ]", "マザーがいない…？", "ここが一番奥のはずだけど。", 7)),
     Authored(Say(7, kCocoa, "[ 冷静なココア ]", "星…？いや、情報ですか。", "光の一つ一つが記録です。", 8)),
-    Authored(Say(8, kGyokuro, "[ 行動のギョクロ ]", "まーざーぁくーん！！", "あーそーぼー！！", 9)),
-    Say(9, kMimiiAngry, "[ ツッコミのミミィ ]", "友達ん家か！！", 10),
-    // Step 10 brings the mother in and opens this message in the same frame.
-    Say(11, kNoFace, "[ マザー ]", "………？", "レディでもナイトでもない…", "私を呼ぶのは誰…？", 12),
-    Authored(Say(12, kMimiiAngry, "[ ツッコミのミミィ ]", "来た！？", "ホントに出てきた…。", 13)),
+    Authored(Say(8, kGyokuro, "[ 行動のギョクロ ]", "まーざーぁくーん！！", "あーそーぼー！！", MotherIntroTalk::CallOut)),
+    Say(MotherIntroTalk::CallOut, kMimiiAngry, "[ ツッコミのミミィ ]", "友達ん家か！！", MotherIntroTalk::Entrance),
+    // Entrance brings the mother in and opens this message in the same frame.
+    Say(MotherIntroTalk::Appears, kNoFace, "[ マザー ]", "………？", "レディでもナイトでもない…", "私を呼ぶのは誰…？",
+        MotherIntroTalk::Surprise),
+    Authored(Say(MotherIntroTalk::Surprise, kMimiiAngry, "[ ツッコミのミミィ ]", "来た！？", "ホントに出てきた…。", 13)),
     Authored(Say(13, kNoFace, "[ マザー ]", "…その花、ニニマ…、", "私の子供達ね…。", 14)),
     Authored(Say(14, kHakase, "[ 訴えるハカセ ]", "待って！戦うつもりは", "ないんだ！", 15)),
     Authored(Say(15, kMimii, "[ 訴えるミミィ ]", "もうニンゲンはいないわよ。", "ずっと昔にいなくなったの。", 16)),
@@ -113,15 +121,16 @@ const TalkStep kMotherIntroSteps[] = {
     Authored(Say(36, kCocoa, "[ 冷静なココア ]", "最初から壊れかけているよう", "でしたね。", 37)),
     Authored(Say(37, kGyokuro, "[ 考察のギョクロ ]", "思考能力があるが故に", "自らの矛盾に耐えられない…。", 38)),
     Authored(Say(38, kMimiiAngry, "[ 強引なミミィ ]", "zud！こうなったら", "一回止めるわよ！", 39)),
-    Say(39, kNoFace, "[ マザー ]", "マス  ター ニ  ンゲ ン…", 49),
+    Say(39, kNoFace, "[ マザー ]", "マス  ター ニ  ンゲ ン…", MotherIntroTalk::GatherBack),
 };
-// The landing, the set-up, the walks, the mother's entrance and the end.
-const int16_t kMotherIntroOwnSteps[] = {0, 100, 1, 2, 10, 49, 59};
+// The landing, the set-up and the walks before it, the mother's entrance,
+// the walk back and the end.
+const int16_t kMotherIntroOwnSteps[] = {MotherIntroTalk::Entrance, MotherIntroTalk::GatherBack};
 
 const char* const kMotherGift = "カーネーションを手に入れた。";
 
 const TalkStep kMotherAfterSteps[] = {
-    Say(1, kNoFace, "[ マザー ]", "オ…ォ……！！", 2),
+    Say(MotherAfterTalk::FirstWords, kNoFace, "[ マザー ]", "オ…ォ……！！", 2),
     Say(2, kHakase, "[ フラグのハカセ ]", "やったか！？", 3),
     Authored(Say(3, kGyokuro, "[ 違いの分かるギョクロ ]", "それは禁句ですが…", "どうやら止まったようです。", 4)),
     Authored(Say(4, kNoFace, "[ マザー ]", "そウか…同質のちかラ…", "アナタたちも…", 5)),
@@ -140,14 +149,15 @@ const TalkStep kMotherAfterSteps[] = {
     Authored(Say(17, kGyokuro, "[ 天才科学者ギョクロ ]", "それは、今の彼女を殺し、", "別のモノを造ることです。", 18)),
     Authored(Say(18, kGyokuro, "[ 天才科学者ギョクロ ]", "彼女の役目は", "もう終わったのですよ。", 19)),
     Authored(Say(19, kGyokuro, "[ 天才科学者ギョクロ ]", "静かに眠らせて", "あげましょう。", 20)),
-    Say(20, kMimii, "[ 複雑なミミィ ]", "う………", 21),
-    Authored(Say(21, kNoFace, "[ マザー ]", "…アァ……ニンゲン…", "ワタシの…子供達…", 23)),
-    Authored(Say(24, kNoFace, "[ マザー ]", "やっト……", "眠レる……", 25)),
-    Authored(Say(27, kMimii, "[ 複雑なミミィ ]", "……なんか、スッキリ", "しないわね…。", 28)),
+    Say(20, kMimii, "[ 複雑なミミィ ]", "う………", MotherAfterTalk::LastWhole),
+    Authored(Say(MotherAfterTalk::LastWhole, kNoFace, "[ マザー ]", "…アァ……ニンゲン…", "ワタシの…子供達…",
+                 MotherAfterTalk::WhiteIn)),
+    Authored(Say(MotherAfterTalk::LastWords, kNoFace, "[ マザー ]", "やっト……", "眠レる……", MotherAfterTalk::WhiteOut)),
+    Authored(Say(MotherAfterTalk::AfterPause, kMimii, "[ 複雑なミミィ ]", "……なんか、スッキリ", "しないわね…。", 28)),
     Say(28, kHakase, "[ 複雑なハカセ ]", "うん……。", 29),
     Authored(Say(29, kGyokuro, "[ ハイなギョクロ ]", "まぁまぁ！！", "湿っぽいのはナシですぞ！", 30)),
-    Say(30, kMimii, "[ 呆れるミミィ ]", "アンタはこんな時まで…", 31),
-    Say(32, kNoFace, "[ ナレーター ]", kMotherGift, 33),
+    Say(30, kMimii, "[ 呆れるミミィ ]", "アンタはこんな時まで…", MotherAfterTalk::GiftNotice),
+    Say(MotherAfterTalk::GiftMessage, kNoFace, "[ ナレーター ]", kMotherGift, 33),
     Authored(Say(33, kCocoa, "[ 花好きのココア ]", "それは…", "カーネーションですね。", 34)),
     Authored(Say(34, kMimii, "[ 複雑なミミィ ]", "うん…、でも焼けて", "焦げちゃってるわ…。", 35)),
     Authored(Say(35, kCocoa, "[ 花好きのココア ]", "マスターという人が", "彼女に贈った花でしょうか。", 36)),
@@ -159,10 +169,12 @@ const TalkStep kMotherAfterSteps[] = {
     Say(41, kCocoa, "[ 応援のココア ]", "皆さん、頑張って下さいね。", 42),
     Say(42, kMimii, "[ 流されるミミィ ]", "あ、ちょっと！", 43),
     Authored(Say(43, kHakase, "[ 気合のハカセ ]", "大分寄り道しちゃったけど、", "ルナを助けに行こう！", 44)),
-    Authored(Say(44, kMimii, "[ 気合のミミィ ]", "そうね、早いとこ", "ルナを迎えに行かなきゃ！", 45)),
+    Authored(Say(44, kMimii, "[ 気合のミミィ ]", "そうね、早いとこ", "ルナを迎えに行かなきゃ！", MotherAfterTalk::End)),
 };
-// The music, the white fades, the wait, the gift notice and the end.
-const int16_t kMotherAfterOwnSteps[] = {0, 23, 25, 26, 31, 45};
+// The music before it, the white fades with the wait, the gift notice and
+// the end.
+const int16_t kMotherAfterOwnSteps[] = {MotherAfterTalk::WhiteIn, MotherAfterTalk::WhiteOut,
+                                        MotherAfterTalk::GiftNotice, MotherAfterTalk::End};
 
 }  // namespace
 

@@ -24,18 +24,19 @@ constexpr int8_t kCocoa = 30;
 // ---- Room 140: the empty hangar and the weapon in the sky ----------------------
 
 const TalkStep kHangarSceneSteps[] = {
-    Authored(Say(5, kMimiiAngry, "[ 驚くミミィ ]", "な、何ここ！？", "床が途中で無くなってる…！", 6)),
-    Authored(Say(6, kKoko, "[ 驚くココ ]", "こ…これは一体！？", "兵器が…", "兵器がありません！", 7)),
-    Authored(Say(10, kKing, "[ 悔やむ王様 ]", "遅かったか…。", "兵器はもう飛び立った", "後のようじゃ。", 11)),
+    Authored(Say(HangarSceneTalk::FirstWords, kMimiiAngry, "[ 驚くミミィ ]", "な、何ここ！？", "床が途中で無くなってる…！",
+                 6)),
+    Authored(Say(6, kKoko, "[ 驚くココ ]", "こ…これは一体！？", "兵器が…", "兵器がありません！", HangarSceneTalk::EldersCome)),
+    Authored(Say(HangarSceneTalk::KingSpeaks, kKing, "[ 悔やむ王様 ]", "遅かったか…。", "兵器はもう飛び立った", "後のようじゃ。", 11)),
     Authored(Say(11, kHakase, "[ 驚くハカセ ]", "と、飛び立ったって…", "兵器が空を飛ぶんですか！？", 12)),
     Authored(Say(12, kJiiya, "[ 説明のじいや ]", "うむ…、あれはニンゲンの", "造った、空に浮かぶ城…", "そう伝えられております。", 13)),
-    Authored(Say(13, kMimiiAngry, "[ 注目のミミィ ]", "ちょ…ちょっと！？", "あれ見て！！", 14)),
-    Authored(Say(19, kHakase, "[ 仰天のハカセ ]", "な、な、な…", "何なんだ、あれは…！", 20)),
+    Authored(Say(13, kMimiiAngry, "[ 注目のミミィ ]", "ちょ…ちょっと！？", "あれ見て！！", HangarSceneTalk::LookOut)),
+    Authored(Say(HangarSceneTalk::BackInHangar, kHakase, "[ 仰天のハカセ ]", "な、な、な…", "何なんだ、あれは…！", 20)),
     Authored(Say(20, kJiiya, "[ 仰天のじいや ]", "わ、私も初めて全容を", "目にしましたぞ…！", 21)),
     Say(21, kKing, "[ 仰天の王様 ]", "何という規模じゃ…！", 22),
     Authored(Say(22, kMimiiAngry, "[ 手詰まりのミミィ ]", "ど、どうすんのよ！", "あんな高い所、", "追いかけようがないわ！", 23)),
-    Authored(Say(23, kKoko, "[ 悩むココ ]", "わ、私達には空を飛ぶ技術", "なんてありません…。", 24)),
-    Authored(Say(24, kLibero, "[ 裏切られたリベロ ]", "技術はないが、手段ならある。", 25)),
+    Authored(Say(23, kKoko, "[ 悩むココ ]", "わ、私達には空を飛ぶ技術", "なんてありません…。", HangarSceneTalk::LiberoStepsIn)),
+    Authored(Say(HangarSceneTalk::LiberoStepsIn, kLibero, "[ 裏切られたリベロ ]", "技術はないが、手段ならある。", 25)),
     Authored(Say(25, kJiiya, "[ 複雑なじいや ]", "リベロ…！", "どの面下げて来おった！", 26)),
     Authored(Say(26, kLibero, "[ 裏切られたリベロ ]", "裏切られた者同士、仲良く…", "とはいかんだろうがな。", 27)),
     Authored(Say(27, kLibero, "[ 裏切られたリベロ ]", "だが今は、あの男を", "止めるのが先だ。", 28)),
@@ -48,8 +49,8 @@ const TalkStep kHangarSceneSteps[] = {
     Authored(Say(34, kLibero, "[ 裏切られたリベロ ]", "あの男を野放しにしては、", "地上どころか王国も", "ただでは済まん。", 35)),
     Authored(Say(35, kMimiiAngry, "[ ツッコミのミミィ ]", "だからって、地上侵攻は", "まだ諦めてないんでしょ？", 36)),
     Authored(Say(36, kLibero, "[ 裏切られたリベロ ]", "……ふ。", "それはまた別の話だ。", 37)),
-    Say(37, kLibero, "[ 裏切られたリベロ ]", "あれに乗り込む気のある者は", "今のうちに準備をしておけ。", 39),
-    Authored(Say(39, kJiiya, "[ 怒りのじいや ]", "むおーーー！！", "何と生意気な若造じゃ！", 40)),
+    Say(37, kLibero, "[ 裏切られたリベロ ]", "あれに乗り込む気のある者は", "今のうちに準備をしておけ。", HangarSceneTalk::LiberoLeaves),
+    Authored(Say(HangarSceneTalk::LiberoLeaves, kJiiya, "[ 怒りのじいや ]", "むおーーー！！", "何と生意気な若造じゃ！", 40)),
     Authored(Say(40, kKoko, "[ 悩むココ ]", "乗り込むのは誰に", "しましょう…？", 41)),
     Authored(Say(41, kMimii, "[ 立候補のミミィ ]", "私たちが行くわ。", "ルナは私たちの", "大事な友達だもん！", 42)),
     Authored(Say(42, kKing, "[ 心苦しい王様 ]", "むぅ…、心苦しいが…", "頼めるかの…。", 43)),
@@ -57,11 +58,11 @@ const TalkStep kHangarSceneSteps[] = {
     Authored(Say(44, kMimiiGlad, "[ いつものミミィ ]", "いーの、いーの！", "友達を助けるのは", "当たり前でしょ！", 45)),
     Say(45, kKing, "[ サポートの王様 ]", "ならば、せめて", "えれべぇたぁを自由に", "使うといい。", 46),
     Say(46, kKing, "[ サポートの王様 ]", "もうロックも解除できる頃", "じゃろう。場所は上の階の", "隣の部屋じゃ。", 47),
-    Say(47, kMimiiGlad, "[ いつものミミィ ]", "オッケー！", "ささっと準備してこよ！", "いよいよ最終決戦ね！", 48),
+    Say(47, kMimiiGlad, "[ いつものミミィ ]", "オッケー！", "ささっと準備してこよ！", "いよいよ最終決戦ね！", HangarSceneTalk::End),
 };
-// The walk in, the spreading out, the elders' walk, the pictures of the
-// weapon rising and the end in room 139.
-const int16_t kHangarSceneOwnSteps[] = {0, 1, 2, 3, 4, 7, 8, 9, 14, 15, 16, 17, 18, 48};
+// The walk in and the spreading out before it, the elders' walk, the
+// pictures of the weapon rising and the end in room 139.
+const int16_t kHangarSceneOwnSteps[] = {HangarSceneTalk::EldersCome, HangarSceneTalk::LookOut, HangarSceneTalk::End};
 
 // ---- Room 140: the hangar talks -----------------------------------------------
 
@@ -143,24 +144,24 @@ const TalkStep kHangarLiberoSteps[] = {
     Authored(Say(8, kMimiiAngry, "[ 気合十分のミミィ ]", "上等よ！", "いつでも相手になるわ！", 9)),
     Say(9, kLibero, "[ 協力のリベロ ]", "ふん…。", "おい、zudと言ったか、", "お前も準備は出来ているか？", 10),
     Ask(10, kLiberoAsks[0], kLiberoAsks[1], kLiberoAsks[2], 11, 12, 13),
-    Say(11, kLibero, "[ 協力のリベロ ]", kLiberoGo[0], kLiberoGo[1], 15),
+    Say(11, kLibero, "[ 協力のリベロ ]", kLiberoGo[0], kLiberoGo[1], HangarLiberoTalk::Departure),
     Say(12, kLibero, "[ 協力のリベロ ]", kLiberoWait[0], kLiberoWait[1], kLiberoWait[2], 14),
     Say(13, kLiberoAngry, "[ 激昂のリベロ ]", kLiberoSick[0], kLiberoSick[1], kLiberoSick[2], 14),
     EndTalk(14, StoryFlag::LiberoFirstTalkHeard),
 };
-// Step 15: the flag and the departure.
-const int16_t kHangarLiberoOwnSteps[] = {15};
+// The flag and the departure.
+const int16_t kHangarLiberoOwnSteps[] = {HangarLiberoTalk::Departure};
 
 const TalkStep kHangarLiberoLaterSteps[] = {
     Say(0, kLibero, "[ 協力のリベロ ]", "準備は出来たか？", 1),
     Ask(1, kLiberoAsks[0], kLiberoAsks[1], kLiberoAsks[2], 2, 3, 4),
-    Say(2, kLibero, "[ 協力のリベロ ]", kLiberoGo[0], kLiberoGo[1], 6),
+    Say(2, kLibero, "[ 協力のリベロ ]", kLiberoGo[0], kLiberoGo[1], HangarLiberoLaterTalk::Departure),
     Say(3, kLibero, "[ 協力のリベロ ]", kLiberoWait[0], kLiberoWait[1], kLiberoWait[2], 5),
     Say(4, kLiberoAngry, "[ 激昂のリベロ ]", kLiberoSick[0], kLiberoSick[1], kLiberoSick[2], 5),
     EndTalk(5, kNoFlag),
 };
-// Step 6: the departure.
-const int16_t kHangarLiberoLaterOwnSteps[] = {6};
+// The departure.
+const int16_t kHangarLiberoLaterOwnSteps[] = {HangarLiberoLaterTalk::Departure};
 
 // ---- Room 141: the rose lock -----------------------------------------------------
 
@@ -170,20 +171,20 @@ const TalkStep kRoseLockSteps[] = {
 };
 const TalkStep kRoseLockOpensSteps[] = {
     Say(0, kNoFace, "[ 天の声 ]", "レディのバラが", "扉に反応している。", 1),
-    Say(1, kNoFace, "[ 天の声 ]", "なんと扉が開いた！", 2),
+    Say(1, kNoFace, "[ 天の声 ]", "なんと扉が開いた！", RoseLockOpensTalk::Opens),
 };
-// Step 2: the flag and the way down to room 142.
-const int16_t kRoseLockOpensOwnSteps[] = {2};
+// The flag and the way down to room 142.
+const int16_t kRoseLockOpensOwnSteps[] = {RoseLockOpensTalk::Opens};
 
 // ---- Room 146: the records room --------------------------------------------------
 
 const TalkStep kRecordsRoomSteps[] = {
-    Authored(Say(3, kMimiiAngry, "[ チカチカのミミィ ]", "何ここ！！", "画面がいっぱい光ってる…！", 6)),
+    Authored(Say(RecordsRoomTalk::FirstWords, kMimiiAngry, "[ チカチカのミミィ ]", "何ここ！！", "画面がいっぱい光ってる…！", 6)),
     Authored(Say(6, kGyokuro, "[ テンション弾けるギョクロ ]", "すーーーんばらっスィー！！", "古代の資料室ですよ！", 7)),
     Authored(Say(7, kHakase, "[ テンション上がるハカセ ]", "あれだけ厳重にロックされて", "いたのも納得ですね！", 8)),
     Authored(Say(8, kGyokuro, "[ テンション弾けるギョクロ ]", "このモニターの文字は…", "ふむふむ、まずはロックを", "解除してみましょう！", 9)),
-    CloseWindow(9, kNoSound, 10),
-    Authored(Say(11, kGyokuro, "[ 自画自賛のギョクロ ]", "おいおいおいぃ！？", "一発で開いちゃいましたよ！", "私って天才！？", 12)),
+    CloseWindow(9, kNoSound, RecordsRoomTalk::Unlock),
+    Authored(Say(RecordsRoomTalk::AfterUnlock, kGyokuro, "[ 自画自賛のギョクロ ]", "おいおいおいぃ！？", "一発で開いちゃいましたよ！", "私って天才！？", 12)),
     Say(12, kCocoa, "[ 毒舌のココア ]", "博士、ウザイです。", 13),
     Authored(Say(13, kMimiiAngry, "[ 混乱のミミィ ]", "こいつらのキャラが", "いまいち掴めないわ…。", 14)),
     Authored(Say(14, kGyokuro, "[ 知的探求のギョクロ ]", "ほうほう…。", "これはニンゲンの記録ですね。", 15)),
@@ -221,18 +222,19 @@ const TalkStep kRecordsRoomSteps[] = {
     Authored(Say(46, kGyokuro, "[ 推察のギョクロ ]", "んー、そのようですね。", "まだ生きている機械が", "あるのかもしれません。", 47)),
     Authored(Say(47, kGyokuro, "[ 推察のギョクロ ]", "奥の扉の先に、", "何かありそうですね。", 48)),
     Authored(Say(48, kGyokuro, "[ じっくりギョクロ ]", "まぁまぁ、焦らずに", "行きましょう。", 49)),
-    Authored(Say(49, kCocoa, "[ 気配りのココア ]", "何があるか分かりません。", "皆さん、気を付けて。", 58)),
+    Authored(Say(49, kCocoa, "[ 気配りのココア ]", "何があるか分かりません。", "皆さん、気を付けて。", RecordsRoomTalk::Gather)),
 };
-// The set-up, the spreading out, the unlocking, the gathering and the end.
-const int16_t kRecordsRoomOwnSteps[] = {0, 100, 1, 2, 10, 58, 59};
+// The set-up and the spreading out before it, the unlocking, the gathering
+// and the end.
+const int16_t kRecordsRoomOwnSteps[] = {RecordsRoomTalk::Unlock, RecordsRoomTalk::Gather};
 
 // ---- Room 148: ギョクロ and ココア join ------------------------------------------
 
 const TalkStep kDeepMeetingSteps[] = {
-    Authored(Say(3, kMimii, "[ 仰天のミミィ ]", "な、何かスゴい所に", "出ちゃったわね…。", 6)),
+    Authored(Say(DeepPartyTalk::FirstWords, kMimii, "[ 仰天のミミィ ]", "な、何かスゴい所に", "出ちゃったわね…。", 6)),
     Authored(Say(6, kHakase, "[ 仰天のハカセ ]", "ゾルネにまだ下があった", "なんて…！", 7)),
-    Authored(Say(7, kGyokuro, "[ さりげないギョクロ ]", "そーーですねぇ！！", "実に興味深い！！", 8)),
-    Authored(Say(8, kMimiiAngry, "[ 仰天のミミィ ]", "おわっ！！", "な、何であんた達が", "ここにいるのよ！？", 9)),
+    Authored(Say(7, kGyokuro, "[ さりげないギョクロ ]", "そーーですねぇ！！", "実に興味深い！！", DeepMeetingTalk::Surprise)),
+    Authored(Say(DeepMeetingTalk::Surprise, kMimiiAngry, "[ 仰天のミミィ ]", "おわっ！！", "な、何であんた達が", "ここにいるのよ！？", 9)),
     Authored(Say(9, kGyokuro, "[ さりげないギョクロ ]", "私の発明品で透明になって", "ずっと付いてきて", "いたのですよ！", 10)),
     Ask(10, "○ラえ○んかよ！", "ド○えも○かよ！", "○ラ○もんかよ！", 11, 11, 11),
     Authored(Say(11, kCocoa, "[ さりげないココア ]", "狸型ロボットもビックリです。", "私も一緒に透明でした。", 12)),
@@ -243,14 +245,14 @@ const TalkStep kDeepMeetingSteps[] = {
     Say(16, kGyokuro, "[ さりげないギョクロ ]", "エーークセレンッッ！！", 17),
     Authored(Say(17, kCocoa, "[ さりげないココア ]", "目を合わせないように。", "博士は放っておいても", "大丈夫ですから。", 18)),
     Say(18, kCocoa, "[ さりげないココア ]", "あ、帰るときは我々", "勝手に離脱するので", "お構いなく。", 19),
-    Authored(Say(19, kGyokuro, "[ さりげないギョクロ ]", "よーし、行きましょう！", "いざ、ゾルネの深淵へ！", 20)),
+    Authored(Say(19, kGyokuro, "[ さりげないギョクロ ]", "よーし、行きましょう！", "いざ、ゾルネの深淵へ！", DeepPartyTalk::Gather)),
 };
-const int16_t kDeepMeetingOwnSteps[] = {0, 100, 1, 2, 20, 59};
+const int16_t kDeepMeetingOwnSteps[] = {DeepPartyTalk::Gather};
 
 // ---- Room 147: the chamber of レディ -----------------------------------------------
 
 const TalkStep kLadyMeetingSteps[] = {
-    Say(3, kMimiiAngry, "[ 発見のミミィ ]", "あ、誰かいる！！", 6),
+    Say(LadyMeetingTalk::FirstWords, kMimiiAngry, "[ 発見のミミィ ]", "あ、誰かいる！！", 6),
     Authored(Say(6, kNoFace, "[ ？？？ ]", "…何だい、あんた達？", "こんな所に客なんて", "珍しいねぇ。", 7)),
     Authored(Say(7, kGyokuro, "[ 自己紹介のギョクロ ]", "どの世界でもオーパーツ！", "天才科学者ギョクロです！", 8)),
     Say(8, kCocoa, "[ 自己紹介のココア ]", "ココア好きのココアです。", 9),
@@ -277,22 +279,24 @@ const TalkStep kLadyMeetingSteps[] = {
     Authored(Say(29, kNoFace, "[ 戦闘体制のレディ ]", "チッ、油断してたよ！", "ニンゲンの手先を", "通しちまうなんてね！", 30)),
     Authored(Say(30, kNoFace, "[ 戦闘体制のレディ ]", "マザー様には", "指一本触れさせないよ！", 31)),
     Authored(Say(31, kMimiiAngry, "[ 怒るミミィ ]", "バカバカ！！", "ハカセのバカ！！", 32)),
-    Say(32, kCocoa, "[ 冷静なココア ]", "あ、来ますよ。", 59),
+    Say(32, kCocoa, "[ 冷静なココア ]", "あ、来ますよ。", LadyMeetingTalk::End),
 };
-// The landing, the set-up, the turn and sound, and the end with the fight's music.
-const int16_t kLadyMeetingOwnSteps[] = {0, 100, 1, 2, 59};
+// The landing, the set-up, the turn and sound before it, and the end with
+// the fight's music.
+const int16_t kLadyMeetingOwnSteps[] = {LadyMeetingTalk::End};
 
 const TalkStep kLadyAfterSteps[] = {
-    Say(1, kNoFace, "[ 敗北のレディ ]", "……！！", 2),
+    Say(LadyAfterTalk::FirstWords, kNoFace, "[ 敗北のレディ ]", "……！！", 2),
     Authored(Say(2, kNoFace, "[ 敗北のレディ ]", "アタシが…", "負けるなんて…。", 3)),
     Authored(Say(3, kNoFace, "[ 敗北のレディ ]", "ニンゲンの手先に", "敗れるなんてね…。", 4)),
     Authored(Say(4, kNoFace, "[ 敗北のレディ ]", "…でも、覚えておきな。", "マザー様は", "アンタ達を許しはしない。", 5)),
-    Authored(Say(5, kNoFace, "[ 敗北のレディ ]", "アタシの他にも", "守護者はいるんだからね…。", 6)),
-    Authored(Say(7, kNoFace, "[ 敗北のレディ ]", "……アタシは認めないよ。", "認めない…からね…。", 8)),
-    Say(10, kHakase, "[ 戸惑うハカセ ]", "消えた……のかな？", 11),
-    Authored(Say(11, kMimii, "[ 発見のミミィ ]", "あ、何か落ちてるよ！", "これ…バラ？", 12)),
-    Say(13, kNoFace, "[ ナレーター ]", "バラを手に入れた。", 14),
-    Authored(Say(14, kGyokuro, "[ 観察のギョクロ ]", "これは…ふぅむ…？", "ただのバラでは", "なさそうですね。", 15)),
+    Authored(Say(5, kNoFace, "[ 敗北のレディ ]", "アタシの他にも", "守護者はいるんだからね…。", LadyAfterTalk::TurnsWhite)),
+    Authored(Say(LadyAfterTalk::LastWords, kNoFace, "[ 敗北のレディ ]", "……アタシは認めないよ。", "認めない…からね…。",
+                 LadyAfterTalk::Fades)),
+    Say(LadyAfterTalk::AfterWait, kHakase, "[ 戸惑うハカセ ]", "消えた……のかな？", 11),
+    Authored(Say(11, kMimii, "[ 発見のミミィ ]", "あ、何か落ちてるよ！", "これ…バラ？", LadyAfterTalk::RoseNotice)),
+    Say(LadyAfterTalk::RoseFound, kNoFace, "[ ナレーター ]", "バラを手に入れた。", LadyAfterTalk::AfterRose),
+    Authored(Say(LadyAfterTalk::AfterRose, kGyokuro, "[ 観察のギョクロ ]", "これは…ふぅむ…？", "ただのバラでは", "なさそうですね。", 15)),
     Authored(Say(15, kMimii, "[ 複雑なミミィ ]", "何か…悪いこと", "しちゃったかな…。", 16)),
     Authored(Say(16, kHakase, "[ 戸惑うハカセ ]", "でも、話聞いてくれ…あ！", "いや、僕のせいか…。", 17)),
     Authored(Say(17, kMimii, "[ 複雑なミミィ ]", "昔の話なんじゃないの？", "ニンゲンとか、マザーとか。", 18)),
@@ -312,39 +316,41 @@ const TalkStep kLadyAfterSteps[] = {
     Authored(Say(31, kHakase, "[ 納得のハカセ ]", "そうだね…", "一度戻って考えよう。", 32)),
     EndTalk(32, StoryFlag::LadySceneSeen),
 };
-// The music, the white turn and fade, the wait and the rose's notice.
-const int16_t kLadyAfterOwnSteps[] = {0, 6, 8, 9, 12};
+// The music before it, the white turn and fade with the wait, and the
+// rose's notice.
+const int16_t kLadyAfterOwnSteps[] = {LadyAfterTalk::TurnsWhite, LadyAfterTalk::Fades, LadyAfterTalk::RoseNotice};
 
 // ---- Room 149: the hall of the great door ----------------------------------------
 
 const TalkStep kGreatDoorFirstSteps[] = {
-    Authored(Say(3, kMimiiAngry, "[ 仰天のミミィ ]", "デカっ！！", "何この扉！？", 6)),
+    Authored(Say(DeepPartyTalk::FirstWords, kMimiiAngry, "[ 仰天のミミィ ]", "デカっ！！", "何この扉！？", 6)),
     Authored(Say(6, kHakase, "[ 思考のハカセ ]", "このいかにも感…まさか", "この奥にマザーが…？", 7)),
     Authored(Say(7, kGyokuro, "[ 思考のギョクロ ]", "ふむぅ、開けられないなら", "仕方ありませんねぇ。", 8)),
-    Authored(Say(8, kCocoa, "[ 視力6.0のココア ]", "奥に扉もありますし、", "そちらに行ってみては？", 9)),
-    Authored(Say(9, kHakase, "[ 同意のハカセ ]", "そうですね、", "まずは奥を調べよう。", "zudはどう思う？", 10)),
+    Authored(Say(8, kCocoa, "[ 視力6.0のココア ]", "奥に扉もありますし、", "そちらに行ってみては？", GreatDoorFirstTalk::HakaseAsks)),
+    Authored(Say(GreatDoorFirstTalk::HakaseAsks, kHakase, "[ 同意のハカセ ]", "そうですね、", "まずは奥を調べよう。", "zudはどう思う？", 10)),
     Ask(10, "何かヤバい予感が…", "ボスだ…絶対ボスがいる。", "深刻な団子不足です。", 11, 12, 13),
-    Authored(Say(11, kMimiiGlad, "[ 楽観のミミィ ]", "何？zudったら", "怖気づいたの？", "大丈夫よ、私達がいるわ！", 20)),
-    Authored(Say(12, kHakase, "[ 直感のハカセ ]", "…何か僕もそんな気が", "してきた…。", 20)),
-    Authored(Say(13, kMimiiGlad, "[ 信頼のミミィ ]", "大丈夫よ！", "zudならきっと", "何とかなるわ！", 20)),
+    Authored(Say(11, kMimiiGlad, "[ 楽観のミミィ ]", "何？zudったら", "怖気づいたの？", "大丈夫よ、私達がいるわ！", DeepPartyTalk::Gather)),
+    Authored(Say(12, kHakase, "[ 直感のハカセ ]", "…何か僕もそんな気が", "してきた…。", DeepPartyTalk::Gather)),
+    Authored(Say(13, kMimiiGlad, "[ 信頼のミミィ ]", "大丈夫よ！", "zudならきっと", "何とかなるわ！", DeepPartyTalk::Gather)),
 };
-const int16_t kGreatDoorOwnSteps[] = {0, 100, 1, 2, 20, 59};
+const int16_t kGreatDoorOwnSteps[] = {DeepPartyTalk::Gather};
 
 const TalkStep kGreatDoorOpensSteps[] = {
-    Say(3, kGyokuro, "[ 発見のギョクロ ]", "むむっ！！", "２つの花が反応してますね。", "これはもしや…", 6),
+    Say(DeepPartyTalk::FirstWords, kGyokuro, "[ 発見のギョクロ ]", "むむっ！！", "２つの花が反応してますね。", "これはもしや…", 6),
     Authored(Say(6, kMimiiAngry, "[ 期待のミミィ ]", "やっぱりこの怪しい扉の", "鍵だったのね！", 7)),
-    Authored(Say(7, kGyokuro, "[ ハイなギョクロ ]", "おお？", "花が光って…！", 8)),
-    Say(10, kHakase, "[ 戸惑うハカセ ]", "な、何だ？どうなった？", 11),
+    Authored(Say(7, kGyokuro, "[ ハイなギョクロ ]", "おお？", "花が光って…！", GreatDoorOpensTalk::Flash)),
+    Say(GreatDoorOpensTalk::AfterUnlock, kHakase, "[ 戸惑うハカセ ]", "な、何だ？どうなった？", 11),
     Authored(Say(11, kGyokuro, "[ 違いの分かる男ギョクロ ]", "ピコーン！", "扉のロックが", "解除されました！", 12)),
-    Authored(Say(12, kCocoa, "[ 冷静なココア ]", "ゲーム慣れした人には", "お約束の展開ですね。", 13)),
-    Say(13, kGyokuro, "[ ブレないギョクロ ]", "今日も絶好調ですねぇ！！", 14),
+    Authored(Say(12, kCocoa, "[ 冷静なココア ]", "ゲーム慣れした人には", "お約束の展開ですね。", GreatDoorOpensTalk::GyokuroCheers)),
+    Say(GreatDoorOpensTalk::GyokuroCheers, kGyokuro, "[ ブレないギョクロ ]", "今日も絶好調ですねぇ！！", 14),
     Authored(Say(14, kGyokuro, "[ 説明のギョクロ ]", "多分、この先がゾルネの最深部、", "マザーのいる場所です。", 15)),
-    Authored(Say(15, kGyokuro, "[ 説明のギョクロ ]", "レディとナイトは、", "マザーを守っていた", "のでしょうね。", 16)),
-    Authored(Say(16, kHakase, "[ 複雑なハカセ ]", "そうだね、今度こそ話を", "聞いてもらえるといいけど。", 17)),
-    Authored(Say(17, kMimii, "[ 複雑なミミィ ]", "戦いにならないといいね、", "zud。", 20)),
+    Authored(Say(15, kGyokuro, "[ 説明のギョクロ ]", "レディとナイトは、", "マザーを守っていた", "のでしょうね。", GreatDoorOpensTalk::HakaseHopes)),
+    Authored(Say(GreatDoorOpensTalk::HakaseHopes, kHakase, "[ 複雑なハカセ ]", "そうだね、今度こそ話を", "聞いてもらえるといいけど。", 17)),
+    Authored(Say(17, kMimii, "[ 複雑なミミィ ]", "戦いにならないといいね、", "zud。", DeepPartyTalk::Gather)),
 };
-// The landing, set-up, walk and sound; the flash and the unlocking; the end.
-const int16_t kGreatDoorOpensOwnSteps[] = {0, 100, 1, 2, 8, 9, 20, 59};
+// The landing, set-up, walk and sound before it; the flash and the
+// unlocking; the gathering and the end.
+const int16_t kGreatDoorOpensOwnSteps[] = {GreatDoorOpensTalk::Flash, DeepPartyTalk::Gather};
 
 }  // namespace
 

@@ -77,10 +77,11 @@ const TalkStep kArrivalSteps[] = {
     Authored(Say(102, Face::MimiiGlad, "[ ワクワクのミミィ ]", "よっし！", "そうと決まれば出発よ！", 67)),
     Say(67, Face::Elder, "[ 助言の長老 ]", "出かける前にテッケンに", "色々と聞いておきなさい。", "奴は歴戦の猛者じゃからな。", 68),
     Authored(Say(68, Face::Hakase, "[ 旅立ちのハカセ ]", "そうですね。", "準備は大切ですから。", 69)),
-    Authored(Say(69, Face::MimiiGlad, "[ ワクワクのミミィ ]", "丁度暇してたのよね！", "行こ行こ！", 70)),
+    Authored(Say(69, Face::MimiiGlad, "[ ワクワクのミミィ ]", "丁度暇してたのよね！", "行こ行こ！",
+                 PrincessArrivalTalk::Leave)),
 };
-// Step 70, the party leaving for the square, is the room's.
-const int16_t kArrivalOwnSteps[] = {70};
+// The party leaving for the square is the room's.
+const int16_t kArrivalOwnSteps[] = {PrincessArrivalTalk::Leave};
 
 // ---- Stage 4: the advice ------------------------------------------------------------
 

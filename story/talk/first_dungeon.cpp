@@ -31,21 +31,22 @@ const char* const kVoiceOfHeaven = "[ 天の声 ]";
 // ---- Room 11: the first arrival and the call --------------------------------------
 
 const TalkStep kFirstArrivalSteps[] = {
-    Authored(Say(3, Face::LunaAngry, "[ 気合のルナ ]", "さぁ！気合入れて…", "王国を目指すわよ！", 4)),
-    Authored(Say(4, Face::Luna, "[ 気合のルナ ]", "えーっと、まずは…", "…………。", 5)),
-    // Steps 5 to 12: ルナ looks about her.
-    Say(13, Face::Luna, "[ 空回りのルナ ]", "ここどこ？", 14),
+    Authored(Say(FirstArrivalTalk::FirstWords, Face::LunaAngry, "[ 気合のルナ ]", "さぁ！気合入れて…",
+                 "王国を目指すわよ！", 4)),
+    Authored(Say(4, Face::Luna, "[ 気合のルナ ]", "えーっと、まずは…", "…………。", FirstArrivalTalk::LookAbout)),
+    // From LookAbout on, ルナ looks about her.
+    Say(FirstArrivalTalk::WhereAreWe, Face::Luna, "[ 空回りのルナ ]", "ここどこ？", 14),
     Say(14, Face::Hakase, "[ ワクワクのハカセ ]", "ルナも知らない所なのかい？", 15),
     Authored(Say(15, Face::LunaTimid, "[ 混乱のルナ ]", "えぇ…", "えれべぇたぁなんて、", "初めて乗ったんだもの…。", 99)),
-    CloseWindow(99, kNoSound, 16),
-    // Step 16: the telephone rings.
-    Say(17, Face::Luna, "[ 混乱のルナ ]", "え？何？何の音？", 18),
+    CloseWindow(99, kNoSound, FirstArrivalTalk::Ringing),
+    // Ringing: the telephone rings.
+    Say(FirstArrivalTalk::AfterRinging, Face::Luna, "[ 混乱のルナ ]", "え？何？何の音？", 18),
     Say(18, Face::Mimii, "[ 指摘のミミィ ]", "ルナから聞こえるよ？", 19),
     Authored(Say(19, Face::Luna, "[ 混乱のルナ ]", "ケータイから？", "じいやに持たされた", "これのこと？", 21)),
     Authored(Say(21, Face::Luna, "[ 混乱のルナ ]", "えっと…、どうやって", "使うんだっけ…？", "確かこのボタンを…", 97)),
-    CloseWindow(97, kNoSound, 22),
-    // Step 22: ルナ presses the buttons.
-    Say(23, Face::None, "[ ？？？ ]", "…姫様？", 25),
+    CloseWindow(97, kNoSound, FirstArrivalTalk::Buttons),
+    // Buttons: ルナ presses the buttons.
+    Say(FirstArrivalTalk::AfterButtons, Face::None, "[ ？？？ ]", "…姫様？", 25),
     Authored(Say(25, Face::LunaAngry, "[ 仰天のルナ ]", "その声…", "じいや！？", 26)),
     Authored(Say(26, Face::Jiiya, "[ 有能なじいや ]", "おぉ、姫様！", "ご無事で何よりですぞ！", 27)),
     Authored(Say(27, Face::LunaAngry, "[ 仰天のルナ ]", "ど、どうしてじいやが？", "あの後どうなったの！？", 28)),
@@ -71,41 +72,45 @@ const TalkStep kFirstArrivalSteps[] = {
     Authored(Say(56, Face::Hakase, "[ ワクワクのハカセ ]", "結局ここがどこだか", "分からないままだね。", 57)),
     Say(57, Face::Luna, "[ 推測のルナ ]", "多分、ここは「忘却ゾルネ」。", "地下世界の一番上にある、", "最も地上に近いゾルネよ。",
         58),
-    Authored(Say(58, Face::Luna, "[ 出発のルナ ]", "進んでいけば、いつか", "王国にたどり着けるはず。", "行きましょう！", 59)),
-    EndTalk(60, StoryFlag::FirstArrivalSeen),
+    Authored(Say(58, Face::Luna, "[ 出発のルナ ]", "進んでいけば、いつか", "王国にたどり着けるはず。", "行きましょう！",
+                 FirstArrivalTalk::WalkOn)),
+    EndTalk(FirstArrivalTalk::End, StoryFlag::FirstArrivalSeen),
 };
-// The set-up, the ride's end, the arrival picture, the walks, ルナ's turns
-// and waits, the ringing and the buttons are the room's own.
-const int16_t kFirstArrivalOwnSteps[] = {0, 100, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 16, 22, 59};
+// The set-up, the ride's end, the arrival picture and the walks before it,
+// and ルナ's turns and waits, the ringing, the buttons and the walk on are
+// the room's own.
+const int16_t kFirstArrivalOwnSteps[] = {FirstArrivalTalk::LookAbout, FirstArrivalTalk::Ringing,
+                                         FirstArrivalTalk::Buttons, FirstArrivalTalk::WalkOn};
 
 // ---- Room 15: the egg ------------------------------------------------------------
 
 const TalkStep kEggSteps[] = {
-    Say(10, Face::Mimii, "[ 疑問のミミィ ]", "……何これ？", 12),
+    Say(EggTalk::FirstWords, Face::Mimii, "[ 疑問のミミィ ]", "……何これ？", 12),
     Authored(Say(12, Face::Luna, "[ 不安のルナ ]", "…ここに来るまでに見た", "タマゴに似てるけど…", "大きすぎない？", 13)),
     Authored(Say(13, Face::Mimii, "[ 驚愕のミミィ ]", "あ、確かに！", "これの親玉ってこと？", 14)),
-    Authored(Say(14, Face::Hakase, "[ フラグを立てるハカセ ]", "……寝てるのかな？", "それなら、そっと", "通り過ぎれば大丈夫さ。", 15)),
-    Say(15, Face::MimiiAngry, "[ 焦るミミィ ]", "フラグ立てるな！", 160),
-    // Steps 160 to 21: the egg wakes, jumps and shakes the room.
-    Say(22, Face::LunaAngry, "[ 驚愕のルナ ]", "ハカセのせいで起きた！？", 23),
-    Say(23, Face::HakaseSerious, "[ 焦るハカセ ]", "関係ないからね！？", 25),
+    Authored(Say(14, Face::Hakase, "[ フラグを立てるハカセ ]", "……寝てるのかな？", "それなら、そっと", "通り過ぎれば大丈夫さ。", EggTalk::MimiiTurns)),
+    Say(EggTalk::MimiiTurns, Face::MimiiAngry, "[ 焦るミミィ ]", "フラグ立てるな！", EggTalk::EggWakes),
+    // From EggWakes on: the egg wakes, jumps and shakes the room.
+    Say(EggTalk::AfterQuake, Face::LunaAngry, "[ 驚愕のルナ ]", "ハカセのせいで起きた！？", EggTalk::HakaseTurns),
+    Say(EggTalk::HakaseTurns, Face::HakaseSerious, "[ 焦るハカセ ]", "関係ないからね！？", 25),
     Ask(25, "下がっていろ。", "いや、ボスとかちょっと無理。", "ハカセをおとりにしよう！", kSpeaksWithHisBack, kUnheroic, kPlayful,
-        26, 29, 32),
-    Authored(Say(26, Face::MimiiGlad, "[ 他力本願のミミィ ]", "さっすが！", "zud、あとはよろしく！", 27)),
+        EggTalk::HardAnswer, EggTalk::CowardAnswer, EggTalk::PlayfulAnswer),
+    Authored(Say(EggTalk::HardAnswer, Face::MimiiGlad, "[ 他力本願のミミィ ]", "さっすが！", "zud、あとはよろしく！", 27)),
     Say(27, Face::Luna, "[ 感服のルナ ]", "（頼りになるなぁ）", 28),
     Say(28, Face::HakaseSerious, "[ 敗北感漂うハカセ ]", "（男として負けた気が…）", 35),
-    Say(29, Face::MimiiAngry, "[ 激昂のミミィ ]", "男見せんかぁ！！", 30),
+    Say(EggTalk::CowardAnswer, Face::MimiiAngry, "[ 激昂のミミィ ]", "男見せんかぁ！！", 30),
     Say(30, Face::Luna, "[ 黙するルナ ]", "（ミミィは男らしいなぁ）", 31),
     Say(31, Face::Hakase, "[ 黙するハカセ ]", "（ミミィは怖いなぁ…）", 35),
-    Say(32, Face::MimiiGlad, "[ 笑顔のミミィ ]", "それ採用！！", 33),
+    Say(EggTalk::PlayfulAnswer, Face::MimiiGlad, "[ 笑顔のミミィ ]", "それ採用！！", 33),
     Say(33, Face::HakaseSerious, "[ 慌てるハカセ ]", "待て待て待て待て待てぇ！！", 34),
     Authored(Say(34, Face::Luna, "[ 学習するルナ ]", "（やっぱりハカセはこんな", "扱いなのね…）", 35)),
-    Say(35, Face::Hakase, "[ 後は任せるハカセ ]", "それじゃ、悪いけど", "頼んだよzud！", 36),
+    Say(35, Face::Hakase, "[ 後は任せるハカセ ]", "それじゃ、悪いけど", "頼んだよzud！", EggTalk::WalkAway),
 };
-const int16_t kEggOwnSteps[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 160, 16, 17, 18, 19, 20, 21, 36, 37};
+const int16_t kEggOwnSteps[] = {EggTalk::EggWakes, EggTalk::WalkAway};
 
 const TalkStep kCostumeSteps[] = {
-    Authored(Say(100, Face::MimiiGlad, "[ 歓喜のミミィ ]", "さっすがzud！", "あんな大きいの", "倒しちゃうなんて！", 102)),
+    Authored(Say(CostumeTalk::FirstWords, Face::MimiiGlad, "[ 歓喜のミミィ ]", "さっすがzud！", "あんな大きいの",
+                 "倒しちゃうなんて！", 102)),
     Authored(Say(102, Face::HakaseSerious, "[ 焦燥のハカセ ]", "（この先、僕の見せ場って", "あるのかな…）", 1)),
     Say(1, Face::Mimii, "[ 説明のミミィ ]", "あ！", "それ衣装セットじゃない？", 2),
     Authored(Say(2, Face::MimiiGlad, "[ 説明のミミィ ]", "村で流行ってるやつよ！", "着替えると戦い方まで", "変わっちゃうの！", 3)),
@@ -122,58 +127,60 @@ const TalkStep kCostumeSteps[] = {
     Authored(Say(13, Face::Luna, "[ 確信のルナ ]", "（ハカセはこんな扱いしか", "されないのね…）", 14)),
     EndTalk(14, StoryFlag::FormSwitchEnabled),
 };
-// Step 0 starts the talk and its music.
-const int16_t kCostumeOwnSteps[] = {0};
+// The room's first step starts the talk and its music.
 
 // ---- Room 19: the elevator unlocked ------------------------------------------------
 
 const TalkStep kMiddleUnlockSteps[] = {
-    Say(2, Face::LunaAngry, "[ 驚きのルナ ]", "これは…えれべぇたぁ！？", 3),
+    Say(UnlockTalk::FirstWords, Face::LunaAngry, "[ 驚きのルナ ]", "これは…えれべぇたぁ！？", 3),
     Say(3, Face::Mimii, "[ 喜びのミミィ ]", "あ、ここにもあるんだ！", 4),
-    Say(4, Face::Luna, "[ 思考のルナ ]", "ちょっと待って、", "試してみる。", 5),
-    // Step 5: ルナ walks to the elevator and unlocks it.
-    Say(6, Face::Luna, "[ 驚きのルナ ]", "ロックが解除されたわ！", "地上へ戻ることも出来そう。", 7),
+    Say(4, Face::Luna, "[ 思考のルナ ]", "ちょっと待って、", "試してみる。", UnlockTalk::Unlock),
+    // Unlock: ルナ walks to the elevator and unlocks it.
+    Say(UnlockTalk::AfterUnlock, Face::Luna, "[ 驚きのルナ ]", "ロックが解除されたわ！", "地上へ戻ることも出来そう。", 7),
     Say(7, Face::Hakase, "[ 推測のハカセ ]", "なるほど…、一度ロックを", "解除すれば、自由に行き来が", "可能になるんだね。", 8),
     Say(8, Face::Luna, "[ 思考のルナ ]", "ええ、そうみたい。", "疲れたら村へ戻りましょう。", "力尽きては意味が無いもの。", 9),
     Authored(Say(9, Face::Hakase, "[ 思考のハカセ ]", "うーん…、何でここにも", "えれべぇたぁが", "あるんだろう…？", 12)),
     Authored(Say(12, Face::Mimii, "[ 深く考えないミミィ ]", "いいじゃない、便利なんだし。", "使えるものは使わなきゃ！", 13)),
-    Authored(Say(13, Face::MimiiGlad, "[ 深く考えないミミィ ]", "さ、先に進もう！", "ボーッとしてると", "置いてっちゃうよ！", 15)),
-    EndTalk(16, StoryFlag::MiddleUnlockSeen),
+    Authored(Say(13, Face::MimiiGlad, "[ 深く考えないミミィ ]", "さ、先に進もう！", "ボーッとしてると", "置いてっちゃうよ！",
+                 MiddleUnlockTalk::WalkAway)),
+    EndTalk(MiddleUnlockTalk::End, StoryFlag::MiddleUnlockSeen),
 };
-const int16_t kMiddleUnlockOwnSteps[] = {0, 100, 1, 5, 15};
+const int16_t kMiddleUnlockOwnSteps[] = {UnlockTalk::Unlock, MiddleUnlockTalk::WalkAway};
 
 // ---- Room 25: the bat ------------------------------------------------------------
 
 const TalkStep kBatSteps[] = {
-    Say(10, Face::Hakase, "[ 疲れたハカセ ]", "だいぶ潜ってきたね。", 11),
+    Say(DropInTalk::FirstWords, Face::Hakase, "[ 疲れたハカセ ]", "だいぶ潜ってきたね。", 11),
     Authored(Say(11, Face::Luna, "[ 疲れたルナ ]", "ええ、まだまだ遠いと思う。", "王国はもっと下だから。", 12)),
     Say(12, Face::Mimii, "[ 疑問のミミィ ]", "気になってたんだけど、", "｢忘却ゾルネ｣って何？", 13),
-    Say(13, Face::Luna, "[ 説明のルナ ]", "あぁ、それはね…。", 160),
-    // Steps 160 to 18: the bat swoops down.
-    Say(22, Face::LunaAngry, "[ 声にならないルナ ]", "！？", 23),
+    Say(13, Face::Luna, "[ 説明のルナ ]", "あぁ、それはね…。", BatTalk::BatShowsUp),
+    // From BatShowsUp on: the bat swoops down.
+    Say(BatTalk::LunaTurnsRight, Face::LunaAngry, "[ 声にならないルナ ]", "！？", 23),
     Say(23, Face::HakaseSerious, "[ 声になったハカセ ]", "大きいコーモリ！？", 24),
     Say(24, Face::MimiiAngry, "[ メタ発言のミミィ ]", "大ボスね！！", 25),
-    Say(25, Face::Hakase, "[ 声の小さいハカセ ]", "その発言はどうだろう…", 26),
-    Say(26, Face::MimiiAngry, "[ 話をまとめるミミィ ]", "とりあえず話は後！", "zud、出番よ！", 27),
+    Say(25, Face::Hakase, "[ 声の小さいハカセ ]", "その発言はどうだろう…", BatTalk::LunaTurnsLeft),
+    Say(BatTalk::LunaTurnsLeft, Face::MimiiAngry, "[ 話をまとめるミミィ ]", "とりあえず話は後！", "zud、出番よ！", 27),
     Ask(27, "やれやれだな。", "またボス戦っスか…", "ジャンケンで決めない？", kHardBoiled, kFedUp, kLeftToFate, 28, 31, 34),
     Say(28, Face::MimiiGlad, "[ 持ち上げるミミィ ]", "おぉ、ハードボイルド！", 29),
     Authored(Say(29, Face::Luna, "[ 少し申し訳なさそうなルナ ]", "頼ってばっかりでごめんね。", "気をつけてね。", 30)),
-    Authored(Say(30, Face::Hakase, "[ 自分の立場が不安なハカセ ]", "僕は頭脳が持ち味だからね、", "ここは君に任せるよ！", 38)),
+    Authored(Say(30, Face::Hakase, "[ 自分の立場が不安なハカセ ]", "僕は頭脳が持ち味だからね、", "ここは君に任せるよ！", BatTalk::WalkAway)),
     Say(31, Face::MimiiAngry, "[ メタなミミィ ]", "そう、ボス戦なの！", 32),
     Authored(Say(32, Face::Luna, "[ 少し申し訳なさそうなルナ ]", "（zudに頼ってばっかり", "だなぁ、私…）", 33)),
-    Say(33, Face::Hakase, "[ 黙するハカセ ]", "（やっぱりミミィは怖い…）", 38),
+    Say(33, Face::Hakase, "[ 黙するハカセ ]", "（やっぱりミミィは怖い…）", BatTalk::WalkAway),
     Authored(Say(34, Face::MimiiGlad, "[ 安定のハカセいじりのミミィ ]", "ＯＫ！", "じゃあ、ハカセの負けね！", 35)),
     Authored(Say(35, Face::HakaseSerious, "[ 急展開に驚愕のハカセ ]", "ええええぇぇええ！？", "まだ何も出してないよ！？", 36)),
     Authored(Say(36, Face::Hakase, "[ 必死なハカセ ]", "お願いだよzud！！", "代わってよぉ！", 37)),
-    Authored(Say(37, Face::Luna, "[ 少し申し訳なさそうなルナ ]", "（私もzudに頼って", "ばかりね…）", 38)),
+    Authored(Say(37, Face::Luna, "[ 少し申し訳なさそうなルナ ]", "（私もzudに頼って", "ばかりね…）", BatTalk::WalkAway)),
 };
-const int16_t kBatOwnSteps[] = {0, 1, 6, 7, 8, 9, 160, 16, 17, 18, 38, 39};
+const int16_t kBatOwnSteps[] = {BatTalk::BatShowsUp, BatTalk::WalkAway};
 
 const TalkStep kDoubleJumpSteps[] = {
-    Say(110, Face::None, kVoiceOfHeaven, "度重なる戦いの中で", "zudは｢二段ジャンプ｣を", "会得した！", 119),
-    Say(119, Face::None, "[ ナレーターともいう ]", "ジャンプ後に空中でもう一度", "ジャンプができるぞ！", "よかったな！", 111),
-    // Step 111: the friends come up.
-    Say(100, Face::MimiiGlad, "[ 歓喜のミミィ ]", "やったね、zud！", 101),
+    Say(DoubleJumpTalk::Narration, Face::None, kVoiceOfHeaven, "度重なる戦いの中で", "zudは｢二段ジャンプ｣を",
+        "会得した！", 119),
+    Say(119, Face::None, "[ ナレーターともいう ]", "ジャンプ後に空中でもう一度", "ジャンプができるぞ！", "よかったな！",
+        DoubleJumpTalk::FriendsComeUp),
+    // FriendsComeUp: the friends come up.
+    Say(DoubleJumpTalk::FriendsCheer, Face::MimiiGlad, "[ 歓喜のミミィ ]", "やったね、zud！", 101),
     Say(101, Face::Hakase, "[ 驚嘆のハカセ ]", "君は本当に強いな…。", 102),
     Authored(Say(102, Face::Luna, "[ 心配のルナ ]", "大丈夫、zud？", "ケガしてない？", 1)),
     Ask(1, "大丈夫だ、問題ない。", "大丈夫だ、主人公だからな。", "こいつぁヤバいぜ…", 2, 5, 9),
@@ -192,24 +199,24 @@ const TalkStep kDoubleJumpSteps[] = {
     Say(13, Face::Mimii, "[ まとめるミミィ ]", "ほらほら、またさっきのが", "出て来たら困るし、", "早いとこ場所移そ！", 14),
     EndTalk(14, StoryFlag::DoubleJumpSeen),
 };
-// The parry sound that opens the scene and the friends' arrival.
-const int16_t kDoubleJumpOwnSteps[] = {0, 111};
+// The friends' arrival (the parry sound before it is the room's too).
+const int16_t kDoubleJumpOwnSteps[] = {DoubleJumpTalk::FriendsComeUp};
 
 // ---- Room 26: the second elevator and the second call ------------------------------
 
 const TalkStep kLowerUnlockSteps[] = {
-    Say(2, Face::Luna, "[ 発見のルナ ]", "あ、えれべぇたぁ！", 3),
-    Say(3, Face::MimiiGlad, "[ 喜びのミミィ ]", "やったね！", "ルナ、お願い！", 5),
-    // Step 5: ルナ walks to the elevator and unlocks it.
-    Say(6, Face::Luna, "[ 慣れたルナ ]", "ロックが解除できたわ。", "一度地上へ戻る？", 7),
+    Say(UnlockTalk::FirstWords, Face::Luna, "[ 発見のルナ ]", "あ、えれべぇたぁ！", 3),
+    Say(3, Face::MimiiGlad, "[ 喜びのミミィ ]", "やったね！", "ルナ、お願い！", UnlockTalk::Unlock),
+    // Unlock: ルナ walks to the elevator and unlocks it.
+    Say(UnlockTalk::AfterUnlock, Face::Luna, "[ 慣れたルナ ]", "ロックが解除できたわ。", "一度地上へ戻る？", 7),
     Authored(Say(7, Face::Hakase, "[ 知的欲求溢れるハカセ ]", "その前に、さっきの話の", "続きを聞かせてよ。", 8)),
     Authored(Say(8, Face::Mimii, "[ 後押しのミミィ ]", "そうそう、｢忘却ゾルネ｣が", "何なのかって話！", 9)),
     Say(9, Face::Luna, "[ 説明のルナ ]", "あぁ、それはね…", 10),
-    CloseWindow(10, kNoSound, 16),
-    // Step 16: the telephone rings.
-    Say(17, Face::Luna, "[ 不意打ちのルナ ]", "え、ケータイ？", 22),
-    // Steps 22 and 230: ルナ answers.
-    Say(23, Face::Jiiya, "[ 大声のじいや ]", "姫様ぁああああああ！！", 24),
+    CloseWindow(10, kNoSound, LowerUnlockTalk::CallRings),
+    // CallRings: the telephone rings.
+    Say(LowerUnlockTalk::AfterRings, Face::Luna, "[ 不意打ちのルナ ]", "え、ケータイ？", LowerUnlockTalk::CallAnswered),
+    // CallAnswered: ルナ answers.
+    Say(LowerUnlockTalk::JiiyasVoice, Face::Jiiya, "[ 大声のじいや ]", "姫様ぁああああああ！！", 24),
     Say(24, Face::LunaAngry, "[ 反撃のルナ ]", "うるさい！！", 25),
     Authored(Say(25, Face::Jiiya, "[ 感涙のじいや ]", "おおぉぉおおお…！！", "姫様のお声が聞けて", "じいやは、じいやは…！", 26)),
     Authored(Say(26, Face::Jiiya, "[ 不安のじいや ]", "はっ！", "そ、それより姫様、", "今どちらに？", 27)),
@@ -240,40 +247,46 @@ const TalkStep kLowerUnlockSteps[] = {
         52),
     Say(52, Face::MimiiGlad, "[ 賛美のミミィ ]", "おぉ！説明おつかれ！", 53),
     Say(53, Face::Luna, "[ 訂正のルナ ]", "お城はもう一つ下のゾルネに", "あるんだけど、大体そんな", "感じかな。", 57),
-    Authored(Say(57, Face::MimiiGlad, "[ まとめるミミィ ]", "よーし！そんじゃ、", "先へ進もう！", 58)),
-    EndTalk(59, StoryFlag::LowerUnlockSeen),
+    Authored(Say(57, Face::MimiiGlad, "[ まとめるミミィ ]", "よーし！そんじゃ、", "先へ進もう！", LowerUnlockTalk::WalkAway)),
+    EndTalk(LowerUnlockTalk::End, StoryFlag::LowerUnlockSeen),
 };
-const int16_t kLowerUnlockOwnSteps[] = {0, 100, 1, 5, 16, 22, 230, 58};
+const int16_t kLowerUnlockOwnSteps[] = {UnlockTalk::Unlock, LowerUnlockTalk::CallRings, LowerUnlockTalk::CallAnswered,
+                                        LowerUnlockTalk::WalkAway};
 
 // ---- Room 33: ガニメデ ------------------------------------------------------------
 
 const TalkStep kGanymedeSteps[] = {
-    Authored(Say(10, Face::Mimii, "[ びしょ濡れのミミィ ]", "まさか泳ぐことになるとは", "思わなかったわ…。", 11)),
+    Authored(Say(DropInTalk::FirstWords, Face::Mimii, "[ びしょ濡れのミミィ ]", "まさか泳ぐことになるとは",
+                 "思わなかったわ…。", 11)),
     Authored(Say(11, Face::Luna, "[ びしょ濡れのルナ ]", "ええ、そろそろ忘却ゾルネも", "終わりのはずよ。", 13)),
     Authored(Say(13, Face::Luna, "[ 感謝感激のルナ ]", "こんなに早く忘却ゾルネを踏破", "できるなんて思わなかった。", 14)),
     Say(14, Face::MimiiGlad, "[ おだてのミミィ ]", "まぁzudのおかげね！", 15),
     Ask(15, "ふ、あまりおだてるな。", "もっと俺を褒めてくれ！", "照れるからや～めれ！", 161, 162, 163),
-    Authored(Say(161, Face::MimiiGlad, "[ おだてのミミィ ]", "んもー！ハードボイルド", "なんだから！", 164)),
-    Say(162, Face::MimiiGlad, "[ おだてのミミィ ]", "はい、エライエライ！", 164),
-    Say(163, Face::MimiiGlad, "[ おだてのミミィ ]", "んもー！カワイイわねー！", 164),
-    Say(164, Face::Luna, "[ 何かに気付くルナ ]", "……あれ？", 165),
+    Authored(Say(161, Face::MimiiGlad, "[ おだてのミミィ ]", "んもー！ハードボイルド", "なんだから！",
+                 GanymedeTalk::Praise)),
+    Say(162, Face::MimiiGlad, "[ おだてのミミィ ]", "はい、エライエライ！", GanymedeTalk::Praise),
+    Say(163, Face::MimiiGlad, "[ おだてのミミィ ]", "んもー！カワイイわねー！", GanymedeTalk::Praise),
+    Say(GanymedeTalk::Praise, Face::Luna, "[ 何かに気付くルナ ]", "……あれ？", 165),
     Say(165, Face::Hakase, "[ 気になるハカセ ]", "どうかした、ルナ？", 166),
-    Say(166, Face::Luna, "[ 何かに気付くルナ ]", "どこからか音が…。", 160),
-    // Steps 160 to 19: ガニメデ rams the hero.
-    Say(22, Face::LunaAngry, "[ 驚愕のルナ ]", "！？", 168),
-    // Step 168: ミミィ runs to the hero.
-    Authored(Say(23, Face::MimiiAngry, "[ 激昂のミミィ ]", "zud、ナイス！", "体を張って止めたわね！", 26)),
-    Say(26, Face::Ganymede, "[ 機械のガニメデ ]", "オオォ…ヤット止マッタ。", 28),
-    // Step 28 shows the next message for one frame and starts the music again.
-    Say(27, Face::Luna, "[ 喜びのルナ ]", "あなたは…ガニメデ！！", 25),
+    Say(166, Face::Luna, "[ 何かに気付くルナ ]", "どこからか音が…。", GanymedeTalk::RobotComes),
+    // From RobotComes on: ガニメデ rams the hero.
+    Say(GanymedeTalk::LunaTurns, Face::LunaAngry, "[ 驚愕のルナ ]", "！？", GanymedeTalk::MimiiRuns),
+    // MimiiRuns: ミミィ runs to the hero.
+    Authored(Say(GanymedeTalk::MimiiPraises, Face::MimiiAngry, "[ 激昂のミミィ ]", "zud、ナイス！", "体を張って止めたわね！",
+                 26)),
+    Say(26, Face::Ganymede, "[ 機械のガニメデ ]", "オオォ…ヤット止マッタ。", GanymedeTalk::Recognised),
+    // Recognised shows the next message for one frame and starts the music
+    // again.
+    Say(GanymedeTalk::Recognition, Face::Luna, "[ 喜びのルナ ]", "あなたは…ガニメデ！！", 25),
     Say(25, Face::Mimii, "[ 驚愕のミミィ ]", "え？知り合い？", 29),
-    Authored(Say(29, Face::Ganymede, "[ ビックリガニメデ ]", "オォ？", "ルナ様！？", 30)),
-    Authored(Say(30, Face::Luna, "[ 紹介のミミィ ]", "大丈夫よ、みんな。", "彼はガニメデ。", "王国を守るロボットよ。", 31)),
+    Authored(Say(29, Face::Ganymede, "[ ビックリガニメデ ]", "オォ？", "ルナ様！？", GanymedeTalk::Introduction)),
+    Authored(Say(GanymedeTalk::Introduction, Face::Luna, "[ 紹介のミミィ ]", "大丈夫よ、みんな。", "彼はガニメデ。", "王国を守るロボットよ。", 31)),
     Authored(Say(31, Face::Luna, "[ 紹介のミミィ ]", "ずっと昔にニンゲンが", "造った機械なんだって。", 32)),
-    Authored(Say(32, Face::Hakase, "[ 嬉しそうなハカセ ]", "ニンゲンの遺産！？", "す、すごい…！", 33)),
-    Say(33, Face::Ganymede, "[ 護衛のガニメデ ]", "サァ、王国ヘ参リマショウ。", "リベロ様ガ、オ待チデス。", 24),
-    // Step 24 shows that message again for one frame and changes the music.
-    Say(34, Face::LunaAngry, "[ 驚愕のルナ ]", "え…、リベロ！？", 35),
+    Authored(Say(32, Face::Hakase, "[ 嬉しそうなハカセ ]", "ニンゲンの遺産！？", "す、すごい…！", GanymedeTalk::ComeWithUs)),
+    Say(GanymedeTalk::ComeWithUs, Face::Ganymede, "[ 護衛のガニメデ ]", "サァ、王国ヘ参リマショウ。", "リベロ様ガ、オ待チデス。",
+        GanymedeTalk::Mission),
+    // Mission shows that message again for one frame and changes the music.
+    Say(GanymedeTalk::Libero, Face::LunaAngry, "[ 驚愕のルナ ]", "え…、リベロ！？", 35),
     Authored(Say(35, Face::Ganymede, "[ 仕事に忠実なガニメデ ]", "イエ、ルナ様ヲ探スヨウニ", "リベロ様ニ命ジラレマシタ。", 36)),
     Authored(Say(36, Face::Ganymede, "[ 仕事に忠実なガニメデ ]", "ホロ隊長モ、今ハ", "リベロ様ノ元ニオリマス。", 37)),
     Say(37, Face::LunaAngry, "[ 驚愕のルナ ]", "！？ホロまで！？", 38),
@@ -286,22 +299,24 @@ const TalkStep kGanymedeSteps[] = {
     Authored(Say(48, Face::Ganymede, "[ 真実のガニメデ ]", "国王様ハ間違ッテイマス。", "王国ヲ救ウノハ", "リベロ様ナノデス。", 49)),
     Authored(Say(49, Face::Ganymede, "[ 真実のガニメデ ]", "サア、ルナ様。", "大人シク一緒ニ", "来テイタダキマス。", 51)),
     Authored(Say(51, Face::LunaAngry, "[ 焦燥のルナ ]", "（そんな…、まさか", "お父様が…）", 53)),
-    Authored(Say(53, Face::LunaAngry, "[ 焦燥のルナ ]", "（私、どうしたら…）", 54)),
-    // Steps 54 and 55: the hero steps forward.
-    Say(56, Face::Luna, "[ 焦燥のルナ ]", "……zud？", 57),
+    Authored(Say(53, Face::LunaAngry, "[ 焦燥のルナ ]", "（私、どうしたら…）", GanymedeTalk::StepForward)),
+    // From StepForward on: the hero steps forward.
+    Say(GanymedeTalk::Worried, Face::Luna, "[ 焦燥のルナ ]", "……zud？", 57),
     Ask(57, "ルナは渡さん！！", "俺が一番強ければいいんだろ。", "主人公は、誰にも負けない！", kPutsItOff, kAimsForTheTop,
         kSelfStyledHero, 59, 59, 59),
-    Say(59, Face::MimiiAngry, "[ 応援のミミィ ]", "よく言った、zud！", 169),
-    // Step 169 shows the next message for one frame with ガニメデ's dash.
-    Say(60, Face::Ganymede, "[ 警告のガニメデ ]", "邪魔ハ許シマセン。", "安全ノ保障ハ出来マセンヨ！", 61),
+    Say(59, Face::MimiiAngry, "[ 応援のミミィ ]", "よく言った、zud！", GanymedeTalk::Challenge),
+    // Challenge shows the next message for one frame with ガニメデ's dash.
+    Say(GanymedeTalk::Warning, Face::Ganymede, "[ 警告のガニメデ ]", "邪魔ハ許シマセン。", "安全ノ保障ハ出来マセンヨ！", 61),
     Say(61, Face::Hakase, "[ お願いハカセ ]", "zud、頼んだよ！", 62),
     Say(62, Face::LunaTimid, "[ 焦燥のルナ ]", "zud……。", 63),
-    Say(63, Face::LunaAngry, "[ 焦燥のルナ ]", "お願い…！", "ここだけは負けないで！", 64),
+    Say(63, Face::LunaAngry, "[ 焦燥のルナ ]", "お願い…！", "ここだけは負けないで！", GanymedeTalk::WalkAway),
 };
-const int16_t kGanymedeOwnSteps[] = {0, 1, 6, 7, 8, 9, 160, 16, 17, 18, 19, 168, 28, 24, 54, 55, 169, 64, 65};
+const int16_t kGanymedeOwnSteps[] = {GanymedeTalk::RobotComes, GanymedeTalk::MimiiRuns,   GanymedeTalk::Recognised,
+                                     GanymedeTalk::Mission,    GanymedeTalk::StepForward, GanymedeTalk::Challenge,
+                                     GanymedeTalk::WalkAway};
 
 const TalkStep kAfterGanymedeSteps[] = {
-    Say(110, Face::Ganymede, "[ 敗北のガニメデ ]", "ガーニーメーデー！！", 119),
+    Say(AfterGanymedeTalk::Narration, Face::Ganymede, "[ 敗北のガニメデ ]", "ガーニーメーデー！！", 119),
     Say(119, Face::LunaTimid, "[ 複雑なルナ ]", "ガニメデ……。", 100),
     Say(100, Face::MimiiGlad, "[ 歓喜のミミィ ]", "よっしゃーー！！", 101),
     Say(101, Face::Hakase, "[ 気遣いのハカセ ]", "ルナ、大丈夫？", 102),
@@ -312,10 +327,11 @@ const TalkStep kAfterGanymedeSteps[] = {
     Authored(Say(4, Face::Luna, "[ 思考のルナ ]", "（ホロもガニメデも敵…、", "王国で一体何が", "起きているの…？）", 6)),
     Say(6, Face::MimiiGlad, "[ 提案のミミィ ]", "ねぇねぇ、結構疲れたし、", "次のえれべぇたぁで一回", "村に帰らない？", 7),
     Authored(Say(7, Face::Hakase, "[ 賛成のハカセ ]", "そうだね。", "一度態勢を", "立て直そう。", 8)),
-    Say(8, Face::Luna, "[ 疲労のルナ ]", "ええ…、そうね。", 9),
-    Say(9, Face::Mimii, "[ まとめるミミィ ]", "よーし、そんじゃ行こっか！", "……ん？何か落ちてる。", 191),
-    // Step 191 shows that message again for one frame with the find's sound.
-    Say(190, Face::None, "[ ナレーター ]", "「歯車」を拾った！", "彼の禁断症状を救える", "唯一つのアイテムだ！", 10),
+    Say(8, Face::Luna, "[ 疲労のルナ ]", "ええ…、そうね。", AfterGanymedeTalk::Something),
+    Say(AfterGanymedeTalk::Something, Face::Mimii, "[ まとめるミミィ ]", "よーし、そんじゃ行こっか！",
+        "……ん？何か落ちてる。", AfterGanymedeTalk::Find),
+    // Find shows that message again for one frame with the find's sound.
+    Say(AfterGanymedeTalk::Gear, Face::None, "[ ナレーター ]", "「歯車」を拾った！", "彼の禁断症状を救える", "唯一つのアイテムだ！", 10),
     Say(10, Face::Hakase, "[ 博識なハカセ ]", "あ！それ歯車じゃない？", "きっとガニメデの部品かな？", "ニンゲンの遺産の欠片だよ！",
         11),
     Say(11, Face::MimiiGlad, "[ 閃きのミミィ ]", "おぉ！これをペケジのトコに", "持ってけば、武器を改造して", "くれるかもね！", 12),
@@ -323,14 +339,14 @@ const TalkStep kAfterGanymedeSteps[] = {
     Say(13, Face::MimiiGlad, "[ まとめるミミィ ]", "よーし、そんじゃ行こっか！", 14),
     EndTalk(14, StoryFlag::GanymedeAfterSeen),
 };
-const int16_t kAfterGanymedeOwnSteps[] = {0, 191};
+const int16_t kAfterGanymedeOwnSteps[] = {AfterGanymedeTalk::Find};
 
 }  // namespace
 
 const TalkTable kFirstArrivalTalk =
     MakeTalkTable("room 11: the first arrival", kFirstArrivalSteps, kFirstArrivalOwnSteps);
 const TalkTable kEggTalk = MakeTalkTable("room 15: the egg", kEggSteps, kEggOwnSteps);
-const TalkTable kCostumeTalk = MakeTalkTable("room 15: the costume set", kCostumeSteps, kCostumeOwnSteps);
+const TalkTable kCostumeTalk = MakeTalkTable("room 15: the costume set", kCostumeSteps);
 const TalkTable kMiddleUnlockTalk =
     MakeTalkTable("room 19: the elevator unlocked", kMiddleUnlockSteps, kMiddleUnlockOwnSteps);
 const TalkTable kBatTalk = MakeTalkTable("room 25: the bat", kBatSteps, kBatOwnSteps);

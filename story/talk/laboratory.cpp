@@ -18,12 +18,12 @@ const char* const kQuietWoman = "[ 物静かな女性 ]";
 // ---- The first visit (stage 13) ----------------------------------------------
 
 const TalkStep kLabEntrySteps[] = {
-    Authored(Say(2, Face::Gyokuro, "[ 白衣の男 ]", "まぁまぁ、綺麗な所ですが、", "ゆっくりしていって下さい！", 3)),
+    Authored(Say(LabEntryTalk::FirstWords, Face::Gyokuro, "[ 白衣の男 ]", "まぁまぁ、綺麗な所ですが、", "ゆっくりしていって下さい！", 3)),
     Authored(Say(3, Face::Hakase, "[ 感動のハカセ ]", "うわぁ！何かスゴい！", "見たことない機械ばっかりだ！", 6)),
     Say(6, Face::Cocoa, kQuietWoman, "博士…、お客さんですか？", 9),
     Authored(Say(9, Face::Gyokuro, kCalledDoctor, "ええ、そうです！", "ココア君、お茶を", "お願いしますね！", 17)),
-    Say(17, Face::Cocoa, kQuietWoman, "はい…。", 23),
-    Authored(Say(24, Face::Gyokuro, kCalledDoctor, "さーて、まずは自己紹介で", "もしましょうか！", 25)),
+    Say(17, Face::Cocoa, kQuietWoman, "はい…。", LabEntryTalk::CocoaFetchesTea),
+    Authored(Say(LabEntryTalk::TeaFetched, Face::Gyokuro, kCalledDoctor, "さーて、まずは自己紹介で", "もしましょうか！", 25)),
     Authored(Say(25, Face::Gyokuro, kCalledDoctor, "あれは忘れもしない、", "私がまだ若かった頃…。", 26)),
     Say(26, Face::Mimii, "[ 嫌な予感のミミィ ]", "はい？", 27),
     Authored(Say(27, Face::Gyokuro, kCalledDoctor, "とある学び舎の和室で、", "私は運命の出会いを…", 28)),
@@ -32,17 +32,17 @@ const TalkStep kLabEntrySteps[] = {
     Say(30, Face::MimiiAngry, "[ 怒りのミミィ ]", "zud！！", 31),
     Authored(Say(31, Face::Gyokuro, "[ 自己紹介の男 ]", "私は天才科学者ギョクロ！", "以後、お見知りおきを！", 32)),
     Authored(Say(32, Face::Gyokuro, kScientist, "あちらは助手のココア。", "とっても優秀なんですよ！", 33)),
-    Authored(Say(33, Face::MimiiAngry, "[ 怒りのミミィ ]", "うぬぬ…", "（何かムカつくわね…）", 34)),
-    Say(35, Face::Cocoa, kAssistant, "どうぞ。", 36),
-    Say(36, Face::Hakase, "[受け取るハカセ ]", "あ、どうも。", 37),
-    Say(44, Face::Cocoa, kAssistant, "博士もどうぞ…。", 45),
+    Authored(Say(33, Face::MimiiAngry, "[ 怒りのミミィ ]", "うぬぬ…", "（何かムカつくわね…）", LabEntryTalk::CocoaServesHakase)),
+    Say(LabEntryTalk::HakaseServed, Face::Cocoa, kAssistant, "どうぞ。", 36),
+    Say(36, Face::Hakase, "[受け取るハカセ ]", "あ、どうも。", LabEntryTalk::CocoaServesNext),
+    Say(LabEntryTalk::DoctorServed, Face::Cocoa, kAssistant, "博士もどうぞ…。", 45),
     Authored(Say(45, Face::Gyokuro, kScientist, "わぉ！気が利きますね！", "ではでは、いただきます！", 46)),
     Authored(Say(46, Face::Gyokuro, kScientist, "ズズッ……って、これ", "ココアじゃないですか！", 47)),
     Authored(Say(47, Face::Gyokuro, kScientist, "私は玉露が飲みたいと", "いつも言ってるでしょう！", 48)),
     Say(48, Face::Cocoa, kAssistant, "ココアのほうがおいしいです。", 49),
     Authored(Say(49, Face::Gyokuro, kScientist, "自分の名前と同じ飲み物が", "好きなだけでしょう！", 50)),
-    Authored(Say(50, Face::Cocoa, kAssistant, "ご自分の名前を省みやがって", "ください。", 51)),
-    Say(52, Face::LunaTired, "[ 口に出せないルナ ]", "（嫌われてるんじゃ…）", 53),
+    Authored(Say(50, Face::Cocoa, kAssistant, "ご自分の名前を省みやがって", "ください。", LabEntryTalk::CocoaGoesBack)),
+    Say(LabEntryTalk::CocoaBack, Face::LunaTired, "[ 口に出せないルナ ]", "（嫌われてるんじゃ…）", 53),
     Authored(Say(53, Face::Mimii, "[ 話を戻すミミィ ]", "とりあえずこっちも自己紹介", "しとくわね。", 54)),
     Authored(Say(54, Face::MimiiGlad, "[ 紹介のミミィ ]", "私は村のアイドル、ミミィ！", "で、こっちがルナ。", 55)),
     Authored(Say(55, Face::MimiiGlad, "[ 紹介のミミィ ]", "この子がzud。", "そっちが自称物知りのハカセ。", 56)),
@@ -88,11 +88,12 @@ const TalkStep kLabEntrySteps[] = {
     Authored(Say(103, Face::Hakase, "[ 別れのハカセ ]", "それじゃ、僕らはそろそろ", "行きますね。",
                  "ココア、ごちそうさまでした。", 104)),
     Say(104, Face::Cocoa, kAssistant, "…ココア派、プラス１。", 105),
-    Authored(Say(105, Face::Gyokuro, kScientist, "今度は是非、玉露も飲んで", "いって下さいね！", 150)),
+    Authored(Say(105, Face::Gyokuro, kScientist, "今度は是非、玉露も飲んで", "いって下さいね！", LabEntryTalk::End)),
 };
-// The set-up, the facings and talk sound, the assistant's walks and waits,
-// and the end that leads back out.
-const int16_t kLabEntryOwnSteps[] = {0, 100, 1, 23, 34, 37, 38, 39, 40, 41, 42, 43, 51, 150};
+// The set-up, the facings and talk sound before it, the assistant's walks
+// and waits, and the end that leads back out.
+const int16_t kLabEntryOwnSteps[] = {LabEntryTalk::CocoaFetchesTea, LabEntryTalk::CocoaServesHakase,
+                                     LabEntryTalk::CocoaServesNext, LabEntryTalk::CocoaGoesBack, LabEntryTalk::End};
 
 // ---- The tea machine ----------------------------------------------------------
 
@@ -100,16 +101,16 @@ const TalkStep kTeaMachineSteps[] = {
     Say(0, Face::None, "[ 茶淹れマシーン ]", "何ヲ飲ミマスカ？", 1),
     Ask(1, "男は黙って玉露だろ。", "甘いココアで癒されたい。", "白湯。", 2, 4, 6),
     Say(2, Face::None, "[ 主に効果音 ]", "ズズッ……。", "熱ッ！", "ズズ…ズズズッ。", 3),
-    Say(3, Face::None, kVoiceOfHeaven, "っぷぁ～…。", "やっぱ日本人は玉露やでぇ。", 8),
+    Say(3, Face::None, kVoiceOfHeaven, "っぷぁ～…。", "やっぱ日本人は玉露やでぇ。", TeaMachineTalk::Heal),
     Say(4, Face::None, "[ 主に効果音 ]", "ズズゥ……。", "熱ッ！", "ズズ…ズズゥ…。", 5),
-    Say(5, Face::None, kVoiceOfHeaven, "っはぁ～…。", "やっぱ疲れた時はココアに", "限るでぇ…。", 8),
+    Say(5, Face::None, kVoiceOfHeaven, "っはぁ～…。", "やっぱ疲れた時はココアに", "限るでぇ…。", TeaMachineTalk::Heal),
     Say(6, Face::None, "[ 主に効果音 ]", "ズズッ……。", "熱ッ！", "ズズッ…ズズッ…。", 7),
-    Say(7, Face::None, kVoiceOfHeaven, "っくぁ～…。", "やっぱ白湯は味無いでぇ…。", 8),
-    // Step 8, the heal, shows step 9's message for one frame.
-    Say(9, Face::None, "[ ナレーター ]", "体力が全快した。", 10),
-    EndTalk(10, kNoFlag),
+    Say(7, Face::None, kVoiceOfHeaven, "っくぁ～…。", "やっぱ白湯は味無いでぇ…。", TeaMachineTalk::Heal),
+    // The heal shows the next message for one frame.
+    Say(TeaMachineTalk::Healed, Face::None, "[ ナレーター ]", "体力が全快した。", TeaMachineTalk::End),
+    EndTalk(TeaMachineTalk::End, kNoFlag),
 };
-const int16_t kTeaMachineOwnSteps[] = {8};
+const int16_t kTeaMachineOwnSteps[] = {TeaMachineTalk::Heal};
 
 // ---- The sealed door ------------------------------------------------------------
 
@@ -162,28 +163,29 @@ const TalkStep kScientist19ShortSteps[] = {
     EndTalk(11, kNoFlag),
 };
 
-// Stage 21 before the hand-over: the orb test (step 1), then either the
-// hint or the hand-over, whose facings, pause and unlocking sounds (steps
-// 14, 21 and 15) are the room's own.
+// Stage 21 before the hand-over: the orb test, then either the hint or the
+// hand-over, whose facings, pause and unlocking sounds are the room's own.
 const TalkStep kScientist21OrbsSteps[] = {
-    Say(0, Face::Gyokuro, kScientist, "やぁやぁ、人外諸君！！", "宝玉は見つかったかな？", 1),
+    Say(0, Face::Gyokuro, kScientist, "やぁやぁ、人外諸君！！", "宝玉は見つかったかな？", ScientistTalk21Orbs::OrbTest),
     // Without the three orbs.
-    Authored(Say(2, Face::Gyokuro, kScientist, "んふーー…、残念。", "まだ揃ってないようですね。", 7)),
+    Authored(Say(ScientistTalk21Orbs::OrbsMissing, Face::Gyokuro, kScientist, "んふーー…、残念。", "まだ揃ってないようですね。", 7)),
     Say(7, Face::Gyokuro, kScientist, "遺跡の宝玉と、天底の宝玉は", "それぞれのゾルネのどこかに", "反応があるんですが…", 8),
     Say(8, Face::Gyokuro, kScientist, "忘却の宝玉だけは、誰かが", "持ってっちゃったみたい。", "クソシーフですね！", 9),
     Authored(Say(9, Face::Gyokuro, kScientist, "でも、持ってる誰かさんから", "取り返せばいいだけです！", 10)),
     Authored(Say(10, Face::Gyokuro, kScientist, "３つ揃ったら、また", "ここに来て下さいね！", 11)),
     EndTalk(11, kNoFlag),
     // With them.
-    Authored(Say(12, Face::Gyokuro, kScientist, "おぉおおッ！！", "それはまさしく３つの宝玉！", 13)),
-    Authored(Say(13, Face::Gyokuro, kScientist, "ちょっと見せて下さい！", "ふむふむ…なるほど…", "これをこうして…！", 14)),
-    Say(16, Face::Gyokuro, kScientist, "すんばらスィー！！", "ロックが開く音が", "聞こえましたねぇ！！", 17),
+    Authored(Say(ScientistTalk21Orbs::OrbsOwned, Face::Gyokuro, kScientist, "おぉおおッ！！", "それはまさしく３つの宝玉！",
+                 ScientistTalk21Orbs::ReadingOrbs)),
+    Authored(Say(ScientistTalk21Orbs::ReadingOrbs, Face::Gyokuro, kScientist, "ちょっと見せて下さい！",
+                 "ふむふむ…なるほど…", "これをこうして…！", ScientistTalk21Orbs::TurnToDoor)),
+    Say(ScientistTalk21Orbs::Unlocked, Face::Gyokuro, kScientist, "すんばらスィー！！", "ロックが開く音が", "聞こえましたねぇ！！", 17),
     Authored(Say(17, Face::Gyokuro, kScientist, "扉の封印が解けたんですよ！", "いやぁ、あなた達の", "おかげです！", 18)),
     Authored(Say(18, Face::Gyokuro, kScientist, "さぁさぁ、扉の奥へ", "行ってみて下さい！", 19)),
     Authored(Say(19, Face::Gyokuro, kScientist, "人間の資料が待ってますよ！", "何があったか、後で", "教えて下さいね！", 20)),
     EndTalk(20, StoryFlag::LaboratorySealedDoorOpened),
 };
-const int16_t kScientist21OrbsOwnSteps[] = {1, 14, 21, 15};
+const int16_t kScientist21OrbsOwnSteps[] = {ScientistTalk21Orbs::OrbTest, ScientistTalk21Orbs::TurnToDoor};
 
 const TalkStep kScientist21DoorOpenSteps[] = {
     Authored(Say(0, Face::Gyokuro, kScientist, "ささっ、遠慮せずに", "扉の奥へどうぞ！", 1)),

@@ -1,6 +1,7 @@
 // The talks of the lower ruins: the notice at the lock halls' sealed doors,
 // the click after each guardian, and the guard robot of room 86, who waits
 // for the party at stage 15 and leaves them the gear at stage 17.
+#include "story/talk/shared_talks.h"
 #include "story/talk/talks.h"
 
 #include "frame/assets.h"
@@ -27,15 +28,15 @@ const TalkStep kSealedHallNoticeSteps[] = {
     EndTalk(1, kNoFlag),
 };
 
-// The click (step 0) and the end with the room's lock flag (step 14) are
-// the lock scene's own.
+// The click and the end with the room's lock flag are the lock scene's
+// own.
 const TalkStep kLockSteps[] = {
-    Say(110, kNoFace, kVoiceOfHeaven, "ロックが外れる音がした。", 14),
+    Say(LockSceneTalk::Message, kNoFace, kVoiceOfHeaven, "ロックが外れる音がした。", LockSceneTalk::End),
 };
-const int16_t kLockOwnSteps[] = {0, 14};
+const int16_t kLockOwnSteps[] = {LockSceneTalk::End};
 
 const TalkStep kMeetingSteps[] = {
-    Say(10, kMimiiAngry, "[ 身構えるミミィ ]", "あんたは！？", 11),
+    Say(GuardRobotMeetingTalk::FirstWords, kMimiiAngry, "[ 身構えるミミィ ]", "あんたは！？", 11),
     Say(11, kHakase, "[ 驚きのハカセ ]", "ガニメデ！！", "どうしてここに！？", 13),
     Authored(Say(13, kGanymede, kBarringRobot, "私ハ王国護衛ロボ。", "王国ヘノ道ヲ守ルノガ", "私ノ役目デス。", 14)),
     Authored(Say(14, kGanymede, kBarringRobot, "コノ先ヘハ、アナタ達ヲ", "通スワケニハイキマセン。", 15)),
@@ -61,13 +62,14 @@ const TalkStep kMeetingSteps[] = {
     Authored(Say(28, kMimiiAngry, "[ 怒りのミミィ ]", "邪魔するってんなら、", "容赦しないわよ！", 29)),
     Authored(Say(29, kMimiiAngry, "[ 役割分担のミミィ ]", "zud！！", "やっちゃって！！", 30)),
     Ask(30, "まかせろ！！", "いつも通りですね！！", "え！？", 31, 31, 31),
-    Say(31, kGanymede, kBarringRobot, "ココハ通シマセン！", "今度ハ全力デ行キマス！！", 32),
+    Say(31, kGanymede, kBarringRobot, "ココハ通シマセン！", "今度ハ全力デ行キマス！！", GuardRobotMeetingTalk::FriendsLeave),
 };
-// The drop, the friends' walks, the music and the end are the room's own.
-const int16_t kMeetingOwnSteps[] = {0, 1, 6, 7, 8, 9, 32, 33};
+// The drop, the friends' walks and the music before it, and their walk
+// away and the end, are the room's own.
+const int16_t kMeetingOwnSteps[] = {GuardRobotMeetingTalk::FriendsLeave};
 
 const TalkStep kAfterSteps[] = {
-    Say(110, kGanymede, "[ 驚愕のガニメデ ]", "ヌゥ…ヲヲ…ッ！！", 119),
+    Say(GuardRobotAfterTalk::Narration, kGanymede, "[ 驚愕のガニメデ ]", "ヌゥ…ヲヲ…ッ！！", 119),
     Authored(Say(119, kGanymede, kBeatenRobot, "…所詮プログラムデハ", "アナタ達ニハ", "敵ワナイノデスネ…。", 100)),
     Authored(Say(100, kMimii, "[ 迷わないミミィ ]", "…悪いけど、私達は", "ルナを助けるまで", "止まれないの。", 101)),
     Authored(Say(101, kHakase, "[ 考えるハカセ ]", "…ガニメデ。", "君はさっき、自分でも", "分からないって言ったよね。",
@@ -76,9 +78,9 @@ const TalkStep kAfterSteps[] = {
                  "プログラムじゃないよ。", 3)),
     Authored(Say(3, kGanymede, kBeatenRobot, "…作リモノノ思考回路カラ", "生マレタ気持チデモ、", "デスカ？", 6)),
     Authored(Say(6, kHakase, "[ 語るハカセ ]", "僕達の思考回路だって、", "誰かに作られたものかも", "しれないさ。", 70)),
-    Authored(Say(70, kHakase, "[ 語るハカセ ]", "大事なのは、その気持ちで", "何を選ぶかだと思うんだ。", 7)),
-    Say(7, kGanymede, kBeatenRobot, "……。", 1),
-    Authored(Say(8, kHakase, "[ 約束のハカセ ]", "僕達は君とは違う方法で", "ルナを守ってみせるよ。", 9)),
+    Authored(Say(70, kHakase, "[ 語るハカセ ]", "大事なのは、その気持ちで", "何を選ぶかだと思うんだ。", GuardRobotAfterTalk::Silence)),
+    Say(GuardRobotAfterTalk::Silence, kGanymede, kBeatenRobot, "……。", GuardRobotAfterTalk::Music),
+    Authored(Say(GuardRobotAfterTalk::AfterSilence, kHakase, "[ 約束のハカセ ]", "僕達は君とは違う方法で", "ルナを守ってみせるよ。", 9)),
     Authored(Say(9, kHakase, "[ 約束のハカセ ]", "だから、ここは", "通してくれないかな。", 12)),
     Authored(Say(12, kGanymede, kBeatenRobot, "…ソノ方法ナラバ、人間ヤ", "地上ト争ワズニ", "済ムノデスカ？", 130)),
     Authored(Say(130, kGanymede, kBeatenRobot, "ルナ様ガ涙ヲ流サズニ", "済ムノデスカ？", 13)),
@@ -89,9 +91,9 @@ const TalkStep kAfterSteps[] = {
     Authored(Say(16, kGanymede, kResolvedRobot, "戦イニ敗レタ今、ニニマノ", "命令ニ従ウ理由モ", "アリマセン。", 17)),
     Authored(Say(17, kGanymede, kResolvedRobot, "コレカラハ、私ノ意思デ", "動ク事ニシマス。", 18)),
     Say(18, kHakase, "[ 疑問のハカセ ]", "？？", 19),
-    Say(19, kGanymede, kResolvedRobot, "私ハ…ヤルベキ事ヲシマス。", 20),
-    CloseWindow(20, kSndGanymedeDash, 21),
-    Say(22, kHakase, "[ 驚きのハカセ ]", "あ、ガニメデ！！", 23),
+    Say(19, kGanymede, kResolvedRobot, "私ハ…ヤルベキ事ヲシマス。", GuardRobotAfterTalk::RobotDashes),
+    CloseWindow(GuardRobotAfterTalk::RobotDashes, kSndGanymedeDash, GuardRobotAfterTalk::RobotFlies),
+    Say(GuardRobotAfterTalk::RobotGone, kHakase, "[ 驚きのハカセ ]", "あ、ガニメデ！！", 23),
     Say(23, kMimii, "[ 呆然のミミィ ]", "…行っちゃったね。", 24),
     Authored(Say(24, kHakase, "[ 惜しむハカセ ]", "うん、もう少し話したかった", "なぁ…。", 25)),
     Say(25, kMimii, "[ 発見のミミィ ]", "よっしゃ！気合入れて…", "ん？", 26),
@@ -105,9 +107,9 @@ const TalkStep kAfterSteps[] = {
     Say(33, kMimiiGlad, "[ 笑顔のミミィ ]", "よーし！！", 34),
     EndTalk(34, StoryFlag::GuardRobotAfterSeen),
 };
-// The facing, the music after the silence and the robot's flight are the
-// room's own.
-const int16_t kAfterOwnSteps[] = {0, 1, 21};
+// The facing before it, the music after the silence and the robot's
+// flight are the room's own.
+const int16_t kAfterOwnSteps[] = {GuardRobotAfterTalk::Music, GuardRobotAfterTalk::RobotFlies};
 
 }  // namespace
 

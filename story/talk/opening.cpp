@@ -20,14 +20,15 @@ const char* const kReadingPrincess = "[ 解釈の姫様 ]";
 const char* const kHeedlessPrincess = "[ 話を聞かない姫様 ]";
 
 const TalkStep kOpeningSteps[] = {
-    Say(3, Face::Luna, kNamelessPrincess, "追っ手はまいたみたいね。", "…じいや、この部屋は？", 4),
+    Say(OpeningTalk::FirstWords, Face::Luna, kNamelessPrincess, "追っ手はまいたみたいね。", "…じいや、この部屋は？", 4),
     Authored(Say(4, Face::Jiiya, kCapableJiiya, "はい、ずーーっと昔から", "この城の地下に隠されて", "おった秘密の部屋ですじゃ。", 5)),
-    Authored(Say(5, Face::Jiiya, kCapableJiiya, "王族と、ごく一部の者しか", "この場所は知りませぬ。", 6)),
-    Authored(Say(6, Face::Jiiya, kCapableJiiya, "さ、姫様。", "奥へ参りましょう。", 7)),
-    Say(8, Face::Luna, kNamelessPrincess, "この長い筒は何？", "…柱？", 9),
+    Authored(Say(5, Face::Jiiya, kCapableJiiya, "王族と、ごく一部の者しか", "この場所は知りませぬ。", OpeningTalk::LeadTheWay)),
+    Authored(Say(OpeningTalk::LeadTheWay, Face::Jiiya, kCapableJiiya, "さ、姫様。", "奥へ参りましょう。",
+                 OpeningTalk::WalkToElevator)),
+    Say(OpeningTalk::ByTheElevator, Face::Luna, kNamelessPrincess, "この長い筒は何？", "…柱？", 9),
     Say(9, Face::Jiiya, kCapableJiiya, "“えれべぇたぁ”。", "そう呼ばれていた", "ニンゲンの遺産ですじゃ。", 10),
-    Say(10, Face::Jiiya, kCapableJiiya, "…姫様、これを。", 11),
-    Say(12, Face::Luna, "[ 姫様 ]", "これは？", 13),
+    Say(10, Face::Jiiya, kCapableJiiya, "…姫様、これを。", OpeningTalk::HandOverPhone),
+    Say(OpeningTalk::StepBack, Face::Luna, "[ 姫様 ]", "これは？", 13),
     Say(13, Face::Jiiya, kCapableJiiya, "“ケータイ”と呼ばれる", "遺産ですじゃ。", 14),
     Authored(Say(14, Face::Jiiya, kCapableJiiya, "遠く離れた者とも", "話すことができる", "不思議な道具でしてな。", 15)),
     Authored(Say(15, Face::Jiiya, kCapableJiiya, "そして、えれべぇたぁの扉を", "開けられる唯一の鍵でも", "あるのですじゃ。", 16)),
@@ -36,20 +37,22 @@ const TalkStep kOpeningSteps[] = {
     Authored(Say(19, Face::Jiiya, kCapableJiiya, "この城はすでに貴族リベロ", "の手に落ちております。", "ここも時間の問題ですじゃ。", 20)),
     Authored(Say(20, Face::Jiiya, kCapableJiiya, "地上ならば、奴らの手も", "すぐには届きますまい。", 23)),
     Authored(Say(23, Face::Jiiya, kCapableJiiya, "ワシはここに残り、", "奴らの目を引きつけます。", "さぁ、お早く！", 25)),
-    Say(25, Face::Luna, kReadingPrincess, "……なるほど。", 26),
-    Authored(Say(102, Face::Luna, kReadingPrincess, "つまり私に地上から助っ人を", "連れてこいってことね！", 101)),
-    Say(27, Face::Jiiya, "[ 嫌な予感のじいや ]", "……は？", 28),
+    Say(25, Face::Luna, kReadingPrincess, "……なるほど。", OpeningTalk::IntoElevator),
+    Authored(Say(OpeningTalk::PrincessInside, Face::Luna, kReadingPrincess, "つまり私に地上から助っ人を",
+                 "連れてこいってことね！", OpeningTalk::TurnToEachOther)),
+    Say(OpeningTalk::Puzzled, Face::Jiiya, "[ 嫌な予感のじいや ]", "……は？", 28),
     Authored(Say(28, Face::Luna, kHeedlessPrincess, "リベロ達に負けない様な", "強い助っ人を見つけて", "すぐに戻ってくるわ！", 29)),
-    Authored(Say(29, Face::Jiiya, "[ 焦るじいや ]", "いえ、姫様！", "そういうことではなく…", 30)),
-    Say(30, Face::Luna, kHeedlessPrincess, "じゃあ行ってくるね！", 31),
-    Say(31, Face::Jiiya, "[ マジで焦るじいや ]", "あぁ！ちょっと、姫様！", 32),
-    Say(32, Face::Jiiya, "[ 失態のじいや ]", "……", 33),
+    Authored(Say(29, Face::Jiiya, "[ 焦るじいや ]", "いえ、姫様！", "そういうことではなく…", OpeningTalk::LastWords)),
+    Say(OpeningTalk::LastWords, Face::Luna, kHeedlessPrincess, "じゃあ行ってくるね！", OpeningTalk::RunAfterHer),
+    Say(OpeningTalk::RunAfterHer, Face::Jiiya, "[ マジで焦るじいや ]", "あぁ！ちょっと、姫様！", OpeningTalk::Alone),
+    Say(OpeningTalk::Alone, Face::Jiiya, "[ 失態のじいや ]", "……", 33),
     Say(33, Face::Jiiya, "[ 失態のじいや ]", "何てことじゃ……", 34),
-    Say(34, Face::Jiiya, "[ 涙目のじいや ]", "怒られる…かのぅ", 35),
+    Say(34, Face::Jiiya, "[ 涙目のじいや ]", "怒られる…かのぅ", OpeningTalk::FadeAway),
 };
-// The walks, the door, the pauses, the turn and the fade are the room's
-// own; at steps 12 and 31 the room walks じいや first, then the row speaks.
-const int16_t kOpeningOwnSteps[] = {0, 100, 1, 2, 7, 11, 26, 101, 35};
+// The walks, the turn and the fade are the room's own; at StepBack and
+// RunAfterHer the room walks じいや first, then the row speaks.
+const int16_t kOpeningOwnSteps[] = {OpeningTalk::WalkToElevator, OpeningTalk::HandOverPhone, OpeningTalk::IntoElevator,
+                                    OpeningTalk::TurnToEachOther, OpeningTalk::FadeAway};
 
 const TalkStep kFirstMorningSteps[] = {
     Say(0, Face::None, "", "朝だ…", 1),
@@ -58,7 +61,7 @@ const TalkStep kFirstMorningSteps[] = {
 const int16_t kFirstMorningOwnSteps[] = {1};
 
 const TalkStep kTelephoneCallSteps[] = {
-    Authored(Say(6, Face::Mimii, "[ 心配のミミィ ]", "zud、もう動いても", "平気なの？", 7)),
+    Authored(Say(TelephoneCallTalk::FirstWords, Face::Mimii, "[ 心配のミミィ ]", "zud、もう動いても", "平気なの？", 7)),
     Authored(Say(7, Face::Hakase, "[ 心配のハカセ ]", "いくら峰打ちとはいっても", "丸一日寝ていたんだよ。", 8)),
     Ask(8, "もう大丈夫だ、ありがとう。", "俺は…敗けたんだな。", "（まるで負けイベントの様だ）", 9, 162, 22),
     // The first answer: the friends are relieved.
@@ -86,11 +89,11 @@ const TalkStep kTelephoneCallSteps[] = {
     Authored(Say(24, Face::HakaseSerious, "[ 察するハカセ ]", "せめて戦闘させてくれよ", "って顔してるね。", 25)),
     Authored(Say(25, Face::MimiiAngry, "[ 察するミミィ ]", "所詮私達は、システムには", "逆らえないのよ…。", 26)),
     // Every answer leads here: the telephone rings.
-    CloseWindow(26, kNoSound, 280),
-    Say(28, Face::MimiiAngry, "[ 注目のミミィ ]", "！！", "この音…！", 29),
+    CloseWindow(26, kNoSound, TelephoneCallTalk::FirstRing),
+    Say(TelephoneCallTalk::AfterRings, Face::MimiiAngry, "[ 注目のミミィ ]", "！！", "この音…！", 29),
     Say(29, Face::Hakase, "[ 注目のハカセ ]", "zud、ケータイだ！", "ケータイの音だよ！", 30),
-    CloseWindow(30, kNoSound, 310),
-    Authored(Say(31, Face::Jiiya, "[ 久しぶりのじいや ]", "…もしもーし？", "聞こえますかな？", 32)),
+    CloseWindow(30, kNoSound, TelephoneCallTalk::SecondRing),
+    Authored(Say(TelephoneCallTalk::Hello, Face::Jiiya, "[ 久しぶりのじいや ]", "…もしもーし？", "聞こえますかな？", 32)),
     Say(32, Face::MimiiAngry, "[ 注目のミミィ ]", "あ、ルナのじいや！", 33),
     Authored(Say(33, Face::Jiiya, "[ 久しぶりのじいや ]", "おぉ！繋がった！", "皆様、ご無事ですかな？", 34)),
     Authored(Say(34, Face::Mimii, "[ 報告のミミィ ]", "うん、私達は大丈夫。", "でも、ルナが…。", 35)),
@@ -129,28 +132,35 @@ const TalkStep kTelephoneCallSteps[] = {
     Say(76, Face::None, "", "プツッ", "ツー…ツー…ツー…", 77),
     Say(77, Face::Mimii, "[ 理解できないミミィ ]", "…あ、聞こえなくなった。", 78),
     Authored(Say(78, Face::Hakase, "[ 気になるハカセ ]", "うん、えれべぇたぁが", "王国と繋がる間しか", "話せないのかもしれない。", 79)),
-    Authored(Say(79, Face::Hakase, "[ 気になるハカセ ]", "それか、見つかって", "切られたか…。", 80)),
-    Authored(Say(80, Face::Mimii, "[ 疑問のミミィ ]", "ん？あれ…？", "じゃあ、ルナの涙って…。", 81)),
-    Say(81, Face::Hakase, "[ 気になるハカセ ]", "……。", 82),
-    Say(82, Face::Mimii, "[ 質問のミミィ ]", "そうね。にしても、あいつら", "ルナを泣かせおって…。", "…zudはどうしたい？", 83),
+    Authored(Say(79, Face::Hakase, "[ 気になるハカセ ]", "それか、見つかって", "切られたか…。",
+                 TelephoneCallTalk::MimiiWonders)),
+    Authored(Say(TelephoneCallTalk::MimiiWonders, Face::Mimii, "[ 疑問のミミィ ]", "ん？あれ…？", "じゃあ、ルナの涙って…。",
+                 81)),
+    Say(81, Face::Hakase, "[ 気になるハカセ ]", "……。", TelephoneCallTalk::MimiiAsks),
+    Say(TelephoneCallTalk::MimiiAsks, Face::Mimii, "[ 質問のミミィ ]", "そうね。にしても、あいつら", "ルナを泣かせおって…。", "…zudはどうしたい？", 83),
     Ask(83, "ルナを助けに行こう！", "兵器の起動を止めよう！", "あいつにリベンジしたい！", 84, 86, 88),
     Authored(Say(84, Face::MimiiGlad, "[ 張り切りミミィ ]", "うん、そうだよね！", "ルナを迎えに行かなきゃ！", 85)),
-    Authored(Say(85, Face::Hakase, "[ 気合のハカセ ]", "うん、僕も同じだ！", "…それに、これは", "チャンスだと思うんだ。", 90)),
+    Authored(Say(85, Face::Hakase, "[ 気合のハカセ ]", "うん、僕も同じだ！", "…それに、これは", "チャンスだと思うんだ。",
+                 TelephoneCallTalk::MimiiAsksWhy)),
     Authored(Say(86, Face::MimiiGlad, "[ 張り切りミミィ ]", "うん！それってルナを", "助けることにもなるもんね！", 87)),
-    Authored(Say(87, Face::Hakase, "[ 気合のハカセ ]", "うん、僕も同じだ！", "…それに、これは", "チャンスだと思うんだ。", 90)),
+    Authored(Say(87, Face::Hakase, "[ 気合のハカセ ]", "うん、僕も同じだ！", "…それに、これは", "チャンスだと思うんだ。",
+                 TelephoneCallTalk::MimiiAsksWhy)),
     Authored(Say(88, Face::MimiiGlad, "[ 張り切りミミィ ]", "おぉ！気合入ってるわね！", "その意気よ、zud！", 89)),
-    Authored(Say(89, Face::Hakase, "[ 気合のハカセ ]", "僕達にとって、ケータイが", "鳴ったのはチャンスだよ。", 90)),
-    Say(90, Face::Mimii, "[ 疑問のミミィ ]", "チャンス？", 91),
+    Authored(Say(89, Face::Hakase, "[ 気合のハカセ ]", "僕達にとって、ケータイが", "鳴ったのはチャンスだよ。", TelephoneCallTalk::MimiiAsksWhy)),
+    Say(TelephoneCallTalk::MimiiAsksWhy, Face::Mimii, "[ 疑問のミミィ ]", "チャンス？", 91),
     Authored(Say(91, Face::Hakase, "[ 気合のハカセ ]", "本来ルナしか使えないはずの", "ケータイが、まだ", "王国と繋がったんだ。", 92)),
     Authored(Say(92, Face::Hakase, "[ 気合のハカセ ]", "だったら、えれべぇたぁも", "王国まで動かせるはずさ！", 93)),
     Say(93, Face::Mimii, "[ 張り切りミミィ ]", "あ、そっか！", 94),
-    Authored(Say(94, Face::Hakase, "[ 気合のハカセ ]", "そう、時間がないのは", "向こうも同じ。", "急ごう！", 95)),
-    Authored(Say(95, Face::MimiiGlad, "[ 気合のミミィ ]", "よーし！ルナも助けて", "兵器も止めて、", "ついでにリベンジよ！", 96)),
-    Ask(96, "よし、行こう！！", "さぁ、反撃だ！！", "さぁ、逆襲だ！！", kOrthodox, kCounterAttack, kRevenge, 97, 97, 97),
-    EndTalk(98, StoryFlag::TelephoneCallSeen),
+    Authored(Say(94, Face::Hakase, "[ 気合のハカセ ]", "そう、時間がないのは", "向こうも同じ。", "急ごう！", TelephoneCallTalk::MimiiCheers)),
+    Authored(Say(TelephoneCallTalk::MimiiCheers, Face::MimiiGlad, "[ 気合のミミィ ]", "よーし！ルナも助けて", "兵器も止めて、",
+                 "ついでにリベンジよ！", 96)),
+    Ask(96, "よし、行こう！！", "さぁ、反撃だ！！", "さぁ、逆襲だ！！", kOrthodox, kCounterAttack, kRevenge,
+        TelephoneCallTalk::FriendsLeave, TelephoneCallTalk::FriendsLeave, TelephoneCallTalk::FriendsLeave),
+    EndTalk(TelephoneCallTalk::End, StoryFlag::TelephoneCallSeen),
 };
-// The fade-in, the two rings and the friends' walk are the room's own.
-const int16_t kTelephoneCallOwnSteps[] = {0, 280, 310, 97};
+// The two rings and the friends' walk are the room's own.
+const int16_t kTelephoneCallOwnSteps[] = {TelephoneCallTalk::FirstRing, TelephoneCallTalk::SecondRing,
+                                          TelephoneCallTalk::FriendsLeave};
 
 }  // namespace
 

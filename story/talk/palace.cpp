@@ -27,7 +27,7 @@ constexpr int8_t kTaunting = 30;
 const char* const kVoiceOfHeaven = "[ 天の声 ]";
 
 const TalkStep kElevatorFoundSteps[] = {
-    Say(2, kMimii, "[ 発見のミミィ ]", "あ！えれべぇたぁ！", "さりげなくまぎれてる！", 3),
+    Say(ElevatorFoundTalk::FirstWords, kMimii, "[ 発見のミミィ ]", "あ！えれべぇたぁ！", "さりげなくまぎれてる！", 3),
     Authored(Say(3, kHakase, "[ 安堵のハカセ ]", "あ、ホントだ！", "これでいつでも村に戻れるね。", 6)),
     Authored(Say(6, kMimiiGlad, "[ 幸運のミミィ ]", "こんな本番直前で見つかる", "なんてラッキーね！", 7)),
     Authored(Say(7, kHakase, "[ 疑惑のハカセ ]", "（出来すぎてるよなぁ…", "　誰かの罠だったりして）", 8)),
@@ -37,14 +37,14 @@ const TalkStep kElevatorFoundSteps[] = {
     Authored(Say(11, kHakase, "[ 考察のハカセ ]", "…確かに、おかしいな。", "まるで入ってくれと", "言わんばかりだ。", 12)),
     Authored(Say(12, kMimii, "[ 失態のミミィ ]", "あー、ごめん。", "余計なこと言ったかも。", 13)),
     Authored(Say(13, kHakase, "[ 切り替え下手なハカセ ]", "んー…仕方ないか。", "気にしても始まらないね。", 14)),
-    Authored(Say(14, kMimiiGlad, "[ まとめるミミィ ]", "さーっと準備して戻って", "くるわよ！", 58)),
+    Authored(Say(14, kMimiiGlad, "[ まとめるミミィ ]", "さーっと準備して戻って", "くるわよ！", ElevatorFoundTalk::FriendsLeave)),
 };
-const int16_t kElevatorFoundOwnSteps[] = {0, 100, 1, 58, 59};
+const int16_t kElevatorFoundOwnSteps[] = {ElevatorFoundTalk::FriendsLeave};
 
 const TalkStep kKokoJoinsSteps[] = {
-    Say(3, kMimiiAngry, "[ 失態のミミィ ]", "あ！入り口が閉められた！", "何で！？", 6),
-    Say(6, kHakase, "[ 嫌な予感のハカセ ]", "勝手に閉まった…？", "まさか…", 7),
-    Say(10, kKoko, "[ 半泣きのココ ]", "いたた…。", 11),
+    Say(KokoJoinsTalk::FirstWords, kMimiiAngry, "[ 失態のミミィ ]", "あ！入り口が閉められた！", "何で！？", 6),
+    Say(6, kHakase, "[ 嫌な予感のハカセ ]", "勝手に閉まった…？", "まさか…", KokoJoinsTalk::KokoRuns),
+    Say(KokoJoinsTalk::KokoSpeaks, kKoko, "[ 半泣きのココ ]", "いたた…。", 11),
     Say(11, kKoko, "[ 半泣きのココ ]", "ごめんなさ…え！？", 12),
     Authored(Say(12, kMimii, "[ 直感のミミィ ]", "ちょっと待って！", "あなた、ルナの付き人の", "ココでしょ？", 13)),
     Say(13, kKoko, "[ 混乱のココ ]", "え？どうしてそれを…？", 14),
@@ -74,9 +74,9 @@ const TalkStep kKokoJoinsSteps[] = {
     Authored(Say(37, kKoko, "[ お願いココ ]", "わ、私も御一緒します！", "姫様を助けたいんです！", 38)),
     Say(38, kMimiiGlad, "[ 紹介のミミィ ]", "うん、一緒に行こ！", 39),
     Authored(Say(39, kKoko, "[ 紹介のココ ]", "わ、私は姫様の付き人の", "ココといいます。", "戦いは…弱いですけど。", 40)),
-    Say(40, kHakase, "[ 弱いと言われたハカセ ]", "（僕はもうツッコまないぞ。）", 58),
+    Say(40, kHakase, "[ 弱いと言われたハカセ ]", "（僕はもうツッコまないぞ。）", KokoJoinsTalk::Leave),
 };
-const int16_t kKokoJoinsOwnSteps[] = {0, 100, 1, 2, 7, 8, 9, 58, 59};
+const int16_t kKokoJoinsOwnSteps[] = {KokoJoinsTalk::KokoRuns, KokoJoinsTalk::Leave};
 
 const TalkStep kKeyDoorNoticeSteps[] = {
     Say(0, kNoFace, kVoiceOfHeaven, "カギがかかっている。", "どこかでカギを見つけよう。", 1),
@@ -84,7 +84,7 @@ const TalkStep kKeyDoorNoticeSteps[] = {
 };
 
 const TalkStep kWarriorIntroSteps[] = {
-    Say(10, kHoro, "[ 待ち構えるホロ ]", "やはり君達か…。", 11),
+    Say(WarriorIntroTalk::FirstWords, kHoro, "[ 待ち構えるホロ ]", "やはり君達か…。", 11),
     Say(11, kMimiiAngry, "[ 敵意のミミィ ]", "あぁーー！！", "あんたはっ！？", 13),
     Say(13, kKoko, "[ 心配のココ ]", "ホロ…！", 14),
     Authored(Say(14, kHoro, "[ 待ち構えるホロ ]", "ココ、お前は彼らに手を", "貸すというのか。", 15)),
@@ -96,20 +96,20 @@ const TalkStep kWarriorIntroSteps[] = {
     Authored(Say(166, kHoroThinking, "[ 切り替えのホロ ]", "どうやってここまで来たのか", "は知らんが、ここから先へは",
                  "行かせん。", 160)),
     Say(160, kHoro, "[ 本気のホロ ]", "一度忠告したはずだ…", "今度は手加減などせんぞ！", 16),
-    Ask(16, "望むところだ！！", "今度は勝つ！！", "やっぱり顔に傷はベタですよ。", kAllOut, kVictoryCall, kTaunting, 17,
-        17, 17),
-    Say(19, kHoro, "[ 本気のホロ ]", "……！", 22),
+    Ask(16, "望むところだ！！", "今度は勝つ！！", "やっぱり顔に傷はベタですよ。", kAllOut, kVictoryCall, kTaunting,
+        WarriorIntroTalk::Clash, WarriorIntroTalk::Clash, WarriorIntroTalk::Clash),
+    Say(WarriorIntroTalk::AfterClash, kHoro, "[ 本気のホロ ]", "……！", 22),
     Say(22, kHakase, "[ 驚愕のハカセ ]", "ひええぇぇぇ…え？", "は、弾いた！！", 24),
     Authored(Say(24, kHoro, "[ 本気のホロ ]", "…なるほど、前回は殿下を", "守るために剣を振るって", "いなかったか。", 36)),
     Authored(Say(36, kHoro, "[ 本気のホロ ]", "今の一撃、以前の君とは", "まるで別人だな。", 25)),
     Say(25, kKoko, "[ 驚愕のココ ]", "ホ、ホロの攻撃を…！", 26),
     Say(26, kMimiiAngry, "[ 勢いのミミィ ]", "よっしゃあぁー！！", 28),
-    Say(28, kHoro, "[ 本気のホロ ]", "……面白い。", "全ゾルネを踏破した実力、", "見せてみろッ！！", 32),
+    Say(28, kHoro, "[ 本気のホロ ]", "……面白い。", "全ゾルネを踏破した実力、", "見せてみろッ！！", WarriorIntroTalk::FriendsLeave),
 };
-const int16_t kWarriorIntroOwnSteps[] = {0, 1, 7, 8, 9, 17, 18, 32, 33};
+const int16_t kWarriorIntroOwnSteps[] = {WarriorIntroTalk::Clash, WarriorIntroTalk::FriendsLeave};
 
 const TalkStep kWarriorAfterSteps[] = {
-    Say(110, kHoro, "[ 敗北のホロ ]", "ぐっ……！", 119),
+    Say(WarriorAfterTalk::Narration, kHoro, "[ 敗北のホロ ]", "ぐっ……！", 119),
     Say(119, kMimiiAngry, "[ 興奮のミミィ ]", "やったわ！！", "zudの勝ちよ！！", 100),
     Say(100, kKoko, "[ 驚愕のココ ]", "ホロに勝った…！？", 101),
     Say(101, kHakase, "[ 喜びのハカセ ]", "す、すごいや！！", 102),
@@ -125,36 +125,37 @@ const TalkStep kWarriorAfterSteps[] = {
     Authored(Say(10, kKoko, "[ ショックのココ ]", "ホロだって、本当は", "分かっているはずです！", 11)),
     Say(11, kHoroThinking, "[ 吹っ切れたホロ ]", "…分かっている。", 12),
     Authored(Say(12, kHoro, "[ 吹っ切れたホロ ]", "地上と地下が争うなど、", "殿下が一番望まぬこと。", 13)),
-    Authored(Say(13, kHoro, "[ 吹っ切れたホロ ]", "この少年達を見て、", "ようやく目が覚めた。", 14)),
-    Say(14, kKoko, "[ 安心のココ ]", "ホロ…！", "それじゃあ…", 32),
-    Authored(Say(15, kHoroThinking, "[ 複雑なホロ ]", "…今さら殿下の下には", "戻れぬ。", 16)),
+    Authored(Say(13, kHoro, "[ 吹っ切れたホロ ]", "この少年達を見て、", "ようやく目が覚めた。", WarriorAfterTalk::Hope)),
+    Say(WarriorAfterTalk::Hope, kKoko, "[ 安心のココ ]", "ホロ…！", "それじゃあ…", WarriorAfterTalk::Music),
+    Authored(Say(WarriorAfterTalk::AfterHope, kHoroThinking, "[ 複雑なホロ ]", "…今さら殿下の下には", "戻れぬ。", 16)),
     Authored(Say(16, kKoko, "[ 必死のココ ]", "そんなこと…！", "姫様はきっと許して…", 17)),
     Authored(Say(17, kHoroThinking, "[ 複雑なホロ ]", "…それでは、私は自分を", "許せんのだ。", 18)),
     Authored(Say(18, kHoro, "[ 複雑なホロ ]", "私は…私に出来ることを", "する。", 19)),
     Say(19, kKoko, "[ 疑問のココ ]", "出来ること…？", 20),
-    Say(20, kHoro, "[ 決意のホロ ]", "少年…zudと言ったか。", "ここは任せたぞ。", "殿下を頼む…。", 21),
-    Say(22, kKoko, "[ 慌てるココ ]", "ホロ！", 23),
+    Say(20, kHoro, "[ 決意のホロ ]", "少年…zudと言ったか。", "ここは任せたぞ。", "殿下を頼む…。", WarriorAfterTalk::Vanishes),
+    Say(WarriorAfterTalk::AfterVanish, kKoko, "[ 慌てるココ ]", "ホロ！", 23),
     Say(23, kHakase, "[ よく分からないハカセ ]", "ど、どこに行ったんだろう？", 24),
     Authored(Say(24, kMimii, "[ 前進のミミィ ]", "どこだろうと関係ないわ！", "ルナの所へ急ぎましょ！", 25)),
     Say(25, kHakase, "[ 納得のハカセ ]", "う、うん。", 26),
     Say(26, kKoko, "[ 心配なココ ]", "（ホロ…）", 27),
     CloseWindow(27, kSndParry, 28),
     Say(28, kNoFace, kVoiceOfHeaven, "度重なる死線を越え、", "zudは空中ダッシュの", "秘訣を得た！", 29),
-    Say(29, kNoFace, kVoiceOfHeaven, "ジャンプ中に３回まで", "発動出来るようになったぞ！", "微妙とか言わないで！", 30),
+    Say(29, kNoFace, kVoiceOfHeaven, "ジャンプ中に３回まで", "発動出来るようになったぞ！", "微妙とか言わないで！", WarriorAfterTalk::LastTalkSound),
 };
 // The talk sounds, the music after the hope, the warrior's exit and the end
 // are the room's own.
-const int16_t kWarriorAfterOwnSteps[] = {0, 32, 21, 30, 31};
+const int16_t kWarriorAfterOwnSteps[] = {WarriorAfterTalk::Music, WarriorAfterTalk::Vanishes,
+                                         WarriorAfterTalk::LastTalkSound};
 
 const TalkStep kThroneDoorPlanSteps[] = {
-    Say(2, kKoko, "[ 案内のココ ]", "ここです！この扉の", "向こうが王の間です！", 3),
+    Say(ThroneDoorPlanTalk::FirstWords, kKoko, "[ 案内のココ ]", "ここです！この扉の", "向こうが王の間です！", 3),
     Authored(Say(3, kMimii, "[ 気合のミミィ ]", "ここにルナがいるのね！", "待ってなさいよ、ルナ！", 6)),
     Authored(Say(6, kHakase, "[ 心配のハカセ ]", "でも、このまま突っ込んで", "大丈夫かな？", "中にはリベロがいるんだよ。", 7)),
     Authored(Say(7, kKoko, "[ 心配のココ ]", "た、確かにそうですね…", "では、私に考えがあります。", 8)),
     Say(8, kMimii, "[ 疑問のミミィ ]", "考え？", 9),
-    Authored(Say(9, kKoko, "[ 策士のココ ]", "いいですか…", "まず私が先に入って…", 10)),
+    Authored(Say(9, kKoko, "[ 策士のココ ]", "いいですか…", "まず私が先に入って…", ThroneDoorPlanTalk::FadeOut)),
 };
-const int16_t kThroneDoorPlanOwnSteps[] = {0, 1, 10};
+const int16_t kThroneDoorPlanOwnSteps[] = {ThroneDoorPlanTalk::FadeOut};
 
 }  // namespace
 

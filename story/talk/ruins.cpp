@@ -23,7 +23,7 @@ constexpr int8_t kOnePattern = 21;   // ワンパターンな
 // ---- Room 44: the land in the sky (stage 11) ------------------------------------
 
 const TalkStep kSkyTalkSteps[] = {
-    Say(2, Face::MimiiAngry, "[ 驚愕のミミィ ]", "えっ！？", 3),
+    Say(SkyTalk::FirstWords, Face::MimiiAngry, "[ 驚愕のミミィ ]", "えっ！？", 3),
     Say(3, Face::HakaseSerious, "[ 驚愕のハカセ ]", "空！？", 6),
     Authored(Say(6, Face::MimiiAngry, "[ 驚愕のミミィ ]", "どど、どういうこと！？", "穴の下に空があるなんて！", 7)),
     Authored(Say(7, Face::Luna, "[ 説明のルナ ]", "あれ？もしかして、", "みんな知らなかったの？", 8)),
@@ -45,15 +45,16 @@ const TalkStep kSkyTalkSteps[] = {
     Say(33, Face::Luna, "[ 賛同のルナ ]", "そうね、この先は遺跡ゾルネ。", "忘却ゾルネより入り組んでるし、",
         "準備無しじゃ危ないわ。", 34),
     Authored(Say(34, Face::Luna, "[ 思考のルナ ]", "（考えなくちゃ…）", "（王国へ戻る方法を…）", 35)),
-    Authored(Say(35, Face::Luna, "[ 思考のルナ ]", "（みんなをこれ以上", "巻き込まないためにも…）", 58)),
+    Authored(Say(35, Face::Luna, "[ 思考のルナ ]", "（みんなをこれ以上", "巻き込まないためにも…）", SkyTalk::Rejoin)),
 };
-// The set-up, the gathering, the talk sound, the parting and the end.
-const int16_t kSkyTalkOwnSteps[] = {0, 100, 1, 58, 59};
+// The set-up, the gathering and the talk sound before it, the parting and
+// the end.
+const int16_t kSkyTalkOwnSteps[] = {SkyTalk::Rejoin};
 
 // ---- Room 58: ルナ's telephone (stage 13) ----------------------------------------
 
 const TalkStep kPhoneEntrustedSteps[] = {
-    Authored(Say(2, Face::Mimii, "[ 安堵のミミィ ]", "いやー、いきなり襲って来る", "なんてビックリしたわね。", 6)),
+    Authored(Say(PhoneEntrustedTalk::FirstWords, Face::Mimii, "[ 安堵のミミィ ]", "いやー、いきなり襲って来る", "なんてビックリしたわね。", 6)),
     Authored(Say(6, Face::Luna, "[ 安堵のルナ ]", "私は逃げるので精一杯だった", "けど、みんな無事でよかった。", 7)),
     Authored(Say(7, Face::MimiiGlad, "[ 信頼のミミィ ]", "ま、いつものごとくzudの", "おかげね！", 8)),
     Ask(8, "いやぁ、最近大活躍だなー。", "気にするな、俺の役目だ。", "惚れるなよ？（甘い声で）", kCocky, kBashful,
@@ -80,25 +81,29 @@ const TalkStep kPhoneEntrustedSteps[] = {
     Authored(Say(36, Face::Mimii, "[ 考えるミミィ ]", "んー、でも戦いながら", "落としたりしないでよ？", "zud、大丈夫？", 37)),
     Ask(37, "問題ない。", "分かった、預かろう。", "俺に任せておけ。", 38, 38, 38),
     Say(38, Face::Mimii, "[ 納得のミミィ ]", "幅の無い選択ね…。", 39),
-    Authored(Say(39, Face::Luna, "[ 申し訳なさそうなルナ ]", "ごめんね、勝手なこと", "言って。", "…大事に持っててね。", 40)),
-    Say(43, Face::None, kVoiceOfHeaven, "ルナからケータイを", "預かった。", 44),
-    Say(45, Face::MimiiGlad, "[ 仕切り直しのミミィ ]", "よーし！そんじゃ行こっか！", 46),
+    Authored(Say(39, Face::Luna, "[ 申し訳なさそうなルナ ]", "ごめんね、勝手なこと", "言って。", "…大事に持っててね。",
+                 PhoneEntrustedTalk::LunaComes)),
+    Say(PhoneEntrustedTalk::Entrusted, Face::None, kVoiceOfHeaven, "ルナからケータイを", "預かった。",
+        PhoneEntrustedTalk::LunaGoesBack),
+    Say(PhoneEntrustedTalk::LunaBack, Face::MimiiGlad, "[ 仕切り直しのミミィ ]", "よーし！そんじゃ行こっか！", 46),
     Authored(Say(46, Face::Luna, "[ 決意のルナ ]", "（これで、もし私が連れて", "行かれても…）", 47)),
-    Authored(Say(47, Face::Luna, "[ 決意のルナ ]", "（ケータイがあれば、", "きっとみんなを王国まで", "導いてくれる…）", 58)),
+    Authored(Say(47, Face::Luna, "[ 決意のルナ ]", "（ケータイがあれば、", "きっとみんなを王国まで", "導いてくれる…）", PhoneEntrustedTalk::Rejoin)),
 };
-// The set-up with its music, the gathering, the talk sound, ルナ's walk to
-// the hero and back, the wait, the gift's sound, the parting and the end.
-const int16_t kPhoneEntrustedOwnSteps[] = {0, 100, 1, 40, 41, 42, 44, 58, 59};
+// The set-up with its music, the gathering and the talk sound before it,
+// ルナ's walk to the hero and back (with the wait and the gift's sound),
+// the parting and the end.
+const int16_t kPhoneEntrustedOwnSteps[] = {PhoneEntrustedTalk::LunaComes, PhoneEntrustedTalk::LunaGoesBack,
+                                           PhoneEntrustedTalk::Rejoin};
 
 // ---- Room 59: the man in the white coat (stage 13) --------------------------------
 
 const char* const kWhiteCoat = "[ 白衣の男 ]";
 
 const TalkStep kWhiteCoatTalkSteps[] = {
-    Say(2, Face::MimiiAngry, "[ 仰天のミミィ ]", "な…何この変な建物？", 3),
+    Say(WhiteCoatTalk::FirstWords, Face::MimiiAngry, "[ 仰天のミミィ ]", "な…何この変な建物？", 3),
     Authored(Say(3, Face::Hakase, "[ 仰天のハカセ ]", "これもニンゲンの遺産なの", "かな…？", 6)),
-    Authored(Say(6, Face::Luna, "[ 仰天のルナ ]", "私もこんな形の建物は初めて", "見たわ…。", 7)),
-    Say(9, Face::MimiiAngry, "[ 仰天のミミィ ]", "な！何か出てきたわよ！？", 17),
+    Authored(Say(6, Face::Luna, "[ 仰天のルナ ]", "私もこんな形の建物は初めて", "見たわ…。", WhiteCoatTalk::DoorOpens)),
+    Say(WhiteCoatTalk::ManOutside, Face::MimiiAngry, "[ 仰天のミミィ ]", "な！何か出てきたわよ！？", 17),
     Authored(Say(17, Face::HakaseSerious, "[ 仰天のハカセ ]", "おおおおおおお落ち、落ち、", "落ち着いて！！", 23)),
     Say(23, Face::LunaTired, "[ 落ちるいたルナ ]", "ハカセが落ち着いて…。", 24),
     Say(24, Face::Hakase, "[ 落ち着けないハカセ ]", "う、うん。", 25),
@@ -117,16 +122,17 @@ const TalkStep kWhiteCoatTalkSteps[] = {
     Say(36, Face::Gyokuro, kWhiteCoat, "ええ、私は人間です！", 37),
     Say(37, Face::Hakase, "[ 仰天のハカセ ]", "ええーー！！", 38),
     Authored(Say(38, Face::Gyokuro, kWhiteCoat, "そう！この変態が人間！！", "…って、誰が変態ですか！", 39)),
-    Authored(Say(39, Face::Gyokuro, kWhiteCoat, "まぁまぁ、立ち話も何です、", "中へどうぞ！", "お茶くらい出しますよ！", 40)),
-    Say(42, Face::Mimii, "[ 悩むミミィ ]", "…どーしよっか？", 43),
+    Authored(Say(39, Face::Gyokuro, kWhiteCoat, "まぁまぁ、立ち話も何です、", "中へどうぞ！", "お茶くらい出しますよ！",
+                 WhiteCoatTalk::DoorOpensAgain)),
+    Say(WhiteCoatTalk::ManGone, Face::Mimii, "[ 悩むミミィ ]", "…どーしよっか？", 43),
     Authored(Say(43, Face::Hakase, "[ 即答のハカセ ]", "行こうよ！あのニンゲン、", "色々知ってそうだし！", 44)),
     Say(44, Face::Mimii, "[ 悩むミミィ ]", "ま、あんたはそう言うわよね。", 45),
     Authored(Say(45, Face::Luna, "[ 了解のルナ ]", "いいんじゃないかな？", "悪い人じゃなさそうだし。", 46)),
-    Say(46, Face::Mimii, "[ 了解のミミィ ]", "ルナがそう言うならいいかな。", 59),
+    Say(46, Face::Mimii, "[ 了解のミミィ ]", "ルナがそう言うならいいかな。", WhiteCoatTalk::End),
 };
-// The set-up, the gathering, the talk sound, the door opening and closing
-// around the man, and the end that leads inside.
-const int16_t kWhiteCoatTalkOwnSteps[] = {0, 100, 1, 7, 700, 701, 8, 40, 400, 401, 41, 59};
+// The set-up, the gathering and the talk sound before it, the door opening
+// and closing around the man, and the end that leads inside.
+const int16_t kWhiteCoatTalkOwnSteps[] = {WhiteCoatTalk::DoorOpens, WhiteCoatTalk::DoorOpensAgain, WhiteCoatTalk::End};
 
 // ---- Room 53: the special attack (stage 13) -----------------------------------
 
@@ -141,7 +147,8 @@ const TalkStep kSpecialAttackLessonSteps[] = {
 // ---- Room 69: the talk before the ruins boss (stage 13) -------------------------
 
 const TalkStep kSpinningFigureTalkSteps[] = {
-    Authored(Say(10, Face::Mimii, "[ 疲労のミミィ ]", "けっこう疲れたわねー。", "遺跡ゾルネも深いわ…。", 13)),
+    Authored(Say(SpinningFigureTalk::FirstWords, Face::Mimii, "[ 疲労のミミィ ]", "けっこう疲れたわねー。",
+                 "遺跡ゾルネも深いわ…。", 13)),
     Authored(Say(13, Face::Hakase, "[ 疲労のハカセ ]", "ギョクロさんも、最近急に", "ロボが増えたって", "言ってたしね…。", 14)),
     Authored(Say(14, Face::Luna, "[ 説明のルナ ]", "でも、もう遺跡ゾルネも", "半分は過ぎたはずよ。", 15)),
     Say(15, Face::MimiiAngry, "[ 気合のミミィ ]", "本番はこれからってことね！", 162),
@@ -152,8 +159,8 @@ const TalkStep kSpinningFigureTalkSteps[] = {
     Authored(Say(166, Face::Luna, "[ 思考のルナ ]", "うん、でも…少なくとも", "お父様は話を聞いて", "くれると思う。", 160)),
     Authored(Say(160, Face::Luna, "[ 思考のルナ ]", "私は王女だもの。", "逃げてばかりじゃ", "いられないわ。", 19)),
     Authored(Say(19, Face::Mimii, "[ 心配のミミィ ]", "もし話し合いを拒否されたら", "どうするの？", 22)),
-    Say(22, Face::Luna, "[ 思考のルナ ]", "その時は……。", 23),
-    Say(25, Face::LunaAngry, "[ 驚愕のルナ ]", "！！", 26),
+    Say(22, Face::Luna, "[ 思考のルナ ]", "その時は……。", SpinningFigureTalk::FigureWarpsIn),
+    Say(SpinningFigureTalk::AfterWarp, Face::LunaAngry, "[ 驚愕のルナ ]", "！！", 26),
     Authored(Say(26, Face::MimiiAngry, "[ 好戦的なミミィ ]", "もう！！話し合いの最中は", "空気読みなさいよ！！", "zud、やっちゃって！", 28)),
     Ask(28, "応ッ！！", "え、何？", "またこのパターンか…。", kOneMind, kTactless, kOnePattern, 29, 35, 43),
     // The first answer.
@@ -162,29 +169,32 @@ const TalkStep kSpinningFigureTalkSteps[] = {
     Authored(Say(31, Face::Hakase, "[ 焦りのハカセ ]", "べ、別にいいだろ！？", "僕は頭脳担当なんだから！", 32)),
     Authored(Say(32, Face::MimiiAngry, "[ 便乗のミミィ ]", "もう！私だっていつも通り", "応援するわよ！", "頑張って、zud！", 33)),
     Say(33, Face::Luna, "[ タイミングを逃したルナ ]", "（あ…便乗出来なかった。）", 34),
-    Say(34, Face::MimiiAngry, "[ まとめるミミィ ]", "とにかく、よろしく！！", 64),
+    Say(34, Face::MimiiAngry, "[ まとめるミミィ ]", "とにかく、よろしく！！", SpinningFigureTalk::FriendsRejoin),
     // The second answer.
     Authored(Say(35, Face::MimiiAngry, "[ プチギレミミィ ]", "ゴルァアァアアーッ！！", "敵が来てるでしょーが！！", 36)),
     Authored(Say(36, Face::LunaAngry, "[ 焦るルナ ]", "ミミィ！何かスゴい言葉使い", "になってるわよ！？", 37)),
     Say(37, Face::MimiiGlad, "[ 魔性の女ミミィ ]", "え？何がー？", 38),
     Say(38, Face::HakaseSerious, "[ 戦慄のハカセ ]", "（女ってコワイ…）", 39),
     Say(39, Face::MimiiAngry, "[ 魔性の女ミミィ ]", "とにかく勝って、zud！", 40),
-    Say(40, Face::Hakase, "[ 黙するハカセ ]", "（応援だけじゃなぁ…）", 64),
+    Say(40, Face::Hakase, "[ 黙するハカセ ]", "（応援だけじゃなぁ…）", SpinningFigureTalk::FriendsRejoin),
     // The third answer.
     Authored(Say(43, Face::Hakase, "[ 考察のハカセ ]", "確かに立ち止まって話すと", "敵が出てくるパターン、", "多いよね…。", 45)),
     Authored(Say(45, Face::MimiiAngry, "[ 激入れのミミィ ]", "フラグなんて意識するから", "来るのよ！", "ほら、さっさと行く！", 46)),
-    Say(46, Face::Luna, "[ 黙するルナ ]", "（次からは歩いて喋ろ。）", 64),
+    Say(46, Face::Luna, "[ 黙するルナ ]", "（次からは歩いて喋ろ。）", SpinningFigureTalk::FriendsRejoin),
 };
-// The set-up, the drop, the landing, the friends' arrival, the talk sound
-// with its music, the figure's warp, the parting and the end.
-const int16_t kSpinningFigureTalkOwnSteps[] = {0, 1, 6, 7, 8, 9, 23, 24, 64, 65};
+// The set-up, the drop, the landing, the friends' arrival and the talk
+// sound with its music before it, the figure's warp, the parting and the
+// end.
+const int16_t kSpinningFigureTalkOwnSteps[] = {SpinningFigureTalk::FigureWarpsIn, SpinningFigureTalk::FriendsRejoin};
 
 // ---- Room 69: the air dash (stage 15) -------------------------------------------
 
 const TalkStep kAirDashLessonSteps[] = {
-    Say(110, Face::None, kVoiceOfHeaven, "度重なる死線を越え、", "zudは空中ダッシュを", "会得した！", 119),
-    Say(119, Face::None, kVoiceOfHeaven, "ジャンプ中に素早く", "方向キーを２回押して", "みよう！", 100),
-    Authored(Say(101, Face::MimiiAngry, "[ 息切れのミミィ ]", "ゼハー、ゼハー…。", "な、何だったのよ、あれ…。", 102)),
+    Say(AirDashLessonTalk::Narration, Face::None, kVoiceOfHeaven, "度重なる死線を越え、", "zudは空中ダッシュを",
+        "会得した！", 119),
+    Say(119, Face::None, kVoiceOfHeaven, "ジャンプ中に素早く", "方向キーを２回押して", "みよう！",
+        AirDashLessonTalk::TalkSound),
+    Authored(Say(AirDashLessonTalk::FirstWords, Face::MimiiAngry, "[ 息切れのミミィ ]", "ゼハー、ゼハー…。", "な、何だったのよ、あれ…。", 102)),
     Authored(Say(102, Face::Luna, "[ 疲労のルナ ]", "きっと国境が近いから、", "警備も厳しくなってるのね。", 1)),
     Authored(Say(1, Face::Hakase, "[ 疲労のハカセ ]", "え？さっきの警備ロボは、", "王国のものなの？", 2)),
     Authored(Say(2, Face::Luna, "[ 説明のルナ ]", "ええ多分。国境付近の", "遺産は、王国の警備ロボ", "として使われてるの。", 3)),
@@ -196,9 +206,9 @@ const TalkStep kAirDashLessonSteps[] = {
     Authored(Say(8, Face::MimiiGlad, "[ まとめるミミィ ]", "よーし！次のえれべぇたぁで", "一旦村に戻って準備よ！", 14)),
     EndTalk(14, StoryFlag::AirDashLessonSeen),
 };
-// The parry's ring with the bullets' clearing, and the talk sound with the
-// friends' music.
-const int16_t kAirDashLessonOwnSteps[] = {0, 100};
+// The parry's ring with the bullets' clearing before it, and the talk
+// sound with the friends' music.
+const int16_t kAirDashLessonOwnSteps[] = {AirDashLessonTalk::TalkSound};
 
 // ---- Room 70: the capture (stage 15) --------------------------------------------
 
@@ -206,13 +216,13 @@ const char* const kHoroPlate = "[ 護衛隊長ホロ ]";
 const char* const kLiberoPlate = "[ 革命貴族リベロ ]";
 
 const TalkStep kCaptureTalkSteps[] = {
-    Authored(Say(2, Face::Mimii, "[ 驚愕のミミィ ]", "おわっ、何ここ？", "急に雰囲気が変わったわね。", 3)),
+    Authored(Say(CaptureTalk::FirstWords, Face::Mimii, "[ 驚愕のミミィ ]", "おわっ、何ここ？", "急に雰囲気が変わったわね。", 3)),
     Authored(Say(3, Face::Luna, "[ 説明のルナ ]", "遺跡ゾルネの下層に入ったのね。", "この先は、もう国境よ。", 6)),
     Authored(Say(6, Face::Hakase, "[ 心配のハカセ ]", "国境が近いってことは", "王国の人達もいるのかな…？", 7)),
     Authored(Say(7, Face::Luna, "[ 考えるルナ ]", "出来ることなら、誰にも", "見つからずにお父様の所へ", "行きたいけど…。", 8)),
     Say(8, Face::None, "[ ？？？ ]", "そうはいきません。", 9),
-    Say(9, Face::LunaAngry, "[ 緊張のルナ ]", "！！", 17),
-    Authored(Say(23, Face::Horo, "[ ？？？ ]", "殿下、ご無事で何よりです。", "お迎えに上がりました。", 24)),
+    Say(9, Face::LunaAngry, "[ 緊張のルナ ]", "！！", CaptureTalk::HoroComes),
+    Authored(Say(CaptureTalk::HoroGreets, Face::Horo, "[ ？？？ ]", "殿下、ご無事で何よりです。", "お迎えに上がりました。", 24)),
     Say(24, Face::LunaAngry, "[ 驚愕のルナ ]", "ホロ！！", 25),
     Say(25, Face::MimiiAngry, "[ 驚愕のミミィ ]", "え！？", 26),
     Say(26, Face::Hakase, "[ 早くも怯えるハカセ ]", "ひぇぇぇ…。", 27),
@@ -223,8 +233,8 @@ const TalkStep kCaptureTalkSteps[] = {
     Authored(Say(32, Face::Horo, kHoroPlate, "ですが、それももう", "終わりにするのです。", 33)),
     Authored(Say(33, Face::Horo, kHoroPlate, "殿下には、王国へ", "お戻りいただきます。", 34)),
     Say(34, Face::LunaAngry, "[ 戸惑うルナ ]", "え…、どうして？", 36),
-    Say(36, Face::None, "[ ？？？ ]", "それは私から説明しましょう。", 37),
-    Authored(Say(38, Face::Libero, kLiberoPlate, "お久しぶりです、殿下。", "お元気そうで何より。", 39)),
+    Say(36, Face::None, "[ ？？？ ]", "それは私から説明しましょう。", CaptureTalk::LiberoComes),
+    Authored(Say(CaptureTalk::LiberoGreets, Face::Libero, kLiberoPlate, "お久しぶりです、殿下。", "お元気そうで何より。", 39)),
     Say(39, Face::LunaAngry, "[ 緊張のルナ ]", "リベロ！？", 40),
     Say(40, Face::MimiiAngry, "[ 驚きのミミィ ]", "あいつがラスボス！？", 41),
     Say(41, Face::Hakase, "[ 怯えるハカセ ]", "ひぇぇぇ…。", 42),
@@ -251,30 +261,37 @@ const TalkStep kCaptureTalkSteps[] = {
     Authored(Say(69, Face::Libero, kLiberoPlate, "ふ、話はもういいでしょう。", "殿下、ご決断を。", 70)),
     Authored(Say(70, Face::LunaAngry, "[ 拒絶のルナ ]", "断るわ！", "あなた達に協力なんて", "絶対にしない！", 76)),
     Say(76, Face::MimiiAngry, "[ 激昂のミミィ ]", "そうよ！！", 77),
-    Say(77, Face::Hakase, "[ 怯えるハカセ ]", "ひぇぇぇ…。", 78),
-    Authored(Say(80, Face::Libero, kLiberoPlate, "ほぅ、貴様がガニメデを", "倒したという少年か。", "…ホロ。", 81)),
-    Say(83, Face::Horo, kHoroPlate, "退け、少年。", 84),
-    Ask(84, "断る！", "あ、やっぱり退きます。", "顔に傷ってベタですね。", 85, 85, 85),
-    Say(86, Face::LunaAngry, "[ 衝撃のルナ ]", "！？", 87),
-    Say(87, Face::HakaseSerious, "[ 衝撃のハカセ ]", "え…？", 88),
-    Say(88, Face::MimiiAngry, "[ 衝撃のミミィ ]", "zud！！", 89),
+    Say(77, Face::Hakase, "[ 怯えるハカセ ]", "ひぇぇぇ…。", CaptureTalk::HeroSteps),
+    Authored(Say(CaptureTalk::LiberoSizesUp, Face::Libero, kLiberoPlate, "ほぅ、貴様がガニメデを", "倒したという少年か。",
+                 "…ホロ。", CaptureTalk::HoroSteps)),
+    Say(CaptureTalk::HoroWarns, Face::Horo, kHoroPlate, "退け、少年。", 84),
+    Ask(84, "断る！", "あ、やっぱり退きます。", "顔に傷ってベタですね。", CaptureTalk::Strike, CaptureTalk::Strike,
+        CaptureTalk::Strike),
+    Say(CaptureTalk::AfterStrike, Face::LunaAngry, "[ 衝撃のルナ ]", "！？", 87),
+    Say(87, Face::HakaseSerious, "[ 衝撃のハカセ ]", "え…？", CaptureTalk::MimiiCries),
+    Say(CaptureTalk::MimiiCries, Face::MimiiAngry, "[ 衝撃のミミィ ]", "zud！！", 89),
     Authored(Say(89, Face::Horo, kHoroPlate, "君達の冒険はここまでだ。", "…峰打ちだ、命に別状はない。", 90)),
     Authored(Say(90, Face::Horo, kHoroPlate, "殿下、参りましょう。", "陛下がお待ちです。", 91)),
-    Say(91, Face::LunaTimid, "[ 失意のルナ ]", "ぁ……。", 92),
-    Say(94, Face::LunaTimid, "[ 失意のルナ ]", "…zud。", 95),
+    Say(91, Face::LunaTimid, "[ 失意のルナ ]", "ぁ……。", CaptureTalk::HoroStepsBack),
+    Say(CaptureTalk::LunaSpeaks, Face::LunaTimid, "[ 失意のルナ ]", "…zud。", 95),
     Authored(Say(95, Face::Luna, "[ 決意のルナ ]", "…今までありがとう。", "すごく、楽しかった。", 113)),
-    Authored(Say(113, Face::LunaTimid, "[ 決意のルナ ]", "それと…ごめんね。", "巻き込んじゃって。", 96)),
-    Authored(Say(97, Face::MimiiAngry, "[ 気合のミミィ ]", "ルナ行っちゃダメ！", "私達がついてるじゃない！", 98)),
+    Authored(Say(113, Face::LunaTimid, "[ 決意のルナ ]", "それと…ごめんね。", "巻き込んじゃって。", CaptureTalk::MimiiRuns)),
+    Authored(Say(CaptureTalk::MimiiPleads, Face::MimiiAngry, "[ 気合のミミィ ]", "ルナ行っちゃダメ！", "私達がついてるじゃない！", 98)),
     Authored(Say(98, Face::Luna, "[ 決意のルナ ]", "ミミィもありがとう…。", "ハカセも。", 102)),
-    Authored(Say(102, Face::Luna, "[ 決意のルナ ]", "私が行けば、きっと", "誰も傷付かずに済むから。", 104)),
-    Authored(Say(106, Face::Luna, "[ 決意のルナ ]", "みんな、今までありがとう。", "…さよなら。", 107)),
-    Say(107, Face::Horo, kHoroPlate, "………。", 108),
-    Say(110, Face::Mimii, "[ 心配のミミィ ]", "……zud。", 111),
-    Say(111, Face::HakaseSerious, "[ 動揺のハカセ ]", "…と、とりあえず", "えれべぇたぁを探そう！", "zudを連れて帰らなきゃ！", 112),
+    Authored(Say(102, Face::Luna, "[ 決意のルナ ]", "私が行けば、きっと", "誰も傷付かずに済むから。", CaptureTalk::LunaGoes)),
+    Authored(Say(CaptureTalk::LunaFarewell, Face::Luna, "[ 決意のルナ ]", "みんな、今までありがとう。", "…さよなら。", 107)),
+    Say(107, Face::Horo, kHoroPlate, "………。", CaptureTalk::LunaAndHoroLeave),
+    Say(CaptureTalk::LeftBehind, Face::Mimii, "[ 心配のミミィ ]", "……zud。", 111),
+    Say(111, Face::HakaseSerious, "[ 動揺のハカセ ]", "…と、とりあえず", "えれべぇたぁを探そう！", "zudを連れて帰らなきゃ！",
+        CaptureTalk::End),
 };
-// The set-up, the moves, the music, the waits, the strike and the end that
-// hands over to the trial end.
-const int16_t kCaptureTalkOwnSteps[] = {0, 100, 1, 17, 37, 78, 79, 81, 82, 85, 92, 93, 96, 104, 105, 108, 109, 112};
+// The set-up before it, the moves, the music, the waits, the strike and
+// the end that hands over to the trial end.
+const int16_t kCaptureTalkOwnSteps[] = {
+    CaptureTalk::HoroComes, CaptureTalk::LiberoComes,   CaptureTalk::HeroSteps, CaptureTalk::HoroSteps,
+    CaptureTalk::Strike,    CaptureTalk::HoroStepsBack, CaptureTalk::MimiiRuns, CaptureTalk::LunaGoes,
+    CaptureTalk::LunaAndHoroLeave, CaptureTalk::End,
+};
 
 }  // namespace
 

@@ -18,12 +18,12 @@ const TalkStep kLockedDoorSteps[] = {
     EndTalk(1, kNoFlag),
 };
 
-// The lock scene: the click (step 0) and the end with the room's flag
-// (step 14) are the scene's own.
+// The lock scene: the click (its first step) and the end with the room's
+// flag are the scene's own.
 constexpr int32_t kLockClickStep = 0;
-constexpr int32_t kLockMessageStep = 110;
-constexpr int32_t kLockEndStep = 14;
-const int16_t kLockSceneSteps[] = {kLockClickStep, kLockEndStep};
+constexpr int16_t kLockMessageStep = LockSceneTalk::Message;
+constexpr int16_t kLockEndStep = LockSceneTalk::End;
+const int16_t kLockSceneSteps[] = {kLockEndStep};
 
 const TalkStep kGuardianLockSteps[] = {
     Say(kLockMessageStep, Face::None, kVoiceOfHeaven, "ロックが外れる音がした。", "これで先に進めるぞ。", kLockEndStep),

@@ -25,6 +25,15 @@ void OfferLockedDoorNotice(int32_t left, int32_t right, int32_t top, int32_t bot
 // (which puts the room's coins back).
 void RunLockedDoorNotice();
 
+// The steps of the lock scene: the click is the scene's first step, then
+// the message of the lock talk's row, then the end with the way's flag.
+namespace LockSceneTalk {
+enum : int16_t {
+    Message = 110,   // the lock talk's row
+    End = 14,        // handed back: the end
+};
+}
+
 enum class LockSceneResult : uint8_t {
     NotDue,     // the guardian stands, or the way is open already
     HeroInAir,  // due, but it waits for the hero to land

@@ -51,9 +51,10 @@ struct TalkStep {
     bool authored;        // lines past the first written for this game
 };
 
-// One conversation. `handOver` lists the step numbers that the room's own
-// code runs (set-ups, moves, waits, the end of a cut-scene): the table's
-// next steps may lead there.
+// One conversation. `handOver` lists the steps the table's rows lead to
+// that the room's own code runs (moves, waits, the end of a cut-scene): the
+// steps the talk hands back. The talks that rooms enter at or take back
+// steps from name those steps (talks.h).
 struct TalkTable {
     const char* name;
     const TalkStep* steps;
@@ -114,7 +115,8 @@ constexpr TalkStep EndTalk(int16_t step, int16_t flag) {
     return OneCall(step, TalkKind::End, flag, step);
 }
 
-// A table of a talk's rows; `own` lists the steps the room's code runs.
+// A table of a talk's rows; `own` lists the steps they hand back to the
+// room's code.
 template <size_t N, size_t M>
 constexpr TalkTable MakeTalkTable(const char* name, const TalkStep (&steps)[N], const int16_t (&own)[M]) {
     return TalkTable{name, steps, static_cast<int16_t>(N), own, static_cast<int16_t>(M)};

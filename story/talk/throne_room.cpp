@@ -28,7 +28,7 @@ constexpr int8_t kKingSorrowful = 28;
 // ---- Room 137, stage 19: the audience -------------------------------------------
 
 const TalkStep kThroneAudienceSteps[] = {
-    Authored(Say(2, kLibero, "[ 革命貴族リベロ ]", "いい加減に首を縦に", "振っていただけませんか、", "ルナ姫。", 3)),
+    Authored(Say(ThroneAudienceTalk::FirstWords, kLibero, "[ 革命貴族リベロ ]", "いい加減に首を縦に", "振っていただけませんか、", "ルナ姫。", 3)),
     Authored(Say(3, kLunaAngry, "[ 抵抗のルナ ]", "何度言われても地上侵攻の", "手伝いなんてしないわ！", 6)),
     Authored(Say(6, kLibero, "[ 革命貴族リベロ ]", "困りましたね…", "兵器を目覚めさせられるのは", "貴女だけだというのに。", 7)),
     Authored(Say(7, kJiiya, "[ 激昂のじいや ]", "若造がぁああッ！！", "姫様に向かって何という", "口の利き方じゃ！", 8)),
@@ -55,19 +55,20 @@ const TalkStep kThroneAudienceSteps[] = {
     Authored(Say(28, kHoro, "[ 護衛隊長ホロ ]", "全て貴方ではないのか？", "リベロ殿は貴方の言葉に", "踊らされているように見える。", 29)),
     Authored(Say(29, kJii, "[ 腹心のじい ]", "ひょひょ、隊長殿は怖いのぅ。", "ワシはただの老いぼれ", "ですじゃよ。", 30)),
     Say(30, kHoro, "[ 護衛隊長ホロ ]", "（この男…）", 31),
-    CloseWindow(31, kNoSound, 32),
-    Say(33, kHoro, "[ 護衛隊長ホロ ]", "……？", 34),
+    CloseWindow(31, kNoSound, ThroneAudienceTalk::Pause),
+    Say(ThroneAudienceTalk::AfterPause, kHoro, "[ 護衛隊長ホロ ]", "……？", 34),
     Say(34, kHoro, "[ 護衛隊長ホロ ]", "（気のせいか…？いや…", "　確かに裏口の方から…）", 35),
     Authored(Say(35, kHoro, "[ 護衛隊長ホロ ]", "（…何者かが", "　城に入り込んだか）", 58)),
-    CloseWindow(58, kNoSound, 59),
+    CloseWindow(58, kNoSound, ThroneAudienceTalk::End),
 };
-// The fade-in, the music, the wait and the fade-out to room 110.
-const int16_t kThroneAudienceOwnSteps[] = {0, 1, 32, 59};
+// The fade-in and the music before it, the wait and the fade-out to room
+// 110.
+const int16_t kThroneAudienceOwnSteps[] = {ThroneAudienceTalk::Pause, ThroneAudienceTalk::End};
 
 // ---- Room 137, stage 21: the rescue and the betrayal ----------------------------
 
 const TalkStep kThroneRescueSteps[] = {
-    Authored(Say(2, kLibero, "[ 卑怯なリベロ ]", "さぁ、どうされます？", "首を縦に振らねば、", "王の身がどうなるか…", 3)),
+    Authored(Say(ThroneRescueTalk::FirstWords, kLibero, "[ 卑怯なリベロ ]", "さぁ、どうされます？", "首を縦に振らねば、", "王の身がどうなるか…", 3)),
     Authored(Say(3, kLunaTimid, "[ 抵抗のルナ ]", "う……、でも……", "地上のみんなを", "傷つけるなんて…", 6)),
     Authored(Say(6, kJiiya, "[ 抵抗のじいや ]", "姫様ぁああッ！", "こやつの言うことなど", "聞いてはなりませぬぞ！", 7)),
     Say(7, kKingSorrowful, "[ チキンな王様 ]", "ワシ痛いの嫌じゃな。", 8),
@@ -80,8 +81,8 @@ const TalkStep kThroneRescueSteps[] = {
     Authored(Say(14, kLuna, "[ 説得のルナ ]", "答えを決め付けたり、", "諦めたりしないで。", "話せばきっと分かり合えるわ。", 15)),
     Authored(Say(15, kLibero, "[ 感情的なリベロ ]", "…知った風な口を。", "地上の光を知る貴女に、", "何が分かるというのです。", 16)),
     Authored(Say(16, kLibero, "[ 感情的なリベロ ]", "この暗い地の底で", "民がどれだけ耐えてきたか…", "もう待つのは終わりだ！", 17)),
-    Say(17, kMimiiAngry, "[ 勢いのミミィ ]", "どりゃああああ！！", 18),
-    Say(20, kLiberoAngry, "[ 驚愕のリベロ ]", "！？", 21),
+    Say(17, kMimiiAngry, "[ 勢いのミミィ ]", "どりゃああああ！！", ThroneRescueTalk::DoorBursts),
+    Say(ThroneRescueTalk::BurstIn, kLiberoAngry, "[ 驚愕のリベロ ]", "！？", 21),
     Authored(Say(21, kMimiiAngry, "[ アイドルミミィ ]", "地上のアイドル、ミミィよ！", "ルナを返してもらいに", "来たわ！", 22)),
     Authored(Say(22, kHakase, "[ 便乗のハカセ ]", "同じく地上の天才…", "ハカセです！", 23)),
     Authored(Say(23, kMimiiGlad, "[ 再会のミミィ ]", "あ、ルナー！！", "元気だった？", 24)),
@@ -91,16 +92,18 @@ const TalkStep kThroneRescueSteps[] = {
     Authored(Say(27, kMimiiAngry, "[ ノリノリのミミィ ]", "あんな根暗な男、zudが", "とっくにやっつけたわよ！", 28)),
     Authored(Say(28, kJii, "[ 驚愕のじい ]", "な、何と…！", "あのホロが敗れたと", "いうのか…！", 29)),
     Authored(Say(29, kJii, "[ 腹黒いじい ]", "このままではいかん！", "リベロ様、衛兵を！", 30)),
-    Say(30, kLiberoAngry, "[ 動転のリベロ ]", "あ、ああ…！", 31),
-    Authored(Say(34, kLiberoAngry, "[ 動転のリベロ ]", "くっ…！？", "今度は何だ！", 35)),
+    Say(30, kLiberoAngry, "[ 動転のリベロ ]", "あ、ああ…！", ThroneRescueTalk::PanToHall),
+    Authored(Say(ThroneRescueTalk::HeroLands, kLiberoAngry, "[ 動転のリベロ ]", "くっ…！？", "今度は何だ！", 35)),
     Authored(Say(35, kLuna, "[ 安堵のルナ ]", "zud…！！", "来てくれたのね…！", 36)),
-    Authored(Say(36, kJii, "[ 焦るじい ]", "なっ、ぐ…衛兵共！！", "何をしておる！", "早くそやつを捕らえい！", 37)),
-    Authored(Say(38, kNoFace, "[ 動揺の兵士 ]", "し、しかし…", "あのホロ隊長を倒した", "相手ですよ…！？", 39)),
-    Authored(Say(39, kJii, "[ 焦るじい ]", "ならば、王を人質に取る", "までじゃ！", "さっさと動かんか！", 40)),
-    Say(42, kNoFace, "[ 恐怖する兵士Ａ ]", "ひぃ！", 43),
-    Authored(Say(43, kNoFace, "[ 恐怖する兵士Ｂ ]", "ご、ごめんなさいー！", "もう無理ですー！", 44)),
-    Authored(Say(45, kNoFace, "[ 恐怖する兵士Ａ ]", "あ、ちょ…おまっ！！", "置いてくなー！", 46)),
-    Authored(Say(48, kMimiiAngry, "[ 勝気のミミィ ]", "形勢大逆転よ！", "観念しなさい！", 49)),
+    Authored(Say(36, kJii, "[ 焦るじい ]", "なっ、ぐ…衛兵共！！", "何をしておる！", "早くそやつを捕らえい！", ThroneRescueTalk::PanToCaptives)),
+    Authored(Say(ThroneRescueTalk::SoldierDoubts, kNoFace, "[ 動揺の兵士 ]", "し、しかし…", "あのホロ隊長を倒した", "相手ですよ…！？", 39)),
+    Authored(Say(39, kJii, "[ 焦るじい ]", "ならば、王を人質に取る", "までじゃ！", "さっさと動かんか！", ThroneRescueTalk::HeroTurns)),
+    Say(ThroneRescueTalk::SoldierACries, kNoFace, "[ 恐怖する兵士Ａ ]", "ひぃ！", 43),
+    Authored(Say(43, kNoFace, "[ 恐怖する兵士Ｂ ]", "ご、ごめんなさいー！", "もう無理ですー！",
+                 ThroneRescueTalk::SoldierBFlees)),
+    Authored(Say(ThroneRescueTalk::SoldierAPanics, kNoFace, "[ 恐怖する兵士Ａ ]", "あ、ちょ…おまっ！！", "置いてくなー！",
+                 ThroneRescueTalk::SoldierAFlees)),
+    Authored(Say(ThroneRescueTalk::Regrouped, kMimiiAngry, "[ 勝気のミミィ ]", "形勢大逆転よ！", "観念しなさい！", 49)),
     Authored(Say(49, kJii, "[ 悔しいじい ]", "ぐぬぬ…、誰も来ぬと思い", "油断しておったわ…！", 50)),
     Authored(Say(50, kLiberoAngry, "[ 動転のリベロ ]", "貴様ら、えれべぇたぁ無しで", "どうやってここまで…！？", 51)),
     Say(51, kMimii, "[ 説明のミミィ ]", "残念でした！", "zudには、えれべぇたぁが", "使えるのよ！", 52),
@@ -109,14 +112,15 @@ const TalkStep kThroneRescueSteps[] = {
     Say(54, kKingSorrowful, "[ 黙する王様 ]", "………。", 55),
     Authored(Say(55, kLuna, "[ 疑問のルナ ]", "？？何の話？", "zudがどうかしたの？", 56)),
     Authored(Say(56, kLiberoAngry, "[ 動転のリベロ ]", "じいッ！", "どういうことだ！", 57)),
-    Say(57, kJii, "[ 黙り込むじい ]", "…………。", 60),
-    Say(60, kLibero, "[ 動転のリベロ ]", "…じい？", 4),
-    Say(61, kJii, "[ 笑い出すじい ]", "フハハハハハ！！", 62),
-    Say(62, kMimiiAngry, "[ 身構えるミミィ ]", "な、何がおかしいのよ！", 63),
-    Authored(Say(63, kJii, "[ マジギレのじい ]", "何から何まで…", "忌々しい小僧共め！", "もう我慢ならん！", 64)),
-    Say(67, kLunaAngry, "[ 動転のルナ ]", "きゃッ…！！", 58),
-    Say(58, kKoko, "[ 動転のココ ]", "姫様！！", 68),
-    Authored(Say(69, kJii, "[ マジギレのじい ]", "先代の時もそうじゃ…！", "ニンゲンの力を継ぐ者が", "地上に惑わされおって！", 70)),
+    Say(57, kJii, "[ 黙り込むじい ]", "…………。", ThroneRescueTalk::LiberoWonders),
+    Say(ThroneRescueTalk::LiberoWonders, kLibero, "[ 動転のリベロ ]", "…じい？", ThroneRescueTalk::TensionAgain),
+    Say(ThroneRescueTalk::JiiLaughs, kJii, "[ 笑い出すじい ]", "フハハハハハ！！", 62),
+    Say(62, kMimiiAngry, "[ 身構えるミミィ ]", "な、何がおかしいのよ！", ThroneRescueTalk::JiiSnaps),
+    Authored(Say(ThroneRescueTalk::JiiSnaps, kJii, "[ マジギレのじい ]", "何から何まで…", "忌々しい小僧共め！",
+                 "もう我慢ならん！", ThroneRescueTalk::JiiVanishes)),
+    Say(ThroneRescueTalk::LunaCaught, kLunaAngry, "[ 動転のルナ ]", "きゃッ…！！", ThroneRescueTalk::KokoCries),
+    Say(ThroneRescueTalk::KokoCries, kKoko, "[ 動転のココ ]", "姫様！！", ThroneRescueTalk::JiiReturns),
+    Authored(Say(ThroneRescueTalk::JiiRants, kJii, "[ マジギレのじい ]", "先代の時もそうじゃ…！", "ニンゲンの力を継ぐ者が", "地上に惑わされおって！", 70)),
     Authored(Say(70, kJii, "[ マジギレのじい ]", "ワシはこの日のために", "リベロ様を育て、", "王家に仕えてきたのじゃ！", 75)),
     Authored(Say(75, kJii, "[ 怒り心頭のじい ]", "ニンゲンの遺伝子を持つ者が、", "ニンゲンの兵器を動かす。", 76)),
     Authored(Say(76, kJii, "[ 怒り心頭のじい ]", "それこそがワシらを", "地の底に追いやった", "ニンゲンへの報いよ！", 77)),
@@ -129,28 +133,33 @@ const TalkStep kThroneRescueSteps[] = {
     Authored(Say(86, kLunaAngry, "[ 抵抗のルナ ]", "私に何をさせようとしてる", "の！？", 87)),
     Authored(Say(87, kJii, "[ あざ笑うじい ]", "ひょひょ…ワシの大業を", "手伝ってもらうだけですじゃ。", 88)),
     Authored(Say(88, kLunaAngry, "[ 反論のルナ ]", "何が大業よ！", "私は絶対に手伝わない！", 89)),
-    Authored(Say(89, kLunaAngry, "[ 反論のルナ ]", "あなたの好きになんか", "させないんだから！", 90)),
-    Say(91, kLunaAngry, "[ ダメージのルナ ]", "きゃあっ！", 92),
+    Authored(Say(89, kLunaAngry, "[ 反論のルナ ]", "あなたの好きになんか", "させないんだから！", ThroneRescueTalk::Blast)),
+    Say(ThroneRescueTalk::LunaStruck, kLunaAngry, "[ ダメージのルナ ]", "きゃあっ！", 92),
     Say(92, kKing, "[ 心配の王様 ]", "ル、ルナ！！", 93),
     Authored(Say(93, kJii, "[ あざ笑うじい ]", "ふん…！", "少し眠っていてもらおうか。", 94)),
     Authored(Say(94, kJii, "[ あざ笑うじい ]", "姫の意思など要らぬ。", "遺伝子さえあれば", "兵器は動くのじゃ。", 95)),
     Authored(Say(95, kJii, "[ 宣戦布告のじい ]", "聞け、ホロを倒した少年！", "ワシはこれより兵器を", "目覚めさせ、地上を討つ！", 96)),
     Authored(Say(96, kJii, "[ 宣戦布告のじい ]", "止めたくば、追ってくるが", "よい。", 97)),
-    Say(97, kJii, "[ 宣戦布告のじい ]", "ニンゲンの最大の兵器の上で", "その忌まわしき呪縛との", "決着をつけてくれる！！", 98),
-    Say(99, kJii, "[ あざ笑うじい ]", "待っておるぞ。", 100),
+    Say(97, kJii, "[ 宣戦布告のじい ]", "ニンゲンの最大の兵器の上で", "その忌まわしき呪縛との", "決着をつけてくれる！！", ThroneRescueTalk::BothVanish),
+    Say(ThroneRescueTalk::JiiWaits, kJii, "[ あざ笑うじい ]", "待っておるぞ。", 100),
     Say(100, kKoko, "[ 叫びのココ ]", "姫様ーー！！", 101),
     Authored(Say(101, kJiiya, "[ 動転のじいや ]", "な…何ということじゃ！", "姫様が…！", 102)),
     Say(102, kKing, "[ 動転の王様 ]", "このままではルナが…！", 103),
-    Authored(Say(103, kMimiiAngry, "[ 勢いのミミィ ]", "何でもいいわ！", "とにかく追いかけるわよ！", 104)),
+    Authored(Say(103, kMimiiAngry, "[ 勢いのミミィ ]", "何でもいいわ！", "とにかく追いかけるわよ！", ThroneRescueTalk::End)),
 };
-// The fade-in, the pans and moves, the hero's drop, the sounds and
-// flashes, the music change of step 4 and the end in room 138.
-const int16_t kThroneRescueOwnSteps[] = {0, 1, 18, 19, 31, 32, 33, 37, 40, 41, 44, 46, 47, 4, 64, 65, 66, 68, 90, 98, 104};
+// The fade-in before it, the pans and moves, the hero's drop, the sounds
+// and flashes, the music change and the end in room 138.
+const int16_t kThroneRescueOwnSteps[] = {
+    ThroneRescueTalk::DoorBursts,    ThroneRescueTalk::PanToHall,    ThroneRescueTalk::PanToCaptives,
+    ThroneRescueTalk::HeroTurns,     ThroneRescueTalk::SoldierBFlees, ThroneRescueTalk::SoldierAFlees,
+    ThroneRescueTalk::TensionAgain,  ThroneRescueTalk::JiiVanishes,  ThroneRescueTalk::JiiReturns,
+    ThroneRescueTalk::Blast,         ThroneRescueTalk::BothVanish,   ThroneRescueTalk::End,
+};
 
 // ---- Room 138, stage 21: the quake ----------------------------------------------
 
 const TalkStep kCorridorQuakeSteps[] = {
-    Say(2, kMimiiAngry, "[ 驚くミミィ ]", "な、何よ今の衝撃！？", 3),
+    Say(CorridorQuakeTalk::FirstWords, kMimiiAngry, "[ 驚くミミィ ]", "な、何よ今の衝撃！？", 3),
     Authored(Say(3, kKing, "[ 推察の王様 ]", "恐らく、兵器が動き出した", "のじゃろう…。", 4)),
     Authored(Say(4, kHakase, "[ 驚愕のハカセ ]", "ええっ！？", "じゃあ、もう手遅れ…！？", 5)),
     Authored(Say(5, kJiiya, "[ 説明のじいや ]", "落ち着かれよ！動き出した", "とはいえ、まだ目覚めた", "ばかりのはずですじゃ。", 6)),
@@ -160,8 +169,7 @@ const TalkStep kCorridorQuakeSteps[] = {
     Say(9, kKoko, "[ 案内のココ ]", "あの兵器なら、地下に", "あります！一番手前のドアに", "入ってください！", 10),
     EndTalk(10, StoryFlag::CorridorQuakeSeen),
 };
-// The quake and the pause before the first line.
-const int16_t kCorridorQuakeOwnSteps[] = {0, 1};
+// The quake and the pause before the first line are the room's.
 
 const TalkStep kCorridorEdgeSteps[] = {
     Say(0, kMimii, "[ ツッコミのミミィ ]", "こっちはお城の表側に", "繋がってるみたいね。", "こっちに用はないわ。", 1),
@@ -173,5 +181,5 @@ const TalkStep kCorridorEdgeSteps[] = {
 const TalkTable kThroneAudienceTalk =
     MakeTalkTable("room 137: the audience", kThroneAudienceSteps, kThroneAudienceOwnSteps);
 const TalkTable kThroneRescueTalk = MakeTalkTable("room 137: the rescue", kThroneRescueSteps, kThroneRescueOwnSteps);
-const TalkTable kCorridorQuakeTalk = MakeTalkTable("room 138: the quake", kCorridorQuakeSteps, kCorridorQuakeOwnSteps);
+const TalkTable kCorridorQuakeTalk = MakeTalkTable("room 138: the quake", kCorridorQuakeSteps);
 const TalkTable kCorridorEdgeTalk = MakeTalkTable("room 138: the right edge", kCorridorEdgeSteps);

@@ -24,7 +24,7 @@ constexpr TalkStep Tekken(int16_t step, const char* line1, int16_t next) {
 // ---- The lesson -----------------------------------------------------------------
 
 const TalkStep kLessonSteps[] = {
-    Tekken(0, "さぁ！zudよ！", "今日は何について知りたい！", 1),
+    Tekken(0, "さぁ！zudよ！", "今日は何について知りたい！", TrainerLessonTalk::FirstMenu),
     // Jumping.
     Tekken(2, "ほう！ジャンプか！", "基本は大事だからな！", 3),
     Tekken(3, "簡単に説明すれば", "ｚキーでジャンプだ！", "それは知っているだろう！", 4),
@@ -33,7 +33,7 @@ const TalkStep kLessonSteps[] = {
     Tekken(6, "空中で素早く下キーを", "２回押すと、素早く着地", "出来るから忘れるな！", 7),
     Tekken(7, "ちなみに地上で下キーと", "ｚキーを同時に押すと、", "スライディングが出来るぞ！", 8),
     Tekken(8, "更なる高みを目指して", "日々修練に励め！", 9),
-    Tekken(9, "他に知りたいことはあるか？", 1),
+    Tekken(9, "他に知りたいことはあるか？", TrainerLessonTalk::FirstMenu),
     // Attacking and the forms.
     Tekken(10, "ほう！攻撃か！", "アグレッシブな奴だ！", 11),
     Tekken(11, "基本はｘキーで攻撃だ！", "どんな攻撃が出来るかは", "今のお前の｢姿｣による！", 12),
@@ -43,7 +43,7 @@ const TalkStep kLessonSteps[] = {
     Tekken(15, "つまり、その姿によって", "攻撃方法が異なる", "ということだ！", 16),
     Tekken(16, "また、ペケジに頼めば", "どんな姿の武器でも", "改造してくれるだろう！", 17),
     Tekken(17, "修練すれば、必殺技だって", "使えるようになるかもな！", 18),
-    Tekken(18, "他に知りたいことはあるか？", 1),
+    Tekken(18, "他に知りたいことはあるか？", TrainerLessonTalk::FirstMenu),
     // Everything else.
     Ask(19, "アイテムについて", "セーブについて", "それ以外", 20, 29, 28),
     Tekken(20, "ほう！アイテムか！", "頭脳派だな！", 21),
@@ -58,20 +58,21 @@ const TalkStep kLessonSteps[] = {
     Tekken(242, "使い方が分からんからな！！", "モモォにおもちゃとして", "あげてしまえ！！", 25),
     Tekken(25, "他に知りたいことはあるか？", 19),
     Tekken(26, "そうか？ちなみにEscキーで", "タイトル画面に戻ることも", "出来るから忘れるなよ！", 270),
-    Tekken(270, "ではまた来いよ！", "オレはいつでも", "待っているぞぉおお！！", 27),
-    Ask(28, "テッケンと戦う", "もう結構です", "それ以外", 33, 26, 1),
+    Tekken(270, "ではまた来いよ！", "オレはいつでも", "待っているぞぉおお！！", TrainerLessonTalk::Leave),
+    Ask(28, "テッケンと戦う", "もう結構です", "それ以外", 33, 26, TrainerLessonTalk::FirstMenu),
     Tekken(29, "ほう！セーブか！", "どんな強い戦士にも", "休息は必要だからな！", 30),
     Tekken(30, "お前の家にもあったと思うが", "青いペンギン像を上キーで", "調べるとセーブ可能だ！", 31),
     Tekken(31, "その愛らしさ故、", "セーブと共に", "体力も全回復だ！", 320),
     Tekken(320, "何故ペンギンなんだろうな！", "オレにも分からん！", "ふはははははは！！", 32),
     Tekken(32, "他に知りたいことはあるか？", 19),
-    // The duel's offer; step 34's answer depends on the hero's standing.
-    Authored(Tekken(33, "ほう！オレと戦いたいか！", "その心意気やよし！！", 34)),
+    // The duel's offer; the answer depends on the hero's standing.
+    Authored(Tekken(33, "ほう！オレと戦いたいか！", "その心意気やよし！！", TrainerLessonTalk::OfferAnswer)),
     Authored(Tekken(35, "あまりに一方的な勝負では", "お互いのためにならん！", "腕を磨いてから出直せ！！", 28)),
     Ask(36, "いつでもいいぜ！", "セーブしてくる！", "団子買ってくる！", 37, 38, 39),
-    Tekken(37, "よぉし！！", "会話ウィンドウが消えたら", "開戦の合図だ！！行くぞ！！", 120),
-    Authored(Tekken(38, "さっさとしてこい！", "オレは逃げも隠れもせん！", 27)),
-    Authored(Tekken(39, "物量で押す作戦か！？", "それもまた立派な戦術だ！", "たっぷり買い込んでこい！！", 27)),
+    Tekken(37, "よぉし！！", "会話ウィンドウが消えたら", "開戦の合図だ！！行くぞ！！", TrainerLessonTalk::DuelAccepted),
+    Authored(Tekken(38, "さっさとしてこい！", "オレは逃げも隠れもせん！", TrainerLessonTalk::Leave)),
+    Authored(Tekken(39, "物量で押す作戦か！？", "それもまた立派な戦術だ！", "たっぷり買い込んでこい！！",
+                    TrainerLessonTalk::Leave)),
     // The double jump.
     Tekken(40, "ほう！２段ジャンプか！", "何も難しいことはないぞ！", 41),
     Tekken(41, "ｚキーでジャンプして、", "着地する前にもう一度", "ｚキーを押す！", 42),
@@ -102,14 +103,16 @@ const TalkStep kLessonSteps[] = {
     Tekken(75, "言葉では分かり辛いかも", "しれんが、なんとなく", "試してみろ！なんとかなる！", 9),
 };
 // The first menu and the duel's answer come from their own tables by the
-// story stage; leaving (27) and accepting the duel (120) are the room's.
-const int16_t kLessonOwnSteps[] = {1, 27, 34, 120};
+// story stage; leaving and accepting the duel are the room's.
+const int16_t kLessonOwnSteps[] = {TrainerLessonTalk::FirstMenu, TrainerLessonTalk::Leave,
+                                   TrainerLessonTalk::OfferAnswer, TrainerLessonTalk::DuelAccepted};
 
 // The first menu, by story stage.
-const TalkStep kMenuBelow9Steps[] = {Ask(1, "ジャンプについて", "攻撃について", "それ以外", 2, 10, 19)};
-const TalkStep kMenuFrom9Steps[] = {Ask(1, "２段ジャンプについて", "攻撃について", "それ以外", 40, 10, 19)};
-const TalkStep kMenuFrom13Steps[] = {Ask(1, "２段ジャンプについて", "必殺技について", "それ以外", 40, 50, 19)};
-const TalkStep kMenuFrom15Steps[] = {Ask(1, "空中ダッシュについて", "必殺技について", "それ以外", 70, 50, 19)};
+constexpr int16_t kFirstMenu = TrainerLessonTalk::FirstMenu;
+const TalkStep kMenuBelow9Steps[] = {Ask(kFirstMenu, "ジャンプについて", "攻撃について", "それ以外", 2, 10, 19)};
+const TalkStep kMenuFrom9Steps[] = {Ask(kFirstMenu, "２段ジャンプについて", "攻撃について", "それ以外", 40, 10, 19)};
+const TalkStep kMenuFrom13Steps[] = {Ask(kFirstMenu, "２段ジャンプについて", "必殺技について", "それ以外", 40, 50, 19)};
+const TalkStep kMenuFrom15Steps[] = {Ask(kFirstMenu, "空中ダッシュについて", "必殺技について", "それ以外", 70, 50, 19)};
 const int16_t kMenuBelow9Next[] = {2, 10, 19};
 const int16_t kMenuFrom9Next[] = {40, 10, 19};
 const int16_t kMenuFrom13Next[] = {40, 50, 19};
@@ -117,13 +120,13 @@ const int16_t kMenuFrom15Next[] = {70, 50, 19};
 
 // The answer to the duel's offer.
 const TalkStep kOfferBeatenSteps[] = {
-    Authored(Tekken(34, "だが、お前に負けて、", "オレは一から修行し直しだ！", "再戦はまだ先だな！！", 28)),
+    Authored(Tekken(TrainerLessonTalk::OfferAnswer, "だが、お前に負けて、", "オレは一から修行し直しだ！", "再戦はまだ先だな！！", 28)),
 };
 const TalkStep kOfferTooEarlySteps[] = {
-    Authored(Tekken(34, "だが、まだまだ実戦不足だ！", "もっと経験を積んでこい！", 35)),
+    Authored(Tekken(TrainerLessonTalk::OfferAnswer, "だが、まだまだ実戦不足だ！", "もっと経験を積んでこい！", 35)),
 };
 const TalkStep kOfferReadySteps[] = {
-    Tekken(34, "では始めようか！！", "負けたらゲームオーバーだ！", "準備はいいか！？", 36),
+    Tekken(TrainerLessonTalk::OfferAnswer, "では始めようか！！", "負けたらゲームオーバーだ！", "準備はいいか！？", 36),
 };
 const int16_t kOfferBeatenNext[] = {28};
 const int16_t kOfferTooEarlyNext[] = {35};
@@ -132,20 +135,20 @@ const int16_t kOfferReadyNext[] = {36};
 // ---- After the duel ---------------------------------------------------------------
 
 const TalkStep kAfterDuelSteps[] = {
-    Authored(Tekken(1, "ふ……！！", "ふはははははは！！", "見事だ、zudよ！！", 2)),
+    Authored(Tekken(TrainerAfterDuelTalk::FirstWords, "ふ……！！", "ふはははははは！！", "見事だ、zudよ！！", 2)),
     Authored(Tekken(2, "まさかこのオレが", "膝をつく日が来るとはな！", "お前は本物の戦士だ！！", 3)),
-    Authored(Tekken(3, "そんなお前に、", "これをくれてやろう！！", 4)),
-    Gift(4, 5, ItemKind::OblivionOrb, 1, 5),
+    Authored(Tekken(3, "そんなお前に、", "これをくれてやろう！！", TrainerAfterDuelTalk::OrbGift)),
+    Gift(TrainerAfterDuelTalk::OrbGift, 5, ItemKind::OblivionOrb, 1, 5),
     Say(5, Face::None, "[ 天の声 ]", "忘却の宝玉を", "手に入れた！", 6),
     Authored(Tekken(6, "昔修行で地下に潜った時に", "拾ったモノなんだが、", "オレには使い道が分からん！", 7)),
     Authored(Tekken(7, "ニンゲンの遺産だか何だか", "知らんが、お前が持っていた", "方が役に立つだろう！！", 8)),
     Authored(Tekken(8, "ハカセにでも見せてやれ！", "何か分かるかもしれんぞ！", 9)),
     Authored(Tekken(9, "しかし、久々に燃える", "戦いだった！！", "オレもまた腕を磨いておく！", 10)),
-    Authored(Tekken(10, "さぁ行け、zudよ！！", "お前の戦いはまだ", "終わっていないはずだ！！", 11)),
+    Authored(Tekken(10, "さぁ行け、zudよ！！", "お前の戦いはまだ", "終わっていないはずだ！！", TrainerAfterDuelTalk::End)),
 };
-// The talk's start (its sound and music) and its end (back to the square)
-// are the room's.
-const int16_t kAfterDuelOwnSteps[] = {0, 11};
+// The talk's start (its sound and music) before it and its end (back to
+// the square) are the room's.
+const int16_t kAfterDuelOwnSteps[] = {TrainerAfterDuelTalk::End};
 
 }  // namespace
 

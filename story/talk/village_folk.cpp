@@ -77,7 +77,8 @@ const TalkStep kLessonMenuSteps[] = {
 };
 const int16_t kLessonMenuOwnSteps[] = {kPrimitiveLast, kLeaveMenu};
 // The menu's rows each talk hands over to.
-const int16_t kLessonTalkOwnSteps[] = {kAccept, kMenuSecond, kAfterWestern};
+const int16_t kLessonFirstOwnSteps[] = {kAccept, kMenuSecond};
+const int16_t kLessonLaterOwnSteps[] = {kAccept, kAfterWestern};
 
 constexpr TalkStep PrimitiveLast(int16_t next) {
     return Teacher(kPrimitiveLast, "その変則的な軌道と、", "高い連射性で、他には無い", "戦い方が可能だね。", next);
@@ -349,9 +350,9 @@ const TalkStep kMamaaLaterSteps[] = {
 
 const TalkTable kBessLessonMenuTalk = MakeTalkTable("room 2: ベス's lesson menu", kLessonMenuSteps, kLessonMenuOwnSteps);
 const TalkTable kBessLessonFirstTalk =
-    MakeTalkTable("room 2: ベス, stage 7, first", kLessonFirstSteps, kLessonTalkOwnSteps);
+    MakeTalkTable("room 2: ベス, stage 7, first", kLessonFirstSteps, kLessonFirstOwnSteps);
 const TalkTable kBessLessonLaterTalk =
-    MakeTalkTable("room 2: ベス, stage 7, later", kLessonLaterSteps, kLessonTalkOwnSteps);
+    MakeTalkTable("room 2: ベス, stage 7, later", kLessonLaterSteps, kLessonLaterOwnSteps);
 const TalkTable kBessStage4FirstTalk = MakeTalkTable("room 2: ベス, stage 4, first", kBessStage4FirstSteps);
 const TalkTable kBessStage4LaterTalk = MakeTalkTable("room 2: ベス, stage 4, later", kBessStage4LaterSteps);
 const TalkTable kBessStage9FirstTalk = MakeTalkTable("room 2: ベス, stage 9, first", kBessStage9FirstSteps);

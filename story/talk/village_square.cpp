@@ -23,10 +23,10 @@ const TalkStep kLookoutSignSteps[] = {
 // ---- Stage 1: the great noise --------------------------------------------------------
 
 const TalkStep kGreatNoiseSteps[] = {
-    Say(5, Face::None, "", "スゴイ音がした･･･", 6),
+    Say(GreatNoiseTalk::Noise, Face::None, "", "スゴイ音がした･･･", GreatNoiseTalk::End),
 };
-// The hero's jump at the noise and the end are the room's own.
-const int16_t kGreatNoiseOwnSteps[] = {0, 1, 2, 3, 4, 6};
+// The hero's jump at the noise, before it, and the end are the room's own.
+const int16_t kGreatNoiseOwnSteps[] = {GreatNoiseTalk::End};
 
 // ---- Stage 2: the greetings --------------------------------------------------------
 
@@ -55,7 +55,7 @@ constexpr const char* kWorriedMamaa = "[ 心配のママァ ]";
 constexpr const char* kSilentMamaa = "[ 無言のママァ ]";
 
 const TalkStep kMeetingSteps[] = {
-    Say(6, Face::Elder, "[ 心配の長老 ]", "うーむ…。", "まさか、zudがのぉ…。", 7),
+    Say(MeetingTalk::FirstWords, Face::Elder, "[ 心配の長老 ]", "うーむ…。", "まさか、zudがのぉ…。", 7),
     Say(7, Face::Mamaa, kWorriedMamaa, "こんな危ない事してたなんて", "ねぇ…。どうして長老は", "止めなかったんですか？", 8),
     Say(8, Face::Elder, "[ 戦慄の長老 ]", "え！？いや、その……", 9),
     Say(9, Face::Mamaa, kSilentMamaa, "………。", 10),
@@ -75,22 +75,24 @@ const TalkStep kMeetingSteps[] = {
     Authored(Say(16, Face::Johnny, kJohnnyPlate, "僕も拾い食いなら…", "誰にも負けないけど…。", 17)),
     Authored(Say(17, Face::Elder, "[ 便乗の長老 ]", "わ…ワシも…", "若い頃は…。", 18)),
     Say(18, Face::Pekeji, kPekejiPlate, "お前ェらは黙ってろ。", 19),
-    Say(19, Face::Tekken, kTekkenPlate, "俺は戦わん！！", 22),
-    Say(22, Face::Elder, "[ 驚きの長老 ]", "…へ？", 168),
+    Say(19, Face::Tekken, kTekkenPlate, "俺は戦わん！！", MeetingTalk::TekkenSurprises),
+    Say(MeetingTalk::TekkenSurprises, Face::Elder, "[ 驚きの長老 ]", "…へ？", 168),
     Say(168, Face::Tekken, kTekkenPlate, "まだzudから諦めたとは", "聞いていないからな！！", 23),
     Authored(Say(23, Face::Mamaa, kWorriedMamaa, "でも…もうあの子達を", "危ない目に遭わせるのは…。", 24)),
     Authored(Say(24, Face::Tekken, kTekkenPlate, "あいつが始めた戦いだ！！", "あいつが決着をつける！！", 25)),
-    Authored(Say(25, Face::Tekken, kTekkenPlate, "オレ達が横から手を出す", "ものではない！！", "それが男というものだ！！", 26)),
-    Say(26, Face::Bess, kBessPlate, "…君は変わらないなぁ。", "でも、確かにzudが決める", "ことなのかもしれないね。", 28),
+    Authored(Say(25, Face::Tekken, kTekkenPlate, "オレ達が横から手を出す", "ものではない！！", "それが男というものだ！！",
+                 MeetingTalk::BessAnswers)),
+    Say(MeetingTalk::BessAnswers, Face::Bess, kBessPlate, "…君は変わらないなぁ。", "でも、確かにzudが決める", "ことなのかもしれないね。", 28),
     Say(28, Face::Mamaa, kWorriedMamaa, "うぅーん…。", 29),
     Say(29, Face::Johnny, kJohnnyPlate, "まぁ、ハカセやミミィも", "いるし、とりあえず", "zud達の結論を待とうよ。", 30),
     Say(30, Face::Mamaa, kWorriedMamaa, "……はぁ。", 31),
-    Say(31, Face::Momoo, "[ 心配のモモォ ]", "ママ、ルナおねぇちゃんと", "もうあえないの？", 32),
-    Say(32, Face::Mamaa, kWorriedMamaa, "…大丈夫。", "きっと大丈夫。", "また会えるわ。", 33),
-    Say(33, Face::Elder, "[ まとめる長老 ]", "とりあえず解散じゃ。", "あの子らの答えを待とう。", 65),
+    Say(31, Face::Momoo, "[ 心配のモモォ ]", "ママ、ルナおねぇちゃんと", "もうあえないの？", MeetingTalk::MamaaComforts),
+    Say(MeetingTalk::MamaaComforts, Face::Mamaa, kWorriedMamaa, "…大丈夫。", "きっと大丈夫。", "また会えるわ。", 33),
+    Say(33, Face::Elder, "[ まとめる長老 ]", "とりあえず解散じゃ。", "あの子らの答えを待とう。", MeetingTalk::Fade),
 };
-// The fade-in and the fade-out with the way home are the room's own.
-const int16_t kMeetingOwnSteps[] = {0, 65};
+// The fade-in before it and the fade-out with the way home are the room's
+// own.
+const int16_t kMeetingOwnSteps[] = {MeetingTalk::Fade};
 
 }  // namespace
 

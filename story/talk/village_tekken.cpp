@@ -16,7 +16,7 @@ namespace {
 constexpr int16_t kChoice = 7;
 constexpr int16_t kEager = 8, kRefusal = 9, kSilence = 10;
 constexpr int16_t kEnd = 11;
-constexpr int16_t kToTraining = 12;
+constexpr int16_t kToTraining = TekkenInvitationTalk::ToTraining;
 const int16_t kInvitationOwnSteps[] = {kToTraining};
 
 // His greeting at stages 7 to 11, and at 13 to 21 (after the first line).
@@ -36,9 +36,9 @@ const TalkStep kStage4FirstSteps[] = {
     Say(5, Face::LunaTired, "[ 引いてるルナ ]", "え…遠慮します。", "全力で。", 6),
     Tekken(6, "何だ！遠慮などするな！！", "だははははは！！", 7),
     Ask(7, "師匠！稽古をつけてくれ！", "俺たち急ぐんで…。", "（今は関わらないでおこう）", 8, 9, 10),
-    Tekken(8, "よく言ったぁああああ！！", kToTrainingLine, 12),
+    Tekken(8, "よく言ったぁああああ！！", kToTrainingLine, kToTraining),
     Tekken(9, "そうか？", "オレはいつでも", "待っているぞぉおお！！", 11),
-    Tekken(10, kToTrainingLine, "沈黙は言葉だぁあ！！", "肯定と取るぞぉおお！！", 12),
+    Tekken(10, kToTrainingLine, "沈黙は言葉だぁあ！！", "肯定と取るぞぉおお！！", kToTraining),
     EndTalk(11, StoryFlag::TekkenStage4TalkHeard),
 };
 
@@ -46,12 +46,12 @@ const TalkStep kStage4LaterSteps[] = {
     Authored(Tekken(0, "うおぉ！zud！", "修行に来たのかぁ！！", 1)),
     Tekken(1, "修行だぁあああああああ！！", 2),
     Ask(2, "押忍！！", "勘弁して下さい！！", "（ないわー）", 3, 4, 5),
-    Tekken(3, "よく言ったぁああああ！！", kToTrainingLine, 7),
+    Tekken(3, "よく言ったぁああああ！！", kToTrainingLine, TekkenStage4LaterTalk::ToTraining),
     Tekken(4, "ふはははははは！！", "なら勘弁してやろう！！", "少し寂しいがな！！", 6),
-    Tekken(5, kToTrainingLine, "沈黙は言葉だぁあ！！", "肯定と取るぞぉおお！！", 7),
+    Tekken(5, kToTrainingLine, "沈黙は言葉だぁあ！！", "肯定と取るぞぉおお！！", TekkenStage4LaterTalk::ToTraining),
     EndTalk(6, kNoFlag),
 };
-const int16_t kStage4LaterOwnSteps[] = {7};
+const int16_t kStage4LaterOwnSteps[] = {TekkenStage4LaterTalk::ToTraining};
 
 // ---- The invitations -------------------------------------------------------------
 
