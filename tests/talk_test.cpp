@@ -14,6 +14,7 @@
 #include "story/talk/talk.h"
 #include "story/talk/talks.h"
 #include "frame/game_state.h"
+#include "frame/story_flags.h"
 #include "world/room_coins.h"
 
 namespace {
@@ -143,6 +144,9 @@ TEST(TalkTables, EveryStepLeadsSomewhereAndEveryTextFits) {
 
 namespace {
 
+// The flag the talk's end sets: any flag the record holds.
+constexpr int16_t kEveryKindEndFlag = StoryFlag::MomooStage17TalkHeard;
+
 const TalkStep kEveryKindSteps[] = {
     Say(0, 15, "[ 拾い食いのジョニー ]", "はいこれ、", "おすそ分け。", 1),
     Ask(1, "もらう", "いらない", "あとで", 2, 3, 9),
@@ -150,7 +154,7 @@ const TalkStep kEveryKindSteps[] = {
     CloseWindow(5, kSndTalkOn, 6),
     OpenScreen(6, TalkScreenBestiary),
     KeepExchangeOpen(7),
-    EndTalk(8, 100),
+    EndTalk(8, kEveryKindEndFlag),
     EndTalk(3, kNoFlag),
 };
 const int16_t kEveryKindOwnSteps[] = {9};
@@ -205,7 +209,7 @@ TEST_F(TalkTest, TheInterpreterPlaysEveryKindOfRow) {
     eventState.exchangeOpen = 0;  // the exchange's close
     eventState.eventStep += 1;
     EventFrame(PlayEveryKind);
-    EXPECT_EQ(gameState.eventFlags[100], 1);
+    EXPECT_EQ(gameState.eventFlags[kEveryKindEndFlag], 1);
     EXPECT_EQ(eventState.eventStep, 0);
     EXPECT_EQ(eventState.eventActive, 0);
     EXPECT_EQ(eventState.coinX[0], firstCoin) << "the coins are back in their places";

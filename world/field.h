@@ -34,7 +34,7 @@ struct RoomEnemy {
     float radius;             // hit circle; the player is touched within radius + 12
     float innerRadius;        // radius - 2; nothing reads it
     int32_t facing;           // 1 drawn mirrored, facing left
-    int32_t hp;               // a hit leaving -299..0 kills; -310 is hurt but never killed
+    int32_t hp;               // a hit leaving -299..0 kills; kNeverKilledHp is hurt but never killed
     uint8_t ignoresTerrain;   // 1: no gravity, no terrain contact
     uint8_t knockbackOnHit;
     int32_t dropKind;         // 0 none, 1 life chip, 2 coin; some bosses count with it

@@ -10,7 +10,7 @@ const PlacedKindRow kPlacedKinds[kPlacedKindCount] = {
     {EnemyKind::FakeFlower, "./dat/img/enemy/花もどき.png", 16, 14, 1, 0},
     {EnemyKind::Jumpman, "./dat/img/enemy/ジャンプマン.png", 16, 14, 0, 0},
     {EnemyKind::BigEgg, "./dat/img/enemy/デカタマゴ.png", 32, 50, 0, 0},
-    {EnemyKind::Urchin, "./dat/img/enemy/ウニ.png", 16, -310, 1, 0},
+    {EnemyKind::Urchin, "./dat/img/enemy/ウニ.png", 16, kNeverKilledHp, 1, 0},
     {EnemyKind::Seahorse, "./dat/img/enemy/タツノコ.png", 22, 40, 0, 0},
     {EnemyKind::JumpmanLv2, "./dat/img/enemy/ジャンプマンLV2.png", 16, 20, 0, 0},
     {EnemyKind::FakeFlowerLv2, "./dat/img/enemy/花もどきLv2.png", 16, 30, 1, 0},
@@ -26,7 +26,7 @@ const PlacedKindRow kPlacedKinds[kPlacedKindCount] = {
     {EnemyKind::CoreCore, "./dat/img/enemy/コアコア.png", 20, 60, 1, 1},
     {EnemyKind::CoreCore2, "./dat/img/enemy/コアコア2.png", 20, 60, 0, 1},
     {EnemyKind::BlackCannon, "./dat/img/enemy/黒大砲.png", 32, 120, 0, 0},
-    {EnemyKind::WhiteUrchin, "./dat/img/enemy/白ウニ.png", 16, -310, 1, 0},
+    {EnemyKind::WhiteUrchin, "./dat/img/enemy/白ウニ.png", 16, kNeverKilledHp, 1, 0},
     {EnemyKind::SkySeahorse, "./dat/img/enemy/スカイタツノコ.png", 22, 100, 1, 0},
 };
 
@@ -41,8 +41,8 @@ const PlacedKindRow kPlacedKinds[kPlacedKindCount] = {
 // knocked back; the Blue05 of room 61 slot 9 has 15 hp; the IronEgg of room
 // 62 slot 15 has 30 hp; the FakeFlowerLv2 of room 65 slot 7 has radius 32;
 // the Cannon of room 94 slot 4 has radius 36. Urchins (Urchin and
-// WhiteUrchin) carry -310 hp and are never killed, so the drops of the four
-// urchins of rooms 29 and 50 never appear.
+// WhiteUrchin) carry kNeverKilledHp (-310) and are never killed, so the
+// drops of the four urchins of rooms 29 and 50 never appear.
 //
 // Lists marked "laid out by us" give the kinds, behaviours, record counts,
 // drop counts and the records named above as the room design states
@@ -91,28 +91,28 @@ static const EnemyPlacement kRoom13Placements[] = {  // laid out by us
     {EnemyKind::FakeFlower, EnemyBehaviour::Still, 197, 1596, 16, 14, 1, 0, 0, 0},  // 1
     {EnemyKind::FakeFlower, EnemyBehaviour::Still, 429, 1596, 16, 14, 1, 0, 2, 1},  // 2
     {EnemyKind::FakeFlower, EnemyBehaviour::Still, 468, 1596, 16, 14, 1, 0, 0, 0},  // 3
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 508, 1500, 16, -310, 1, 0, 0, 0},  // 4
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 548, 1436, 16, -310, 1, 0, 0, 0},  // 5
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 587, 1500, 16, -310, 1, 0, 0, 0},  // 6
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 627, 1436, 16, -310, 1, 0, 0, 0},  // 7
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 667, 1500, 16, -310, 1, 0, 0, 0},  // 8
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 706, 1436, 16, -310, 1, 0, 0, 0},  // 9
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 746, 1500, 16, -310, 1, 0, 0, 0},  // 10
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 785, 1436, 16, -310, 1, 0, 0, 0},  // 11
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 825, 1500, 16, -310, 1, 0, 0, 0},  // 12
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 865, 1436, 16, -310, 1, 0, 0, 0},  // 13
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 904, 1500, 16, -310, 1, 0, 0, 0},  // 14
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 944, 1436, 16, -310, 1, 0, 0, 0},  // 15
-    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 984, 1500, 16, -310, 1, 0, 0, 0},  // 16
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 508, 1500, 16, kNeverKilledHp, 1, 0, 0, 0},  // 4
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 548, 1436, 16, kNeverKilledHp, 1, 0, 0, 0},  // 5
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 587, 1500, 16, kNeverKilledHp, 1, 0, 0, 0},  // 6
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 627, 1436, 16, kNeverKilledHp, 1, 0, 0, 0},  // 7
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 667, 1500, 16, kNeverKilledHp, 1, 0, 0, 0},  // 8
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 706, 1436, 16, kNeverKilledHp, 1, 0, 0, 0},  // 9
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 746, 1500, 16, kNeverKilledHp, 1, 0, 0, 0},  // 10
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 785, 1436, 16, kNeverKilledHp, 1, 0, 0, 0},  // 11
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 825, 1500, 16, kNeverKilledHp, 1, 0, 0, 0},  // 12
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 865, 1436, 16, kNeverKilledHp, 1, 0, 0, 0},  // 13
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 904, 1500, 16, kNeverKilledHp, 1, 0, 0, 0},  // 14
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 944, 1436, 16, kNeverKilledHp, 1, 0, 0, 0},  // 15
+    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 984, 1500, 16, kNeverKilledHp, 1, 0, 0, 0},  // 16
 };
 
 static const EnemyPlacement kRoom14Placements[] = {
     {EnemyKind::FakeFlower, EnemyBehaviour::Still, 208, 268, 16, 14, 0, 0, 1, 1},  // 0
     {EnemyKind::FakeFlower, EnemyBehaviour::Still, 997, 1237, 16, 14, 0, 0, 1, 1},  // 1
-    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 298, 600, 16, -310, 1, 0, 0, 0},  // 2
-    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 251, 1369, 16, -310, 1, 0, 0, 0},  // 3
-    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 1050, 848, 16, -310, 1, 0, 0, 0},  // 4
-    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 966, 446, 16, -310, 1, 0, 0, 0},  // 5
+    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 298, 600, 16, kNeverKilledHp, 1, 0, 0, 0},  // 2
+    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 251, 1369, 16, kNeverKilledHp, 1, 0, 0, 0},  // 3
+    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 1050, 848, 16, kNeverKilledHp, 1, 0, 0, 0},  // 4
+    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 966, 446, 16, kNeverKilledHp, 1, 0, 0, 0},  // 5
 };
 
 static const EnemyPlacement kRoom20Placements[] = {  // laid out by us
@@ -132,10 +132,10 @@ static const EnemyPlacement kRoom20Placements[] = {  // laid out by us
     {EnemyKind::Jumpman, EnemyBehaviour::Jumper, 2003, 460, 16, 14, 0, 0, 0, 0},  // 13
     {EnemyKind::Jumpman, EnemyBehaviour::Jumper, 2141, 460, 16, 14, 0, 0, 2, 1},  // 14
     {EnemyKind::BigEgg, EnemyBehaviour::SlowChaser, 2280, 444, 32, 50, 0, 0, 0, 0},  // 15
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 2418, 364, 16, -310, 1, 0, 0, 0},  // 16
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 2557, 300, 16, -310, 1, 0, 0, 0},  // 17
-    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 2696, 364, 16, -310, 1, 0, 0, 0},  // 18
-    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 2834, 300, 16, -310, 1, 0, 0, 0},  // 19
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 2418, 364, 16, kNeverKilledHp, 1, 0, 0, 0},  // 16
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 2557, 300, 16, kNeverKilledHp, 1, 0, 0, 0},  // 17
+    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 2696, 364, 16, kNeverKilledHp, 1, 0, 0, 0},  // 18
+    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 2834, 300, 16, kNeverKilledHp, 1, 0, 0, 0},  // 19
 };
 
 static const EnemyPlacement kRoom21Placements[] = {  // laid out by us
@@ -160,7 +160,7 @@ static const EnemyPlacement kRoom22Placements[] = {  // laid out by us
     {EnemyKind::Jumpman, EnemyBehaviour::Jumper, 2124, 542, 16, 14, 0, 0, 0, 0},  // 9
     {EnemyKind::BigEgg, EnemyBehaviour::FastChaser, 2333, 526, 32, 50, 0, 0, 2, 2},  // 10
     {EnemyKind::BigEgg, EnemyBehaviour::FastChaser, 2541, 526, 32, 50, 0, 0, 0, 0},  // 11
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 2749, 446, 16, -310, 1, 0, 0, 0},  // 12
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 2749, 446, 16, kNeverKilledHp, 1, 0, 0, 0},  // 12
 };
 
 static const EnemyPlacement kRoom23Placements[] = {  // laid out by us
@@ -183,10 +183,10 @@ static const EnemyPlacement kRoom23Placements[] = {  // laid out by us
     {EnemyKind::BigEgg, EnemyBehaviour::FastChaser, 532, 2423, 32, 50, 0, 0, 0, 0},  // 16
     {EnemyKind::BigEgg, EnemyBehaviour::FastChaser, 558, 2423, 32, 50, 0, 0, 2, 1},  // 17
     {EnemyKind::BigEgg, EnemyBehaviour::FastChaser, 585, 2423, 32, 50, 0, 0, 0, 0},  // 18
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 611, 2279, 16, -310, 1, 0, 0, 0},  // 19
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 637, 2343, 16, -310, 1, 0, 0, 0},  // 20
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 664, 2279, 16, -310, 1, 0, 0, 0},  // 21
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 690, 2343, 16, -310, 1, 0, 0, 0},  // 22
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 611, 2279, 16, kNeverKilledHp, 1, 0, 0, 0},  // 19
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 637, 2343, 16, kNeverKilledHp, 1, 0, 0, 0},  // 20
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 664, 2279, 16, kNeverKilledHp, 1, 0, 0, 0},  // 21
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 690, 2343, 16, kNeverKilledHp, 1, 0, 0, 0},  // 22
 };
 
 static const EnemyPlacement kRoom27Placements[] = {  // laid out by us
@@ -199,17 +199,17 @@ static const EnemyPlacement kRoom27Placements[] = {  // laid out by us
     {EnemyKind::Jumpman, EnemyBehaviour::Jumper, 944, 350, 16, 14, 0, 0, 1, 1},  // 6
     {EnemyKind::Jumpman, EnemyBehaviour::Jumper, 1067, 350, 16, 14, 0, 0, 2, 1},  // 7
     {EnemyKind::BigEgg, EnemyBehaviour::LedgeWalker, 1191, 334, 32, 50, 0, 0, 0, 0},  // 8
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 1314, 190, 16, -310, 1, 0, 0, 0},  // 9
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 1438, 254, 16, -310, 1, 0, 0, 0},  // 10
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 1561, 190, 16, -310, 1, 0, 0, 0},  // 11
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 1685, 254, 16, -310, 1, 0, 0, 0},  // 12
-    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 1808, 190, 16, -310, 1, 0, 0, 0},  // 13
-    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 1932, 254, 16, -310, 1, 0, 0, 0},  // 14
-    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 2055, 190, 16, -310, 1, 0, 0, 0},  // 15
-    {EnemyKind::Urchin, EnemyBehaviour::Runner, 2179, 350, 16, -310, 0, 0, 0, 0},  // 16
-    {EnemyKind::Urchin, EnemyBehaviour::Runner, 2302, 350, 16, -310, 0, 0, 0, 0},  // 17
-    {EnemyKind::Urchin, EnemyBehaviour::Runner, 2425, 350, 16, -310, 0, 0, 0, 0},  // 18
-    {EnemyKind::Urchin, EnemyBehaviour::Runner, 2549, 350, 16, -310, 0, 0, 0, 0},  // 19
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 1314, 190, 16, kNeverKilledHp, 1, 0, 0, 0},  // 9
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 1438, 254, 16, kNeverKilledHp, 1, 0, 0, 0},  // 10
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 1561, 190, 16, kNeverKilledHp, 1, 0, 0, 0},  // 11
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 1685, 254, 16, kNeverKilledHp, 1, 0, 0, 0},  // 12
+    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 1808, 190, 16, kNeverKilledHp, 1, 0, 0, 0},  // 13
+    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 1932, 254, 16, kNeverKilledHp, 1, 0, 0, 0},  // 14
+    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 2055, 190, 16, kNeverKilledHp, 1, 0, 0, 0},  // 15
+    {EnemyKind::Urchin, EnemyBehaviour::Runner, 2179, 350, 16, kNeverKilledHp, 0, 0, 0, 0},  // 16
+    {EnemyKind::Urchin, EnemyBehaviour::Runner, 2302, 350, 16, kNeverKilledHp, 0, 0, 0, 0},  // 17
+    {EnemyKind::Urchin, EnemyBehaviour::Runner, 2425, 350, 16, kNeverKilledHp, 0, 0, 0, 0},  // 18
+    {EnemyKind::Urchin, EnemyBehaviour::Runner, 2549, 350, 16, kNeverKilledHp, 0, 0, 0, 0},  // 19
     {EnemyKind::JumpmanLv2, EnemyBehaviour::Hopper, 2672, 350, 16, 20, 0, 0, 1, 1},  // 20
     {EnemyKind::JumpmanLv2, EnemyBehaviour::Hopper, 2796, 350, 16, 20, 0, 0, 0, 0},  // 21
 };
@@ -240,18 +240,18 @@ static const EnemyPlacement kRoom29Placements[] = {  // laid out by us
     {EnemyKind::Jumpman, EnemyBehaviour::Jumper, 927, 845, 16, 14, 0, 0, 1, 1},  // 9
     {EnemyKind::BigEgg, EnemyBehaviour::FastChaser, 1014, 829, 32, 50, 0, 0, 2, 1},  // 10
     {EnemyKind::BigEgg, EnemyBehaviour::FastChaser, 1102, 829, 32, 50, 0, 0, 0, 0},  // 11
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 1189, 749, 16, -310, 1, 0, 0, 0},  // 12
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 1277, 685, 16, -310, 1, 0, 0, 0},  // 13
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 1642, 749, 16, -310, 1, 0, 0, 0},  // 14
-    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 2225, 747, 16, -310, 1, 0, 1, 1},  // 15
-    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 2545, 747, 16, -310, 1, 0, 1, 1},  // 16
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 1905, 685, 16, -310, 1, 0, 0, 0},  // 17
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 1992, 749, 16, -310, 1, 0, 0, 0},  // 18
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 2080, 685, 16, -310, 1, 0, 0, 0},  // 19
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 2359, 749, 16, -310, 1, 0, 0, 0},  // 20
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 2447, 685, 16, -310, 1, 0, 0, 0},  // 21
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 2726, 749, 16, -310, 1, 0, 0, 0},  // 22
-    {EnemyKind::Urchin, EnemyBehaviour::Still, 2814, 685, 16, -310, 1, 0, 0, 0},  // 23
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 1189, 749, 16, kNeverKilledHp, 1, 0, 0, 0},  // 12
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 1277, 685, 16, kNeverKilledHp, 1, 0, 0, 0},  // 13
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 1642, 749, 16, kNeverKilledHp, 1, 0, 0, 0},  // 14
+    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 2225, 747, 16, kNeverKilledHp, 1, 0, 1, 1},  // 15
+    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 2545, 747, 16, kNeverKilledHp, 1, 0, 1, 1},  // 16
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 1905, 685, 16, kNeverKilledHp, 1, 0, 0, 0},  // 17
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 1992, 749, 16, kNeverKilledHp, 1, 0, 0, 0},  // 18
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 2080, 685, 16, kNeverKilledHp, 1, 0, 0, 0},  // 19
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 2359, 749, 16, kNeverKilledHp, 1, 0, 0, 0},  // 20
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 2447, 685, 16, kNeverKilledHp, 1, 0, 0, 0},  // 21
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 2726, 749, 16, kNeverKilledHp, 1, 0, 0, 0},  // 22
+    {EnemyKind::Urchin, EnemyBehaviour::Still, 2814, 685, 16, kNeverKilledHp, 1, 0, 0, 0},  // 23
 };
 
 static const EnemyPlacement kRoom30Placements[] = {  // laid out by us
@@ -292,8 +292,8 @@ static const EnemyPlacement kRoom47Placements[] = {  // laid out by us
 
 static const EnemyPlacement kRoom48Placements[] = {  // laid out by us
     {EnemyKind::BigEgg, EnemyBehaviour::LedgeWalker, 188, 2910, 32, 50, 0, 0, 1, 1},  // 0
-    {EnemyKind::Urchin, EnemyBehaviour::Runner, 223, 2926, 16, -310, 0, 0, 0, 0},  // 1
-    {EnemyKind::Urchin, EnemyBehaviour::Runner, 259, 2926, 16, -310, 0, 0, 0, 0},  // 2
+    {EnemyKind::Urchin, EnemyBehaviour::Runner, 223, 2926, 16, kNeverKilledHp, 0, 0, 0, 0},  // 1
+    {EnemyKind::Urchin, EnemyBehaviour::Runner, 259, 2926, 16, kNeverKilledHp, 0, 0, 0, 0},  // 2
     {EnemyKind::JumpmanLv2, EnemyBehaviour::Jumper, 294, 2926, 16, 20, 0, 0, 2, 1},  // 3
     {EnemyKind::JumpmanLv2, EnemyBehaviour::Jumper, 329, 2926, 16, 20, 0, 0, 0, 0},  // 4
     {EnemyKind::JumpmanLv2, EnemyBehaviour::Hopper, 364, 2926, 16, 20, 0, 0, 1, 1},  // 5
@@ -333,8 +333,8 @@ static const EnemyPlacement kRoom49Placements[] = {  // laid out by us
 };
 
 static const EnemyPlacement kRoom50Placements[] = {  // laid out by us
-    {EnemyKind::Urchin, EnemyBehaviour::Runner, 750, 763, 16, -310, 0, 0, 1, 1},  // 0
-    {EnemyKind::Urchin, EnemyBehaviour::Runner, 500, 314, 16, -310, 0, 0, 1, 1},  // 1
+    {EnemyKind::Urchin, EnemyBehaviour::Runner, 750, 763, 16, kNeverKilledHp, 0, 0, 1, 1},  // 0
+    {EnemyKind::Urchin, EnemyBehaviour::Runner, 500, 314, 16, kNeverKilledHp, 0, 0, 1, 1},  // 1
     {EnemyKind::FakeFlowerLv2, EnemyBehaviour::Still, 360, 484, 16, 30, 1, 0, 1, 2},  // 2
     {EnemyKind::FakeFlowerLv2, EnemyBehaviour::Still, 630, 484, 16, 30, 1, 0, 2, 1},  // 3
     {EnemyKind::FakeFlowerLv2, EnemyBehaviour::Still, 901, 484, 16, 30, 1, 0, 0, 0},  // 4
@@ -360,7 +360,7 @@ static const EnemyPlacement kRoom51Placements[] = {  // laid out by us
 };
 
 static const EnemyPlacement kRoom61Placements[] = {  // laid out by us
-    {EnemyKind::Urchin, EnemyBehaviour::SlowChaser, 212, 424, 16, -310, 0, 0, 0, 0},  // 0
+    {EnemyKind::Urchin, EnemyBehaviour::SlowChaser, 212, 424, 16, kNeverKilledHp, 0, 0, 0, 0},  // 0
     {EnemyKind::JumpmanLv2, EnemyBehaviour::Jumper, 380, 424, 16, 20, 0, 0, 1, 1},  // 1
     {EnemyKind::JumpmanLv2, EnemyBehaviour::Jumper, 549, 424, 16, 20, 0, 0, 2, 1},  // 2
     {EnemyKind::JumpmanLv2, EnemyBehaviour::Jumper, 717, 424, 16, 20, 0, 0, 0, 0},  // 3
@@ -380,7 +380,7 @@ static const EnemyPlacement kRoom61Placements[] = {  // laid out by us
 
 static const EnemyPlacement kRoom62Placements[] = {  // laid out by us
     {EnemyKind::BigEgg, EnemyBehaviour::FastChaser, 209, 1108, 32, 50, 0, 0, 1, 1},  // 0
-    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 278, 964, 16, -310, 1, 0, 0, 0},  // 1
+    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 278, 964, 16, kNeverKilledHp, 1, 0, 0, 0},  // 1
     {EnemyKind::FakeFlowerLv2, EnemyBehaviour::Still, 346, 1124, 16, 30, 1, 0, 0, 0},  // 2
     {EnemyKind::FakeFlowerLv2, EnemyBehaviour::Still, 415, 1124, 16, 30, 1, 0, 2, 1},  // 3
     {EnemyKind::BatLv2, EnemyBehaviour::NearPursuer, 484, 964, 16, 15, 1, 1, 0, 0},  // 4
@@ -404,11 +404,11 @@ static const EnemyPlacement kRoom62Placements[] = {  // laid out by us
 };
 
 static const EnemyPlacement kRoom63Placements[] = {  // laid out by us
-    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 203, 1028, 16, -310, 1, 0, 0, 0},  // 0
-    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 257, 964, 16, -310, 1, 0, 0, 0},  // 1
-    {EnemyKind::Urchin, EnemyBehaviour::Runner, 311, 1124, 16, -310, 0, 0, 0, 0},  // 2
-    {EnemyKind::Urchin, EnemyBehaviour::Runner, 557, 1124, 16, -310, 0, 0, 0, 0},  // 3
-    {EnemyKind::Urchin, EnemyBehaviour::Runner, 612, 1124, 16, -310, 0, 0, 0, 0},  // 4
+    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 203, 1028, 16, kNeverKilledHp, 1, 0, 0, 0},  // 0
+    {EnemyKind::Urchin, EnemyBehaviour::Dropper, 257, 964, 16, kNeverKilledHp, 1, 0, 0, 0},  // 1
+    {EnemyKind::Urchin, EnemyBehaviour::Runner, 311, 1124, 16, kNeverKilledHp, 0, 0, 0, 0},  // 2
+    {EnemyKind::Urchin, EnemyBehaviour::Runner, 557, 1124, 16, kNeverKilledHp, 0, 0, 0, 0},  // 3
+    {EnemyKind::Urchin, EnemyBehaviour::Runner, 612, 1124, 16, kNeverKilledHp, 0, 0, 0, 0},  // 4
     {EnemyKind::FakeFlowerLv2, EnemyBehaviour::Still, 666, 1124, 16, 30, 1, 0, 1, 1},  // 5
     {EnemyKind::BatLv2, EnemyBehaviour::NearPursuer, 720, 1004, 16, 15, 1, 1, 0, 0},  // 6
     {EnemyKind::BatLv2, EnemyBehaviour::NearPursuer, 774, 964, 16, 15, 1, 1, 2, 1},  // 7
@@ -439,7 +439,7 @@ static const EnemyPlacement kRoom65Placements[] = {  // laid out by us
 };
 
 static const EnemyPlacement kRoom66Placements[] = {  // laid out by us
-    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 129, 1228, 16, -310, 1, 0, 0, 0},  // 0
+    {EnemyKind::Urchin, EnemyBehaviour::TimedPacer, 129, 1228, 16, kNeverKilledHp, 1, 0, 0, 0},  // 0
     {EnemyKind::FakeFlowerLv2, EnemyBehaviour::Still, 197, 1324, 16, 30, 1, 0, 1, 1},  // 1
     {EnemyKind::FakeFlowerLv2, EnemyBehaviour::Still, 264, 1324, 16, 30, 1, 0, 0, 0},  // 2
     {EnemyKind::FakeFlowerLv2, EnemyBehaviour::Still, 331, 1324, 16, 30, 1, 0, 2, 1},  // 3
@@ -645,10 +645,10 @@ static const EnemyPlacement kRoom159Placements[] = {  // laid out by us
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 814, 764, 32, 120, 0, 0, 0, 0},  // 5
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 938, 764, 32, 120, 0, 0, 2, 2},  // 6
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 1062, 764, 32, 120, 0, 0, 0, 0},  // 7
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1186, 684, 16, -310, 1, 0, 0, 0},  // 8
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1310, 620, 16, -310, 1, 0, 0, 0},  // 9
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1434, 684, 16, -310, 1, 0, 0, 0},  // 10
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1558, 620, 16, -310, 1, 0, 0, 0},  // 11
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1186, 684, 16, kNeverKilledHp, 1, 0, 0, 0},  // 8
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1310, 620, 16, kNeverKilledHp, 1, 0, 0, 0},  // 9
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1434, 684, 16, kNeverKilledHp, 1, 0, 0, 0},  // 10
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1558, 620, 16, kNeverKilledHp, 1, 0, 0, 0},  // 11
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1682, 654, 22, 100, 1, 0, 1, 1},  // 12
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1806, 614, 22, 100, 1, 0, 0, 0},  // 13
 };
@@ -666,15 +666,15 @@ static const EnemyPlacement kRoom160Placements[] = {  // laid out by us
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 819, 1251, 32, 120, 0, 0, 2, 1},  // 9
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 891, 1251, 32, 120, 0, 0, 0, 0},  // 10
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 963, 1251, 32, 120, 0, 0, 1, 1},  // 11
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1036, 1171, 16, -310, 1, 0, 0, 0},  // 12
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1108, 1107, 16, -310, 1, 0, 0, 0},  // 13
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1180, 1171, 16, -310, 1, 0, 0, 0},  // 14
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1253, 1107, 16, -310, 1, 0, 0, 0},  // 15
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1325, 1171, 16, -310, 1, 0, 0, 0},  // 16
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1397, 1107, 16, -310, 1, 0, 0, 0},  // 17
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1470, 1171, 16, -310, 1, 0, 0, 0},  // 18
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1542, 1107, 16, -310, 1, 0, 0, 0},  // 19
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1614, 1171, 16, -310, 1, 0, 0, 0},  // 20
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1036, 1171, 16, kNeverKilledHp, 1, 0, 0, 0},  // 12
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1108, 1107, 16, kNeverKilledHp, 1, 0, 0, 0},  // 13
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1180, 1171, 16, kNeverKilledHp, 1, 0, 0, 0},  // 14
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1253, 1107, 16, kNeverKilledHp, 1, 0, 0, 0},  // 15
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1325, 1171, 16, kNeverKilledHp, 1, 0, 0, 0},  // 16
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1397, 1107, 16, kNeverKilledHp, 1, 0, 0, 0},  // 17
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1470, 1171, 16, kNeverKilledHp, 1, 0, 0, 0},  // 18
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1542, 1107, 16, kNeverKilledHp, 1, 0, 0, 0},  // 19
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1614, 1171, 16, kNeverKilledHp, 1, 0, 0, 0},  // 20
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1687, 1141, 22, 100, 1, 0, 0, 0},  // 21
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1759, 1101, 22, 100, 1, 0, 2, 1},  // 22
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1831, 1061, 22, 100, 1, 0, 0, 0},  // 23
@@ -686,9 +686,9 @@ static const EnemyPlacement kRoom161Placements[] = {
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 179, 470, 32, 120, 0, 0, 0, 0},  // 2
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 416, 767, 22, 100, 1, 0, 0, 0},  // 3
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 332, 162, 22, 100, 1, 0, 0, 0},  // 4
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 246, 807, 16, -310, 1, 0, 0, 0},  // 5
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 324, 563, 16, -310, 1, 0, 0, 0},  // 6
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 350, 166, 16, -310, 1, 0, 0, 0},  // 7
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 246, 807, 16, kNeverKilledHp, 1, 0, 0, 0},  // 5
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 324, 563, 16, kNeverKilledHp, 1, 0, 0, 0},  // 6
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 350, 166, 16, kNeverKilledHp, 1, 0, 0, 0},  // 7
 };
 
 static const EnemyPlacement kRoom162Placements[] = {  // laid out by us
@@ -701,9 +701,9 @@ static const EnemyPlacement kRoom162Placements[] = {  // laid out by us
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 634, 1256, 32, 120, 0, 0, 0, 0},  // 6
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 711, 1256, 32, 120, 0, 0, 0, 0},  // 7
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 788, 1256, 32, 120, 0, 0, 1, 1},  // 8
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 865, 1112, 16, -310, 1, 0, 0, 0},  // 9
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 943, 1176, 16, -310, 1, 0, 0, 0},  // 10
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1020, 1112, 16, -310, 1, 0, 0, 0},  // 11
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 865, 1112, 16, kNeverKilledHp, 1, 0, 0, 0},  // 9
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 943, 1176, 16, kNeverKilledHp, 1, 0, 0, 0},  // 10
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1020, 1112, 16, kNeverKilledHp, 1, 0, 0, 0},  // 11
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1097, 1146, 22, 100, 1, 0, 0, 0},  // 12
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1174, 1106, 22, 100, 1, 0, 0, 0},  // 13
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1252, 1066, 22, 100, 1, 0, 0, 0},  // 14
@@ -713,13 +713,13 @@ static const EnemyPlacement kRoom162Placements[] = {  // laid out by us
 static const EnemyPlacement kRoom164Placements[] = {  // laid out by us
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 188, 163, 32, 120, 0, 0, 1, 1},  // 0
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 300, 163, 32, 120, 0, 0, 0, 0},  // 1
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 412, 83, 16, -310, 1, 0, 0, 0},  // 2
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 525, 19, 16, -310, 1, 0, 0, 0},  // 3
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 637, 83, 16, -310, 1, 0, 0, 0},  // 4
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 750, 19, 16, -310, 1, 0, 0, 0},  // 5
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 862, 83, 16, -310, 1, 0, 0, 0},  // 6
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 974, 19, 16, -310, 1, 0, 0, 0},  // 7
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1087, 83, 16, -310, 1, 0, 0, 0},  // 8
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 412, 83, 16, kNeverKilledHp, 1, 0, 0, 0},  // 2
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 525, 19, 16, kNeverKilledHp, 1, 0, 0, 0},  // 3
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 637, 83, 16, kNeverKilledHp, 1, 0, 0, 0},  // 4
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 750, 19, 16, kNeverKilledHp, 1, 0, 0, 0},  // 5
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 862, 83, 16, kNeverKilledHp, 1, 0, 0, 0},  // 6
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 974, 19, 16, kNeverKilledHp, 1, 0, 0, 0},  // 7
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1087, 83, 16, kNeverKilledHp, 1, 0, 0, 0},  // 8
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1199, 53, 22, 100, 1, 0, 2, 1},  // 9
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1311, 13, 22, 100, 1, 0, 0, 0},  // 10
 };
@@ -732,9 +732,9 @@ static const EnemyPlacement kRoom166Placements[] = {  // laid out by us
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 788, 1291, 32, 120, 0, 0, 0, 0},  // 4
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 899, 1291, 32, 120, 0, 0, 1, 1},  // 5
     {EnemyKind::BlackCannon, EnemyBehaviour::Jumper, 1010, 1291, 32, 120, 0, 0, 0, 0},  // 6
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1122, 1147, 16, -310, 1, 0, 0, 0},  // 7
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1233, 1211, 16, -310, 1, 0, 0, 0},  // 8
-    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1344, 1147, 16, -310, 1, 0, 0, 0},  // 9
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1122, 1147, 16, kNeverKilledHp, 1, 0, 0, 0},  // 7
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1233, 1211, 16, kNeverKilledHp, 1, 0, 0, 0},  // 8
+    {EnemyKind::WhiteUrchin, EnemyBehaviour::Still, 1344, 1147, 16, kNeverKilledHp, 1, 0, 0, 0},  // 9
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1455, 1141, 22, 100, 1, 0, 0, 0},  // 10
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1566, 1101, 22, 100, 1, 0, 2, 1},  // 11
     {EnemyKind::SkySeahorse, EnemyBehaviour::Pursuer, 1678, 1181, 22, 100, 1, 0, 0, 0},  // 12
