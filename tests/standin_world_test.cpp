@@ -688,7 +688,7 @@ TEST_F(StandInFightTest, TheHeroStaysInsideTheRoomInEveryFight) {
         // own flag: the flags of the room's earlier set-ups are raised too.
         for (const BossSetup& earlier : std::span(kBossSetups, static_cast<size_t>(row.setup) + 1)) {
             if (earlier.roomId == setup.roomId && earlier.flagSet != kNoTest) {
-                args += " --set flag[" + std::to_string(earlier.flagSet) + "]=1";
+                args += " --set " + FlagEntry(earlier.flagSet) + "=1";
             }
         }
         if (const RetryRoom* retry = FindRetryRoom(setup.roomId)) {
