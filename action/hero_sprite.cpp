@@ -273,7 +273,8 @@ void DrawForegroundLayerOfRoom() {
         DrawAtWorld(worldBounds.width / 2 + shakeX, worldBounds.height / 2 + shakeY + row.lift, handle);
     }
     // Room 171 while its last stage opens: three copies rise and wrap.
-    if (room == kRisingCloudsRoom && gameState.eventFlags[StoryFlag::LastBattleBegun] == 1 && eventState.eventStep < 5) {
+    if (room == kRisingCloudsRoom && gameState.eventFlags[StoryFlag::LastBattleBegun] == 1 &&
+        eventState.eventStep < 5) {
         const int32_t t = frameCounter;
         DrawAtWorld(550.0f + shakeX, static_cast<float>(1110 - 6 * (t % 227)) + shakeY, field.roomLayerB);
         DrawAtWorld(900.0f + shakeX, static_cast<float>(1100 - 3 * (t % 454)) + shakeY, field.roomLayerB);

@@ -223,7 +223,9 @@ static_assert(std::size(kNamedStoryFlags) == StoryFlag::kNameCount, "one line fo
 // Rising strictly, the names index the record's flag bytes when the first
 // and the last do.
 constexpr int32_t kRecordFlagBytes = static_cast<int32_t>(sizeof(GameState::eventFlags));
-static_assert(kNamedStoryFlags[0].flag >= 0 && kNamedStoryFlags[std::size(kNamedStoryFlags) - 1].flag < kRecordFlagBytes,
+constexpr NamedStoryFlag kFirstNamed = kNamedStoryFlags[0];
+constexpr NamedStoryFlag kLastNamed = kNamedStoryFlags[std::size(kNamedStoryFlags) - 1];
+static_assert(kFirstNamed.flag >= 0 && kLastNamed.flag < kRecordFlagBytes,
               "every story flag indexes one of the record's eventFlags bytes");
 
 }  // namespace

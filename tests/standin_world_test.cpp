@@ -760,7 +760,8 @@ bool InCatalogue(const char* path) {
 // and the clouds rising past room 171's deck).
 bool DrawnOverTheHud(const RoomRow& row, int slot) {
     for (const ForegroundRow& f : kForegrounds) {
-        if (f.room == row.roomId && ((f.layer == LayerFront && slot == 3) || (f.layer == LayerB && slot == 1))) return true;
+        if (f.room != row.roomId) continue;
+        if ((f.layer == LayerFront && slot == 3) || (f.layer == LayerB && slot == 1)) return true;
     }
     return row.roomId == kRisingCloudsRoom && slot == 1;
 }
@@ -797,7 +798,8 @@ TEST_F(StandInWorldTest, LayersTreasuresAndBoardsLoad) {
                 EXPECT_GE(height, row.height) << name;
             }
             if (DrawnOverTheHud(row, slot)) {
-                EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >> 24 <= 0x80; })) << name;
+                EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >> 24 <= 0x80; }))
+                    << name;
                 overTheHud++;
             }
             DeleteGraph(handle);

@@ -743,7 +743,9 @@ inline TerrainLayout LayOutTerrain(const TerrainPlan& plan) {
     for (const Segment& s : risers) regular.push_back({s, LineRole::Riser});
     regular.push_back({{0, -kWallAboveTop, 0, height - 1}, LineRole::Wall});
     regular.push_back({{width - 1, -kWallAboveTop, width - 1, height - 1}, LineRole::Wall});
-    for (const ArenaWall& w : plan.arenaWalls) regular.push_back({{w.x, floorY - w.rise, w.x, height - 1}, LineRole::Wall});
+    for (const ArenaWall& w : plan.arenaWalls) {
+        regular.push_back({{w.x, floorY - w.rise, w.x, height - 1}, LineRole::Wall});
+    }
     if (!plan.openTop) regular.push_back({{0, 0, width - 1, 0}, LineRole::Ceiling});
 
     // Lift lines at their indexes: flat, given from left to right, under the
