@@ -35,10 +35,8 @@ FileHead Failure(int error) {
     return head;
 }
 
-}  // namespace
-
-FileHead ReadFileHead(const char* path, void* buffer, size_t size) {
-    std::string target = path != nullptr ? plat::Cp932ToUtf8(path) : "";
+// `target` is the path as the file system names it.
+FileHead ReadHead(const std::string& target, void* buffer, size_t size) {
     if (target.empty()) return Failure(ENOENT);
     // What stands at the path is looked at before anything is opened: opening
     // a device can have effects of its own.
@@ -83,4 +81,14 @@ FileHead ReadFileHead(const char* path, void* buffer, size_t size) {
     }
     close(fd);
     return head;
+}
+
+}  // namespace
+
+FileHead ReadFileHead(const char* path, void* buffer, size_t size) {
+    return ReadHead(path != nullptr ? plat::Cp932ToUtf8(path) : "", buffer, size);
+}
+
+FileHead ReadFileHeadOfSystemPath(const char* path, void* buffer, size_t size) {
+    return ReadHead(path != nullptr ? path : "", buffer, size);
 }

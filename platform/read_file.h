@@ -26,3 +26,6 @@ struct FileHead {
 // Reads up to `size` bytes from the start of the file at `path` (a code
 // page 932 path) into `buffer`; what the buffer holds counts only for Read.
 FileHead ReadFileHead(const char* path, void* buffer, size_t size);
+// The same for a path as the file system names it, as a command line gives
+// it (the tools' input files).
+FileHead ReadFileHeadOfSystemPath(const char* path, void* buffer, size_t size);

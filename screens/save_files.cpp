@@ -214,20 +214,6 @@ bool FindRangeFault(const GameState& record, RangeFault* fault) {
     return OutsideRange("entryPointId", -1, record.entryPointId, 0, kHighestEntryPoint, fault);
 }
 
-void LogRangeFault(const char* name, const RangeFault& fault) {
-    if (fault.unterminated) {
-        ErrorLogFmtAdd("%s holds %s with no terminating zero inside its %d bytes: the slot shows NO DATA and cannot "
-                       "be loaded.",
-                       name, fault.field, fault.highest);
-    } else if (fault.rule != nullptr) {
-        ErrorLogFmtAdd("%s holds %s %d, %s: the slot shows NO DATA and cannot be loaded.", name, fault.field,
-                       fault.value, fault.rule);
-    } else {
-        ErrorLogFmtAdd("%s holds %s %d, outside %d..%d: the slot shows NO DATA and cannot be loaded.", name,
-                       fault.field, fault.value, fault.lowest, fault.highest);
-    }
-}
-
 // ---- drawing -------------------------------------------------------------------
 
 // Where the slot list stands, for the top slot.
@@ -317,6 +303,24 @@ void SetAreaNameFromRoom() {
     if (name != nullptr) strcpy_s(gameState.areaName, sizeof gameState.areaName, name);
 }
 
+// ---- what a game can write: the check ---------------------------------------------
+
+bool DescribeRecordFault(const GameState& record, char (&text)[kRecordFaultBytes]) {
+    RangeFault fault;
+    if (!FindRangeFault(record, &fault)) {
+        text[0] = '\0';
+        return false;
+    }
+    if (fault.unterminated) {
+        snprintf(text, sizeof text, "%s with no terminating zero inside its %d bytes", fault.field, fault.highest);
+    } else if (fault.rule != nullptr) {
+        snprintf(text, sizeof text, "%s %d, %s", fault.field, fault.value, fault.rule);
+    } else {
+        snprintf(text, sizeof text, "%s %d, outside %d..%d", fault.field, fault.value, fault.lowest, fault.highest);
+    }
+    return true;
+}
+
 // ---- the files -----------------------------------------------------------------
 
 int32_t ReadSlotFile(int32_t slot, GameState* record) {
@@ -348,9 +352,11 @@ int32_t ReadSlotFile(int32_t slot, GameState* record) {
         }
         return SaveFileRead::Short;
     }
-    RangeFault fault;
-    if (FindRangeFault(image, &fault)) {
-        if (IsNewFinding(slot, Finding::OutOfRange)) LogRangeFault(name, fault);
+    char fault[kRecordFaultBytes];
+    if (DescribeRecordFault(image, fault)) {
+        if (IsNewFinding(slot, Finding::OutOfRange)) {
+            ErrorLogFmtAdd("%s holds %s: the slot shows NO DATA and cannot be loaded.", name, fault);
+        }
         return SaveFileRead::OutOfRange;
     }
     *record = image;

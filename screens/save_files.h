@@ -10,6 +10,7 @@
 // it), so a failed write leaves the old save as it was.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "frame/game_state.h"
@@ -59,6 +60,16 @@ enum : int32_t {
 // rule it breaks) is written to Log.txt once a visit of the slot screens,
 // and again when the finding changes.
 int32_t ReadSlotFile(int32_t slot, GameState* record);
+
+// The check ReadSlotFile makes of a whole record, for every reader of
+// records that must trust them no more than the load screen does. True when
+// a value is one no game can write there: `text` then names the first such
+// field, its value and the range or the rule it breaks, as Log.txt says it
+// ("playerMaxHp 1000000000, outside 60..300", "roomId 40, a room with no
+// row in the room table", "areaName with no terminating zero inside its 50
+// bytes"). False, with an empty text, for a record a game can write.
+constexpr size_t kRecordFaultBytes = 128;
+bool DescribeRecordFault(const GameState& record, char (&text)[kRecordFaultBytes]);
 
 // Replaces a file with the record's image. 0 when written; otherwise the
 // errno of the failed step, and the file is as it was.

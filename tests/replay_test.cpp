@@ -1,5 +1,6 @@
 // The replay runner as a program: scripts, options and reports.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,12 +8,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "exit_code.h"
+#include "frame/game_state.h"
+#include "standin_folder.h"
 
 namespace {
 
@@ -25,11 +29,12 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     // A run without the game's data gets an empty dat/: every file fails
-    // to load, and the game plays on.
+    // to load, and the game plays on. A run that hangs is stopped after two
+    // minutes (exit status 124).
     int Run(const std::string& args) {
         std::filesystem::create_directory(dir_ + "/dat");
-        std::string command = std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ + " " + args +
-                              " >" + dir_ + "/out.txt 2>&1";
+        std::string command = "timeout 120 " + std::string(ZORNE_BUILD_DIR) + "/zorne-replay --dir " + dir_ + " " +
+                              args + " >" + dir_ + "/out.txt 2>&1";
         return ExitCodeOf(system(command.c_str()));
     }
     std::string Read(const std::string& name) {
@@ -75,28 +80,192 @@ TEST_F(ReplayTest, SameScriptAndSeedGiveTheSameDump) {
     EXPECT_EQ(Read("a.json"), Read("b.json"));
 }
 
-TEST_F(ReplayTest, BadOptionsAndScriptsAreRefused) {
-    EXPECT_EQ(Run("--frames x"), 2);
-    EXPECT_EQ(Run("--set nothing=1"), 2);
-    EXPECT_EQ(Run("--set flag[200]=1"), 2);
-    Write("bad.txt", "1 jump\n");
-    EXPECT_EQ(Run("--input " + dir_ + "/bad.txt"), 2);
-    Write("short.dat", "abc");
-    EXPECT_EQ(Run("--state " + dir_ + "/short.dat"), 2);
+namespace {
+
+// A refused run: its arguments, where DIR stands for the run's folder, and
+// a piece of what it says on stderr. Every one ends at once with exit
+// status 2 and leaves no report.
+struct RefusedRun {
+    const char* args;
+    const char* says;
+};
+
+const RefusedRun kRefusedRuns[] = {
+    {"--frames x", "not a number for --frames: x"},
+    {"--set nothing=1", "unknown name for --set: nothing"},
+    {"--set flag[200]=1", "flag index out of 0..199"},
+    {"--input DIR/bad.txt", "unknown button jump"},
     // A negative count of passes would never be reached: the run would go on
-    // for ever.
-    EXPECT_EQ(Run("--frames -5"), 2);
-    Write("legs.txt", "--frames -5\n");
-    EXPECT_EQ(Run("--legs " + dir_ + "/legs.txt"), 2);
+    // for ever. So would one too large for a long, read as the largest.
+    {"--frames -5", "--frames takes 0 to 2147483647, not -5"},
+    {"--legs DIR/negative-legs.txt", "--frames takes 0 to 2147483647, not -5"},
+    {"--frames 99999999999999999999", "--frames takes 0 to 2147483647, not 99999999999999999999"},
+    {"--frames 9223372036854775808", "--frames takes 0 to 2147483647"},
+    {"--frames 2147483648", "--frames takes 0 to 2147483647"},
+    // Every number fits the option or the field it goes into.
+    {"--set roomId=99999999999", "roomId takes -2147483648 to 2147483647, not 99999999999"},
+    {"--set flag[FormSwitchEnabled]=256", "flag[FormSwitchEnabled] takes 0 to 255, not 256"},
+    {"--set loadedFromSave=-1", "loadedFromSave takes 0 to 255, not -1"},
+    {"--set playerX=1e39", "playerX takes a finite number within a float's range, not 1e39"},
+    {"--set playerY=nan", "playerY takes a finite number"},
+    {"--set enemy[0].hp=2147483648", "enemy[0].hp takes -2147483648 to 2147483647"},
+    {"--set-at 99999999999:playerX=1", "the pass of --set-at takes 1 to 2147483647, not 99999999999"},
+    {"--set-at 3:coinCount=4294967296", "coinCount takes -2147483648 to 2147483647"},
+    {"--stop-when roomId=99999999999", "--stop-when roomId takes a whole number from -2147483648 to 2147483647"},
+    {"--stop-when roomId=1.5", "--stop-when roomId takes a whole number"},
+    {"--stop-when flag[FormSwitchEnabled]=256", "takes a whole number from 0 to 255, not 256"},
+    {"--stop-when playerX=inf", "--stop-when playerX takes a finite number"},
+    {"--shot 0:DIR/s.png", "the pass of --shot takes 1 to 2147483647, not 0"},
+    {"--input DIR/far.txt", "a script line's pass takes 1 to 2147483647, not 99999999999"},
+    {"--legs DIR/big-legs.txt", "playerHp takes -2147483648 to 2147483647, not 99999999999"},
+    {"--seed 4294967296", "--seed takes 0 to 4294967295, not 4294967296"},
+    {"--seed -1", "--seed takes 0 to 4294967295, not -1"},
+    {"--clock-start x", "not a number for --clock-start: x"},
+    {"--clock-start 4294967296", "--clock-start takes 0 to 4294967295"},
+    {"--frame-ms -1", "--frame-ms takes 0 to 1000, not -1"},
+    {"--frame-ms 1001", "--frame-ms takes 0 to 1000, not 1001"},
+    {"--foe-hp 4294967297", "--foe-hp takes 1 to 2147483647, not 4294967297"},
+    {"--talk 3", "a choice row of --talk takes 0 to 2, not 3"},
     // A state that cannot be read is told as such, with the reason, not as
-    // an image of 0 bytes.
-    EXPECT_EQ(Run("--state " + dir_ + "/missing.dat"), 2);
-    EXPECT_NE(Read("out.txt").find("cannot read the state " + dir_ + "/missing.dat: " + strerror(ENOENT)),
+    // an image of 0 bytes; only a regular file is read, and no more of it
+    // than a state.
+    {"--state DIR/short.dat", "DIR/short.dat holds 3 bytes, not 6612"},
+    {"--state DIR/long.dat", "DIR/long.dat holds more than 6612 bytes, not 6612"},
+    {"--state DIR/missing.dat", "cannot read the state DIR/missing.dat: No such file or directory"},
+    {"--state DIR/dat", "cannot read the state DIR/dat: it is a folder, not a file"},
+    {"--state DIR/pipe.dat", "cannot read the state DIR/pipe.dat: it is a named pipe, not a file"},
+    {"--state /dev/zero", "cannot read the state /dev/zero: it is a device, not a file"},
+    // A state is held to the load screen's own rules: a right-sized file of
+    // random bytes would have the HUD draw hundreds of millions of columns.
+    {"--state DIR/random.dat --set sceneId=2", "the state DIR/random.dat holds epithetIndex "},
+    {"--state DIR/random.dat --set sceneId=5", "which no save can hold"},
+    {"--state DIR/huge-hp.dat --set sceneId=2",
+     "holds playerMaxHp 1000000000, outside 60..300, which no save can hold"},
+    {"--state DIR/room-40.dat", "holds roomId 40, a room with no row in the room table, which no save can hold"},
+    {"--state DIR/no-zero.dat", "holds areaName with no terminating zero inside its 50 bytes"},
+    // A report the run could not leave is refused before the game starts.
+    {"--frames 3 --dump DIR/none/d.json",
+     "cannot write the --dump report DIR/none/d.json: the folder DIR/none does not exist"},
+    {"--frames 3 --trace DIR/none/t.jsonl", "cannot write the --trace report DIR/none/t.jsonl: the folder DIR/none"},
+    {"--frames 3 --log DIR/none/l.jsonl", "cannot write the --log report DIR/none/l.jsonl: the folder DIR/none"},
+    {"--frames 3 --shot 2:DIR/none/s.png", "cannot write the --shot report DIR/none/s.png: the folder DIR/none"},
+    {"--legs DIR/unwritable-legs.txt", "cannot write the leg's --dump report DIR/none/leg.json"},
+    {"--frames 3 --dump DIR/dat", "cannot write the --dump report DIR/dat: it is a folder"},
+    {"--frames 3 --dump DIR/short.dat/d.json", "DIR/short.dat is not a folder"},
+};
+
+std::string WithDir(std::string text, const std::string& dir) {
+    for (size_t at = text.find("DIR"); at != std::string::npos; at = text.find("DIR", at + dir.size())) {
+        text.replace(at, 3, dir);
+    }
+    return text;
+}
+
+// A game-state image a save can hold: a new game's record.
+GameState NewGameRecord() {
+    GameState record{};
+    record.playerMaxHp = 60;
+    return record;
+}
+
+std::string Image(const GameState& record) {
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+// The game-state record of a dump, as hex.
+std::string GameStateHex(const std::string& dump) {
+    const char kKey[] = "\"gameState\":\"";
+    const size_t at = dump.find(kKey);
+    if (at == std::string::npos) return "";
+    const size_t from = at + sizeof kKey - 1;
+    return dump.substr(from, dump.find('"', from) - from);
+}
+
+}  // namespace
+
+TEST_F(ReplayTest, BadOptionsScriptsStatesAndReportsAreRefused) {
+    Write("bad.txt", "1 jump\n");
+    Write("far.txt", "1 z\n99999999999 left\n");
+    Write("negative-legs.txt", "--frames -5\n");
+    Write("big-legs.txt", "--frames 5 --set playerHp=99999999999\n");
+    Write("unwritable-legs.txt", "--frames 5\n--frames 5 --dump " + dir_ + "/none/leg.json\n");
+    Write("short.dat", "abc");
+    Write("long.dat", Image(NewGameRecord()) + "x");
+    ASSERT_EQ(mkfifo((dir_ + "/pipe.dat").c_str(), 0600), 0);
+    std::mt19937 bytes(38);
+    std::string random(sizeof(GameState), '\0');
+    for (char& c : random) c = static_cast<char>(bytes() & 0xFF);
+    Write("random.dat", random);
+    GameState record = NewGameRecord();
+    record.playerMaxHp = 1000000000;
+    Write("huge-hp.dat", Image(record));
+    record = NewGameRecord();
+    record.roomId = 40;
+    Write("room-40.dat", Image(record));
+    record = NewGameRecord();
+    memset(record.areaName, 'x', sizeof record.areaName);
+    Write("no-zero.dat", Image(record));
+    for (const RefusedRun& run : kRefusedRuns) {
+        const std::string args = WithDir(run.args, dir_);
+        SCOPED_TRACE(args);
+        EXPECT_EQ(Run(args), 2) << Read("out.txt");
+        EXPECT_NE(Read("out.txt").find(WithDir(run.says, dir_)), std::string::npos) << Read("out.txt");
+        EXPECT_FALSE(std::filesystem::exists(dir_ + "/none"));
+        EXPECT_FALSE(std::filesystem::exists(dir_ + "/s.png"));
+    }
+}
+
+// What a game writes loads back as a state: the record the runner dumped in
+// a room of the ruins, with flags, chests and coins; and a run that needs a
+// value no save holds writes it with --set, over the loaded image.
+TEST_F(ReplayTest, ARecordTheRunnerDumpedLoadsBackAsAState) {
+    const SharedStandIn& standIn = SharedStandInFolder();
+    ASSERT_EQ(standIn.status, 0) << standIn.output;
+    std::filesystem::create_directory_symlink(std::filesystem::path(standIn.dir) / "dat",
+                                              std::filesystem::path(dir_) / "dat");
+    const std::string room = "--seed 1 --frames 5 --set sceneId=2 --set roomId=47 --set previousRoomId=44 ";
+    ASSERT_EQ(Run(room + "--set storyStage=11 --set coinCount=120 --set flag[FormSwitchEnabled]=1 --set chest[3]=1 "
+                         "--set itemCount[0]=7 --dump " + dir_ + "/a.json"),
+              0)
+        << Read("out.txt");
+    const std::string hex = GameStateHex(Read("a.json"));
+    ASSERT_EQ(hex.size(), 2 * sizeof(GameState));
+    std::string image;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        image.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    }
+    Write("a.state", image);
+    ASSERT_EQ(Run(room + "--state " + dir_ + "/a.state --dump " + dir_ + "/b.json"), 0) << Read("out.txt");
+    EXPECT_EQ(GameStateHex(Read("b.json")), hex);
+    ASSERT_EQ(Run(room + "--state " + dir_ + "/a.state --set playerMaxHp=5000 --dump " + dir_ + "/c.json"), 0)
+        << Read("out.txt");
+    EXPECT_NE(Read("c.json").find("\"playerMaxHp\":5000,"), std::string::npos);
+}
+
+// --frame-ms 0 holds the clock still at every flip: the title's passes, which
+// wait for nothing, leave it where it started.
+TEST_F(ReplayTest, AClockStepOfZeroHoldsTheClockStill) {
+    ASSERT_EQ(Run("--frames 5 --frame-ms 0 --clock-start 1000 --dump " + dir_ + "/d.json"), 0) << Read("out.txt");
+    EXPECT_NE(Read("d.json").find("\"flips\":9,"), std::string::npos) << Read("d.json");
+    EXPECT_NE(Read("d.json").find("\"clockMs\":1000,"), std::string::npos) << Read("d.json");
+}
+
+// A report the run never reached, or could not write, is named, and the run
+// does not end with status 0: a shot of a pass after the run's end, the
+// dump of a leg still going when the run ended.
+TEST_F(ReplayTest, AReportTheRunNeverReachedFailsTheRun) {
+    EXPECT_EQ(Run("--frames 3 --shot 2:" + dir_ + "/early.png --shot 5:" + dir_ + "/late.png"), 1);
+    EXPECT_NE(Read("out.txt").find("the run ended after 3 passes, before pass 5: " + dir_ + "/late.png was not taken"),
               std::string::npos)
         << Read("out.txt");
-    EXPECT_EQ(Run("--state " + dir_ + "/dat"), 2);
-    EXPECT_NE(Read("out.txt").find("cannot read the state " + dir_ + "/dat: " + strerror(EISDIR)), std::string::npos)
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "/early.png"));
+    Write("legs.txt", "--frames 2 --dump " + dir_ + "/leg1.json\n--frames 9 --dump " + dir_ + "/leg2.json\n");
+    EXPECT_EQ(Run("--frames 4 --legs " + dir_ + "/legs.txt"), 1);
+    EXPECT_NE(Read("out.txt").find("the run ended before leg 2 of 2 was over: " + dir_ + "/leg2.json was not written"),
+              std::string::npos)
         << Read("out.txt");
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "/leg1.json"));
+    EXPECT_EQ(Run("--frames 11 --legs " + dir_ + "/legs.txt"), 0) << Read("out.txt");
 }
 
 // --help prints the usage and every option on the standard output and
@@ -167,8 +336,6 @@ TEST_F(ReplayTest, BadFightOptionsAreRefused) {
     EXPECT_EQ(Run("--set-at 5:nothing=1"), 2);
     EXPECT_EQ(Run("--set-at 5playerX=1"), 2);
 }
-
-#include "standin_folder.h"
 
 // A stand-in talk opens the coin exchange in place of the in-game frame:
 // the script buys a dumpling (X, X on "する") and closes the stall with Z,

@@ -7,17 +7,19 @@
 // Usage: zorne-replay [options]
 //   --dir DIR            working directory of the run (holds dat/; saves land there)
 //   --frames N           passes of the frame loop to run (0: until the game ends)
+//                        up to kMostPasses
 //   --input FILE         lines "PASS BUTTONS": BUTTONS is a comma list of
 //                        left,up,right,down,x,z,s,esc,c,a, pad:N, or "-";
 //                        held from that pass (1-based) until the next line
-//   --state FILE         a 6612-byte game-state image copied in after start-up
+//   --state FILE         a 6612-byte game-state image copied in after start-up,
+//                        held to what a save can hold (DescribeRecordFault)
 //   --set NAME=VALUE     before the first pass (repeatable); see kSettable;
 //                        enemy[N].FIELD at the end of the first in-game pass;
 //                        flag[N] or flag[NAME], a story flag by its name
 //   --set-at PASS:NAME=VALUE  at the end of that pass (repeatable)
 //   --seed N             seed of both random generators
 //   --clock-start MS     first value of the clock
-//   --frame-ms MS        clock step per flip (default: 17, 17, 16 repeating)
+//   --frame-ms MS        clock step per flip, 0..kLongestFrameMs (default: 17, 17, 16 repeating)
 //   --shot PASS:FILE.png the picture shown at the end of that pass (repeatable)
 //   --dump FILE          JSON of the state at the end
 //   --trace FILE         the same fields as one JSON line per pass
@@ -38,12 +40,21 @@
 //                        --stop-when, --foe-hp, --dump, and --set and --set-at
 //                        of enemy fields and playerHp (the fights' shortcuts);
 //                        see ReadLegs
+//
+// Every number must fit where it goes (ParseNumber, ParseSetValue), and
+// every report's folder must take it (CheckReportPath), or the run is
+// refused before it starts. Exit status: 0 when the run went and wrote every
+// report; 1 when the game did not start or a report was not written; 2 for
+// a refused option, input file or state.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +78,8 @@
 #include "frame/scene.h"
 #include "frame/story_flags.h"
 #include "headless.h"
+#include "read_file.h"
+#include "screens/save_files.h"
 #include "text_convert.h"
 #include "tools/screen_talks.h"
 #include "world/field.h"
@@ -75,6 +88,14 @@
 #include "world/terrain.h"
 
 namespace {
+
+// Passes are counted in 32 bits, as the game counts its frames: a pass is
+// 1 to this, and --frames runs up to this many.
+constexpr long kMostPasses = INT32_MAX;
+// --frame-ms: from 0, a clock that stands still at every flip (it moves only
+// while the game waits: a movie, a sound it waits for, a timed pause), to a
+// second a flip.
+constexpr long kLongestFrameMs = 1000;
 
 struct RunOptions {
     std::string dir = ".";
@@ -111,17 +132,20 @@ constexpr const char* kOptionHelp =
     "Runs the game headless from an input script and reports what happened.\n"
     "  --dir DIR            working directory of the run: holds dat/ (the game's data, or the\n"
     "                       stand-in data that zorne-standin-data DIR writes); saves and Log.txt land there\n"
-    "  --frames N           passes of the frame loop to run (0: until the game ends)\n"
+    "  --frames N           passes of the frame loop to run (0: until the game ends), at most 2147483647\n"
     "  --input FILE         lines \"PASS BUTTONS\": from that pass on hold BUTTONS, a comma list of\n"
     "                       left,up,right,down,x,z,s,esc,c,a and pad:N, or \"-\" for none\n"
-    "  --state FILE         a 6612-byte game-state image copied in after start-up\n"
+    "  --state FILE         a 6612-byte game-state image copied in after start-up: a regular file whose\n"
+    "                       values are all ones a save can hold, as the load screen checks them (a field\n"
+    "                       no save could hold is written with --set, after the image)\n"
     "  --set NAME=VALUE     before the first pass (repeatable); enemy[N].FIELD at the end of the\n"
     "                       first in-game pass; a story flag is flag[N] or flag[NAME] by its name in\n"
     "                       frame/story_flags.h (flag[FormSwitchEnabled] is flag[11])\n"
     "  --set-at PASS:NAME=VALUE  at the end of that pass (repeatable)\n"
-    "  --seed N             seed of both random generators\n"
-    "  --clock-start MS     first value of the clock\n"
-    "  --frame-ms MS        clock step per flip (default: 17, 17, 16 repeating)\n"
+    "  --seed N             seed of both random generators, 0 to 4294967295\n"
+    "  --clock-start MS     first value of the clock, 0 to 4294967295\n"
+    "  --frame-ms MS        clock step per flip, 0 to 1000 (default: 17, 17, 16 repeating); 0 holds the\n"
+    "                       clock still at every flip, so it moves only while the game waits\n"
     "  --shot PASS:FILE.png the picture shown at the end of that pass (repeatable)\n"
     "  --dump FILE          JSON of the state at the end\n"
     "  --trace FILE         the same fields as one JSON line per pass\n"
@@ -135,7 +159,12 @@ constexpr const char* kOptionHelp =
     "  --legs FILE          one unbroken game in legs, a line of FILE per leg with its own --input,\n"
     "                       --talk, --frames, --stop-when, --foe-hp, --dump, --set and --set-at\n"
     "  --help               this text\n"
-    "Report files are relative to where the runner was started.\n";
+    "A pass is 1 to 2147483647. A --set or --stop-when value must fit its field: a whole number within\n"
+    "32 bits, 0 to 255 for a byte field (flags, chests, loadedFromSave, ...), a finite number for a\n"
+    "position. Report files are relative to where the runner was started; a report whose folder is\n"
+    "missing or cannot be written is refused before the run.\n"
+    "Exit status: 0 when the run went and wrote every report; 1 when the game did not start or a\n"
+    "report was not written; 2 for a refused option, input file or state.\n";
 
 [[noreturn]] void Usage(const char* message) {
     fprintf(stderr, "zorne-replay: %s\n%s", message, kUsage);
@@ -148,11 +177,24 @@ constexpr const char* kOptionHelp =
     exit(0);
 }
 
-long ParseNumber(const std::string& text, const char* what) {
+// A whole number as C reads it (decimal, 0x hex, 0 octal) from lowest to
+// highest; anything else ends the run with the usage, naming `what`.
+long ParseNumber(const std::string& text, const char* what, long lowest = LONG_MIN, long highest = LONG_MAX) {
     char* end = nullptr;
-    long v = strtol(text.c_str(), &end, 0);
+    errno = 0;
+    const long v = strtol(text.c_str(), &end, 0);
     if (text.empty() || *end != '\0') Usage((std::string("not a number for ") + what + ": " + text).c_str());
+    if (errno == ERANGE || v < lowest || v > highest) {
+        Usage((std::string(what) + " takes " + std::to_string(lowest) + " to " + std::to_string(highest) + ", not " +
+               text)
+                  .c_str());
+    }
     return v;
+}
+
+// A pass number of an option or a script line: 1 to kMostPasses.
+long ParsePass(const std::string& text, const char* what) {
+    return ParseNumber(text, what, 1, kMostPasses);
 }
 
 RunOptions ParseOptions(int argc, char** argv) {
@@ -164,10 +206,7 @@ RunOptions ParseOptions(int argc, char** argv) {
             return argv[++i];
         };
         if (arg == "--dir") o.dir = value();
-        else if (arg == "--frames") {
-            o.frames = ParseNumber(value(), "--frames");
-            if (o.frames < 0) Usage("--frames takes 0 (until the game ends) or more passes");
-        }
+        else if (arg == "--frames") o.frames = ParseNumber(value(), "--frames", 0, kMostPasses);
         else if (arg == "--input") o.inputFile = value();
         else if (arg == "--state") o.stateFile = value();
         else if (arg == "--set") {
@@ -180,21 +219,22 @@ RunOptions ParseOptions(int argc, char** argv) {
             size_t colon = v.find(':');
             size_t eq = v.find('=', colon == std::string::npos ? 0 : colon);
             if (colon == std::string::npos || eq == std::string::npos) Usage("--set-at takes PASS:NAME=VALUE");
-            long pass = ParseNumber(v.substr(0, colon), "--set-at");
-            if (pass < 1) Usage("--set-at needs a pass of 1 or more");
+            const long pass = ParsePass(v.substr(0, colon), "the pass of --set-at");
             o.setsAt[pass].emplace_back(v.substr(colon + 1, eq - colon - 1), v.substr(eq + 1));
         } else if (arg == "--seed") {
             o.seedGiven = true;
-            o.seed = static_cast<uint32_t>(ParseNumber(value(), "--seed"));
+            o.seed = static_cast<uint32_t>(ParseNumber(value(), "--seed", 0, UINT32_MAX));
         } else if (arg == "--clock-start") {
             o.clockGiven = true;
-            o.clockStart = static_cast<uint32_t>(std::stoul(value(), nullptr, 0));
-        } else if (arg == "--frame-ms") o.frameMs = static_cast<int>(ParseNumber(value(), "--frame-ms"));
+            o.clockStart = static_cast<uint32_t>(ParseNumber(value(), "--clock-start", 0, UINT32_MAX));
+        } else if (arg == "--frame-ms") {
+            o.frameMs = static_cast<int>(ParseNumber(value(), "--frame-ms", 0, kLongestFrameMs));
+        }
         else if (arg == "--shot") {
             std::string v = value();
             size_t colon = v.find(':');
             if (colon == std::string::npos) Usage("--shot takes PASS:FILE.png");
-            o.shots[ParseNumber(v.substr(0, colon), "--shot")].push_back(v.substr(colon + 1));
+            o.shots[ParsePass(v.substr(0, colon), "the pass of --shot")].push_back(v.substr(colon + 1));
         } else if (arg == "--dump") o.dumpFile = value();
         else if (arg == "--trace") o.traceFile = value();
         else if (arg == "--log") o.logFile = value();
@@ -203,9 +243,7 @@ RunOptions ParseOptions(int argc, char** argv) {
             std::stringstream list(value());
             std::string row;
             while (std::getline(list, row, ',')) {
-                long r = ParseNumber(row, "--talk");
-                if (r < 0 || r > 2) Usage(("a choice row is 0, 1 or 2: " + row).c_str());
-                o.talkRows.push_back(static_cast<int>(r));
+                o.talkRows.push_back(static_cast<int>(ParseNumber(row, "a choice row of --talk", 0, 2)));
             }
             if (o.talkRows.empty()) Usage("--talk takes a comma list of choice rows");
         } else if (arg == "--stop-when") {
@@ -219,8 +257,7 @@ RunOptions ParseOptions(int argc, char** argv) {
             if (conditions.empty()) Usage("--stop-when takes NAME=VALUE[,NAME=VALUE...]");
             o.stopWhen.push_back(conditions);
         } else if (arg == "--foe-hp") {
-            o.foeHp = ParseNumber(value(), "--foe-hp");
-            if (o.foeHp < 1) Usage("--foe-hp takes at least 1 hit point");
+            o.foeHp = ParseNumber(value(), "--foe-hp", 1, INT32_MAX);
         }
         else if (arg == "--legs") o.legsFile = value();
         else if (arg == "--help" || arg == "-h") Help();
@@ -261,16 +298,14 @@ std::vector<ScriptLine> ReadScript(const std::string& path) {
         std::string passText, buttons;
         fields >> passText >> buttons;
         ScriptLine line{};
-        line.pass = ParseNumber(passText, "a script pass");
+        line.pass = ParsePass(passText, "a script line's pass");
         if (buttons.empty()) Usage(("script line " + std::to_string(lineNumber) + " has no buttons").c_str());
         if (buttons != "-") {
             std::stringstream list(buttons);
             std::string name;
             while (std::getline(list, name, ',')) {
                 if (name.rfind("pad:", 0) == 0) {
-                    long bit = ParseNumber(name.substr(4), "a pad bit");
-                    if (bit < 0 || bit > 15) Usage(("pad bit out of 0..15: " + name).c_str());
-                    line.input.pad |= 1 << bit;
+                    line.input.pad |= 1 << ParseNumber(name.substr(4), "a pad bit", 0, 15);
                     continue;
                 }
                 bool found = false;
@@ -479,6 +514,26 @@ SetTarget ResolveName(const std::string& name, const char* option) {
     Usage(("unknown name for " + std::string(option) + ": " + name).c_str());
 }
 
+// A finite number that a float holds without overflow; anything else ends
+// the run with the usage.
+double ParseFloat(const std::string& text, const std::string& name) {
+    char* end = nullptr;
+    const double v = strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0') Usage(("not a number for " + name + ": " + text).c_str());
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
+        Usage((name + " takes a finite number within a float's range, not " + text).c_str());
+    }
+    return v;
+}
+
+// The value of --set NAME=VALUE as the named value holds it: a whole number
+// within an int32_t, one from 0 to 255 for a byte, or a float.
+double ParseSetValue(const SetTarget& t, const std::string& name, const std::string& text) {
+    if (t.f32 != nullptr) return ParseFloat(text, name);
+    if (t.i32 != nullptr) return static_cast<double>(ParseNumber(text, name.c_str(), INT32_MIN, INT32_MAX));
+    return static_cast<double>(ParseNumber(text, name.c_str(), 0, UINT8_MAX));
+}
+
 // A --stop-when condition: a named value and the value it must hold.
 struct StopCondition {
     SetTarget value;
@@ -491,38 +546,40 @@ struct StopCondition {
     }
 };
 
+// The wanted value is read as a decimal number (so 010 is ten), and must be
+// one the named value can hold: whole and within its type for a whole
+// number, finite for a float.
 StopCondition ParseStopCondition(const std::string& name, const std::string& value) {
     StopCondition c;
-    char* end = nullptr;
-    c.wanted = strtod(value.c_str(), &end);
-    if (value.empty() || *end != '\0') Usage(("not a number for --stop-when " + name).c_str());
     c.value = ResolveName(name, "--stop-when");
+    c.wanted = ParseFloat(value, "--stop-when " + name);
+    if (c.value.f32 != nullptr) return c;
+    const double lowest = c.value.i32 != nullptr ? INT32_MIN : 0.0;
+    const double highest = c.value.i32 != nullptr ? INT32_MAX : UINT8_MAX;
+    if (c.wanted != std::floor(c.wanted) || c.wanted < lowest || c.wanted > highest) {
+        Usage(("--stop-when " + name + " takes a whole number from " + std::to_string(static_cast<long>(lowest)) +
+               " to " + std::to_string(static_cast<long>(highest)) + ", not " + value)
+                  .c_str());
+    }
     return c;
 }
 
 // Refuses a name or value that could not be written, before the run starts.
 void CheckSet(const std::string& name, const std::string& value) {
-    const SetTarget t = ResolveName(name, "--set");
-    if (t.f32 != nullptr) {
-        char* end = nullptr;
-        strtod(value.c_str(), &end);
-        if (value.empty() || *end != '\0') Usage(("not a number for " + name).c_str());
-    } else {
-        ParseNumber(value, name.c_str());
-    }
+    ParseSetValue(ResolveName(name, "--set"), name, value);
 }
 
 // Writes the value; an enemy slot at or past the room's count raises the
 // count to hold it, so the enemy pass visits the slot.
 void ApplySet(const std::string& name, const std::string& value) {
-    CheckSet(name, value);
     const SetTarget t = ResolveName(name, "--set");
+    const double v = ParseSetValue(t, name, value);
     if (t.f32 != nullptr) {
-        *t.f32 = static_cast<float>(strtod(value.c_str(), nullptr));
+        *t.f32 = static_cast<float>(v);
     } else if (t.i32 != nullptr) {
-        *t.i32 = static_cast<int32_t>(ParseNumber(value, name.c_str()));
+        *t.i32 = static_cast<int32_t>(v);
     } else {
-        *t.u8 = static_cast<uint8_t>(ParseNumber(value, name.c_str()));
+        *t.u8 = static_cast<uint8_t>(v);
     }
     if (t.enemySlot >= 0 && field.roomEnemyCount < t.enemySlot + 1) field.roomEnemyCount = t.enemySlot + 1;
 }
@@ -805,7 +862,71 @@ void KeepShownFrame(const uint32_t* frame, void*) {
 bool WriteText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
-    return static_cast<bool>(out);
+    out.close();
+    return !out.fail();
+}
+
+// Refuses a report the run could not leave, before the game starts: a
+// folder or a file closed to writing at its path, or, for a new file, its
+// folder missing, not a folder or closed to writing. A path is relative to
+// where the runner was started, as the reports are written.
+[[noreturn]] void RefuseReport(const std::string& path, const char* option, const std::string& why) {
+    Usage(("cannot write the " + std::string(option) + " report " + path + ": " + why).c_str());
+}
+
+void CheckReportPath(const std::string& path, const char* option) {
+    if (path.empty()) return;
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) RefuseReport(path, option, "it is a folder");
+        if (access(path.c_str(), W_OK) != 0) RefuseReport(path, option, strerror(errno));
+        return;
+    }
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (stat(folder.c_str(), &status) != 0) {
+        const int error = errno;
+        const std::string why = error == ENOENT ? " does not exist" : ": " + std::string(strerror(error));
+        RefuseReport(path, option, "the folder " + folder + why);
+    }
+    if (!S_ISDIR(status.st_mode)) RefuseReport(path, option, folder + " is not a folder");
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        RefuseReport(path, option, "the folder " + folder + " takes no new file (" + strerror(errno) + ")");
+    }
+}
+
+// --state: the image of a game state, held to the rules the load screen
+// holds a save file to. Only a regular file is read (a named pipe or a
+// device would hold the run or never end), and no more than one byte past a
+// state's size. A file that is not one is refused, naming why.
+[[noreturn]] void RefuseState(const std::string& path, const std::string& why) {
+    fprintf(stderr, "zorne-replay: cannot read the state %s: %s\n", path.c_str(), why.c_str());
+    exit(2);
+}
+
+GameState ReadStateImage(const std::string& path) {
+    GameState image{};
+    const FileHead head = ReadFileHeadOfSystemPath(path.c_str(), &image, sizeof image);
+    switch (head.result) {
+    case FileHeadRead::Missing: RefuseState(path, strerror(ENOENT));
+    case FileHeadRead::NotAFile: RefuseState(path, std::string("it is ") + head.kind + ", not a file");
+    case FileHeadRead::Failed: RefuseState(path, strerror(head.error));
+    default: break;
+    }
+    if (head.bytes != sizeof image || head.longer) {
+        fprintf(stderr, "zorne-replay: %s holds %s%zu bytes, not %zu\n", path.c_str(), head.longer ? "more than " : "",
+                head.bytes, sizeof image);
+        exit(2);
+    }
+    char fault[kRecordFaultBytes];
+    if (DescribeRecordFault(image, fault)) {
+        fprintf(stderr,
+                "zorne-replay: the state %s holds %s, which no save can hold: it is not loaded (a run that needs "
+                "such a value writes it with --set)\n",
+                path.c_str(), fault);
+        exit(2);
+    }
+    return image;
 }
 
 }  // namespace
@@ -821,30 +942,15 @@ int main(int argc, char** argv) {
         Usage("with --legs, --input, --talk, --stop-when and --foe-hp belong to the legs");
     }
     const std::vector<Leg> legs = o.legsFile.empty() ? std::vector<Leg>{LegOf(o)} : ReadLegs(o.legsFile);
-    std::vector<char> stateImage;
-    if (!o.stateFile.empty()) {
-        // Read through stdio, so that a file that cannot be opened or read
-        // (missing, a folder, no permission) is told as such, with the reason.
-        FILE* in = fopen(o.stateFile.c_str(), "rb");
-        int readError = in == nullptr ? errno : 0;
-        if (in != nullptr) {
-            char buffer[4096];
-            for (size_t got; (got = fread(buffer, 1, sizeof buffer, in)) > 0;) {
-                stateImage.insert(stateImage.end(), buffer, buffer + got);
-            }
-            if (ferror(in) != 0) readError = errno;
-            fclose(in);
-        }
-        if (readError != 0) {
-            fprintf(stderr, "zorne-replay: cannot read the state %s: %s\n", o.stateFile.c_str(), strerror(readError));
-            return 2;
-        }
-        if (stateImage.size() != sizeof(GameState)) {
-            fprintf(stderr, "zorne-replay: %s holds %zu bytes, not %zu\n", o.stateFile.c_str(), stateImage.size(),
-                    sizeof(GameState));
-            return 2;
-        }
+    const bool stateGiven = !o.stateFile.empty();
+    const GameState stateImage = stateGiven ? ReadStateImage(o.stateFile) : GameState{};
+    CheckReportPath(o.dumpFile, "--dump");
+    CheckReportPath(o.traceFile, "--trace");
+    CheckReportPath(o.logFile, "--log");
+    for (const auto& at : o.shots) {
+        for (const std::string& file : at.second) CheckReportPath(file, "--shot");
     }
+    for (const Leg& leg : legs) CheckReportPath(leg.dumpFile, "leg's --dump");
     // Reports are written relative to where the runner was started.
     char startDir[4096];
     if (getcwd(startDir, sizeof startDir) == nullptr) return 2;
@@ -881,7 +987,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "zorne-replay: the game did not start (see Log.txt)\n");
         return 1;
     }
-    if (!stateImage.empty()) memcpy(&gameState, stateImage.data(), sizeof gameState);
+    if (stateGiven) gameState = stateImage;
     // The enemy records wait for the first in-game pass: the room's load
     // replaces the table, and its set-up may write it in that pass.
     std::vector<std::pair<std::string, std::string>> enemySets;
@@ -897,8 +1003,18 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> legSets = legs[0].sets;
     TalkDriver talk(legs[0].talkRows);
 
+    // A report that could not be written, or was never reached, is told on
+    // stderr as it happens, and the run ends with status 1.
+    bool reportMissing = false;
+    auto notWritten = [&reportMissing](const std::string& file) {
+        fprintf(stderr, "zorne-replay: could not write %s\n", file.c_str());
+        reportMissing = true;
+    };
     std::ofstream trace;
-    if (!o.traceFile.empty()) trace.open(outPath(o.traceFile), std::ios::binary);
+    if (!o.traceFile.empty()) {
+        trace.open(outPath(o.traceFile), std::ios::binary);
+        if (!trace.is_open()) notWritten(o.traceFile);
+    }
     screen_talks::TalkRun screenTalk{};
     bool screenTalkWaiting = false;
     if (!o.screen.empty()) {
@@ -958,7 +1074,7 @@ int main(int argc, char** argv) {
         if (shot != o.shots.end()) {
             for (const std::string& file : shot->second) {
                 if (!HeadlessWritePng(outPath(file).c_str(), g_lastShown.data(), kScreenWidth, kScreenHeight)) {
-                    fprintf(stderr, "zorne-replay: could not write %s\n", file.c_str());
+                    notWritten(file);
                 }
             }
         }
@@ -969,7 +1085,7 @@ int main(int argc, char** argv) {
         if (!stop) continue;
         // The leg is over: its report, then the next leg from the next pass on.
         if (!leg.dumpFile.empty() && !WriteText(outPath(leg.dumpFile), StateJson(report, true) + "\n")) {
-            fprintf(stderr, "zorne-replay: could not write %s\n", leg.dumpFile.c_str());
+            notWritten(leg.dumpFile);
         }
         if (!legSets.empty()) fprintf(stderr, "zorne-replay: leg %zu had no in-game pass for its sets\n", legIndex + 1);
         if (++legIndex == legs.size()) break;
@@ -980,16 +1096,33 @@ int main(int argc, char** argv) {
         talk.StartLeg(legs[legIndex].talkRows);
     }
     if (!enemySets.empty()) fprintf(stderr, "zorne-replay: no in-game pass ran, so the enemy[...] sets were not written\n");
+    // What the run ended before: the shots of later passes, the dumps of the
+    // legs not over.
+    for (auto at = o.shots.upper_bound(report.passes); at != o.shots.end(); ++at) {
+        for (const std::string& file : at->second) {
+            fprintf(stderr, "zorne-replay: the run ended after %ld passes, before pass %ld: %s was not taken\n",
+                    report.passes, at->first, file.c_str());
+            reportMissing = true;
+        }
+    }
+    for (size_t i = legIndex; i < legs.size(); i++) {
+        if (legs[i].dumpFile.empty()) continue;
+        fprintf(stderr, "zorne-replay: the run ended before leg %zu of %zu was over: %s was not written\n", i + 1,
+                legs.size(), legs[i].dumpFile.c_str());
+        reportMissing = true;
+    }
+    if (trace.is_open()) {
+        trace.close();
+        if (trace.fail()) notWritten(o.traceFile);
+    }
     std::string finalState = StateJson(report, true);
     if (!o.logFile.empty()) {
         std::string lines;
         for (const HeadlessCall& c : HeadlessCalls()) lines += HeadlessCallToJson(c) + "\n";
-        if (!WriteText(outPath(o.logFile), lines)) fprintf(stderr, "zorne-replay: could not write %s\n", o.logFile.c_str());
+        if (!WriteText(outPath(o.logFile), lines)) notWritten(o.logFile);
     }
-    if (!o.dumpFile.empty() && !WriteText(outPath(o.dumpFile), finalState + "\n")) {
-        fprintf(stderr, "zorne-replay: could not write %s\n", o.dumpFile.c_str());
-    }
+    if (!o.dumpFile.empty() && !WriteText(outPath(o.dumpFile), finalState + "\n")) notWritten(o.dumpFile);
     DxLib_End();
     printf("%s passes: %ld\n", ended ? "game ended after" : "stopped after", report.passes);
-    return 0;
+    return reportMissing ? 1 : 0;
 }
