@@ -298,7 +298,9 @@ bool WaylandUnreachable() {
 // Where Wayland cannot be reached, the video library tries the other drivers
 // in its own order, so that the Wayland client library's line does not come
 // before the game's own. A run that names its drivers in SDL_VIDEODRIVER is
-// left to try exactly those.
+// left to try exactly those. An empty SDL_VIDEODRIVER (an empty export in a
+// shell profile) names none and counts as unset; the library would read it
+// before a hint of the usual priority, so the list overrides it.
 void LeaveOutUnreachableWayland() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((asked != nullptr && asked[0] != '\0') || !WaylandUnreachable()) return;
@@ -309,7 +311,7 @@ void LeaveOutUnreachableWayland() {
         if (!drivers.empty()) drivers += ',';
         drivers += name;
     }
-    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (!drivers.empty()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
 }
 
 // The window shows our frames through its own surface, which SDL keeps in

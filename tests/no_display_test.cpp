@@ -58,7 +58,7 @@ struct DisplayCase {
 // status well within the time limit, and no sound device tried. The
 // terminal shows the game's line alone, also where the libraries the video
 // library tries have no runtime folder to look in (after su, in a
-// container).
+// container), and where SDL_VIDEODRIVER is set but empty.
 TEST_F(NoDisplayTest, WithoutADisplayTheGameEndsAtOnceWithALine) {
     if (std::filesystem::exists("/dev/dri")) {
         GTEST_SKIP() << "this machine has a graphics device: the video library may show the game on it";
@@ -69,6 +69,9 @@ TEST_F(NoDisplayTest, WithoutADisplayTheGameEndsAtOnceWithALine) {
         {"XDG_RUNTIME_DIR unset", "env -u XDG_RUNTIME_DIR"},
         {"XDG_RUNTIME_DIR unset, DISPLAY naming no display", "env -u XDG_RUNTIME_DIR DISPLAY=:77"},
         {"XDG_RUNTIME_DIR not a full path", "XDG_RUNTIME_DIR=run"},
+        // An empty export in a shell profile names no driver: as if unset.
+        {"SDL_VIDEODRIVER set but empty", "SDL_VIDEODRIVER="},
+        {"SDL_VIDEODRIVER empty, XDG_RUNTIME_DIR unset", "env -u XDG_RUNTIME_DIR SDL_VIDEODRIVER="},
     };
     for (const DisplayCase& test : cases) {
         SCOPED_TRACE(test.name);
