@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and starts it in the current
 # folder (which holds the player's ./dat/). Without a ./dat/ there, the game
-# plays on stand-in data, generated once into build/standin (and again
-# whenever the generator has been rebuilt since).
+# plays on stand-in data, generated once into build/standin (and again only
+# when the generator program itself has come out different: see
+# standin_due).
 #
 # When nothing in the source tree has changed since the last build made
 # here, neither the packages nor the build are looked at again, so the game
@@ -84,19 +85,34 @@ if build_due; then
     touch "$ready"
 fi
 
+# True when the stand-in data is due: it is missing, or the generator differs
+# from the one that wrote it. The generator writes the same bytes every time,
+# so its own bytes stand for what it would write; the stamp holds their
+# checksum. A build that relinks the generator unchanged (after a change
+# elsewhere in the game) leaves it as it was: the stamp is only touched, so
+# the next start need not read the generator again.
+standin_due() {
+    [ -d "$standin/dat" ] && [ -f "$stamp" ] || return 0
+    [ "$generator" -nt "$stamp" ] || return 1
+    [ "$(cat "$stamp")" = "$(sha256sum <"$generator")" ] || return 0
+    touch "$stamp"
+    return 1
+}
+
 cd "$here"
 if [ ! -d ./dat ]; then
     standin="$repo/build/standin"
     stamp="$standin/.generated"
-    if [ ! -f "$stamp" ] || [ "$build/zorne-standin-data" -nt "$stamp" ]; then
+    generator="$build/zorne-standin-data"
+    if standin_due; then
         # Only dat/ is replaced: save files and Log.txt beside it stay.
         echo "writing the stand-in data into $standin/dat"
         rm -rf "$standin/dat" "$stamp"
         mkdir -p "$standin"
         # A file that could not be written is named on stderr; the game runs
         # on without it and the next start tries again.
-        if "$build/zorne-standin-data" "$standin" >/dev/null; then
-            touch "$stamp"
+        if "$generator" "$standin" >/dev/null; then
+            sha256sum <"$generator" >"$stamp"
         fi
     fi
     echo "No ./dat/ in $here: playing on the stand-in data in $standin (its save files and Log.txt go there too)"
