@@ -670,8 +670,9 @@ std::string WalkBothWaysAndJump() {
 
 // In every fight the hero stays inside the room, in the room and in play,
 // at the end of every pass: the stand-in terrain holds him wherever the
-// fight keeps the view (room 171's arena begins at x 560, far from its
-// left wall).
+// fight keeps the view. In the last arena that is its own left wall, at
+// x 560 and far from the room's: he stays at or right of it, so a missing
+// wall shows in the first passes he walks left.
 TEST_F(StandInFightTest, TheHeroStaysInsideTheRoomInEveryFight) {
     // One row for every set-up, in the set-ups' order.
     ASSERT_EQ(std::size(kFightRows), static_cast<size_t>(kBossSetupCount));
@@ -683,6 +684,7 @@ TEST_F(StandInFightTest, TheHeroStaysInsideTheRoomInEveryFight) {
         const RoomRow* room = FindRoomRow(setup.roomId);
         ASSERT_NE(room, nullptr) << setup.roomId;
         const std::string where = "room " + std::to_string(setup.roomId) + " set-up " + std::to_string(row.setup);
+        const double left = setup.roomId == kFinalRoom ? kFinalArenaLeft : 0.0;
         std::string args = "--frames " + std::to_string(frames) + " --set playerHp=999" + input + row.extra;
         // A later phase waits for the phase before it, which waited for its
         // own flag: the flags of the room's earlier set-ups are raised too.
@@ -709,11 +711,11 @@ TEST_F(StandInFightTest, TheHeroStaysInsideTheRoomInEveryFight) {
             scenePasses += Number(line, "eventActive") != 0.0;
             const double x = Number(line, "playerX"), y = Number(line, "playerY");
             const bool inside = Number(line, "sceneId") == static_cast<double>(SceneId::InGame) &&
-                                Number(line, "roomId") == setup.roomId && x >= 0.0 && x < room->width && y >= 0.0 &&
+                                Number(line, "roomId") == setup.roomId && x >= left && x < room->width && y >= 0.0 &&
                                 y < room->height;
             if (!inside) {
-                ADD_FAILURE() << where << ": out of the room at (" << x << ", " << y << ") in pass " << i + 1 << ": "
-                              << line.substr(0, 200);
+                ADD_FAILURE() << where << (left > 0.0 ? ": out of the arena" : ": out of the room") << " at (" << x
+                              << ", " << y << ") in pass " << i + 1 << ": " << line.substr(0, 200);
                 break;
             }
         }
