@@ -16,6 +16,7 @@
 
 #include "exit_code.h"
 #include "frame/game_state.h"
+#include "replay_scene_fixture.h"
 #include "standin_folder.h"
 
 namespace {
@@ -172,15 +173,6 @@ std::string Image(const GameState& record) {
     return std::string(reinterpret_cast<const char*>(&record), sizeof record);
 }
 
-// The game-state record of a dump, as hex.
-std::string GameStateHex(const std::string& dump) {
-    const char kKey[] = "\"gameState\":\"";
-    const size_t at = dump.find(kKey);
-    if (at == std::string::npos) return "";
-    const size_t from = at + sizeof kKey - 1;
-    return dump.substr(from, dump.find('"', from) - from);
-}
-
 }  // namespace
 
 TEST_F(ReplayTest, BadOptionsScriptsStatesAndReportsAreRefused) {
@@ -218,28 +210,21 @@ TEST_F(ReplayTest, BadOptionsScriptsStatesAndReportsAreRefused) {
 // What a game writes loads back as a state: the record the runner dumped in
 // a room of the ruins, with flags, chests and coins; and a run that needs a
 // value no save holds writes it with --set, over the loaded image.
-TEST_F(ReplayTest, ARecordTheRunnerDumpedLoadsBackAsAState) {
-    const SharedStandIn& standIn = SharedStandInFolder();
-    ASSERT_EQ(standIn.status, 0) << standIn.output;
-    std::filesystem::create_directory_symlink(std::filesystem::path(standIn.dir) / "dat",
-                                              std::filesystem::path(dir_) / "dat");
-    const std::string room = "--seed 1 --frames 5 --set sceneId=2 --set roomId=47 --set previousRoomId=44 ";
-    ASSERT_EQ(Run(room + "--set storyStage=11 --set coinCount=120 --set flag[FormSwitchEnabled]=1 --set chest[3]=1 "
-                         "--set itemCount[0]=7 --dump " + dir_ + "/a.json"),
+class ReplayStateTest : public ReplaySceneTest {};
+
+TEST_F(ReplayStateTest, ARecordTheRunnerDumpedLoadsBackAsAState) {
+    ASSERT_EQ(RunInRoom(47, 44, 11, "--frames 5 --set coinCount=120 --set flag[FormSwitchEnabled]=1 --set chest[3]=1 "
+                                    "--set itemCount[0]=7"),
               0)
         << Read("out.txt");
-    const std::string hex = GameStateHex(Read("a.json"));
-    ASSERT_EQ(hex.size(), 2 * sizeof(GameState));
-    std::string image;
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        image.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    }
-    Write("a.state", image);
-    ASSERT_EQ(Run(room + "--state " + dir_ + "/a.state --dump " + dir_ + "/b.json"), 0) << Read("out.txt");
-    EXPECT_EQ(GameStateHex(Read("b.json")), hex);
-    ASSERT_EQ(Run(room + "--state " + dir_ + "/a.state --set playerMaxHp=5000 --dump " + dir_ + "/c.json"), 0)
+    const std::string dumped = Text(Dump(), "gameState");
+    ASSERT_EQ(dumped.size(), 2 * sizeof(GameState));
+    Write("a.state", Image(State(Dump())));
+    ASSERT_EQ(RunInRoom(47, 44, 11, "--frames 5 --state " + dir_ + "/a.state"), 0) << Read("out.txt");
+    EXPECT_EQ(Text(Dump(), "gameState"), dumped);
+    ASSERT_EQ(RunInRoom(47, 44, 11, "--frames 5 --state " + dir_ + "/a.state --set playerMaxHp=5000"), 0)
         << Read("out.txt");
-    EXPECT_NE(Read("c.json").find("\"playerMaxHp\":5000,"), std::string::npos);
+    EXPECT_NE(Dump().find("\"playerMaxHp\":5000,"), std::string::npos);
 }
 
 // --frame-ms 0 holds the clock still at every flip: the title's passes, which

@@ -526,12 +526,23 @@ double ParseFloat(const std::string& text, const std::string& name) {
     return v;
 }
 
-// The value of --set NAME=VALUE as the named value holds it: a whole number
-// within an int32_t, one from 0 to 255 for a byte, or a float.
+// The whole numbers a named value that is not a float holds: an int32_t's,
+// or a byte's.
+struct WholeRange {
+    long lowest;
+    long highest;
+};
+
+WholeRange WholeRangeOf(const SetTarget& t) {
+    return t.i32 != nullptr ? WholeRange{INT32_MIN, INT32_MAX} : WholeRange{0, UINT8_MAX};
+}
+
+// The value of --set NAME=VALUE as the named value holds it: a float, or a
+// whole number within its range.
 double ParseSetValue(const SetTarget& t, const std::string& name, const std::string& text) {
     if (t.f32 != nullptr) return ParseFloat(text, name);
-    if (t.i32 != nullptr) return static_cast<double>(ParseNumber(text, name.c_str(), INT32_MIN, INT32_MAX));
-    return static_cast<double>(ParseNumber(text, name.c_str(), 0, UINT8_MAX));
+    const WholeRange range = WholeRangeOf(t);
+    return static_cast<double>(ParseNumber(text, name.c_str(), range.lowest, range.highest));
 }
 
 // A --stop-when condition: a named value and the value it must hold.
@@ -554,11 +565,10 @@ StopCondition ParseStopCondition(const std::string& name, const std::string& val
     c.value = ResolveName(name, "--stop-when");
     c.wanted = ParseFloat(value, "--stop-when " + name);
     if (c.value.f32 != nullptr) return c;
-    const double lowest = c.value.i32 != nullptr ? INT32_MIN : 0.0;
-    const double highest = c.value.i32 != nullptr ? INT32_MAX : UINT8_MAX;
-    if (c.wanted != std::floor(c.wanted) || c.wanted < lowest || c.wanted > highest) {
-        Usage(("--stop-when " + name + " takes a whole number from " + std::to_string(static_cast<long>(lowest)) +
-               " to " + std::to_string(static_cast<long>(highest)) + ", not " + value)
+    const WholeRange range = WholeRangeOf(c.value);
+    if (c.wanted != std::floor(c.wanted) || c.wanted < range.lowest || c.wanted > range.highest) {
+        Usage(("--stop-when " + name + " takes a whole number from " + std::to_string(range.lowest) + " to " +
+               std::to_string(range.highest) + ", not " + value)
                   .c_str());
     }
     return c;
@@ -898,33 +908,30 @@ void CheckReportPath(const std::string& path, const char* option) {
 // --state: the image of a game state, held to the rules the load screen
 // holds a save file to. Only a regular file is read (a named pipe or a
 // device would hold the run or never end), and no more than one byte past a
-// state's size. A file that is not one is refused, naming why.
-[[noreturn]] void RefuseState(const std::string& path, const std::string& why) {
-    fprintf(stderr, "zorne-replay: cannot read the state %s: %s\n", path.c_str(), why.c_str());
+// state's size. A file that is not one is refused, saying why.
+[[noreturn]] void RefuseState(const std::string& message) {
+    fprintf(stderr, "zorne-replay: %s\n", message.c_str());
     exit(2);
 }
 
 GameState ReadStateImage(const std::string& path) {
     GameState image{};
     const FileHead head = ReadFileHeadOfSystemPath(path.c_str(), &image, sizeof image);
+    const std::string cannotRead = "cannot read the state " + path + ": ";
     switch (head.result) {
-    case FileHeadRead::Missing: RefuseState(path, strerror(ENOENT));
-    case FileHeadRead::NotAFile: RefuseState(path, std::string("it is ") + head.kind + ", not a file");
-    case FileHeadRead::Failed: RefuseState(path, strerror(head.error));
+    case FileHeadRead::Missing: RefuseState(cannotRead + strerror(ENOENT));
+    case FileHeadRead::NotAFile: RefuseState(cannotRead + "it is " + head.kind + ", not a file");
+    case FileHeadRead::Failed: RefuseState(cannotRead + strerror(head.error));
     default: break;
     }
     if (head.bytes != sizeof image || head.longer) {
-        fprintf(stderr, "zorne-replay: %s holds %s%zu bytes, not %zu\n", path.c_str(), head.longer ? "more than " : "",
-                head.bytes, sizeof image);
-        exit(2);
+        RefuseState(path + " holds " + (head.longer ? "more than " : "") + std::to_string(head.bytes) + " bytes, not " +
+                    std::to_string(sizeof image));
     }
     char fault[kRecordFaultBytes];
     if (DescribeRecordFault(image, fault)) {
-        fprintf(stderr,
-                "zorne-replay: the state %s holds %s, which no save can hold: it is not loaded (a run that needs "
-                "such a value writes it with --set)\n",
-                path.c_str(), fault);
-        exit(2);
+        RefuseState("the state " + path + " holds " + fault +
+                    ", which no save can hold: it is not loaded (a run that needs such a value writes it with --set)");
     }
     return image;
 }
